@@ -1,0 +1,52 @@
+#pragma once
+// The Game context: what every rule routine reaches, passed as its first argument. It holds the
+// game-state record, the interface state that the rules read and write (selected and target
+// hex, display options), the one dice generator and the seam to the screen. A rule reaches
+// nothing global.
+
+#include "game/view_services.h"
+#include "state/dice.h"
+#include "state/document.h"
+#include "state/hex_pair.h"
+
+namespace gh {
+
+// Interface state that the view shows but the rules read and write.
+struct InterfaceState {
+    HexPair selectedHex{NONE, NONE};   // hex whose pieces are in the selection lists
+    HexPair targetHex{NONE, NONE};     // hex under the cursor / the target of the right click
+
+    // Display options (persisted by the app in Configuration.ini).
+    bool unitsOn = true;
+    bool optHexDot = false;
+    bool optExitHexes = false;
+    bool optLosTool = false;
+    bool optRoutTool = false;
+    bool optTextLabels = true;
+    bool optMarkers = true;
+    bool optCoveredArc = false;
+    bool optFireRange = false;
+    bool optObjectives = true;
+    bool optFireInterruption = false;
+    bool optSoundFx = true;
+
+    bool gameRunning = false;          // a game is in progress (header and panels drawn)
+    int32_t losCheckCount = 0;         // line-of-sight tests made (shown by the LOS check dialog)
+};
+
+class Game {
+public:
+    Game(CQARVDoc& doc, ViewServices& view, Dice& dice) : doc(doc), view(view), dice(dice) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    CQARVDoc& doc;
+    ViewServices& view;
+    Dice& dice;
+    InterfaceState ui;
+};
+
+// One die of n faces from the game's one generator.
+inline int Roll_Die(Game& g, uint16_t faces) { return g.dice.Roll_Die(faces); }
+
+} // namespace gh

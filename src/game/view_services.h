@@ -1,0 +1,89 @@
+#pragma once
+// The seam between the rules and the screen. Everything a rule asks of the window goes through
+// this one interface: message boxes with the rule's text, questions, the action log, redraws of
+// the map and panels, sounds, the hit animation and pauses. The app's main view implements it;
+// tests use a fake that records every call and answers questions from a script.
+//
+// Plain types only: no window-system type crosses the seam.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "state/codes.h"
+
+namespace gh {
+
+struct LogColour {
+    uint8_t r, g, b;
+    constexpr bool operator==(const LogColour&) const = default;
+};
+
+// The question dialogs a rule may put to the player. The answer is the id of the pressed button.
+enum class ChoiceDialog {
+    FireTargetType,   // infantry, vehicle, area ... target of a fire
+    VehicleWeapon,    // main armament or one of the machine guns
+    Ammunition,       // AP, APCR, APDS, HEAT, smoke, WP
+    ObaModule,        // which of the side's two artillery modules a radio calls
+};
+
+class ViewServices {
+public:
+    virtual ~ViewServices() = default;
+
+    // --- messages and questions
+    // A message box with the rule's text and an OK button.
+    virtual void Message_Box(const std::string& text) = 0;
+    // A Yes/No question ("Target the AFV ?"); true for Yes.
+    virtual bool Ask_Yes_No(const std::string& question) = 0;
+    // A choice dialog offering the given button ids; returns the pressed one, or NONE (9000)
+    // when the player cancels.
+    virtual int Ask_Choice(ChoiceDialog dialog, const std::vector<int>& offeredButtons) = 0;
+
+    // --- the action log
+    virtual void Log_Write(const std::string& line) = 0;
+    virtual void Log_Write_Color(const std::string& line, LogColour colour) = 0;
+    virtual void Log_Clear() = 0;
+
+    // --- redraws
+    // Repaint the visible map window from the game state (applies a pending jump first).
+    virtual void Draw_Map() = 0;
+    // Fill the whole view with the background tile (the end of a scenario, before the next).
+    virtual void Draw_View_Background() = 0;
+    // The side's flag, the turn counter and the segment's name in the top-right corner.
+    virtual void Draw_Turn_Segment_Header(Nationality side, Segment segment) = 0;
+    // Rebuild the unit tree of the selected hex.
+    virtual void Display_Hex_Units() = 0;
+    // Show or hide the command buttons of the unit control panel for the selection.
+    virtual void Update_Command_Buttons() = 0;
+    // Clear the order-of-battle tree; with clearOnly 0 fill it again.
+    virtual void Build_OOB_Tree(int clearOnly) = 0;
+    // Refresh the set-up tree of the side placing its units.
+    virtual void Refresh_Setup_Tree() = 0;
+    virtual void Fill_Setup_Tree() = 0;
+
+    // --- windows that rules open
+    // The self-closing turn message ("Turn %d" band, 1.5 s).
+    virtual void Show_Turn_Message() = 0;
+    // The self-closing message band that ends each computer-played segment (2 s or a click).
+    virtual void Show_Processing_Message(const std::string& text) = 0;
+    // The victory dialog at the end of the scenario.
+    virtual void Show_Victory_Dialog() = 0;
+    // The hex contents window for the target hex, and the target information window.
+    virtual void Show_Hex_Display_Window() = 0;
+    virtual void Show_Target_Info_Window() = 0;
+
+    // --- map position
+    // Scroll so that hex (x, y) is in the middle of the map window (through the pending origin).
+    virtual void Center_Map_On_Hex(int x, int y) = 0;
+
+    // --- sound, animation, pauses
+    // Play the sound of the given file name in the Sound folder (without ".ogg").
+    virtual void Play_Sound(const std::string& name) = 0;
+    // The hit animation of an effect sequence over hex (x, y).
+    virtual void Play_Hit_Animation(int x, int y, int sequence) = 0;
+    // Wait so that the player can follow (the rules' Sleep); the screen stays painted.
+    virtual void Pause(int milliseconds) = 0;
+};
+
+} // namespace gh

@@ -1,0 +1,116 @@
+// Reset values of the turn block, the scenario record, its artillery modules and the two
+// saved rule tables.
+
+#include <cstring>
+
+#include "state/fire_tables.h"
+#include "state/scenario_record.h"
+#include "state/turn_block.h"
+
+namespace gh {
+
+void Reset_Turn_Block(TurnBlock& block)
+{
+    block.controllerA = CTRL_HUMAN;
+    block.controllerB = CTRL_HUMAN;
+    block.lastTurnEndsEarly = 0;
+    block.scrollX = 0;
+    block.scrollY = 0;
+    block.rallyPending = 0;
+    block.postureA = NONE;
+    block.activationA = 0;
+    block.postureB = NONE;
+    block.activationB = 0;
+    block.computerToAct = 0;
+    block.difficulty = DIFF_NORMAL;
+    block.radiolessRule = 0;
+    block.targetHexX = NONE;
+    block.targetHexY = NONE;
+    block.pathQuality = PATH_HIGH;
+    block.losQuality = LOS_FINE;
+    block.endWhenSideEliminated = 0;
+}
+
+void Reset_Oba_Record(ObaRecord& oba)
+{
+    oba.moduleType = NONE;
+    oba.radio = NONE;
+    oba.available = 1;
+    oba.accessFailures = 0;
+    oba.targetX = NONE;
+    oba.targetY = NONE;
+    oba.ffeCounter = 0;
+}
+
+void Reset_Scenario_Record(ScenarioRecord& s)
+{
+    std::memset(s.title, 0, sizeof s.title);
+    std::strcpy(s.title, "Untitled");
+    s.turns = 6;
+    s.startTurn = 0;
+    s.lengthIndex = 5;
+    s.fogOfWar = FOW_ON;
+    s.sideA = NAT_GERMAN;
+    s.sideB = NAT_RUSSIAN;
+    s.lastTurnEndsEarly = 0;
+    s.month = 9;
+    s.day = 1;
+    s.year = 1939;
+    s.variableEndTurn = 0;
+    s.variableEndDr = 1;
+    s.ended = 0;
+    for (ObaRecord& oba : s.oba) Reset_Oba_Record(oba);
+    s.dayVisibility = NONE;
+    s.campaignGame = 0;
+    s.reserved144 = 8;
+    s.reserved148 = 4;
+    s.nightVisibility = 3;
+    s.randomVisibility = 0;
+    s.currentVisibility = NONE;
+    s.contentsHidden = 1;
+    s.boardRows = 1;
+    s.boardColumns = 1;
+    s.automaticRally = 0;
+    s.isDay = 1;
+    s.reserved180 = NONE;
+    std::memset(s.scenarioFile, 0, sizeof s.scenarioFile);
+}
+
+void Reset_Fire_Record(FireRecord& record)
+{
+    record.target = NONE;
+    record.targetIsAfv = 0;
+    record.firer = NONE;
+    record.firerIsAfv = 0;
+}
+
+void Reset_Known_Enemy(KnownEnemy& enemy)
+{
+    enemy.unit = NONE;
+    enemy.x = 0;
+    enemy.y = 0;
+    enemy.distance = NONE;
+}
+
+const char* Oba_Module_Name(ObaModule module)
+{
+    struct Row { ObaModule code; const char* name; };
+    static constexpr Row kNames[] = {
+        {OBA_GE_70, "70mm"},      {OBA_GE_80_MTR, "80mm MTR"}, {OBA_GE_100, "100mm"},
+        {OBA_GE_120, "120mm"},    {OBA_GE_150, "150mm"},       {OBA_GE_150_R, "150mm R"},
+        {OBA_GE_200_R, "200mm R"},
+        {OBA_RU_70, "70mm"},      {OBA_RU_80_MTR, "80mm MTR"}, {OBA_RU_80_R, "80mm R"},
+        {OBA_RU_100, "100mm"},    {OBA_RU_120, "120mm"},       {OBA_RU_120_R, "120mm R"},
+        {OBA_RU_150, "150mm"},    {OBA_RU_200_R, "200mm R"},
+        {OBA_US_70, "70mm"},      {OBA_US_80_MTR, "80 MTR"}, {OBA_US_100, "100mm"},
+        {OBA_US_100_R, "100mm R"}, {OBA_US_150, "150mm"},      {OBA_US_150_R, "150mm R"},
+        {OBA_US_200, "200mm"},
+        {OBA_GB_70_MTR, "70mm MTR"}, {OBA_GB_80, "80mm"},      {OBA_GB_100, "100mm"},
+        {OBA_GB_120, "120mm"},    {OBA_GB_150, "150mm"},       {OBA_GB_200, "200mm"},
+    };
+    for (const Row& row : kNames)
+        if (row.code == module) return row.name;
+    return nullptr;
+}
+
+} // namespace gh

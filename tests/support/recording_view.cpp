@@ -1,0 +1,115 @@
+#include "support/recording_view.h"
+
+namespace gh::test {
+
+void RecordingView::Message_Box(const std::string& text)
+{
+    messages.push_back(text);
+    calls.push_back("Message_Box: " + text);
+}
+
+bool RecordingView::Ask_Yes_No(const std::string& question)
+{
+    questions.push_back(question);
+    calls.push_back("Ask_Yes_No: " + question);
+    if (yesNoAnswers.empty()) return false;
+    bool answer = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return answer;
+}
+
+int RecordingView::Ask_Choice(ChoiceDialog dialog, const std::vector<int>& offeredButtons)
+{
+    choices.push_back(dialog);
+    calls.push_back("Ask_Choice: " + std::to_string(int(dialog)));
+    if (choiceAnswers.empty()) return NONE;
+    int answer = choiceAnswers.front();
+    choiceAnswers.pop_front();
+    return answer;
+}
+
+void RecordingView::Log_Write(const std::string& line)
+{
+    log.push_back({line, false, {0, 0, 0}});
+    calls.push_back("Log_Write: " + line);
+}
+
+void RecordingView::Log_Write_Color(const std::string& line, LogColour colour)
+{
+    log.push_back({line, true, colour});
+    calls.push_back("Log_Write_Color: " + line);
+}
+
+void RecordingView::Log_Clear()
+{
+    log.clear();
+    calls.push_back("Log_Clear");
+}
+
+void RecordingView::Draw_Map()
+{
+    ++drawMapCount;
+    calls.push_back("Draw_Map");
+}
+
+void RecordingView::Draw_View_Background() { calls.push_back("Draw_View_Background"); }
+
+void RecordingView::Draw_Turn_Segment_Header(Nationality side, Segment segment)
+{
+    calls.push_back("Draw_Turn_Segment_Header: " + std::to_string(side.v) + " " +
+                    std::to_string(segment.v));
+}
+
+void RecordingView::Display_Hex_Units() { calls.push_back("Display_Hex_Units"); }
+void RecordingView::Update_Command_Buttons() { calls.push_back("Update_Command_Buttons"); }
+
+void RecordingView::Build_OOB_Tree(int clearOnly)
+{
+    calls.push_back("Build_OOB_Tree: " + std::to_string(clearOnly));
+}
+
+void RecordingView::Refresh_Setup_Tree() { calls.push_back("Refresh_Setup_Tree"); }
+void RecordingView::Fill_Setup_Tree() { calls.push_back("Fill_Setup_Tree"); }
+void RecordingView::Show_Turn_Message() { calls.push_back("Show_Turn_Message"); }
+
+void RecordingView::Show_Processing_Message(const std::string& text)
+{
+    processingMessages.push_back(text);
+    calls.push_back("Show_Processing_Message: " + text);
+}
+
+void RecordingView::Show_Victory_Dialog() { calls.push_back("Show_Victory_Dialog"); }
+void RecordingView::Show_Hex_Display_Window() { calls.push_back("Show_Hex_Display_Window"); }
+void RecordingView::Show_Target_Info_Window() { calls.push_back("Show_Target_Info_Window"); }
+
+void RecordingView::Center_Map_On_Hex(int x, int y)
+{
+    calls.push_back("Center_Map_On_Hex: " + std::to_string(x) + " " + std::to_string(y));
+}
+
+void RecordingView::Play_Sound(const std::string& name)
+{
+    sounds.push_back(name);
+    calls.push_back("Play_Sound: " + name);
+}
+
+void RecordingView::Play_Hit_Animation(int x, int y, int sequence)
+{
+    calls.push_back("Play_Hit_Animation: " + std::to_string(x) + " " + std::to_string(y) + " " +
+                    std::to_string(sequence));
+}
+
+void RecordingView::Pause(int milliseconds)
+{
+    pauses.push_back(milliseconds);
+    calls.push_back("Pause: " + std::to_string(milliseconds));
+}
+
+std::vector<std::string> RecordingView::log_lines() const
+{
+    std::vector<std::string> lines;
+    for (const LoggedLine& line : log) lines.push_back(line.text);
+    return lines;
+}
+
+} // namespace gh::test

@@ -1,0 +1,66 @@
+#pragma once
+// A ViewServices that records every call for the tests to assert on, and answers questions
+// from a script. Every call is also kept, in order, as one line of `calls` ("Draw_Map",
+// "Message_Box: Target Outside of Maximum Range", ...), so a test can check the sequence.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "game/view_services.h"
+
+namespace gh::test {
+
+struct LoggedLine {
+    std::string text;
+    bool coloured = false;
+    LogColour colour{0, 0, 0};
+    bool operator==(const LoggedLine&) const = default;
+};
+
+class RecordingView : public ViewServices {
+public:
+    // --- what was shown
+    std::vector<std::string> messages;       // message box texts
+    std::vector<std::string> questions;      // Yes/No questions asked
+    std::vector<ChoiceDialog> choices;       // choice dialogs opened
+    std::vector<LoggedLine> log;             // the action log, cleared by Log_Clear
+    std::vector<std::string> sounds;
+    std::vector<int> pauses;                 // milliseconds of each pause
+    std::vector<std::string> processingMessages;
+    std::vector<std::string> calls;          // every call in order
+    int drawMapCount = 0;
+
+    // --- the script: answers are taken from the front; an empty script answers No / NONE
+    std::deque<bool> yesNoAnswers;
+    std::deque<int> choiceAnswers;
+
+    void Message_Box(const std::string& text) override;
+    bool Ask_Yes_No(const std::string& question) override;
+    int Ask_Choice(ChoiceDialog dialog, const std::vector<int>& offeredButtons) override;
+    void Log_Write(const std::string& line) override;
+    void Log_Write_Color(const std::string& line, LogColour colour) override;
+    void Log_Clear() override;
+    void Draw_Map() override;
+    void Draw_View_Background() override;
+    void Draw_Turn_Segment_Header(Nationality side, Segment segment) override;
+    void Display_Hex_Units() override;
+    void Update_Command_Buttons() override;
+    void Build_OOB_Tree(int clearOnly) override;
+    void Refresh_Setup_Tree() override;
+    void Fill_Setup_Tree() override;
+    void Show_Turn_Message() override;
+    void Show_Processing_Message(const std::string& text) override;
+    void Show_Victory_Dialog() override;
+    void Show_Hex_Display_Window() override;
+    void Show_Target_Info_Window() override;
+    void Center_Map_On_Hex(int x, int y) override;
+    void Play_Sound(const std::string& name) override;
+    void Play_Hit_Animation(int x, int y, int sequence) override;
+    void Pause(int milliseconds) override;
+
+    // The log as plain lines, for comparing with an expected list.
+    std::vector<std::string> log_lines() const;
+};
+
+} // namespace gh::test

@@ -30,6 +30,11 @@ struct InterfaceState {
     bool optFireInterruption = false;
     bool optSoundFx = true;
 
+    // The screen size the game runs at (the configured window size, or the whole screen):
+    // it decides how much of the map is visible and so how far the map may scroll.
+    int screenWidth = 0;
+    int screenHeight = 0;
+
     bool gameRunning = false;          // a game is in progress (header and panels drawn)
     int32_t losCheckCount = 0;         // line-of-sight tests made (shown by the LOS check dialog)
 };

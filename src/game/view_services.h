@@ -54,6 +54,8 @@ public:
     virtual void Draw_Turn_Segment_Header(Nationality side, Segment segment) = 0;
     // Rebuild the unit tree of the selected hex.
     virtual void Display_Hex_Units() = 0;
+    // Hide the unit tree and the panel controls of the selection, and empty the tree.
+    virtual void Hide_Unit_Panel() = 0;
     // Show or hide the command buttons of the unit control panel for the selection.
     virtual void Update_Command_Buttons() = 0;
     // Clear the order-of-battle tree; with clearOnly 0 fill it again.

@@ -45,6 +45,7 @@ public:
     void Draw_View_Background() override;
     void Draw_Turn_Segment_Header(Nationality side, Segment segment) override;
     void Display_Hex_Units() override;
+    void Hide_Unit_Panel() override;
     void Update_Command_Buttons() override;
     void Build_OOB_Tree(int clearOnly) override;
     void Refresh_Setup_Tree() override;

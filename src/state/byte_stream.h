@@ -1,0 +1,96 @@
+#pragma once
+// Little-endian byte streams over memory, for the game's binary files. A reader never reads
+// past its end: a short read sets the failed flag, yields zeros, and stays failed, so a parser
+// can read a whole layout and check once.
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <bit>
+#include <type_traits>
+#include <vector>
+
+namespace gh {
+
+class ByteReader {
+public:
+    ByteReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    explicit ByteReader(const std::vector<uint8_t>& bytes) : ByteReader(bytes.data(), bytes.size()) {}
+
+    // Copies n raw bytes into out (zeros when the file is too short).
+    void read_bytes(void* out, size_t n)
+    {
+        if (failed_ || n > size_ - pos_) {
+            failed_ = true;
+            std::memset(out, 0, n);
+            return;
+        }
+        std::memcpy(out, data_ + pos_, n);
+        pos_ += n;
+    }
+
+    // A trivially copyable record read as its raw bytes (the records are laid out little-endian).
+    template <class T>
+    void read_raw(T& out)
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        read_bytes(&out, sizeof(T));
+    }
+
+    int16_t read_i16() { uint8_t b[2]; read_bytes(b, 2); return int16_t(b[0] | (b[1] << 8)); }
+    int32_t read_i32()
+    {
+        uint8_t b[4];
+        read_bytes(b, 4);
+        return int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+    }
+    double read_f64() { double d; read_bytes(&d, 8); return d; }
+
+    bool failed() const { return failed_; }
+    size_t position() const { return pos_; }
+    size_t remaining() const { return failed_ ? 0 : size_ - pos_; }
+    bool at_end() const { return !failed_ && pos_ == size_; }
+
+private:
+    const uint8_t* data_;
+    size_t size_;
+    size_t pos_ = 0;
+    bool failed_ = false;
+};
+
+class ByteWriter {
+public:
+    void write_bytes(const void* data, size_t n)
+    {
+        const uint8_t* p = static_cast<const uint8_t*>(data);
+        bytes_.insert(bytes_.end(), p, p + n);
+    }
+    template <class T>
+    void write_raw(const T& record)
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        write_bytes(&record, sizeof(T));
+    }
+    void write_i16(int16_t v) { uint8_t b[2] = {uint8_t(v), uint8_t(uint16_t(v) >> 8)}; write_bytes(b, 2); }
+    void write_i32(int32_t v)
+    {
+        uint32_t u = uint32_t(v);
+        uint8_t b[4] = {uint8_t(u), uint8_t(u >> 8), uint8_t(u >> 16), uint8_t(u >> 24)};
+        write_bytes(b, 4);
+    }
+    void write_f64(double d) { write_bytes(&d, 8); }
+
+    const std::vector<uint8_t>& bytes() const { return bytes_; }
+
+private:
+    std::vector<uint8_t> bytes_;
+};
+
+// Whole-file helpers; false when the file cannot be opened, read or written.
+bool Read_File(const std::string& path, std::vector<uint8_t>& out);
+bool Write_File(const std::string& path, const std::vector<uint8_t>& bytes);
+
+static_assert(std::endian::native == std::endian::little,
+              "the game's files are raw little-endian records");
+
+} // namespace gh

@@ -4,6 +4,7 @@
 // hex, display options), the one dice generator and the seam to the screen. A rule reaches
 // nothing global.
 
+#include "board/los_image.h"
 #include "game/view_services.h"
 #include "state/dice.h"
 #include "state/document.h"
@@ -15,6 +16,7 @@ namespace gh {
 struct InterfaceState {
     HexPair selectedHex{NONE, NONE};   // hex whose pieces are in the selection lists
     HexPair targetHex{NONE, NONE};     // hex under the cursor / the target of the right click
+    bool selectionShown = false;       // a left click selected a hex; cleared by any deselection
 
     // Display options (persisted by the app in Configuration.ini).
     bool unitsOn = true;
@@ -49,6 +51,7 @@ public:
     ViewServices& view;
     Dice& dice;
     InterfaceState ui;
+    LosImage los;  // the line-of-sight image and hex mask of the game's map
 };
 
 // One die of n faces from the game's one generator.

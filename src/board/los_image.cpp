@@ -1,0 +1,298 @@
+#include "board/los_image.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "data/los_sprites.h"
+#include "data/sheet_sprites.h"
+#include "game/game.h"
+
+namespace gh {
+namespace {
+
+// Pixel extent of all cells: the right halves of the odd rows' last hexes lie beyond the
+// picture's right edge but still belong to their hexes.
+constexpr int CELLS_WIDTH = LOS_IMAGE_WIDTH + HEX_ODD_ROW_SHIFT;
+constexpr int CELLS_HEIGHT = LOS_IMAGE_HEIGHT;
+constexpr size_t LINE_CACHE_LIMIT = 400000;
+
+// The colours the line tests search for; every other colour is class OTHER_COLOUR.
+constexpr uint32_t kSearchedColours[] = {
+    LOS_WHITE,           LOS_LEVEL_COLOURS[1], LOS_LEVEL_COLOURS[2], LOS_LEVEL_COLOURS[3],
+    LOS_LEVEL_COLOURS[4], LOS_ROAD_COLOURS[0], LOS_ROAD_COLOURS[1],  LOS_WATER,
+};
+constexpr uint8_t OTHER_COLOUR = std::size(kSearchedColours);
+
+int Colour_Class(uint32_t colour)
+{
+    for (int c = 0; c < OTHER_COLOUR; ++c)
+        if (kSearchedColours[c] == colour) return c;
+    return OTHER_COLOUR;
+}
+
+int Cell_Origin_X(int x, int y) { return HEX_CELL_WIDTH * x + HEX_ODD_ROW_SHIFT * (y % 2); }
+int Cell_Origin_Y(int y) { return HEX_ROW_STEP * y; }
+
+void Draw(Raster& image, int ox, int oy, const Raster& sheet, SpriteRect sprite, BlockOp op)
+{
+    if (!sprite.exists()) return;
+    Block_Transfer(image, ox, oy, sheet, sprite.x, sprite.y, sprite.w, sprite.h, op);
+}
+
+void Draw_Pair(Raster& image, int ox, int oy, const Raster& sheet, const LosDraw& draw)
+{
+    Draw(image, ox, oy, sheet, draw.orShape, BlockOp::Or);
+    Draw(image, ox, oy, sheet, draw.andPicture, BlockOp::And);
+}
+
+// Chebyshev distance transform in place: cells holding 1 are seeds; the others get one more
+// than their nearest seed, at most 255.
+template <class Grid>
+void Spread_Reach(Grid& reach, int w, int h)
+{
+    auto relax = [&](int x, int y, int nx, int ny) {
+        if (nx < 0 || ny < 0 || nx >= w || ny >= h) return;
+        uint8_t n = reach(nx, ny);
+        if (n < 255 && n + 1 < reach(x, y)) reach(x, y) = uint8_t(n + 1);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            relax(x, y, x - 1, y);
+            relax(x, y, x - 1, y - 1);
+            relax(x, y, x, y - 1);
+            relax(x, y, x + 1, y - 1);
+        }
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = w - 1; x >= 0; --x) {
+            relax(x, y, x + 1, y);
+            relax(x, y, x + 1, y + 1);
+            relax(x, y, x, y + 1);
+            relax(x, y, x - 1, y + 1);
+        }
+}
+
+} // namespace
+
+HexPair Hex_Centre(int x, int y)
+{
+    return {Cell_Origin_X(x, y) + HEX_CENTRE_DX, Cell_Origin_Y(y) + HEX_CENTRE_DY};
+}
+
+void Create_LOS_Image(Game& g, const Raster& sheet)
+{
+    Raster image(LOS_IMAGE_WIDTH, LOS_IMAGE_HEIGHT);
+
+    // Background: 26 x 26 copies of the line-of-sight background tile.
+    for (int i = 0; i < 26; ++i)
+        for (int j = 0; j < 26; ++j) Draw(image, 256 * i, 256 * j, sheet, LOS_BACKGROUND_TILE, BlockOp::Copy);
+
+    // Row by row, left to right, each hex painted completely before the next.
+    for (int y = 0; y < MAP_ROWS; ++y)
+        for (int x = 0; x < MAP_COLUMNS; ++x) {
+            HexRecord& hex = g.doc.hex(x, y);
+            int ox = Cell_Origin_X(x, y), oy = Cell_Origin_Y(y);
+            hex.losImageX = int16_t(ox);
+            hex.losImageY = int16_t(oy);
+
+            Draw_Pair(image, ox, oy, sheet, Los_Terrain_Sprites(hex.terrain));
+            for (int side = 0; side < 6; ++side) {
+                Draw_Pair(image, ox, oy, sheet, Los_Hexside_Sprites(hex.edgeTerrain[side], side));
+                Draw_Pair(image, ox, oy, sheet, Los_Hexside_Sprites(hex.edgeCover[side], side));
+            }
+            Draw_Pair(image, ox, oy, sheet, Los_Road_Sprites(hex.road));
+            Draw(image, ox, oy, sheet, Los_Building_Sprite(hex.feature), BlockOp::Or);
+        }
+    g.los.install_image(image);
+}
+
+void Create_Hex_Area_Image(Game& g, const Raster& sheet)
+{
+    Raster mask(HEX_CELL_WIDTH, HEX_CELL_HEIGHT);
+    Draw(mask, 0, 0, sheet, HEX_SHAPE_SPRITE, BlockOp::Copy);
+    g.los.install_mask(mask);
+}
+
+void Set_Los_Image_For_Test(LosImage& los, Raster image, Raster mask)
+{
+    los.install_image(image);
+    los.install_mask(mask);
+}
+
+void LosImage::install_image(const Raster& image)
+{
+    colours_.assign(image.width, image.height, 0);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) colours_.at(x, y) = image.at(x, y);
+    lines_.clear();
+    marksNeedFullClear = true;
+    if (!mask_.empty()) build_colour_reach();
+}
+
+void LosImage::install_mask(const Raster& mask)
+{
+    mask_ = mask;
+    for (int my = 0; my < HEX_CELL_HEIGHT; ++my)
+        for (int mx = 0; mx < HEX_CELL_WIDTH; ++mx)
+            maskWhite_[my][mx] = mask.contains(mx, my) && mask.at(mx, my) == 0xFFFFFFu;
+
+    auto white = [&](int mx, int my) {
+        return mx >= 0 && my >= 0 && mx < HEX_CELL_WIDTH && my < HEX_CELL_HEIGHT && maskWhite_[my][mx];
+    };
+    // Reach inside the hexagon: seeds are the pixels outside it.
+    for (int my = 0; my < HEX_CELL_HEIGHT; ++my)
+        for (int mx = 0; mx < HEX_CELL_WIDTH; ++mx) {
+            bool edge = !maskWhite_[my][mx];
+            for (int ny = my - 1; ny <= my + 1 && !edge; ++ny)
+                for (int nx = mx - 1; nx <= mx + 1 && !edge; ++nx) edge = !white(nx, ny);
+            maskReach_[my][mx] = edge ? 1 : 255;
+        }
+    auto reachAt = [&](int x, int y) -> uint8_t& { return maskReach_[y][x]; };
+    Spread_Reach(reachAt, HEX_CELL_WIDTH, HEX_CELL_HEIGHT);
+
+    // The hexagons tile when no pixel is white in two neighbouring cells; only then may a walk
+    // jump inside a hexagon without asking who owns each pixel.
+    hexagonsTile_ = true;
+    const int offsets[][2] = {{HEX_CELL_WIDTH, 0}, {HEX_ODD_ROW_SHIFT, HEX_ROW_STEP}, {-HEX_ODD_ROW_SHIFT, HEX_ROW_STEP}};
+    for (int my = 0; my < HEX_CELL_HEIGHT; ++my)
+        for (int mx = 0; mx < HEX_CELL_WIDTH; ++mx)
+            for (const auto& o : offsets)
+                if (maskWhite_[my][mx] && white(mx - o[0], my - o[1])) hexagonsTile_ = false;
+
+    lines_.clear();
+    if (!colours_.empty()) build_colour_reach();
+}
+
+int LosImage::owner_index(int px, int py) const
+{
+    if (px < 0 || py < 0 || px >= CELLS_WIDTH || py >= CELLS_HEIGHT) return -1;
+    // The cells holding the pixel: at most two rows, and in each at most two columns, visited in
+    // the order of a row-by-row scan of the map.
+    int yLast = std::min(py / HEX_ROW_STEP, MAP_ROWS - 1);
+    int yFirst = py >= HEX_CELL_HEIGHT ? (py - HEX_CELL_HEIGHT + HEX_ROW_STEP - 1) / HEX_ROW_STEP : 0;
+    for (int y = yFirst; y <= yLast; ++y) {
+        int my = py - Cell_Origin_Y(y);
+        if (my >= HEX_CELL_HEIGHT) continue;
+        int rel = px - HEX_ODD_ROW_SHIFT * (y % 2);
+        if (rel < 0) continue;
+        int xLast = std::min(rel / HEX_CELL_WIDTH, MAP_COLUMNS - 1);
+        int xFirst = rel >= HEX_CELL_WIDTH ? (rel - HEX_CELL_WIDTH + HEX_CELL_WIDTH - 1) / HEX_CELL_WIDTH : 0;
+        for (int x = xFirst; x <= xLast; ++x) {
+            int mx = rel - HEX_CELL_WIDTH * x;
+            if (mx < HEX_CELL_WIDTH && maskWhite_[my][mx]) return x * MAP_ROWS + y;
+        }
+    }
+    return -1;
+}
+
+void LosImage::build_colour_reach()
+{
+    // Worked out row by row, then stored in blocks for the walks.
+    const int w = CELLS_WIDTH, h = CELLS_HEIGHT;
+    std::vector<uint8_t> cls(size_t(w) * h);
+    std::vector<int16_t> owner(size_t(w) * h);
+    uint32_t lastColour = NO_COLOUR;
+    uint8_t lastClass = OTHER_COLOUR;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t colour = colour_at(x, y);
+            if (colour != lastColour) {
+                lastColour = colour;
+                lastClass = uint8_t(Colour_Class(colour));
+            }
+            cls[size_t(y) * w + x] = lastClass;
+            owner[size_t(y) * w + x] = int16_t(owner_index(x, y));
+        }
+    // Seeds: pixels next to a pixel of another class or owner, and the edge.
+    std::vector<uint8_t> reach(size_t(w) * h, 255);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            size_t at = size_t(y) * w + x;
+            bool edge = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+            for (int ny = y - 1; ny <= y + 1 && !edge; ++ny)
+                for (int nx = x - 1; nx <= x + 1 && !edge; ++nx) {
+                    size_t n = size_t(ny) * w + nx;
+                    edge = cls[n] != cls[at] || owner[n] != owner[at];
+                }
+            if (edge) reach[at] = 1;
+        }
+    auto reachAt = [&](int x, int y) -> uint8_t& { return reach[size_t(y) * w + x]; };
+    Spread_Reach(reachAt, w, h);
+    colourClass_.assign(w, h, OTHER_COLOUR);
+    colourReach_.assign(w, h, 1);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            colourClass_.at(x, y) = cls[size_t(y) * w + x];
+            colourReach_.at(x, y) = reach[size_t(y) * w + x];
+        }
+}
+
+Raster LosImage::image() const
+{
+    Raster picture(colours_.width(), colours_.height());
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) picture.at(x, y) = colours_.get(x, y);
+    return picture;
+}
+
+const LineSummary& LosImage::line(int ax, int ay, int bx, int by, bool with_colours)
+{
+    uint32_t key = uint32_t(ax * MAP_ROWS + ay) * MAP_HEXES + uint32_t(bx * MAP_ROWS + by);
+    auto found = lines_.find(key);
+    if (found == lines_.end()) {
+        if (lines_.size() >= LINE_CACHE_LIMIT) lines_.clear();
+        found = lines_.emplace(key, LineSummary{}).first;
+        gather_hexes(found->second, ax, ay, bx, by);
+    }
+    LineSummary& summary = found->second;
+    if (with_colours && !summary.coloursGathered) gather_colours(summary, ax, ay, bx, by);
+    return summary;
+}
+
+bool LosImage::line_meets_colour(int ax, int ay, int bx, int by, uint32_t colour)
+{
+    int c = Colour_Class(colour);
+    if (c != OTHER_COLOUR) return (line(ax, ay, bx, by, true).colourClasses >> c) & 1u;
+    // A colour no rule searches for: walk the line for it.
+    int a = ax * MAP_ROWS + ay, b = bx * MAP_ROWS + by;
+    HexPair start = Hex_Centre(ax, ay), end = Hex_Centre(bx, by);
+    bool met = false;
+    Walk_Line(start.x, start.y, end.x, end.y, [&](int px, int py) {
+        int owner = owner_index(px, py);
+        met = owner != a && owner != b && colour_at(px, py) == colour;
+        return !met;
+    });
+    return met;
+}
+
+void LosImage::gather_hexes(LineSummary& summary, int ax, int ay, int bx, int by) const
+{
+    HexPair start = Hex_Centre(ax, ay), end = Hex_Centre(bx, by);
+    int last = -1;
+    Walk_Line_Skipping(start.x, start.y, end.x, end.y, [&](int px, int py) {
+        int index = owner_index(px, py);
+        if (index < 0) return 1;
+        if (index != last) {
+            summary.hexes.push_back(uint16_t(index));
+            last = index;
+        }
+        if (!hexagonsTile_) return 1;
+        // Inside the hexagon every pixel within its reach belongs to the same hex.
+        int x = index / MAP_ROWS, y = index % MAP_ROWS;
+        int reach = maskReach_[py - Cell_Origin_Y(y)][px - Cell_Origin_X(x, y)];
+        return std::max(1, reach - 1);
+    });
+}
+
+void LosImage::gather_colours(LineSummary& summary, int ax, int ay, int bx, int by) const
+{
+    int a = ax * MAP_ROWS + ay, b = bx * MAP_ROWS + by;
+    HexPair start = Hex_Centre(ax, ay), end = Hex_Centre(bx, by);
+    Walk_Line_Skipping(start.x, start.y, end.x, end.y, [&](int px, int py) {
+        int owner = owner_index(px, py);
+        if (owner != a && owner != b) summary.colourClasses |= 1u << colourClass_.get(px, py);
+        return std::max(1, int(colourReach_.get(px, py)) - 1);
+    });
+    summary.coloursGathered = true;
+}
+
+} // namespace gh

@@ -1,0 +1,171 @@
+#pragma once
+// The line-of-sight image: a flat-coloured picture of the whole map, painted once per game from
+// the line-of-sight sprites of the sprite sheet, which the line-of-sight and hexside tests walk
+// pixel by pixel. And the hex mask: which pixels of a 62 x 70 cell belong to the hex.
+//
+// The tests that fog of war and the computer opponent run by the hundred thousand must stay
+// cheap, so the image also keeps:
+// - which hex owns a pixel, worked out from the cell geometry and the (small) mask rather than
+//   by scanning the cells, with the same first-match answer;
+// - per pixel, the class of its colour among the colours the tests look for, and how far the
+//   same class and owner reach around it, so a colour search jumps over flat stretches;
+// - a summary of each line traced (the hexes it meets, the colour classes it meets), since the
+//   map the image shows does not change during a game. Everything is rebuilt with the image.
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "board/raster.h"
+#include "board/tiled_grid.h"
+#include "state/hex_pair.h"
+
+namespace gh {
+
+class Game;
+
+inline constexpr int LOS_IMAGE_WIDTH = 2480;
+inline constexpr int LOS_IMAGE_HEIGHT = 5311;
+inline constexpr int HEX_CELL_WIDTH = 62;
+inline constexpr int HEX_CELL_HEIGHT = 70;
+inline constexpr int HEX_ROW_STEP = 53;
+inline constexpr int HEX_ODD_ROW_SHIFT = 31;
+inline constexpr int HEX_CENTRE_DX = 31;
+inline constexpr int HEX_CENTRE_DY = 35;
+
+// What one line between two hex centres meets, computed once per ordered pair of hexes.
+struct LineSummary {
+    // The hexes the walk meets, in walk order: pixels of no hex are passed over and a hex
+    // repeated on consecutive pixels is listed once (the walk examines a hex again only after
+    // another one). Hex index x * 97 + y.
+    std::vector<uint16_t> hexes;
+    // Bit c set: a pixel of colour class c lies on the line in neither end hex (boundary pixels
+    // count). Gathered the first time a test asks for a colour on this line.
+    uint32_t colourClasses = 0;
+    bool coloursGathered = false;
+};
+
+class LosImage {
+public:
+    static constexpr uint32_t NO_COLOUR = 0xFF000000u;  // the "colour" of a pixel off the picture
+
+    bool built() const { return !colours_.empty() && !mask_.empty(); }
+
+    const Raster& mask() const { return mask_; }
+    // The colour of a pixel of the image; NO_COLOUR outside it.
+    uint32_t colour_at(int px, int py) const { return colours_.contains(px, py) ? colours_.get(px, py) : NO_COLOUR; }
+    // The whole picture, row by row (for showing it).
+    Raster image() const;
+
+    // The hex owning a pixel: the first hex, in row-major order, whose cell holds the pixel
+    // where the mask is white; (-1, -1) for boundary pixels and pixels off the map. The cell
+    // test reaches one pixel past the mask on the right and at the bottom: those read as
+    // outside the hexagon.
+    HexPair pixel_owner(int px, int py) const
+    {
+        int index = owner_index(px, py);
+        return index < 0 ? HexPair{-1, -1} : HexPair{index / 97, index % 97};
+    }
+
+    // The summary of the line from the centre of hex a to the centre of hex b: the hexes it
+    // meets, and on request (with_colours) the colour classes it meets.
+    const LineSummary& line(int ax, int ay, int bx, int by, bool with_colours = false);
+    // Whether the line from the centre of hex a to the centre of hex b meets this colour on a
+    // pixel of neither end hex.
+    bool line_meets_colour(int ax, int ay, int bx, int by, uint32_t colour);
+    // Forgets every line summary (they are rebuilt on demand).
+    void clear_line_cache() { lines_.clear(); }
+
+    // Hexes whose trace marks the last trace set; the next trace clears only these, unless a
+    // full clear is due (a new image, or marks that came from elsewhere, such as a saved game).
+    std::vector<uint16_t> markedHexes;
+    bool marksNeedFullClear = true;
+
+private:
+    friend void Create_LOS_Image(Game& g, const Raster& sheet);
+    friend void Create_Hex_Area_Image(Game& g, const Raster& sheet);
+    friend void Set_Los_Image_For_Test(LosImage& los, Raster image, Raster mask);
+
+    int owner_index(int px, int py) const;
+    void install_image(const Raster& image);
+    void install_mask(const Raster& mask);
+    void build_colour_reach();
+    void gather_hexes(LineSummary& summary, int ax, int ay, int bx, int by) const;
+    void gather_colours(LineSummary& summary, int ax, int ay, int bx, int by) const;
+
+    TiledGrid<uint32_t> colours_;      // the picture
+    TiledGrid<uint8_t> colourClass_;   // per pixel: index into the searched colours, or OTHER
+    TiledGrid<uint8_t> colourReach_;   // per pixel: reach of the same class and owner
+    Raster mask_;
+    uint8_t maskWhite_[HEX_CELL_HEIGHT][HEX_CELL_WIDTH] = {};
+    // Per mask pixel: how far (the larger axis distance) the nearest pixel outside the hexagon
+    // lies. Within it, every pixel belongs to the same hex, when the hexagons do not overlap.
+    uint8_t maskReach_[HEX_CELL_HEIGHT][HEX_CELL_WIDTH] = {};
+    bool hexagonsTile_ = false;
+    std::unordered_map<uint32_t, LineSummary> lines_;
+};
+
+// Paints the line-of-sight image of the map in the record and stores every hex's origin in it.
+void Create_LOS_Image(Game& g, const Raster& sheet);
+// Cuts the hex mask from the hex shape of the sheet.
+void Create_Hex_Area_Image(Game& g, const Raster& sheet);
+// Installs ready-made pictures (tests that paint their own image).
+void Set_Los_Image_For_Test(LosImage& los, Raster image, Raster mask);
+
+// The centre of a hex in the image.
+HexPair Hex_Centre(int x, int y);
+
+// Visits the pixels of the straight line from (sx, sy) to (ex, ey), both ends included, in the
+// walk order of every line test; stops early when visit returns false.
+template <class Visit>
+void Walk_Line(int sx, int sy, int ex, int ey, Visit&& visit)
+{
+    int dx = ex > sx ? ex - sx : sx - ex;
+    int dy = ey > sy ? ey - sy : sy - ey;
+    int stepX = ex >= sx ? 1 : -1, stepY = ey >= sy ? 1 : -1;
+    bool xMajor = dx >= dy;
+    int major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+    int accumulator = major / 2;
+    int px = sx, py = sy;
+    for (int i = 0; i <= major; ++i) {
+        if (!visit(px, py)) return;
+        if (xMajor) px += stepX; else py += stepY;
+        accumulator += minor;
+        if (accumulator >= major && major > 0) {
+            accumulator -= major;
+            if (xMajor) py += stepY; else px += stepX;
+        }
+    }
+}
+
+// The same walk, where the visitor may skip ahead: visit returns how many steps to move on
+// (at least 1), or 0 to stop. Skipping k steps lands on the pixel the plain walk reaches after
+// k steps.
+template <class Visit>
+void Walk_Line_Skipping(int sx, int sy, int ex, int ey, Visit&& visit)
+{
+    int dx = ex > sx ? ex - sx : sx - ex;
+    int dy = ey > sy ? ey - sy : sy - ey;
+    int stepX = ex >= sx ? 1 : -1, stepY = ey >= sy ? 1 : -1;
+    bool xMajor = dx >= dy;
+    int major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+    int64_t accumulator = major / 2;
+    int px = sx, py = sy;
+    for (int i = 0; i <= major;) {
+        int steps = visit(px, py);
+        if (steps <= 0) return;
+        steps = steps < major - i ? steps : major - i;
+        if (steps == 0) return;
+        i += steps;
+        if (xMajor) px += stepX * steps; else py += stepY * steps;
+        // Each step adds the minor length and moves one minor step each time the sum reaches the
+        // major length: over k steps that is a division.
+        accumulator += int64_t(minor) * steps;
+        int64_t minorSteps = accumulator / major;
+        accumulator -= minorSteps * major;
+        if (xMajor) py += stepY * int(minorSteps); else px += stepX * int(minorSteps);
+    }
+}
+
+} // namespace gh

@@ -1,0 +1,125 @@
+#include "board/los_queries.h"
+
+#include <algorithm>
+
+#include "board/hex_terrain_queries.h"
+#include "board/los_image.h"
+#include "data/los_sprites.h"
+#include "game/game.h"
+
+namespace gh {
+namespace {
+
+// Smoke hindrance of a marker: in the source hex, and in the destination or a hex between.
+int Source_Smoke(int16_t smoke)
+{
+    switch (smoke) {
+    case SMOKE: return 4;
+    case SMOKE_DISPERSED: return 3;
+    case WP: return 3;
+    case WP_DISPERSED: return 2;
+    default: return 0;
+    }
+}
+
+int Other_Smoke(int16_t smoke)
+{
+    switch (smoke) {
+    case SMOKE: return 3;
+    case SMOKE_DISPERSED: return 2;
+    case WP: return 2;
+    case WP_DISPERSED: return 1;
+    default: return 0;
+    }
+}
+
+bool Is_Road_Colour(uint32_t colour) { return colour == LOS_ROAD_COLOURS[0] || colour == LOS_ROAD_COLOURS[1]; }
+
+} // namespace
+
+int Get_Hex_Level(const CQARVDoc& doc, int x, int y)
+{
+    int16_t terrain = doc.hex(x, y).terrain;
+    if (terrain >= TER_HILL_1 && terrain <= TER_HILL_4) return terrain - TER_HILL_1 + 1;
+    if (terrain >= TER_WOODS_1 && terrain <= TER_WOODS_4) return terrain - TER_WOODS_1 + 1;
+    if (terrain >= TER_BRUSH_1 && terrain <= TER_BRUSH_4) return terrain - TER_BRUSH_1 + 1;
+    return 0;
+}
+
+int Get_Hex_Level_Ex(const CQARVDoc& doc, int x, int y, int, int, int, int) { return Get_Hex_Level(doc, x, y); }
+
+int Get_Obstacle_Level(Game& g, int x, int y, int x1, int y1, int x2, int y2)
+{
+    const CQARVDoc& doc = g.doc;
+    const HexRecord& hex = doc.hex(x, y);
+    auto building_seen = [&] {
+        return Is_Building_Or_Rubble_Hex(doc, x, y) && Line_Meets_Colour(g, LOS_WHITE, x1, y1, x2, y2);
+    };
+    int height = 0;
+    switch (hex.terrain) {
+    case TER_CLEAR: height = building_seen() ? 1 : 0; break;
+    case TER_HILL_1: case TER_HILL_2: case TER_HILL_3: case TER_HILL_4:
+        height = hex.terrain - TER_HILL_1 + 1 + (building_seen() ? 1 : 0);
+        break;
+    case TER_WOODS: case TER_BRUSH_1: height = 1; break;
+    case TER_WOODS_1: case TER_BRUSH_2: height = 2; break;
+    case TER_WOODS_2: case TER_BRUSH_3: height = 3; break;
+    case TER_WOODS_3: case TER_BRUSH_4: height = 4; break;
+    case TER_WOODS_4: height = 5; break;
+    default: height = 0; break;
+    }
+    // An orchard in leaf rises between hexes of different levels.
+    if (Get_Hex_Level(doc, x1, y1) != Get_Hex_Level(doc, x2, y2) && hex.feature == TER_ORCHARD &&
+        doc.scenario.month >= 4 && doc.scenario.month <= 10)
+        ++height;
+    return height;
+}
+
+void Init_Smoke_Hindrance(Game& g, int x1, int y1, int x2, int y2)
+{
+    g.doc.losSmokeHindrance =
+        int16_t(Source_Smoke(g.doc.hex(x1, y1).smoke) + Other_Smoke(g.doc.hex(x2, y2).smoke));
+}
+
+void Add_Smoke_Hindrance(Game& g, int x, int y)
+{
+    g.doc.losSmokeHindrance = int16_t(g.doc.losSmokeHindrance + Other_Smoke(g.doc.hex(x, y).smoke));
+}
+
+HexPair Pixel_To_Hex(const Game& g, int px, int py) { return g.los.pixel_owner(px, py); }
+
+int Line_Meets_Colour(Game& g, uint32_t colour, int x1, int y1, int x2, int y2, int, int)
+{
+    return g.los.line_meets_colour(x1, y1, x2, y2, colour);
+}
+
+int Check_Hexside_Crossing(Game& g, int x1, int y1, int x2, int y2)
+{
+    const HexRecord& hex1 = g.doc.hex(x1, y1);
+    const HexRecord& hex2 = g.doc.hex(x2, y2);
+    auto in_inner_box = [](const HexRecord& hex, int px, int py) {
+        return px >= hex.losImageX + 8 && px <= hex.losImageX + 54 && py >= hex.losImageY + 15 &&
+               py <= hex.losImageY + 55;
+    };
+    HexPair start = Hex_Centre(x1, y1), end = Hex_Centre(x2, y2);
+    int c1 = 0, c2 = 0;
+    bool f1 = false, f2 = false, water = false;
+    Walk_Line(start.x, start.y, end.x, end.y, [&](int px, int py) {
+        if (in_inner_box(hex1, px, py) || in_inner_box(hex2, px, py)) return true;
+        // A pixel outside the picture has no colour: neither road nor water.
+        uint32_t colour = g.los.colour_at(px, py);
+        if (Is_Road_Colour(colour)) return true;
+        if (colour == LOS_WATER) {
+            water = true;
+            return false;
+        }
+        HexPair h = g.los.pixel_owner(px, py);
+        if (h == HexPair{x1, y1}) f1 = ++c1 > 3 || f1;
+        else if (h == HexPair{x2, y2}) f2 = ++c2 > 3 || f2;
+        return true;
+    });
+    if (water || f2) return CROSSING_NONE;
+    return f1 ? CROSSING_ROAD_FROM : CROSSING_ROAD;
+}
+
+} // namespace gh

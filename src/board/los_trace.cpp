@@ -1,0 +1,320 @@
+#include "board/los_trace.h"
+
+#include <cstdio>
+
+#include "board/hex_geometry.h"
+#include "board/hex_terrain_queries.h"
+#include "board/los_image.h"
+#include "board/los_queries.h"
+#include "data/los_sprites.h"
+#include "game/game.h"
+
+namespace gh {
+namespace {
+
+bool Is_Plain_Hill_Of_Level(int16_t terrain, int level) { return level >= 1 && level <= 4 && terrain == TER_HILL_1 + level - 1; }
+bool Is_Brush_Of_Level(int16_t terrain, int level) { return level >= 1 && level <= 4 && terrain == TER_BRUSH_1 + level - 1; }
+
+// Clears the two trace marks of every hex. Only the hexes the last trace marked can hold a mark,
+// unless the marks came from elsewhere (a new image, a loaded game): then all are cleared.
+void Clear_Trace_Marks(Game& g)
+{
+    LosImage& los = g.los;
+    if (los.marksNeedFullClear) {
+        for (HexWorkRecord& work : g.doc.hexWork) work.losVisited = work.losMark = 0;
+        los.marksNeedFullClear = false;
+    } else {
+        for (uint16_t index : los.markedHexes) g.doc.hexWork[index].losVisited = g.doc.hexWork[index].losMark = 0;
+    }
+    los.markedHexes.clear();
+}
+
+class Trace {
+public:
+    Trace(Game& g, TraceKind kind, bool show, bool levelsDiffer, int x1, int y1, int x2, int y2)
+        : g(g), doc(g.doc), kind(kind), show(show && kind == TraceKind::Rules), levelsDiffer(levelsDiffer),
+          x1(x1), y1(y1), x2(x2), y2(y2)
+    {
+    }
+
+    int run();
+
+private:
+    bool silent_kind() const { return kind != TraceKind::Rules; }
+    bool writes_entry() const { return kind == TraceKind::Rules; }
+    int hindrance_sum() const { return doc.losHindrance + doc.losSmokeHindrance; }
+    bool line_meets(uint32_t colour) { return Line_Meets_Colour(g, colour, x1, y1, x2, y2) != 0; }
+
+    // The two tests of a white shape on the line: a building or rubble, and woods.
+    bool white_shape_blocks(int hx, int hy)
+    {
+        return (Is_Building_Or_Rubble_Hex(doc, hx, hy) && line_meets(LOS_WHITE)) ||
+               (Is_Woods_Hex(doc, hx, hy) && line_meets(LOS_WHITE));
+    }
+
+    void add_hindrance_once(int hx, int hy)
+    {
+        HexWorkRecord& work = doc.work(hx, hy);
+        if (work.losVisited) return;
+        work.losVisited = 1;
+        ++doc.losHindrance;
+    }
+
+    void level_ground_rules(int hx, int hy, int o, int level);
+    void downhill_rules(int hx, int hy, int o, int d);
+
+    // Sets the answer to no; the silent kinds stop the walk there.
+    void block() { result = 0; }
+    bool stop_now() const { return result == 0 && silent_kind(); }
+
+    Game& g;
+    CQARVDoc& doc;
+    TraceKind kind;
+    bool show;
+    bool levelsDiffer;
+    int x1, y1, x2, y2;
+
+    int result = 1;
+    int blind = 0;
+    int lastDistance = 0;
+    int startLevel = 0, endLevel = 0;
+    HexPair highEnd;
+};
+
+void Trace::level_ground_rules(int hx, int hy, int o, int level)
+{
+    const HexRecord& hex = doc.hex(hx, hy);
+    if (o > level) {
+        int ground = Get_Hex_Level(doc, hx, hy);
+        if (ground > level) {
+            bool orchard = hex.feature == TER_ORCHARD;
+            if (kind == TraceKind::Rout) {
+                // The rout reading: an orchard out of season blocks; anything else only when it
+                // is the plain hill of its level.
+                if (orchard && !Is_Orchard_In_Season(doc)) block();
+                else if (Is_Plain_Hill_Of_Level(hex.terrain, ground)) block();
+            } else if (!orchard || Is_Plain_Hill_Of_Level(hex.terrain, ground)) {
+                block();
+            }
+        }
+        if (!stop_now() && white_shape_blocks(hx, hy)) block();
+    } else if (o == level) {
+        if (hex.feature == FEAT_WOOD_RUBBLE || hex.feature == FEAT_STONE_RUBBLE) {
+            block();
+            if (stop_now()) return;
+        }
+        bool hinders = (hex.terrain == TER_GRAIN && Is_Grain_In_Season(doc)) || hex.terrain == TER_BRUSH ||
+                       (hex.terrain >= TER_BRUSH_1 && hex.terrain <= TER_BRUSH_4) || hex.feature == TER_ORCHARD ||
+                       hex.overlay == OVL_CRAG || hex.overlay == OVL_DEBRIS || hex.wreck == WRECK ||
+                       (hex.afv < AFV_RECORDS && doc.afvs[hex.afv].stopped);
+        if (hinders) add_hindrance_once(hx, hy);
+    }
+}
+
+void Trace::downhill_rules(int hx, int hy, int o, int d)
+{
+    const HexRecord& hex = doc.hex(hx, hy);
+    bool orchard = hex.feature == TER_ORCHARD;
+    if (orchard && !Is_Orchard_In_Season(doc)) add_hindrance_once(hx, hy);
+
+    if (o > startLevel) {
+        int ground = Get_Hex_Level(doc, hx, hy);
+        if (ground > startLevel) {
+            if (orchard && !Is_Orchard_In_Season(doc)) block();
+            else if (Is_Plain_Hill_Of_Level(hex.terrain, ground)) block();
+        } else if (ground == startLevel) {
+            block();
+        }
+        if (!stop_now() && white_shape_blocks(hx, hy)) block();
+        return;
+    }
+    if (Hex_Distance(x1, y1, x2, y2) <= 1) return;
+    lastDistance = d;
+    if (o == startLevel) {
+        // The crest: the line runs along the edge of the high ground.
+        if (line_meets(LOS_LEVEL_COLOURS[startLevel]) || line_meets(LOS_ROAD_COLOURS[0]) ||
+            line_meets(LOS_ROAD_COLOURS[1]))
+            block();
+        if (!stop_now() && Is_Brush_Of_Level(hex.terrain, startLevel) && line_meets(LOS_WHITE)) block();
+        if (!stop_now() && white_shape_blocks(hx, hy)) block();
+        if (!stop_now() && orchard && Is_Orchard_In_Season(doc)) block();
+        if (stop_now()) return;
+    }
+    // A high obstacle below the high end hides the ground behind it for a few hexes.
+    if (o > endLevel && o < startLevel &&
+        (Is_Woods_Hex(doc, hx, hy) || Is_Stone_Building_Hex(doc, hx, hy) || Is_Wood_Building_Hex(doc, hx, hy))) {
+        int n = std::max(1, d / 5 + 2 * o - endLevel - startLevel + 1);
+        if (n > blind) blind = n + 1;
+    }
+}
+
+int Trace::run()
+{
+    int distance = Hex_Distance(x1, y1, x2, y2);
+    int16_t visibility = doc.scenario.currentVisibility;
+    if (visibility != NONE && distance > visibility) {
+        if (show) {
+            char text[128];
+            std::snprintf(text, sizeof text, "Beyond Scenario Visibility, %d Hex(es).", visibility);
+            g.view.Message_Box(text);
+        }
+        return 0;
+    }
+    if (kind == TraceKind::FogOfWar) ++g.ui.losCheckCount;
+    if (writes_entry()) {
+        doc.losEntryX = doc.noHexX;
+        doc.losEntryY = doc.noHexY;
+    }
+
+    int level1 = Get_Hex_Level(doc, x1, y1), level2 = Get_Hex_Level(doc, x2, y2);
+    bool fromHex2 = level1 < level2;
+    highEnd = fromHex2 ? HexPair{x2, y2} : HexPair{x1, y1};
+    HexPair lowEnd = fromHex2 ? HexPair{x1, y1} : HexPair{x2, y2};
+    startLevel = fromHex2 ? level2 : level1;
+    endLevel = fromHex2 ? level1 : level2;
+
+    doc.losHindrance = 0;
+    doc.losSmokeHindrance = 0;
+    Clear_Trace_Marks(g);
+    Init_Smoke_Hindrance(g, x1, y1, x2, y2);
+    if (distance == 1 && writes_entry()) {
+        doc.losEntryX = x1;
+        doc.losEntryY = y1;
+    }
+    lastDistance = distance;
+
+    const uint16_t hex1 = uint16_t(x1 * MAP_ROWS + y1), hex2 = uint16_t(x2 * MAP_ROWS + y2);
+    bool entryFixed = false;
+    int lastMet = -1;
+    const LineSummary& line = g.los.line(highEnd.x, highEnd.y, lowEnd.x, lowEnd.y);
+    // The summary may be dropped from the cache by a nested line query; walk a copy of the hexes.
+    const std::vector<uint16_t> hexes = line.hexes;
+    for (uint16_t h : hexes) {
+        if (silent_kind() && hindrance_sum() >= 6) return 0;
+        if (h == lastMet || h == hex1) continue;
+        int hx = h / MAP_ROWS, hy = h % MAP_ROWS;
+
+        if (h == hex2 && blind > 0) block();
+        int d = Hex_Distance(highEnd.x, highEnd.y, hx, hy);
+        if (blind > 0 && d != lastDistance) --blind;
+        if (stop_now()) return 0;
+        if (h == hex2) {
+            lastMet = h;
+            continue;
+        }
+
+        if (writes_entry()) {
+            if (level1 < level2 && levelsDiffer) {
+                if (!entryFixed) {
+                    doc.losEntryX = hx;
+                    doc.losEntryY = hy;
+                    entryFixed = true;
+                }
+            } else {
+                doc.losEntryX = hx;
+                doc.losEntryY = hy;
+            }
+        }
+
+        HexWorkRecord& work = doc.work(hx, hy);
+        if (!work.losMark) {
+            Add_Smoke_Hindrance(g, hx, hy);
+            work.losMark = 1;
+            g.los.markedHexes.push_back(h);
+        }
+        int o = Get_Obstacle_Level(g, hx, hy, x1, y1, x2, y2);
+        if (startLevel == endLevel) level_ground_rules(hx, hy, o, startLevel);
+        else downhill_rules(hx, hy, o, d);
+        if (stop_now()) return 0;
+        lastMet = h;
+    }
+
+    if (result == 0 && show) {
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "Line of Sight DOES NOT exist between SOURCE HEX [%d,%d] and DESTINATION HEX [%d,%d], distance is %d hexes",
+                      x1, y1, x2, y2, distance);
+        g.view.Message_Box(text);
+    }
+    if (hindrance_sum() >= 6) {
+        result = 0;
+        if (show) {
+            char text[128];
+            std::snprintf(text, sizeof text, "LOS is BLOCKED between SOURCE HEX [%d,%d] and DESTINATION HEX [%d,%d]",
+                          x1, y1, x2, y2);
+            g.view.Message_Box(text);
+        }
+    }
+    return result;
+}
+
+// Both ways, keeping the hindrances (and the entry hex) of the trace from hex 1 to hex 2.
+template <class OneWay>
+int Both_Ways_Keeping_First(Game& g, OneWay trace, int x1, int y1, int x2, int y2, bool keepEntry)
+{
+    if (!trace(x1, y1, x2, y2)) return 0;
+    CQARVDoc& doc = g.doc;
+    int32_t entryX = doc.losEntryX, entryY = doc.losEntryY;
+    int16_t hindrance = doc.losHindrance, smoke = doc.losSmokeHindrance;
+    int result = trace(x2, y2, x1, y1);
+    doc.losHindrance = hindrance;
+    doc.losSmokeHindrance = smoke;
+    if (keepEntry) {
+        doc.losEntryX = entryX;
+        doc.losEntryY = entryY;
+    }
+    return result;
+}
+
+// The silent two-way tests: on level ground the hindrances of the first trace are kept; across
+// levels both traces must pass and the second one's hindrances stay.
+template <class OneWay>
+int Silent_Both_Ways(Game& g, OneWay trace, int x1, int y1, int x2, int y2)
+{
+    if (Get_Hex_Level(g.doc, x1, y1) == Get_Hex_Level(g.doc, x2, y2))
+        return Both_Ways_Keeping_First(g, trace, x1, y1, x2, y2, false);
+    return trace(x1, y1, x2, y2) && trace(x2, y2, x1, y1);
+}
+
+} // namespace
+
+int Trace_Line_Of_Sight(Game& g, TraceKind kind, bool show, bool levelsDiffer, int x1, int y1, int x2, int y2)
+{
+    return Trace(g, kind, show, levelsDiffer, x1, y1, x2, y2).run();
+}
+
+int Trace_LOS(Game& g, int show, int levelsDiffer, int x1, int y1, int x2, int y2)
+{
+    return Trace_Line_Of_Sight(g, TraceKind::Rules, show != 0, levelsDiffer != 0, x1, y1, x2, y2);
+}
+
+int Check_LOS_FOW(Game& g, int x1, int y1, int x2, int y2)
+{
+    return Trace_Line_Of_Sight(g, TraceKind::FogOfWar, false, false, x1, y1, x2, y2);
+}
+
+int Trace_LOS_Rout(Game& g, int x1, int y1, int x2, int y2)
+{
+    return Trace_Line_Of_Sight(g, TraceKind::Rout, false, false, x1, y1, x2, y2);
+}
+
+int Check_LOS(Game& g, int show, int x1, int y1, int x2, int y2)
+{
+    int levelsDiffer = Get_Hex_Level(g.doc, x1, y1) != Get_Hex_Level(g.doc, x2, y2);
+    auto trace = [&](int ax, int ay, int bx, int by) { return Trace_LOS(g, show, levelsDiffer, ax, ay, bx, by); };
+    return Both_Ways_Keeping_First(g, trace, x1, y1, x2, y2, true);
+}
+
+int Check_LOS_FOW_Both(Game& g, int x1, int y1, int x2, int y2)
+{
+    return Silent_Both_Ways(g, [&](int ax, int ay, int bx, int by) { return Check_LOS_FOW(g, ax, ay, bx, by); },
+                            x1, y1, x2, y2);
+}
+
+int Check_LOS_Rout(Game& g, int x1, int y1, int x2, int y2)
+{
+    return Silent_Both_Ways(g, [&](int ax, int ay, int bx, int by) { return Trace_LOS_Rout(g, ax, ay, bx, by); },
+                            x1, y1, x2, y2);
+}
+
+} // namespace gh

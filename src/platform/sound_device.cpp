@@ -1,0 +1,138 @@
+#include "platform/sound_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+namespace gh {
+namespace {
+
+int Mixer_Volume(float volume)
+{
+    return int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
+
+// The audio output: SDL's audio subsystem and the mixer, open while this object lives.
+class MixerDevice : public SoundDevice {
+public:
+    ~MixerDevice() override
+    {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    std::shared_ptr<Sound> Open_Sound(const std::string& path, bool streamed) override;
+};
+
+// A sound decoded whole; each play takes a free channel, so copies overlap.
+class LoadedSound : public Sound {
+public:
+    LoadedSound(std::shared_ptr<SoundDevice> device, Mix_Chunk* chunk)
+        : device_(std::move(device)), chunk_(chunk) {}
+    ~LoadedSound() override
+    {
+        Stop();
+        Mix_FreeChunk(chunk_);
+    }
+
+    void Play() override
+    {
+        Mix_VolumeChunk(chunk_, Mixer_Volume(volume_));
+        channel_ = Mix_PlayChannel(-1, chunk_, repeat_ ? -1 : 0);
+    }
+    void Stop() override
+    {
+        if (Is_Playing()) Mix_HaltChannel(channel_);
+        channel_ = -1;
+    }
+    bool Is_Playing() const override
+    {
+        return channel_ >= 0 && Mix_Playing(channel_) && Mix_GetChunk(channel_) == chunk_;
+    }
+    void Set_Repeat(bool repeat) override { repeat_ = repeat; }
+    bool Repeats() const override { return repeat_; }
+    void Set_Volume(float volume) override
+    {
+        volume_ = volume;
+        Mix_VolumeChunk(chunk_, Mixer_Volume(volume_));
+    }
+    float Volume() const override { return volume_; }
+
+private:
+    std::shared_ptr<SoundDevice> device_;
+    Mix_Chunk* chunk_;
+    int channel_ = -1;  // the channel of the latest play
+    bool repeat_ = false;
+    float volume_ = 1.0f;
+};
+
+// A sound read from its file while it plays: the mixer's one music stream.
+class StreamedSound : public Sound {
+public:
+    StreamedSound(std::shared_ptr<SoundDevice> device, Mix_Music* music)
+        : device_(std::move(device)), music_(music) {}
+    ~StreamedSound() override
+    {
+        Stop();
+        Mix_FreeMusic(music_);
+    }
+
+    void Play() override
+    {
+        if (Is_Playing()) return;
+        Mix_VolumeMusic(Mixer_Volume(volume_));
+        if (Mix_PlayMusic(music_, repeat_ ? -1 : 0) == 0) current_ = this;
+    }
+    void Stop() override
+    {
+        if (Is_Playing()) Mix_HaltMusic();
+        if (current_ == this) current_ = nullptr;
+    }
+    bool Is_Playing() const override { return current_ == this && Mix_PlayingMusic(); }
+    void Set_Repeat(bool repeat) override { repeat_ = repeat; }
+    bool Repeats() const override { return repeat_; }
+    void Set_Volume(float volume) override
+    {
+        volume_ = volume;
+        if (current_ == this) Mix_VolumeMusic(Mixer_Volume(volume_));
+    }
+    float Volume() const override { return volume_; }
+
+private:
+    // The mixer plays one music stream at a time: the stream that holds it.
+    static inline const StreamedSound* current_ = nullptr;
+
+    std::shared_ptr<SoundDevice> device_;
+    Mix_Music* music_;
+    bool repeat_ = false;
+    float volume_ = 1.0f;
+};
+
+std::shared_ptr<Sound> MixerDevice::Open_Sound(const std::string& path, bool streamed)
+{
+    if (streamed) {
+        Mix_Music* music = Mix_LoadMUS(path.c_str());
+        if (!music) return nullptr;
+        return std::make_shared<StreamedSound>(shared_from_this(), music);
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) return nullptr;
+    return std::make_shared<LoadedSound>(shared_from_this(), chunk);
+}
+
+} // namespace
+
+std::shared_ptr<SoundDevice> SoundDevice::Open_Default()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(MIXER_CHANNELS);
+    return std::make_shared<MixerDevice>();
+}
+
+} // namespace gh

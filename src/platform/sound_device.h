@@ -1,0 +1,48 @@
+#pragma once
+// The game's sound layer: one output device and the sounds opened on it, with the few calls the
+// game makes (open the device, open a sound, play, stop, repeat, volume). Built on SDL2_mixer:
+// a streamed sound is the mixer's music stream (the background loop, read from its file while it
+// plays); every other sound is decoded whole into memory when opened and plays on a free mixer
+// channel, so several shots and explosions overlap.
+//
+// Device and sounds are shared: a sound keeps its device open, and the last release of a device
+// closes the audio output. With SDL_AUDIODRIVER=dummy the device opens on a machine without
+// sound hardware and plays into nothing.
+
+#include <memory>
+#include <string>
+
+namespace gh {
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    // Starts the sound without waiting for it. A loaded sound played again while it still plays
+    // starts a second copy on another channel; a streamed one continues.
+    virtual void Play() = 0;
+    virtual void Stop() = 0;
+    virtual bool Is_Playing() const = 0;
+    // A repeating sound starts again at its end until stopped.
+    virtual void Set_Repeat(bool repeat) = 0;
+    virtual bool Repeats() const = 0;
+    // 0.0 silent .. 1.0 the file's own level (the default).
+    virtual void Set_Volume(float volume) = 0;
+    virtual float Volume() const = 0;
+};
+
+class SoundDevice : public std::enable_shared_from_this<SoundDevice> {
+public:
+    virtual ~SoundDevice() = default;
+
+    // The system's default output; null when no audio output can be opened.
+    static std::shared_ptr<SoundDevice> Open_Default();
+
+    // The sound of an audio file (format detected from the file); streamed from the file or
+    // loaded whole. Null when the file is missing or cannot be decoded.
+    virtual std::shared_ptr<Sound> Open_Sound(const std::string& path, bool streamed) = 0;
+
+    // Mixer channels for loaded sounds: how many may sound at the same time.
+    static constexpr int MIXER_CHANNELS = 32;
+};
+
+} // namespace gh

@@ -1,0 +1,25 @@
+#include "platform/ui_picture_files.h"
+
+namespace gh {
+
+QString Ui_Picture_Path(const QString& programDir, int id)
+{
+    const ui::UiPicture* picture = ui::Find_Ui_Picture(id);
+    if (!picture) return {};
+    return programDir + "/" + ui::UI_PICTURE_DIR + "/" + picture->file;
+}
+
+QPixmap Load_Ui_Picture(const QString& programDir, int id)
+{
+    const QString path = Ui_Picture_Path(programDir, id);
+    return path.isEmpty() ? QPixmap() : QPixmap(path);
+}
+
+QCursor Load_Ui_Cursor(const QString& programDir, const ui::UiCursor& cursor)
+{
+    const QPixmap picture(programDir + "/" + ui::UI_PICTURE_DIR + "/" + cursor.file);
+    if (picture.isNull()) return QCursor(Qt::ArrowCursor);
+    return QCursor(picture, cursor.hotX, cursor.hotY);
+}
+
+} // namespace gh

@@ -1,0 +1,209 @@
+#include "state/saved_game.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "game/game.h"
+#include "game/selection.h"
+#include "state/byte_stream.h"
+#include "state/saved_game_image.h"
+
+namespace gh {
+namespace {
+
+constexpr const char* kVersionMessage =
+    "Sorry, the saved game was created with previous version of Grimhollow and it is not compatible with the current version.";
+constexpr const char* kDamagedMessage = "The saved game \"%s\" cannot be loaded: %s.";
+constexpr const char* kUnreadableMessage = "The saved game \"%s\" cannot be opened.";
+constexpr const char* kUnwritableMessage = "The game cannot be saved as \"%s\".";
+
+// The largest scroll origin (first visible column and row) at which the map still fills the
+// window, per screen size.
+struct ScrollLimit {
+    int width;
+    int height;
+    int column;
+    int row;
+};
+constexpr ScrollLimit kScrollLimits[] = {
+    {1024, 768, 26, 86},
+    {1280, 800, 26, 86},
+    {1280, 960, 22, 82},
+    {1280, 1024, 22, 81},
+    {1360, 768, 22, 86},
+    {1366, 768, 22, 86},
+    {1440, 900, 20, 84},
+    {1536, 864, 19, 84},
+    {1600, 900, 17, 78},
+    {1600, 1200, 17, 78},
+    {1680, 1050, 16, 81},
+    {1920, 1080, 12, 78},
+    {1920, 1200, 12, 78},
+    {2560, 1440, 3, 74},
+    {2560, 1600, 3, 74},
+    {3840, 2160, 0, 60},
+};
+
+// A side may bring at most two radios into a game, one per artillery module.
+constexpr int RADIOS_PER_SIDE = 2;
+struct RadioLimit {
+    SupportWeaponType radio;
+    Nationality side;
+    const char* message;
+};
+constexpr RadioLimit kRadioLimits[NATIONALITY_COUNT] = {
+    {SW_GE_RADIO, NAT_GERMAN, "Sorry, GERMAN Side may only have maxium of 2 Radios, one radio per one OBA."},
+    {SW_RU_RADIO, NAT_RUSSIAN, "Sorry, SOVIET Side may only have maxium of 2 Radios, one radio per one OBA."},
+    {SW_US_RADIO, NAT_AMERICAN, "Sorry, US Side may only have maxium of 2 Radios, one radio per one OBA."},
+    {SW_GB_RADIO, NAT_BRITISH, "Sorry, BRITISH Side may only have maxium of 2 Radios, one radio per one OBA."},
+};
+
+// The two American 60 mm mortars always play with their own rate of fire, whatever the file says.
+constexpr int16_t ROF_US_MTR_60_M2 = 3;
+constexpr int16_t ROF_US_MTR_60_M19 = 2;
+
+std::string Format(const char* format, ...)
+{
+    va_list args, again;
+    va_start(args, format);
+    va_copy(again, args);
+    int length = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string text(size_t(length > 0 ? length : 0), '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, again);
+    va_end(again);
+    return text;
+}
+
+template <class Table>
+void Copy_Table(Table& to, const Table& from)
+{
+    static_assert(std::is_trivially_copyable_v<std::remove_all_extents_t<Table>>);
+    std::memcpy(&to, &from, sizeof to);
+}
+
+void Commit_Image(CQARVDoc& doc, const SavedGameImage& image)
+{
+    doc.turnBlock() = image.turnBlock();
+    Copy_Table(doc.hexes, image.hexes);
+    Copy_Table(doc.units, image.units);
+    Copy_Table(doc.supportWeapons, image.supportWeapons);
+    Copy_Table(doc.ordnance, image.ordnance);
+    Copy_Table(doc.afvs, image.afvs);
+    doc.scenario = image.scenario;
+    doc.victoryBlock() = image.victoryBlock();
+    Copy_Table(doc.hexWork, image.hexWork);
+    Copy_Table(doc.knownEnemies, image.knownEnemies);
+    Copy_Table(doc.fireRecords, image.fireRecords);
+}
+
+// The rate-of-fire fix-up of the 60 mm mortars and the radio limit of each side.
+void Check_Loaded_Support_Weapons(Game& g)
+{
+    CQARVDoc& doc = g.doc;
+    int radios[NATIONALITY_COUNT] = {};
+    for (SupportWeaponRecord& weapon : doc.supportWeapons) {
+        if (weapon.id == NONE) continue;
+        if (weapon.owner != NONE)
+            for (int side = 0; side < NATIONALITY_COUNT; ++side)
+                if (weapon.type == kRadioLimits[side].radio && weapon.nationality == kRadioLimits[side].side)
+                    ++radios[side];
+        if (weapon.type == SW_US_MTR_60_M2) weapon.rof = ROF_US_MTR_60_M2;
+        if (weapon.type == SW_US_MTR_60_M19) weapon.rof = ROF_US_MTR_60_M19;
+    }
+    for (int side = 0; side < NATIONALITY_COUNT; ++side)
+        if (radios[side] > RADIOS_PER_SIDE) {
+            g.view.Message_Box(kRadioLimits[side].message);
+            doc.radioLimitExceeded = 1;
+        }
+}
+
+// What is wrong with a file of the right version, or an empty text.
+std::string Check_Length(size_t size)
+{
+    if (size < SAVED_GAME_SIZE) return Format("it is truncated (%zu of %zu bytes)", size, SAVED_GAME_SIZE);
+    if (size > SAVED_GAME_SIZE) return Format("it is too long (%zu bytes instead of %zu)", size, SAVED_GAME_SIZE);
+    return {};
+}
+
+} // namespace
+
+std::vector<uint8_t> Saved_Game_Bytes(const CQARVDoc& doc)
+{
+    ByteWriter writer;
+    writer.write_i16(SAVED_GAME_VERSION);
+    for (const SavedBlock<const uint8_t>& block : Saved_Blocks(doc)) writer.write_bytes(block.data, block.size);
+    return writer.bytes();
+}
+
+std::vector<uint8_t> Store_Saved_Game(Game& g)
+{
+    Deselect_Hex(g, g.ui.selectedHex.x, g.ui.selectedHex.y);
+    return Saved_Game_Bytes(g.doc);
+}
+
+bool Load_Saved_Game(Game& g, const uint8_t* bytes, size_t size, const std::string& fileName)
+{
+    auto refuse = [&g](const std::string& message) {
+        g.view.Message_Box(message);
+        g.doc.radioLimitExceeded = 1;
+        return false;
+    };
+
+    ByteReader reader(bytes, size);
+    int16_t version = reader.read_i16();
+    if (!reader.failed() && version != SAVED_GAME_VERSION) return refuse(kVersionMessage);
+    if (std::string fault = Check_Length(size); !fault.empty())
+        return refuse(Format(kDamagedMessage, fileName.c_str(), fault.c_str()));
+
+    auto image = std::make_unique<SavedGameImage>();
+    for (const SavedBlock<uint8_t>& block : Saved_Blocks(*image)) reader.read_bytes(block.data, block.size);
+    Terminate_Saved_Texts(*image);
+    if (std::string fault = Check_Saved_Game_Image(*image); !fault.empty())
+        return refuse(Format(kDamagedMessage, fileName.c_str(), fault.c_str()));
+
+    Commit_Image(g.doc, *image);
+    Reload_Window_Settings(g);
+    Check_Loaded_Support_Weapons(g);
+    return true;
+}
+
+bool Load_Saved_Game(Game& g, const std::vector<uint8_t>& bytes, const std::string& fileName)
+{
+    return Load_Saved_Game(g, bytes.data(), bytes.size(), fileName);
+}
+
+void Reload_Window_Settings(Game& g)
+{
+    CQARVDoc& doc = g.doc;
+    for (const ScrollLimit& limit : kScrollLimits)
+        if (limit.width == g.ui.screenWidth && limit.height == g.ui.screenHeight) {
+            if (doc.scrollX > limit.column) doc.scrollX = limit.column;
+            if (doc.scrollY > limit.row) doc.scrollY = limit.row;
+            break;
+        }
+    for (auto& column : doc.hexes)
+        for (HexRecord& hex : column) hex.onScreen = 0;
+}
+
+bool Save_Game_File(Game& g, const std::string& path)
+{
+    if (Write_File(path, Store_Saved_Game(g))) return true;
+    g.view.Message_Box(Format(kUnwritableMessage, path.c_str()));
+    return false;
+}
+
+bool Open_Saved_Game_File(Game& g, const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    if (!Read_File(path, bytes)) {
+        g.view.Message_Box(Format(kUnreadableMessage, path.c_str()));
+        g.doc.radioLimitExceeded = 1;
+        return false;
+    }
+    return Load_Saved_Game(g, bytes, path);
+}
+
+} // namespace gh

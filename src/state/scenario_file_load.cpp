@@ -1,0 +1,227 @@
+// Loading a scenario into the game-state record: the copy of every block with its derived
+// fields (fog of war, order-of-battle marks, emplaced guns, the guns' Smoke and WP, the radio
+// limit and the mortars' rate of fire).
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "game/game.h"
+#include "state/byte_stream.h"
+#include "state/radio_limit.h"
+#include "state/scenario_file.h"
+#include "state/scenario_file_fields.h"
+
+namespace gh {
+namespace {
+
+using namespace scenario_fields;
+
+constexpr const char* kUnknownVersionMessage =
+    "Sorry, this is an old version of Grimhollow scenario; it is not compatible with the current Grimhollow engine version.";
+constexpr const char* kRefusedMessage = "Cannot load scenario \"%s\": %s.";
+constexpr const char* kUnreadable = "the file cannot be read";
+
+// Smoke and WP availability numbers of the guns that have them, by gun type; every other type
+// has neither (NONE).
+struct GunSpecialAmmunition {
+    int16_t firstType;
+    int16_t lastType;
+    int32_t smoke;
+    int32_t wp;
+};
+
+constexpr GunSpecialAmmunition kGunSpecialAmmunition[] = {
+    {1000, 1000, 8, NONE},
+    {1001, 1001, 10, NONE},
+    {1002, 1002, 8, NONE},
+    {1007, 1008, 7, NONE},
+    {1009, 1009, 6, NONE},
+    {1014, 1018, 8, NONE},
+    {2000, 2002, 8, NONE},
+    {2009, 2018, 8, NONE},
+    {3000, 3000, NONE, 8},
+    {3001, 3001, NONE, 10},
+    {3004, 3004, 6, NONE},
+    {3005, 3006, NONE, 8},
+    {3007, 3008, 7, 8},
+    {3009, 3009, NONE, 8},
+    {3010, 3011, 7, 8},
+    {3012, 3012, NONE, 8},
+    {3013, 3013, 7, 8},
+    {4000, 4001, 8, 7},
+    {4007, 4007, NONE, 7},
+    {4008, 4008, 8, NONE},
+    {4009, 4009, 8, 7},
+    {4010, 4011, 8, NONE},
+    {4012, 4013, 8, 7},
+};
+
+void Set_Gun_Special_Ammunition(OrdnanceRecord& gun)
+{
+    gun.smokeNumber = NONE;
+    gun.wpNumber = NONE;
+    for (const GunSpecialAmmunition& row : kGunSpecialAmmunition)
+        if (gun.type >= row.firstType && gun.type <= row.lastType) {
+            gun.smokeNumber = row.smoke;
+            gun.wpNumber = row.wp;
+        }
+}
+
+// A gun set up on a paved road or bridge, or in rubble or a building, keeps the emplacement the
+// scenario gives it; anywhere else a gun in play starts emplaced.
+bool Keeps_Scenario_Emplacement(const HexRecord& hex)
+{
+    bool pavedOrBridge = hex.road >= ROAD_PAVED && hex.road <= BRIDGE_LAST;
+    bool rubbleOrBuilding = hex.feature == FEAT_WOOD_RUBBLE || hex.feature == FEAT_STONE_RUBBLE ||
+                            (hex.feature >= FEAT_WOOD_BUILDING && hex.feature <= FEAT_WOOD_BUILDING_LAST) ||
+                            (hex.feature >= FEAT_STONE_BUILDING && hex.feature <= FEAT_STONE_BUILDING_LAST);
+    return pavedOrBridge || rubbleOrBuilding;
+}
+
+void Copy_Hexes(CQARVDoc& doc, const ScnData& file)
+{
+    bool hasText = file.version == SCENARIO_VERSION_102;
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+        for (int y = 0; y < MAP_ROWS; ++y) {
+            const ScnHexRecord& from = file.hex(x, y);
+            HexRecord& hex = doc.hex(x, y);
+            Copy_File_To_Record(kHexLinks, from, hex);
+            Copy_Text(hex.label, from.label);
+            if (hasText) {
+                Copy_File_To_Record(kHexTextLinks, from, hex);
+                Copy_Text(hex.text, from.text);
+            }
+            hex.fowState = HEX_HIDDEN;
+        }
+}
+
+void Copy_Units(CQARVDoc& doc, const ScnData& file)
+{
+    for (int n = 0; n < UNIT_RECORDS; ++n) {
+        UnitRecord& unit = doc.units[n];
+        Copy_File_To_Record(kUnitLinks, file.units[n], unit);
+        unit.advanced = 0;
+        unit.triedToRally = 0;
+        // A unit the scenario places is left out of the order-of-battle lists.
+        if (unit.onMap != 0) unit.oobExcluded = 1;
+    }
+}
+
+void Copy_Support_Weapons(CQARVDoc& doc, const ScnData& file)
+{
+    for (int n = 0; n < SUPPORT_WEAPON_RECORDS; ++n) {
+        SupportWeaponRecord& weapon = doc.supportWeapons[n];
+        Copy_File_To_Record(kSupportWeaponLinks, file.supportWeapons[n], weapon);
+        if (weapon.possessed != 0) {
+            weapon.reserved132 = 1;
+            if (weapon.id != NONE) doc.swSeen[weapon.id] = 0;
+        }
+    }
+}
+
+void Copy_Ordnance(CQARVDoc& doc, const ScnData& file)
+{
+    for (int n = 0; n < ORDNANCE_RECORDS; ++n) Copy_File_To_Record(kOrdnanceLinks, file.ordnance[n], doc.ordnance[n]);
+    for (OrdnanceRecord& gun : doc.ordnance) {
+        if (gun.id != NONE && gun.possessed != 0 && !Keeps_Scenario_Emplacement(doc.hex(gun.x, gun.y)))
+            gun.emplaced = 1;
+        if (gun.possessed != 0) {
+            gun.reserved204 = 1;
+            if (gun.id != NONE) doc.ordnanceSeen[gun.id] = 0;
+        }
+        Set_Gun_Special_Ammunition(gun);
+    }
+}
+
+void Copy_Afvs(CQARVDoc& doc, const ScnData& file)
+{
+    for (int n = 0; n < AFV_RECORDS; ++n) {
+        const ScnAfvRecord& from = file.afvs[n];
+        AfvRecord& afv = doc.afvs[n];
+        Copy_File_To_Record(kAfvLinks, from, afv);
+        Copy_File_To_Record(kAfvMgLinks, from.bowMg, afv.bowMg);
+        Copy_File_To_Record(kAfvMgLinks, from.coaxMg, afv.coaxMg);
+        Copy_File_To_Record(kAfvMgLinks, from.aaMg, afv.aaMg);
+        // The order-of-battle tree passes over a vehicle the scenario places.
+        if (afv.onMap != 0) afv.fromScenario = 1;
+    }
+}
+
+std::string Refusal_Text(const std::string& path, const std::string& problem)
+{
+    int length = std::snprintf(nullptr, 0, kRefusedMessage, path.c_str(), problem.c_str());
+    std::string text(size_t(length) + 1, '\0');
+    std::snprintf(text.data(), text.size(), kRefusedMessage, path.c_str(), problem.c_str());
+    text.pop_back();
+    return text;
+}
+
+} // namespace
+
+Nationality Copy_Scenario_To_Record(CQARVDoc& doc, const ScnData& file, const std::string& path)
+{
+    char* scenarioFile = doc.scenario.scenarioFile;
+    size_t pathLength = std::min(path.size(), sizeof doc.scenario.scenarioFile - 1);
+    std::memset(scenarioFile, 0, sizeof doc.scenario.scenarioFile);
+    std::memcpy(scenarioFile, path.data(), pathLength);
+    doc.scenarioVersion = file.version;
+
+    Copy_Hexes(doc, file);
+    Copy_Units(doc, file);
+    Copy_Support_Weapons(doc, file);
+    Copy_Ordnance(doc, file);
+    Copy_Afvs(doc, file);
+
+    Copy_Text(doc.scenario.title, file.header.title);
+    Copy_File_To_Record(kHeaderFirstLinks, file.header, doc.scenario);
+
+    std::array<int, NATIONALITY_COUNT> radios = Count_Radios_Fix_Mortars(doc.supportWeapons);
+    for (int side = 0; side < NATIONALITY_COUNT; ++side)
+        if (radios[side] > RADIOS_PER_SIDE) return NAT_GERMAN + side;
+
+    Copy_File_To_Record(kHeaderRestLinks, file.header, doc.scenario);
+    for (int i = 0; i < OBA_MODULES; ++i) doc.scenario.oba[i].moduleType = file.header.obaModules[i];
+    Copy_File_To_Record(kPostureLinks, file.postures, doc.turnBlock());
+    Copy_File_To_Record(kVictoryLinks, file.victory, doc.victoryBlock());
+    return NONE;
+}
+
+bool Load_Scenario_Data(Game& g, const std::string& path, const uint8_t* data, size_t size)
+{
+    ScenarioParse parse = Parse_Scenario(data, size);
+    switch (parse.outcome) {
+    case ScenarioParseOutcome::UnknownVersion:
+        g.view.Message_Box(kUnknownVersionMessage);
+        return false;
+    case ScenarioParseOutcome::Refused:
+        g.view.Message_Box(Refusal_Text(path, parse.problem));
+        return false;
+    case ScenarioParseOutcome::Good:
+        break;
+    }
+    g.doc.OnNewDocument();
+    Nationality overRadioLimit = Copy_Scenario_To_Record(g.doc, parse.file, path);
+    if (overRadioLimit != NONE) {
+        g.view.Message_Box(Radio_Limit_Message(overRadioLimit));
+        return false;
+    }
+    return true;
+}
+
+bool Load_Scenario_File(Game& g, const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    if (!Read_File(path, bytes)) {
+        g.view.Message_Box(Refusal_Text(path, kUnreadable));
+        return false;
+    }
+    return Load_Scenario_Data(g, path, bytes.data(), bytes.size());
+}
+
+bool Load_Scenario_File(Game& g)
+{
+    return Load_Scenario_File(g, g.doc.scenarioPath);
+}
+
+} // namespace gh

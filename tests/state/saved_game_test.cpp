@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+#include <string>
+#include <vector>
+
+#include "state/saved_game.h"
+#include "support/game_fixture.h"
+#include "state/saved_game_samples.h"
+
+namespace gh {
+namespace {
+
+using test::GameFixture;
+
+int Word_At(const std::vector<uint8_t>& file, size_t offset) { return file[offset] | file[offset + 1] << 8; }
+
+class SavedGame : public ::testing::Test {
+protected:
+    GameFixture source;   // the game written to the file
+    GameFixture current;  // the game in memory when the file is opened
+
+    void SetUp() override
+    {
+        test::Put_Sample_Game(source.doc);
+        test::Put_Current_Game(current.doc);
+        current.doc.radioLimitExceeded = 0;
+    }
+    std::vector<uint8_t> File() { return Saved_Game_Bytes(source.doc); }
+};
+
+TEST_F(SavedGame, WritesTheVersionAndElevenBlocksAtTheirOffsets)
+{
+    // The first two bytes of every block carry their own marker.
+    source.doc.turnLimit = 0x0101;
+    source.doc.hex(0, 0).terrain = 0x0202;
+    source.doc.units[0].id = 0x0303;
+    source.doc.supportWeapons[0].id = 0x0404;
+    source.doc.ordnance[0].id = 0x0505;
+    source.doc.afvs[0].id = 0x0606;
+    source.doc.scenario.title[0] = 0x07;
+    source.doc.scenario.title[1] = 0x07;
+    source.doc.casualtiesA[0] = 0x0808;
+    source.doc.hexWork[0].legalMove = 0x0909;
+    source.doc.knownEnemies[0].unit = 0x0A0A;
+    source.doc.fireRecords[0].target = 0x0B0B;
+    // Hexes and their work marks are stored column by column: (x, y) at index x * 97 + y.
+    source.doc.hex(1, 2).terrain = 0x0C0C;
+    source.doc.work(1, 2).legalMove = 0x0D0D;
+    source.doc.fireRecords[299].firerIsAfv = 0x0E0E0000;
+
+    std::vector<uint8_t> file = File();
+
+    ASSERT_EQ(file.size(), 1488846u);
+    struct Marker { size_t offset; int word; };
+    const Marker markers[] = {
+        {0, 166},        {2, 0x0101},           {70, 0x0202},         {1008870, 0x0303},
+        {1170870, 0x0404}, {1184470, 0x0505},   {1205270, 0x0606},    {1261270, 0x0707},
+        {1261854, 0x0808}, {1261966, 0x0909},   {1479246, 0x0A0A},    {1484046, 0x0B0B},
+        {70 + 99 * 260, 0x0C0C}, {1261966 + 99 * 56, 0x0D0D}, {1488844, 0x0E0E},
+    };
+    for (const Marker& m : markers) EXPECT_EQ(Word_At(file, m.offset), m.word) << "offset " << m.offset;
+}
+
+TEST_F(SavedGame, LoadingAndSavingAgainGivesTheSameBytesAndKeepsWhatIsNotSaved)
+{
+    source.game.ui.selectedHex = {4, 7};
+    source.doc.hex(4, 7).moveMark = 1;
+    std::vector<uint8_t> file = Store_Saved_Game(source.game);
+    current.doc.swSeen[3] = 1;
+    current.doc.scenarioVersion = 102.0;
+
+    ASSERT_TRUE(Load_Saved_Game(current.game, file, "sample.sav"));
+
+    EXPECT_EQ(Store_Saved_Game(current.game), file);
+    EXPECT_TRUE(current.view.messages.empty());
+    EXPECT_EQ(current.doc.radioLimitExceeded, 0);
+    EXPECT_EQ(current.doc.swSeen[3], 1);
+    EXPECT_EQ(current.doc.scenarioVersion, 102.0);
+    EXPECT_STREQ(current.doc.scenario.title, "Sample");
+}
+
+TEST_F(SavedGame, SavingClearsTheSelectionFirst)
+{
+    source.game.ui.selectedHex = {4, 7};
+    source.doc.hex(4, 7).moveMark = 1;
+    source.doc.work(5, 7).adjacentMark = 1;
+    source.doc.selUnits[0] = 0;
+
+    std::vector<uint8_t> file = Store_Saved_Game(source.game);
+
+    EXPECT_EQ(Word_At(file, 70 + (4 * 97 + 7) * 260 + offsetof(HexRecord, moveMark)), 0);
+    EXPECT_EQ(Word_At(file, 1261966 + (5 * 97 + 7) * 56 + offsetof(HexWorkRecord, adjacentMark)), 0);
+    EXPECT_EQ(source.doc.selUnits[0], NONE);
+    EXPECT_EQ(source.view.calls, (std::vector<std::string>{"Hide_Unit_Panel", "Draw_Map"}));
+}
+
+TEST_F(SavedGame, RefusesAnotherVersionAndKeepsTheGame)
+{
+    for (int16_t version : {int16_t(165), int16_t(167), int16_t(0), int16_t(-166)}) {
+        std::vector<uint8_t> file = File();
+        file[0] = uint8_t(version);
+        file[1] = uint8_t(uint16_t(version) >> 8);
+        std::vector<uint8_t> before = Saved_Game_Bytes(current.doc);
+        current.view.messages.clear();
+        current.doc.radioLimitExceeded = 0;
+
+        EXPECT_FALSE(Load_Saved_Game(current.game, file, "old.sav"));
+
+        EXPECT_EQ(current.view.messages,
+                  std::vector<std::string>{"Sorry, the saved game was created with previous version of Grimhollow and it is not compatible with the current version."})
+            << version;
+        EXPECT_EQ(current.doc.radioLimitExceeded, 1);
+        EXPECT_TRUE(Saved_Game_Bytes(current.doc) == before) << version;
+    }
+}
+
+TEST_F(SavedGame, LimitsEachSideToTwoRadiosInTheFile)
+{
+    const std::string german = "Sorry, GERMAN Side may only have maxium of 2 Radios, one radio per one OBA.";
+    const std::string british = "Sorry, BRITISH Side may only have maxium of 2 Radios, one radio per one OBA.";
+    struct Radio { SupportWeaponType type; Nationality nationality; int16_t owner; bool inUse; };
+    struct Case {
+        const char* name;
+        std::vector<Radio> radios;
+        std::vector<std::string> messages;
+    };
+    const Radio carriedGerman{SW_GE_RADIO, NAT_GERMAN, 0, true};
+    const Radio carriedBritish{SW_GB_RADIO, NAT_BRITISH, 0, true};
+    const Case cases[] = {
+        {"three German radios carried", {carriedGerman, carriedGerman, carriedGerman}, {german}},
+        {"three lying free", {{SW_GE_RADIO, NAT_GERMAN, NONE, true}, {SW_GE_RADIO, NAT_GERMAN, NONE, true},
+                              {SW_GE_RADIO, NAT_GERMAN, NONE, true}}, {}},
+        {"two carried", {carriedGerman, carriedGerman}, {}},
+        {"German radios of another side", {{SW_GE_RADIO, NAT_RUSSIAN, 0, true}, {SW_GE_RADIO, NAT_RUSSIAN, 0, true},
+                                           {SW_GE_RADIO, NAT_RUSSIAN, 0, true}}, {}},
+        {"free records do not count", {carriedGerman, carriedGerman, {SW_GE_RADIO, NAT_GERMAN, 0, false}}, {}},
+        {"British and German, in side order", {carriedBritish, carriedBritish, carriedBritish, carriedGerman,
+                                               carriedGerman, carriedGerman, carriedGerman}, {german, british}},
+    };
+    for (const Case& c : cases) {
+        GameFixture file;
+        test::Put_Sample_Game(file.doc);
+        int number = 10;
+        for (const Radio& radio : c.radios) {
+            SupportWeaponRecord& weapon = file.doc.supportWeapons[number];
+            weapon.id = radio.inUse ? int16_t(number) : int16_t(NONE);
+            weapon.type = radio.type;
+            weapon.nationality = radio.nationality;
+            weapon.owner = radio.owner;
+            ++number;
+        }
+        current.view.messages.clear();
+        current.doc.radioLimitExceeded = 0;
+
+        EXPECT_TRUE(Load_Saved_Game(current.game, Saved_Game_Bytes(file.doc), "radios.sav")) << c.name;
+
+        EXPECT_EQ(current.view.messages, c.messages) << c.name;
+        EXPECT_EQ(current.doc.radioLimitExceeded, c.messages.empty() ? 0 : 1) << c.name;
+        EXPECT_EQ(current.doc.supportWeapons[10].type, c.radios[0].type) << c.name << ": the game stays loaded";
+    }
+}
+
+TEST_F(SavedGame, SixtyMillimetreMortarsGetTheirRateOfFire)
+{
+    struct Row { int number; SupportWeaponType type; bool inUse; int16_t rofInFile; int16_t rofLoaded; };
+    const Row rows[] = {
+        {20, SW_US_MTR_60_M19, true, 5, 2},
+        {21, SW_US_MTR_60_M19, true, 0, 2},
+        {22, SW_US_MTR_60_M19, true, 2, 2},
+        {23, SW_US_MTR_60_M2, true, 7, 3},
+        {24, SW_US_MEDIUM_MG, true, 7, 7},
+        {25, SW_US_MTR_60_M19, false, 9, 9},
+    };
+    for (const Row& row : rows) {
+        SupportWeaponRecord& weapon = source.doc.supportWeapons[row.number];
+        weapon.id = row.inUse ? int16_t(row.number) : int16_t(NONE);
+        weapon.nationality = NAT_AMERICAN;
+        weapon.type = row.type;
+        weapon.rof = row.rofInFile;
+    }
+
+    ASSERT_TRUE(Load_Saved_Game(current.game, File(), "mortars.sav"));
+
+    for (const Row& row : rows) EXPECT_EQ(current.doc.supportWeapons[row.number].rof, row.rofLoaded) << row.number;
+}
+
+TEST_F(SavedGame, ClampsTheScrollOriginToTheScreenSize)
+{
+    struct Case { int width, height, scrollX, scrollY, expectedX, expectedY; };
+    const Case cases[] = {
+        {1024, 768, 30, 90, 26, 86},
+        {1280, 800, 30, 90, 26, 86},
+        {1280, 1024, 30, 90, 22, 81},
+        {1366, 768, 30, 90, 22, 86},
+        {1920, 1080, 30, 90, 12, 78},
+        {3840, 2160, 30, 90, 0, 60},
+        {1024, 768, 5, 10, 5, 10},     // already inside the limits
+        {1920, 1080, 30, 10, 12, 10},  // each coordinate on its own
+        {0, 0, 30, 90, 30, 90},        // Windowed without Sizex and Sizey: no clamp
+        {1366, 769, 30, 90, 30, 90},   // a size of no row
+    };
+    source.doc.hex(3, 3).onScreen = 1;
+    source.doc.hex(39, 96).onScreen = 1;
+    for (const Case& c : cases) {
+        source.doc.scrollX = c.scrollX;
+        source.doc.scrollY = c.scrollY;
+        current.game.ui.screenWidth = c.width;
+        current.game.ui.screenHeight = c.height;
+
+        ASSERT_TRUE(Load_Saved_Game(current.game, File(), "scroll.sav"));
+
+        EXPECT_EQ(current.doc.scrollX, c.expectedX) << c.width << "x" << c.height;
+        EXPECT_EQ(current.doc.scrollY, c.expectedY) << c.width << "x" << c.height;
+        EXPECT_EQ(current.doc.hex(3, 3).onScreen, 0);
+        EXPECT_EQ(current.doc.hex(39, 96).onScreen, 0);
+    }
+}
+
+TEST_F(SavedGame, SavesToAndOpensFromFiles)
+{
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("grimhollow_saved_game_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string path = (dir / "game.sav").string();
+
+    ASSERT_TRUE(Save_Game_File(source.game, path));
+    EXPECT_EQ(std::filesystem::file_size(path), 1488846u);
+    ASSERT_TRUE(Open_Saved_Game_File(current.game, path));
+    EXPECT_EQ(Saved_Game_Bytes(current.doc), Saved_Game_Bytes(source.doc));
+
+    std::string missing = (dir / "missing.sav").string();
+    std::string unwritable = (dir / "no such folder" / "game.sav").string();
+    EXPECT_FALSE(Open_Saved_Game_File(current.game, missing));
+    EXPECT_EQ(current.doc.radioLimitExceeded, 1);
+    EXPECT_FALSE(Save_Game_File(source.game, unwritable));
+    EXPECT_EQ(current.view.messages, std::vector<std::string>{"The saved game \"" + missing + "\" cannot be opened."});
+    EXPECT_EQ(source.view.messages, std::vector<std::string>{"The game cannot be saved as \"" + unwritable + "\"."});
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace gh

@@ -1,0 +1,23 @@
+#pragma once
+// The line-of-sight test written the slow, literal way: every pixel of a line resolved by
+// scanning the hex cells in order, every colour search walking its line again, every trace
+// clearing the marks of all 3880 hexes. It is the yardstick for the engine's test: the tests
+// compare answers with it and the benchmark compares speed.
+
+#include <cstdint>
+
+#include "state/hex_pair.h"
+
+namespace gh {
+class Game;
+}
+
+namespace gh::literal {
+
+HexPair Pixel_To_Hex(const Game& g, int px, int py);
+int Line_Meets_Colour(const Game& g, uint32_t colour, int x1, int y1, int x2, int y2);
+// One silent trace (the fog-of-war kind): result only.
+int Check_LOS_FOW(Game& g, int x1, int y1, int x2, int y2);
+int Check_LOS_FOW_Both(Game& g, int x1, int y1, int x2, int y2);
+
+} // namespace gh::literal

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/game.h"
+#include "state/radio_limit.h"
 #include "game/selection.h"
 #include "state/byte_stream.h"
 #include "state/saved_game_image.h"
@@ -46,24 +47,6 @@ constexpr ScrollLimit kScrollLimits[] = {
     {3840, 2160, 0, 60},
 };
 
-// A side may bring at most two radios into a game, one per artillery module.
-constexpr int RADIOS_PER_SIDE = 2;
-struct RadioLimit {
-    SupportWeaponType radio;
-    Nationality side;
-    const char* message;
-};
-constexpr RadioLimit kRadioLimits[NATIONALITY_COUNT] = {
-    {SW_GE_RADIO, NAT_GERMAN, "Sorry, GERMAN Side may only have maxium of 2 Radios, one radio per one OBA."},
-    {SW_RU_RADIO, NAT_RUSSIAN, "Sorry, SOVIET Side may only have maxium of 2 Radios, one radio per one OBA."},
-    {SW_US_RADIO, NAT_AMERICAN, "Sorry, US Side may only have maxium of 2 Radios, one radio per one OBA."},
-    {SW_GB_RADIO, NAT_BRITISH, "Sorry, BRITISH Side may only have maxium of 2 Radios, one radio per one OBA."},
-};
-
-// The two American 60 mm mortars always play with their own rate of fire, whatever the file says.
-constexpr int16_t ROF_US_MTR_60_M2 = 3;
-constexpr int16_t ROF_US_MTR_60_M19 = 2;
-
 std::string Format(const char* format, ...)
 {
     va_list args, again;
@@ -102,21 +85,11 @@ void Commit_Image(CQARVDoc& doc, const SavedGameImage& image)
 // The rate-of-fire fix-up of the 60 mm mortars and the radio limit of each side.
 void Check_Loaded_Support_Weapons(Game& g)
 {
-    CQARVDoc& doc = g.doc;
-    int radios[NATIONALITY_COUNT] = {};
-    for (SupportWeaponRecord& weapon : doc.supportWeapons) {
-        if (weapon.id == NONE) continue;
-        if (weapon.owner != NONE)
-            for (int side = 0; side < NATIONALITY_COUNT; ++side)
-                if (weapon.type == kRadioLimits[side].radio && weapon.nationality == kRadioLimits[side].side)
-                    ++radios[side];
-        if (weapon.type == SW_US_MTR_60_M2) weapon.rof = ROF_US_MTR_60_M2;
-        if (weapon.type == SW_US_MTR_60_M19) weapon.rof = ROF_US_MTR_60_M19;
-    }
+    std::array<int, NATIONALITY_COUNT> radios = Count_Radios_Fix_Mortars(g.doc.supportWeapons);
     for (int side = 0; side < NATIONALITY_COUNT; ++side)
         if (radios[side] > RADIOS_PER_SIDE) {
-            g.view.Message_Box(kRadioLimits[side].message);
-            doc.radioLimitExceeded = 1;
+            g.view.Message_Box(Radio_Limit_Message(NAT_GERMAN + side));
+            g.doc.radioLimitExceeded = 1;
         }
 }
 

@@ -5,110 +5,15 @@
 // side, facing, the vehicle's terrain-chart column, the board size). Free counter records are
 // not read by any rule, so only their number is checked.
 
-#include <cstdarg>
-#include <cstdio>
 #include <string>
 
+#include "state/record_checks.h"
 #include "state/scenario_file.h"
 
 namespace gh {
 namespace {
 
-inline constexpr int kGunNameRows = 95;   // rows of the gun name table, by OrdnanceRecord.nameIndex
-inline constexpr int kAfvNameRows = 162;  // rows of the vehicle name table, by AfvRecord.nameIndex
-
-constexpr bool Is_None(int value) { return value == NONE; }
-constexpr bool Is_Below(int value, int count) { return value >= 0 && value < count; }
-constexpr bool Is_Number_Or_None(int value, int count) { return Is_None(value) || Is_Below(value, count); }
-constexpr bool Is_Side(Nationality side) { return side >= NAT_GERMAN && side <= NAT_BRITISH; }
-constexpr bool Is_Column_Or_None(int x) { return Is_Number_Or_None(x, MAP_COLUMNS); }
-constexpr bool Is_Row_Or_None(int y) { return Is_Number_Or_None(y, MAP_ROWS); }
-constexpr bool Is_On_Grid(int x, int y) { return Is_Below(x, MAP_COLUMNS) && Is_Below(y, MAP_ROWS); }
-
-constexpr bool Is_Terrain(int code) { return code >= TER_CLEAR && code <= TER_WATER; }
-constexpr bool Is_Road_Or_None(int code)
-{
-    return Is_None(code) || (code >= ROAD_DIRT && code <= ROAD_DIRT_LAST) ||
-           (code >= ROAD_PAVED && code <= BRIDGE_LAST);
-}
-constexpr bool Is_Feature_Or_None(int code)
-{
-    return Is_None(code) || code == TER_ORCHARD || code == FEAT_WOOD_RUBBLE || code == FEAT_STONE_RUBBLE ||
-           (code >= FEAT_WOOD_BUILDING && code <= FEAT_WOOD_BUILDING_LAST) ||
-           (code >= FEAT_STONE_BUILDING && code <= FEAT_STONE_BUILDING_LAST);
-}
-// A facing given to a piece placed in the hex: 100 + hexspine 0..5.
-constexpr bool Is_Setup_Facing_Or_None(int code) { return Is_None(code) || (code >= 100 && code <= 105); }
-constexpr bool Is_Hexspine_Or_None(int facing) { return Is_None(facing) || Is_Below(facing, 6); }
-constexpr bool Is_Hull_Facing_Or_None(int facing) { return Is_None(facing) || (facing >= 10 && facing <= 15); }
-constexpr bool Is_Gun_Type(int type)
-{
-    return GUN_TYPES_GE.contains(type) || GUN_TYPES_RU.contains(type) || GUN_TYPES_US.contains(type) ||
-           GUN_TYPES_GB.contains(type);
-}
-constexpr bool Is_Afv_Type(int type)
-{
-    return AFV_TYPES_GE.contains(type) || AFV_TYPES_RU.contains(type) || AFV_TYPES_US.contains(type) ||
-           AFV_TYPES_GB.contains(type);
-}
-constexpr bool Is_Movement_Kind(MovementKind kind) { return kind >= MOVE_FULLY_TRACKED && kind <= MOVE_ARMOURED_CAR; }
-
-// Names the place of a fault: "hex (3, 5)", "unit record 12", "header".
-struct Where {
-    const char* kind;
-    int a = -1;
-    int b = -1;
-
-    std::string text() const
-    {
-        if (b >= 0) return std::string(kind) + " (" + std::to_string(a) + ", " + std::to_string(b) + ")";
-        if (a >= 0) return std::string(kind) + " record " + std::to_string(a);
-        return kind;
-    }
-};
-
-// Keeps the first fault found; every later check is skipped once there is one. The text of a
-// fault is made only when it is found.
-class Checker {
-public:
-    bool good() const { return fault_.empty(); }
-    const std::string& fault() const { return fault_; }
-
-    void own_number(const Where& where, int number)
-    {
-        if (good() && !Is_None(number) && number != where.a)
-            fail("%s: number %d is not its own", where.text().c_str(), number);
-    }
-    // A number of a record in a table of `count` records, or NONE.
-    void reference(const Where& where, const char* what, int number, int count)
-    {
-        if (good() && !Is_Number_Or_None(number, count))
-            fail("%s: %s %d does not exist", where.text().c_str(), what, number);
-    }
-    // Each coordinate NONE or on the map; with `placed` both on the map.
-    void hex(const Where& where, const char* what, int x, int y, bool placed = false)
-    {
-        bool fits = placed ? Is_On_Grid(x, y) : Is_Column_Or_None(x) && Is_Row_Or_None(y);
-        if (good() && !fits) fail("%s: %s (%d, %d) is off the map", where.text().c_str(), what, x, y);
-    }
-    void known(const Where& where, const char* what, int code, bool isKnown)
-    {
-        if (good() && !isKnown) fail("%s: %s %d is unknown", where.text().c_str(), what, code);
-    }
-
-private:
-    void fail(const char* format, ...)
-    {
-        char text[256];
-        va_list args;
-        va_start(args, format);
-        std::vsnprintf(text, sizeof text, format, args);
-        va_end(args);
-        fault_ = text;
-    }
-
-    std::string fault_;
-};
+using namespace checks;
 
 void Check_Hexes(Checker& c, const ScnData& file)
 {
@@ -166,7 +71,7 @@ void Check_Ordnance(Checker& c, const ScnData& file)
         if (gun.id == NONE) continue;
         c.known(where, "nationality", gun.nationality.v, Is_Side(gun.nationality));
         c.known(where, "type", gun.type, Is_Gun_Type(gun.type));
-        c.known(where, "name row", gun.nameIndex, Is_Below(gun.nameIndex, kGunNameRows));
+        c.known(where, "name row", gun.nameIndex, Is_Below(gun.nameIndex, GUN_NAME_COUNT));
         c.known(where, "facing", gun.facing, Is_Hexspine_Or_None(gun.facing));
         c.reference(where, "crew", gun.crew, SCN_UNIT_RECORDS);
         // The loader looks at the hex of a gun in play.
@@ -183,7 +88,7 @@ void Check_Afvs(Checker& c, const ScnData& file)
         if (afv.id == NONE) continue;
         c.known(where, "side", afv.side.v, Is_Side(afv.side));
         c.known(where, "type", afv.typeCode, Is_Afv_Type(afv.typeCode));
-        c.known(where, "name row", afv.nameIndex, Is_Below(afv.nameIndex, kAfvNameRows));
+        c.known(where, "name row", afv.nameIndex, Is_Below(afv.nameIndex, AFV_NAME_ROWS));
         c.known(where, "movement kind", afv.movementKind.v, Is_Movement_Kind(afv.movementKind));
         c.known(where, "hull facing", afv.hullFacing, Is_Hull_Facing_Or_None(afv.hullFacing));
         c.known(where, "turret facing", afv.turretFacing, Is_Hexspine_Or_None(afv.turretFacing));

@@ -1,0 +1,166 @@
+#include "board/fog_of_war.h"
+
+#include <vector>
+
+#include "board/hex_geometry.h"
+#include "board/hex_occupancy.h"
+#include "board/hex_stack_queries.h"
+#include "board/los_trace.h"
+#include "board/weapon_spotting.h"
+#include "game/game.h"
+#include "state/side_lookups.h"
+
+namespace gh {
+namespace {
+
+enum class FogMode {
+    NOTHING_SEEN,       // the computer plays both sides
+    BOTH_HUMAN,         // hot seat: the phasing player looks
+    HUMAN_VS_COMPUTER,  // the human player looks
+};
+
+struct FogSides {
+    FogMode mode;
+    Nationality viewer;  // the side that looks
+    Nationality enemy;   // the side whose hexes and free weapons are looked at
+};
+
+FogSides Fog_Sides(const CQARVDoc& doc)
+{
+    Controller a = doc.controllerA, b = doc.controllerB;
+    if (a == CTRL_HUMAN && b == CTRL_HUMAN) return {FogMode::BOTH_HUMAN, doc.phasingSide, doc.otherSide};
+    if ((a == CTRL_HUMAN && b == CTRL_COMPUTER) || (a == CTRL_COMPUTER && b == CTRL_HUMAN))
+        return {FogMode::HUMAN_VS_COMPUTER, Get_Human_Side(doc), Get_Computer_Side(doc)};
+    return {FogMode::NOTHING_SEEN, NONE, NONE};
+}
+
+bool Fighting(const CQARVDoc& doc, int x, int y) { return Hex_In_Melee(doc, x, y) || Hex_In_Close_Combat(doc, x, y); }
+
+// A hex from which the viewing side looks out in a full recompute: one it holds, or an enemy
+// hex where its pieces are locked in melee (or close combat) with the enemy's.
+bool Is_Viewer(const CQARVDoc& doc, const FogSides& s, int x, int y)
+{
+    const HexRecord& hex = doc.hex(x, y);
+    if (hex.control == s.viewer && Hex_Held_By_Side(doc, x, y, s.viewer)) return true;
+    if (s.mode == FogMode::BOTH_HUMAN) return hex.control == s.enemy && Fighting(doc, x, y);
+    return (hex.control == s.enemy && Hex_In_Melee(doc, x, y)) || Hex_In_Close_Combat(doc, x, y);
+}
+
+// One update: the occupied hexes gathered in one pass over the map, and the enemy's free
+// weapons indexed by hex, so that the work follows the number of occupied hexes.
+class FogPass {
+public:
+    FogPass(Game& g, const FogSides& s) : g_(g), doc_(g.doc), s_(s), spotter_(g, s.enemy, s.viewer)
+    {
+        for (int y = 0; y < MAP_ROWS; ++y)
+            for (int x = 0; x < MAP_COLUMNS; ++x) {
+                if (Hex_Is_Empty(doc_, x, y) && Hex_Second_Stack_Empty(doc_, x, y)) continue;
+                if (Is_Viewer(doc_, s_, x, y)) viewers_.push_back({x, y});
+                if (Hex_Held_By_Side(doc_, x, y, s_.enemy)) enemyHeld_.push_back({x, y});
+                if (Hex_Held_By_Side(doc_, x, y, s_.viewer)) viewerHeld_.push_back({x, y});
+            }
+    }
+
+    const std::vector<HexPair>& viewers() const { return viewers_; }
+    const std::vector<HexPair>& viewer_held() const { return viewerHeld_; }
+
+    bool seen(HexPair h) const { return doc_.hex(h.x, h.y).fowState == HEX_SEEN; }
+    void mark_seen(HexPair h) { doc_.hex(h.x, h.y).fowState = HEX_SEEN; }
+
+    // Judges every enemy-held hex not yet seen from v; with spotting, also spots from v into
+    // every hex not yet seen that is not the enemy's (for the hot seat: not controlled by it).
+    void look_out(HexPair v, bool spotting)
+    {
+        for (HexPair t : enemyHeld_)
+            if (!seen(t)) judge(v, t);
+        if (!spotting) return;
+        for (int i = 0; i < spotter_.hex_count(); ++i) {
+            HexPair t = spotter_.hex(i);
+            bool enemyHex = s_.mode == FogMode::BOTH_HUMAN ? doc_.hex(t.x, t.y).control == s_.enemy
+                                                           : Hex_Held_By_Side(doc_, t.x, t.y, s_.enemy);
+            if (!seen(t) && !enemyHex) spotter_.spot(v.x, v.y, i);
+        }
+    }
+
+    // Hex t is seen when its pieces are locked in melee or close combat, or v and t see each other.
+    void judge(HexPair v, HexPair t)
+    {
+        bool visible = Fighting(doc_, t.x, t.y) || Check_LOS_FOW_Both(g_, v.x, v.y, t.x, t.y);
+        doc_.hex(t.x, t.y).fowState = visible ? HEX_SEEN : HEX_HIDDEN;
+    }
+
+    // Spots from w into every hex where enemy weapons lie.
+    void spot_everywhere_from(HexPair w)
+    {
+        for (int i = 0; i < spotter_.hex_count(); ++i) spotter_.spot(w.x, w.y, i);
+    }
+
+private:
+    Game& g_;
+    CQARVDoc& doc_;
+    FogSides s_;
+    FreeWeaponSpotter spotter_;
+    std::vector<HexPair> viewers_, enemyHeld_, viewerHeld_;
+};
+
+void Clear_Free_Weapon_Marks(CQARVDoc& doc)
+{
+    Clear_Free_SW_Seen(doc);
+    Clear_Free_Ordnance_Seen(doc);
+}
+
+} // namespace
+
+Nationality Fog_Viewing_Side(const CQARVDoc& doc) { return Fog_Sides(doc).viewer; }
+
+void Update_FOW(Game& g)
+{
+    CQARVDoc& doc = g.doc;
+    if (doc.scenario.fogOfWar != FOW_ON) return;
+    g.ui.losCheckCount = 0;
+    for (auto& column : doc.hexes)
+        for (HexRecord& hex : column) hex.fowState = HEX_HIDDEN;
+    Clear_Free_Weapon_Marks(doc);
+
+    FogSides s = Fog_Sides(doc);
+    if (s.mode == FogMode::NOTHING_SEEN) return;
+    FogPass pass(g, s);
+    for (HexPair v : pass.viewers()) {
+        // Against the computer the human's own hexes count as seen, so no later viewer judges them.
+        if (s.mode == FogMode::HUMAN_VS_COMPUTER) pass.mark_seen(v);
+        pass.look_out(v, true);
+    }
+}
+
+void Update_FOW_Hex(Game& g, int x, int y)
+{
+    CQARVDoc& doc = g.doc;
+    if (doc.scenario.fogOfWar != FOW_ON) return;
+    Clear_Free_Weapon_Marks(doc);
+
+    FogSides s = Fog_Sides(doc);
+    if (s.mode == FogMode::NOTHING_SEEN) return;
+    FogPass pass(g, s);
+    HexPair v{x, y};
+    // A hex off the grid holds no stack: nothing looks out from it.
+    if (Is_Hex_In_Grid(x, y)) {
+        Nationality control = doc.hex(x, y).control;
+        if (s.mode == FogMode::BOTH_HUMAN) {
+            if (Is_Viewer(doc, s, x, y)) pass.look_out(v, true);
+        } else if ((control == s.viewer && Hex_Held_By_Side(doc, x, y, s.viewer)) ||
+                   (control == s.enemy && Fighting(doc, x, y))) {
+            pass.mark_seen(v);
+            pass.look_out(v, false);
+        } else if (control == s.enemy) {
+            // The computer's stack came into view: it is seen, and so is each human hex seeing it.
+            for (HexPair t : pass.viewer_held())
+                if (Check_LOS_FOW_Both(g, x, y, t.x, t.y)) {
+                    pass.mark_seen(t);
+                    pass.mark_seen(v);
+                }
+        }
+    }
+    for (HexPair w : pass.viewer_held()) pass.spot_everywhere_from(w);
+}
+
+} // namespace gh

@@ -1,0 +1,30 @@
+#pragma once
+// The cost of entering a hex from a neighbouring hex: movement factors for personnel, movement
+// points for vehicles, both floats. Hex 1 is the hex left, hex 2 the hex entered. The costs
+// come from the movement columns of CQARVDoc.terrainChart, with the effects of level changes,
+// roads followed across the hexside, overlays, wrecks and smoke. Whether the step is allowed at
+// all is for the entry tests (legal_moves.h). Both hexes must lie on the 40 x 97 grid, and a
+// vehicle number must name a record (a missing one costs 0).
+
+namespace gh {
+
+class CQARVDoc;
+class Game;
+
+// A personnel step in the Movement segment: doubled while a crew moves its gun.
+float Move_Cost_Personnel(Game& g, int x1, int y1, int x2, int y2);
+// The same without the gun doubling (rout and advance).
+float Move_Cost_Personnel_Rout_Advance(Game& g, int x1, int y1, int x2, int y2);
+// The hex alone, with no entry direction and no level change (a demolition charge placed next door).
+float Move_Cost_Personnel_Hex(const CQARVDoc& doc, int x, int y);
+
+// A vehicle step; the caller picks the routine by AfvRecord.movementKind. The armoured car pays
+// a multiple of its cost for a hex outside its hull arc (backing up).
+float Move_Cost_Fully_Tracked(Game& g, int afv, int x1, int y1, int x2, int y2);
+float Move_Cost_Armoured_Car(Game& g, int afv, int x1, int y1, int x2, int y2);
+float Move_Cost_Half_Track(Game& g, int afv, int x1, int y1, int x2, int y2);
+
+// For 0 < value <= 50 the smallest multiple of 0.5 not below value; 0.0 for anything else.
+float Round_Up_To_Half(float value);
+
+} // namespace gh

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "ai/move/hex_seen_by_human.h"
+#include "board/weapon_spotting.h"
+#include "support/board_builder.h"
+#include "support/walled_map.h"
+
+namespace gh {
+namespace {
+
+const Nationality GE = NAT_GERMAN;   // side A
+const Nationality RU = NAT_RUSSIAN;  // side B
+
+// The walled map (quarters that see only into themselves) with a German squad in the
+// north-west at (5, 5), one in the south-east at (30, 80) and a Russian squad in the
+// north-east at (30, 10). The Germans are human, the Russians computer-played.
+struct SpottingGame : test::WalledMapGame {
+    test::BoardBuilder b{doc};
+
+    SpottingGame()
+    {
+        doc.scenario.sideA = GE;
+        doc.scenario.sideB = RU;
+        doc.controllerA = CTRL_HUMAN;
+        doc.controllerB = CTRL_COMPUTER;
+        doc.phasingSide = RU;
+        doc.otherSide = GE;
+        b.unit(5, 5, GE);
+        b.unit(30, 80, GE);
+        b.unit(30, 10, RU);
+    }
+};
+
+TEST(HexSeenByHuman, LooksFromEveryOtherHexOfTheHumanSide)
+{
+    using Setup = std::function<void(SpottingGame&)>;
+    struct Case { const char* what; Setup setup; int x, y; bool seen; };
+    const Case cases[] = {
+        {"a German squad in the same quarter", {}, 10, 10, true},
+        {"no German in the quarter", {}, 30, 12, false},
+        {"the hex itself does not count", {}, 5, 5, false},
+        {"a German vehicle counts", [](SpottingGame& g) { g.b.vehicle(32, 20, GE); }, 30, 12, true},
+        {"a German unit in the second stack does not",
+         [](SpottingGame& g) { g.b.unit_in_second_stack(33, 15, GE); }, 30, 12, false},
+        {"nor one outside the playing area",
+         [](SpottingGame& g) { g.b.unit(33, 15, GE); g.doc.hex(33, 15).onMap = 0; }, 30, 12, false},
+        {"two humans: side B looks",
+         [](SpottingGame& g) { g.doc.controllerB = CTRL_HUMAN; }, 30, 12, true},
+        {"the computer against itself: nobody looks",
+         [](SpottingGame& g) { g.doc.controllerA = CTRL_COMPUTER; }, 10, 10, false},
+    };
+    for (const Case& c : cases) {
+        SpottingGame g;
+        if (c.setup) c.setup(g);
+        EXPECT_EQ(Hex_Seen_By_Human(g.game, c.x, c.y), c.seen) << c.what;
+    }
+
+    SpottingGame g;
+    for (auto [x, y] : {std::pair{int(NONE), 5}, std::pair{5, int(NONE)}, std::pair{40, 0}, std::pair{0, 97}})
+        EXPECT_FALSE(Hex_Seen_By_Human(g.game, x, y)) << x << "," << y;
+    EXPECT_EQ(g.game.ui.losCheckCount, 0) << "no line of sight traced for a hex off the grid";
+    EXPECT_TRUE(Hex_Seen_By_Side(g.game, 31, 11, RU));
+    EXPECT_FALSE(Hex_Seen_By_Side(g.game, 31, 11, GE));
+}
+
+TEST(WeaponSpotting, MarksTheSidesFreeWeaponsOfTheHexWhenSeen)
+{
+    // Weapons at (12, 12) in the north-west: 0 Russian and free, 1 carried, 2 German, 3
+    // eliminated, 4 exited; 5 Russian and free at (13, 12); 6 Russian and free in the
+    // north-east at (25, 15). Guns at (12, 12): 0 free, 1 manned.
+    auto build = [](SpottingGame& g) {
+        g.b.free_weapon(12, 12, RU, SW_RU_LIGHT_MG);
+        g.b.carried_weapon(g.b.unit(12, 12, RU), SW_RU_LIGHT_MG);
+        g.b.free_weapon(12, 12, GE, SW_GE_LIGHT_MG);
+        g.b.free_weapon(12, 12, RU, SW_RU_LIGHT_MG).eliminated = 1;
+        g.b.free_weapon(12, 12, RU, SW_RU_LIGHT_MG).exitedMap = 1;
+        g.b.free_weapon(13, 12, RU, SW_RU_LIGHT_MG);
+        g.b.free_weapon(25, 15, RU, SW_RU_LIGHT_MG);
+        g.b.free_gun(12, 12, RU, 2004);
+        g.b.manned_gun(g.b.crew(12, 12, RU), 2004);
+    };
+    auto marks = [](SpottingGame& g) { return std::vector<int>(g.doc.swSeen.begin(), g.doc.swSeen.begin() + 7); };
+    auto guns = [](SpottingGame& g) { return std::vector<int>(g.doc.ordnanceSeen.begin(), g.doc.ordnanceSeen.begin() + 2); };
+
+    struct Case { const char* what; int viewerX, viewerY, x, y; std::vector<int> marks; std::vector<int> guns; };
+    const Case cases[] = {
+        {"the viewer sees the hex", 10, 10, 12, 12, {1, 0, 0, 0, 0, 0, 0}, {1, 0}},
+        {"a German squad sees the hex for the viewer", 30, 12, 12, 12, {1, 0, 0, 0, 0, 0, 0}, {1, 0}},
+        {"nobody of the viewing side sees the hex", 10, 10, 25, 15, {0, 0, 0, 0, 0, 0, 0}, {0, 0}},
+        {"a viewer in the hex's quarter", 27, 17, 25, 15, {0, 0, 0, 0, 0, 0, 1}, {0, 0}},
+        {"the viewer is the no-hex", NONE, NONE, 12, 12, {0, 0, 0, 0, 0, 0, 0}, {0, 0}},
+        {"the viewer is off the grid", 40, 0, 12, 12, {0, 0, 0, 0, 0, 0, 0}, {0, 0}},
+        {"the hex is off the grid", 10, 10, -1, 12, {0, 0, 0, 0, 0, 0, 0}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SpottingGame g;
+        build(g);
+        Spot_Free_SW_In_Hex(g.game, RU, c.viewerX, c.viewerY, c.x, c.y);
+        Spot_Free_Ordnance_In_Hex(g.game, RU, c.viewerX, c.viewerY, c.x, c.y);
+        EXPECT_EQ(marks(g), c.marks) << c.what;
+        EXPECT_EQ(guns(g), c.guns) << c.what;
+    }
+
+    // In a hot seat the phasing player looks: the Russian squad beside its own machine gun
+    // does not show it to the Germans.
+    SpottingGame g;
+    g.doc.controllerB = CTRL_HUMAN;
+    g.doc.phasingSide = GE;
+    g.doc.otherSide = RU;
+    g.b.free_weapon(31, 11, RU, SW_RU_LIGHT_MG);
+    Spot_Free_SW_In_Hex(g.game, RU, 5, 5, 31, 11);
+    EXPECT_EQ(g.doc.swSeen[0], 0);
+    g.doc.phasingSide = RU;
+    g.doc.otherSide = GE;
+    Spot_Free_SW_In_Hex(g.game, RU, 5, 5, 31, 11);
+    EXPECT_EQ(g.doc.swSeen[0], 1) << "the Russian player's own view";
+}
+
+TEST(WeaponSpotting, MarksStayUntilClearedAndClearingSparesCarriedWeapons)
+{
+    SpottingGame g;
+    OrdnanceRecord& left = g.b.free_gun(25, 15, RU, 2004);  // its crew has left it
+    g.b.manned_gun(g.b.crew(26, 15, RU), 2004);
+    g.b.free_weapon(25, 15, RU, SW_RU_LIGHT_MG);
+    g.b.carried_weapon(g.b.unit(26, 15, RU), SW_RU_LIGHT_MG);
+    g.doc.ordnanceSeen[0] = g.doc.ordnanceSeen[1] = g.doc.ordnanceSeen[2] = 1;
+    g.doc.swSeen[0] = g.doc.swSeen[1] = g.doc.swSeen[2] = 1;
+
+    Spot_Free_Ordnance_In_Hex(g.game, RU, 5, 5, 25, 15);
+    EXPECT_EQ(g.doc.ordnanceSeen[0], 1) << "not seen now, but the mark stays";
+    Clear_Free_Ordnance_Seen(g.doc);
+    Clear_Free_SW_Seen(g.doc);
+    EXPECT_EQ(std::vector<int>(g.doc.ordnanceSeen.begin(), g.doc.ordnanceSeen.begin() + 3), (std::vector<int>{0, 1, 1}));
+    EXPECT_EQ(std::vector<int>(g.doc.swSeen.begin(), g.doc.swSeen.begin() + 3), (std::vector<int>{0, 1, 1}));
+    EXPECT_TRUE(Is_Free_Gun(left));
+}
+
+} // namespace
+} // namespace gh

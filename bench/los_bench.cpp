@@ -14,6 +14,7 @@
 #include "board/los_trace.h"
 #include "support/literal_los.h"
 #include "support/los_fixture.h"
+#include "support/rough_terrain.h"
 
 namespace {
 
@@ -28,22 +29,7 @@ struct BenchMap {
     BenchMap()
     {
         std::mt19937 random(1944);
-        const int16_t terrains[] = {gh::TER_CLEAR, gh::TER_CLEAR, gh::TER_CLEAR, gh::TER_CLEAR, gh::TER_GRAIN,
-                                    gh::TER_BRUSH, gh::TER_WOODS, gh::TER_HILL_1, gh::TER_HILL_2};
-        for (int x = 0; x < gh::MAP_COLUMNS; ++x)
-            for (int y = 0; y < gh::MAP_ROWS; ++y) {
-                gh::HexRecord& hex = f.hex(x, y);
-                hex.terrain = terrains[random() % std::size(terrains)];
-                if (random() % 25 == 0) hex.feature = int16_t(gh::FEAT_STONE_BUILDING + random() % 100);
-                if (random() % 30 == 0) hex.feature = gh::TER_ORCHARD;
-            }
-        // A big hill mass of levels 1 to 4 in the middle.
-        for (int x = 14; x < 26; ++x)
-            for (int y = 40; y < 56; ++y) {
-                int ring = std::min({x - 14, 25 - x, y - 40, 55 - y});
-                f.hex(x, y).terrain = int16_t(gh::TER_HILL_1 + std::min(ring, 3));
-            }
-        f.doc.scenario.month = 7;
+        gh::test::Shape_Rough_Terrain(f, random);
         f.paint();
         // Short, long and across-level lines.
         for (int i = 0; i < 60; ++i) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <random>
 
 #include "board/hex_geometry.h"
@@ -173,37 +175,104 @@ TEST_F(LineOfSight, HexsideCrossing)
     EXPECT_EQ(Check_Hexside_Crossing(f.game, 10, 71, 10, 72), CROSSING_NONE); // onto the bridge from the side
 }
 
-// A varied map: random terrain, levels, buildings, smoke. The engine's traces must agree with the
-// literal reading of the rules, and the two-way tests must be symmetric.
-TEST_F(LineOfSight, AgreesWithTheLiteralTraceOnAVariedMap)
+// A full-size map with every kind of terrain, feature, overlay, road, smoke, wreck and stopped
+// vehicle, and hexside edges. On a few thousand random pairs the trace with the rule messages
+// (shown off) and the silent trace agree, the engine agrees with the literal reading of the
+// rules, and the two-way test is symmetric.
+TEST_F(LineOfSight, AgreesWithTheLiteralTraceOnAFullMapOfEveryTerrain)
 {
     std::mt19937 random(19);
-    const int16_t terrains[] = {TER_CLEAR, TER_CLEAR, TER_CLEAR, TER_GRAIN, TER_HILL_1, TER_HILL_2, TER_HILL_3,
-                                TER_BRUSH, TER_WOODS, TER_WOODS_1, TER_BRUSH_2, TER_WATER};
+    auto pick = [&](auto const& options) { return options[random() % std::size(options)]; };
+    const int16_t terrains[] = {TER_CLEAR,   TER_CLEAR,   TER_CLEAR,   TER_CLEAR,   TER_GRAIN,   TER_HILL_1,
+                                TER_HILL_2,  TER_HILL_3,  TER_HILL_4,  TER_BRUSH,   TER_WOODS,   TER_WOODS_1,
+                                TER_WOODS_2, TER_WOODS_3, TER_WOODS_4, TER_BRUSH_1, TER_BRUSH_2, TER_BRUSH_3,
+                                TER_BRUSH_4, TER_WATER};
+    const int16_t features[] = {TER_ORCHARD, FEAT_WOOD_RUBBLE, FEAT_STONE_RUBBLE, FEAT_LUMBERYARD, 1327, 1307,
+                                1250, 1320, 1340, 4300, 4400, 4427, 4450, 4500, 4560};
+    const int16_t overlays[] = {OVL_SHELL_HOLES, OVL_TRENCH, OVL_DEBRIS, OVL_CRAG, OVL_FORTIFIED};
+    const int16_t smokes[] = {SMOKE, SMOKE_DISPERSED, WP, WP_DISPERSED};
+    int vehicles = 0;
     for (int x = 0; x < MAP_COLUMNS; ++x)
-        for (int y = 20; y < 45; ++y) {
+        for (int y = 0; y < MAP_ROWS; ++y) {
             HexRecord& hex = f.hex(x, y);
-            hex.terrain = terrains[random() % std::size(terrains)];
-            int roll = int(random() % 20);
-            if (roll == 0) hex.feature = int16_t(FEAT_WOOD_BUILDING + random() % 40);
-            if (roll == 1) hex.feature = int16_t(FEAT_STONE_BUILDING + random() % 100);
-            if (roll == 2) hex.feature = TER_ORCHARD;
-            if (roll == 3) hex.feature = FEAT_STONE_RUBBLE;
-            if (roll == 4) hex.smoke = SMOKE_DISPERSED;
-            if (roll == 5) hex.overlay = OVL_CRAG;
+            // Open ground mostly, so that lines reach far enough to meet many kinds of hex.
+            hex.terrain = random() % 3 ? TER_CLEAR : pick(terrains);
+            int roll = int(random() % 40);
+            if (roll < 4) hex.feature = pick(features);
+            else if (roll < 6) hex.overlay = pick(overlays);
+            else if (roll == 6) hex.smoke = pick(smokes);
+            else if (roll == 7) hex.wreck = WRECK;
+            else if (roll == 8 && vehicles < AFV_RECORDS) {
+                f.doc.afvs[vehicles].id = uint16_t(vehicles);
+                f.doc.afvs[vehicles].stopped = 1;
+                hex.afv = uint16_t(vehicles++);
+            } else if (roll == 9) {
+                hex.road = hex.terrain == TER_WATER ? int16_t(BRIDGE + random() % 3)
+                                                    : int16_t((random() % 2 ? ROAD_DIRT : ROAD_PAVED) + random() % 52);
+            } else if (roll == 10) {
+                int side = int(random() % 6);
+                hex.edgeTerrain[side] = int16_t(TER_CLEAR + random() % 6);
+                hex.edgeCover[(side + 1) % 6] = pick(std::array<int16_t, 4>{106, 107, 110, 115});
+            }
         }
-    f.doc.scenario.month = 8;
-    f.paint();
-    for (int i = 0; i < 400; ++i) {
-        int x1 = int(random() % 40), y1 = 20 + int(random() % 25);
-        int x2 = int(random() % 40), y2 = 20 + int(random() % 25);
-        int fow = Check_LOS_FOW(f.game, x1, y1, x2, y2);
-        ASSERT_EQ(fow, literal::Check_LOS_FOW(f.game, x1, y1, x2, y2)) << x1 << "," << y1 << " - " << x2 << "," << y2;
-        ASSERT_EQ(Trace_LOS(f.game, 0, Get_Hex_Level(f.doc, x1, y1) != Get_Hex_Level(f.doc, x2, y2), x1, y1, x2, y2),
-                  fow);
-        ASSERT_EQ(Check_LOS_FOW_Both(f.game, x1, y1, x2, y2), Check_LOS_FOW_Both(f.game, x2, y2, x1, y1));
+    int seen = 0, blocked = 0;
+    for (int month : {3, 7}) {
+        f.doc.scenario.month = int16_t(month);
+        f.paint();
+        for (int i = 0; i < 1500; ++i) {
+            int x1 = int(random() % 40), y1 = int(random() % 97);
+            int reach = i % 4 == 0 ? 40 : 6;  // a quarter of the lines long, the rest within 6 rows
+            int x2 = std::clamp(x1 + int(random() % (2 * reach + 1)) - reach, 0, 39);
+            int y2 = std::clamp(y1 + int(random() % (2 * reach + 1)) - reach, 0, 96);
+            int fow = Check_LOS_FOW(f.game, x1, y1, x2, y2);
+            ASSERT_EQ(fow, literal::Check_LOS_FOW(f.game, x1, y1, x2, y2))
+                << x1 << "," << y1 << " - " << x2 << "," << y2 << " month " << month;
+            (fow ? seen : blocked) += 1;
+            int levelsDiffer = Get_Hex_Level(f.doc, x1, y1) != Get_Hex_Level(f.doc, x2, y2);
+            ASSERT_EQ(Trace_LOS(f.game, 0, levelsDiffer, x1, y1, x2, y2), fow);
+            ASSERT_EQ(Check_LOS_FOW_Both(f.game, x1, y1, x2, y2), Check_LOS_FOW_Both(f.game, x2, y2, x1, y1));
+        }
     }
-    EXPECT_GT(f.game.ui.losCheckCount, 400);
+    EXPECT_TRUE(f.view.messages.empty());
+    // Both answers must be common, or the comparison says little.
+    EXPECT_GT(seen, 500);
+    EXPECT_GT(blocked, 500);
+}
+
+TEST_F(LineOfSight, BothMessagesOnceEachInOrder)
+{
+    // Level ground: a woods hex blocks the line, and smoke at both ends blocks it too.
+    f.hex(4, 80).smoke = SMOKE;
+    f.hex(8, 80).smoke = SMOKE;
+    f.hex(6, 80).terrain = TER_WOODS;
+    f.paint();
+    EXPECT_EQ(Check_LOS(f.game, 1, 4, 80, 8, 80), 0);
+    EXPECT_EQ(f.view.messages,
+              (std::vector<std::string>{
+                  "Line of Sight DOES NOT exist between SOURCE HEX [4,80] and DESTINATION HEX [8,80], distance is 4 hexes",
+                  "LOS is BLOCKED between SOURCE HEX [4,80] and DESTINATION HEX [8,80]"}));
+}
+
+TEST_F(LineOfSight, CheckLosKeepsTheOutputsOfTheForwardTrace)
+{
+    // From a level-1 hill down to open ground past a brush hex and a smoke hex: the reverse trace
+    // counts the same hexes, but its smoke weighs the two ends the other way round.
+    f.hex(10, 84).terrain = TER_HILL_1;
+    f.hex(10, 84).smoke = SMOKE;
+    f.hex(12, 84).terrain = TER_BRUSH;
+    f.paint();
+    ASSERT_EQ(Trace_LOS(f.game, 0, 1, 10, 84, 14, 84), 1);
+    int16_t forwardSmoke = f.doc.losSmokeHindrance;
+    int32_t forwardEntryX = f.doc.losEntryX;
+    ASSERT_EQ(Trace_LOS(f.game, 0, 1, 14, 84, 10, 84), 1);
+    ASSERT_NE(f.doc.losSmokeHindrance, forwardSmoke);
+
+    EXPECT_EQ(Check_LOS(f.game, 1, 10, 84, 14, 84), 1);
+    EXPECT_EQ(f.doc.losSmokeHindrance, forwardSmoke);
+    EXPECT_EQ(f.doc.losSmokeHindrance, 4);
+    EXPECT_EQ(f.doc.losEntryX, forwardEntryX);
+    EXPECT_EQ(f.doc.losEntryX, 13);
+    EXPECT_EQ(f.doc.losEntryY, 84);
 }
 
 TEST_F(LineOfSight, TraceMarksHoldOnlyTheLastTrace)

@@ -69,6 +69,36 @@ void BM_Los_Literal_FixedLines(benchmark::State& state)
 }
 BENCHMARK(BM_Los_Literal_FixedLines)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// Long lines only (the 20 of the fixed set that reach up to 30 hexes), with no line met before:
+// the engine's worst case against the literal trace.
+void BM_Los_Engine_LongLines_Cold(benchmark::State& state)
+{
+    BenchMap& map = Map();
+    for (auto _ : state) {
+        state.PauseTiming();
+        map.f.game.los.clear_line_cache();
+        state.ResumeTiming();
+        for (size_t i = 20; i < 40; ++i) {
+            auto& [a, b] = map.lines[i];
+            benchmark::DoNotOptimize(gh::Check_LOS_FOW_Both(map.f.game, a.x, a.y, b.x, b.y));
+        }
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * 20);
+}
+BENCHMARK(BM_Los_Engine_LongLines_Cold)->Unit(benchmark::kMicrosecond);
+
+void BM_Los_Literal_LongLines(benchmark::State& state)
+{
+    BenchMap& map = Map();
+    for (auto _ : state)
+        for (size_t i = 20; i < 40; ++i) {
+            auto& [a, b] = map.lines[i];
+            benchmark::DoNotOptimize(gh::literal::Check_LOS_FOW_Both(map.f.game, a.x, a.y, b.x, b.y));
+        }
+    state.SetItemsProcessed(int64_t(state.iterations()) * 20);
+}
+BENCHMARK(BM_Los_Literal_LongLines)->Unit(benchmark::kMicrosecond)->Iterations(3);
+
 // Every pair of 300 hexes, as the fog-of-war recompute of a busy map asks (about 45,000 pairs).
 void BM_Los_Engine_FogOfWarPairs(benchmark::State& state)
 {

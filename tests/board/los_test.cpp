@@ -215,6 +215,7 @@ TEST_F(LineOfSight, AgreesWithTheLiteralTraceOnAFullMapOfEveryTerrain)
                 hex.edgeCover[(side + 1) % 6] = pick(std::array<int16_t, 4>{106, 107, 110, 115});
             }
         }
+    literal::skipRowsOffThePixel = true;
     int seen = 0, blocked = 0;
     for (int month : {3, 7}) {
         f.doc.scenario.month = int16_t(month);
@@ -234,6 +235,7 @@ TEST_F(LineOfSight, AgreesWithTheLiteralTraceOnAFullMapOfEveryTerrain)
         }
     }
     EXPECT_TRUE(f.view.messages.empty());
+    literal::skipRowsOffThePixel = false;
     // Both answers must be common, or the comparison says little.
     EXPECT_GT(seen, 500);
     EXPECT_GT(blocked, 500);

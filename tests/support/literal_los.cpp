@@ -52,15 +52,17 @@ int Smoke(int16_t code, bool source)
 
 } // namespace
 
+bool skipRowsOffThePixel = false;
+
 HexPair Pixel_To_Hex(const Game& g, int px, int py)
 {
-    // The cells in order, row by row. A row that starts below the pixel ends the scan and a row
-    // that ends above it is passed over whole: neither can hold the pixel, so the first match is
-    // the same as with every cell tested.
+    // The cells in order, row by row. With skipRowsOffThePixel a row that starts below the pixel
+    // ends the scan and a row that ends above it is passed over whole: neither can hold the
+    // pixel, so the first match is the same as with every cell tested.
     for (int y = 0; y < MAP_ROWS; ++y) {
         int cy = 53 * y;
-        if (py < cy) break;
-        if (py > cy + 70) continue;
+        if (skipRowsOffThePixel && py < cy) break;
+        if (skipRowsOffThePixel && py > cy + 70) continue;
         for (int x = 0; x < MAP_COLUMNS; ++x) {
             int cx = 62 * x + 31 * (y % 2);
             if (cx <= px && px <= cx + 62 && cy <= py && py <= cy + 70 && Mask_White(g, px - cx, py - cy))

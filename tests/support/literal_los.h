@@ -14,6 +14,10 @@ class Game;
 
 namespace gh::literal {
 
+// Tests that trace thousands of lines may let the cell scan pass over rows that cannot hold the
+// pixel (same answers, much less time); the benchmark keeps the scan of every cell.
+extern bool skipRowsOffThePixel;
+
 HexPair Pixel_To_Hex(const Game& g, int px, int py);
 int Line_Meets_Colour(const Game& g, uint32_t colour, int x1, int y1, int x2, int y2);
 // One silent trace (the fog-of-war kind): result only.

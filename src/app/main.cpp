@@ -1,37 +1,71 @@
 // Grimhollow: the program's entry point.
 //
-//   grimhollow [--grab FILE.png]
-// --grab paints the first window, saves it as a picture and exits (used to check the look of the
-// game on a machine without a screen: QT_QPA_PLATFORM=offscreen ./grimhollow --grab shot.png).
+//   grimhollow [FILE.sav] [--grab FILE.png | --grab-splash FILE.png | --grab-screen FILE.png]
+//              [--grab-delay MS] [--show-controls]
+//
+// FILE.sav opens that saved game. The other options help to check the look of the game on a
+// machine without a screen (QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ./grimhollow ...,
+// or under xvfb-run): --grab saves a picture of the main window, --grab-splash one of the splash
+// window and --grab-screen one of the whole screen, MS milliseconds after start-up (500 by
+// default), and the program exits. --show-controls shows every control of the unit panel at its
+// place (they normally appear with the game's segments; of those sharing a place, the one of
+// the movement segment), to check the panel's layout.
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
-#include <memory>
 
-#include "app/startup_window.h"
-#include "game/game.h"
+#include "app/main_frame.h"
+#include "app/qarv_app.h"
+#include "app/splash_window.h"
+#include "view/view_layout.h"
+
+namespace {
+
+QString Option_Value(const QStringList& args, const QString& name)
+{
+    const int at = args.indexOf(name);
+    return at >= 0 && at + 1 < args.size() ? args[at + 1] : QString();
+}
+
+QPixmap Grab(const QStringList& args, gh::CQARVApp& game)
+{
+    if (args.contains("--grab-screen")) return QGuiApplication::primaryScreen()->grabWindow(0);
+    QWidget* window = args.contains("--grab-splash") ? static_cast<QWidget*>(gh::CSplashWnd::Instance())
+                                                     : game.Frame();
+    return window ? window->grab() : QPixmap();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Grimhollow");
 
+    const QStringList args = QApplication::arguments().mid(1);
     QString grabFile;
-    const QStringList args = QApplication::arguments();
-    int grabAt = args.indexOf("--grab");
-    if (grabAt >= 0 && grabAt + 1 < args.size()) grabFile = args[grabAt + 1];
+    for (const char* option : {"--grab", "--grab-splash", "--grab-screen"})
+        if (grabFile.isEmpty()) grabFile = Option_Value(args, option);
+    const int grabDelay = args.contains("--grab-delay") ? Option_Value(args, "--grab-delay").toInt() : 500;
 
-    // The one game-state record of the program's life, reset as for a new game.
-    auto doc = std::make_unique<gh::CQARVDoc>();
-    doc->OnNewDocument();
+    gh::CQARVApp game(gh::AppOptions{{}, std::nullopt, args});
+    if (!game.InitInstance()) return game.ExitInstance();
 
-    gh::StartupWindow window;
-    window.show();
+    if (args.contains("--show-controls")) {
+        // Of the controls that share a place, the one of the movement segment shows.
+        using namespace gh::ctl;
+        for (const gh::FormControl& control : gh::FORM_TEMPLATE)
+            if (!QList<int>{OOB_TREE, SPARE_TREE, SETUP_TREE, LOW_CRAWL, RADIO_OBA, STOP_AFV}
+                     .contains(control.id))
+                game.View()->Control(control.id)->show();
+    }
+
     if (!grabFile.isEmpty()) {
-        QTimer::singleShot(500, [&] {
-            bool saved = window.grab().save(grabFile);
-            QApplication::exit(saved ? 0 : 1);
+        QTimer::singleShot(grabDelay, [&] {
+            const QPixmap shot = Grab(args, game);
+            QApplication::exit(!shot.isNull() && shot.save(grabFile) ? 0 : 1);
         });
     }
-    return app.exec();
+    return game.Run();
 }

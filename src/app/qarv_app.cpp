@@ -1,0 +1,92 @@
+#include "app/qarv_app.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include "app/main_frame.h"
+#include "app/screen_sizes.h"
+#include "app/splash_window.h"
+#include "platform/message_box.h"
+#include "platform/profile_file.h"
+#include "state/saved_game.h"
+
+namespace gh {
+
+CQARVApp::CQARVApp(AppOptions options) : options_(std::move(options))
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+CQARVApp::~CQARVApp()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+    frame_.reset();
+}
+
+CQARVView* CQARVApp::View() const { return frame_ ? frame_->View() : nullptr; }
+
+bool CQARVApp::InitInstance()
+{
+    screen_ = options_.screenSize ? *options_.screenSize
+                                  : QGuiApplication::primaryScreen()->size();
+    programDir_ = options_.programDir.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                : options_.programDir;
+
+    // Windowed only for exactly "Yes"; then the window has the configured size.
+    const ProfileFile configuration((programDir_ + "/Configuration.ini").toStdString());
+    const bool windowed =
+        configuration.Get_String("Options", "Windowed", PROFILE_YES, 3) == PROFILE_YES;
+    QSize size = screen_;
+    if (windowed)
+        size = QSize(configuration.Get_Int("Options", "Sizex", 0),
+                     configuration.Get_Int("Options", "Sizey", 0));
+
+    if (!Is_Supported_Screen_Size(size.width(), size.height())) {
+        Show_Message_Box(UNSUPPORTED_SIZE_MESSAGE, MessageIcon::Information);
+        return false;
+    }
+
+    // A new game-state record, the frame and its view; a saved game named on the command line
+    // is opened into the record.
+    doc_ = std::make_unique<CQARVDoc>();
+    doc_->OnNewDocument();
+    frame_ = std::make_unique<CMainFrame>(*doc_, dice_, FrameEnvironment{programDir_, screen_});
+    connect(frame_.get(), &CMainFrame::closed, this, [] { QCoreApplication::quit(); });
+    frame_->View()->OnInitialUpdate();
+    frame_->Refresh_Check_Marks();
+    for (const QString& argument : options_.arguments) {
+        if (!argument.endsWith(".sav", Qt::CaseInsensitive)) continue;
+        if (!Open_Saved_Game_File(frame_->View()->game(), argument.toStdString())) return false;
+        break;
+    }
+
+    if (windowed) {
+        // Centred, in whole pixels; a window larger than the screen gets negative coordinates.
+        frame_->setGeometry(screen_.width() / 2 - size.width() / 2,
+                            screen_.height() / 2 - size.height() / 2, size.width(), size.height());
+        frame_->show();
+        frame_->raise();
+    } else {
+        frame_->setGeometry(0, 0, size.width(), size.height());
+        frame_->showFullScreen();
+    }
+    // The splash belongs above its frame, also where no window manager keeps it there.
+    if (CSplashWnd* splash = CSplashWnd::Instance()) splash->raise();
+    frame_->update();
+    return true;
+}
+
+int CQARVApp::Run()
+{
+    const int code = QApplication::exec();
+    return ExitInstance() == 0 ? code : 1;
+}
+
+int CQARVApp::ExitInstance() { return 0; }
+
+bool CQARVApp::eventFilter(QObject*, QEvent* event)
+{
+    return CSplashWnd::PreTranslateAppMessage(event);
+}
+
+} // namespace gh

@@ -1,0 +1,90 @@
+#include "app/splash_window.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QTimerEvent>
+
+#include "platform/ui_picture_files.h"
+#include "platform/ui_pictures.h"
+
+namespace gh {
+
+bool CSplashWnd::CSplashWnd_Show(QWidget* parent, const QString& programDir, QSize screen,
+                                 std::function<void()> onGone)
+{
+    if (!splashSwitch || instance_) return false;
+    const QPixmap picture = Load_Ui_Picture(programDir, ui::PIC_SPLASH.id);
+    if (picture.isNull()) return false;
+    instance_ = new CSplashWnd(parent, picture, screen, std::move(onGone));
+    instance_->setCursor(Load_Ui_Cursor(programDir, ui::CURSOR_MAP));
+    instance_->show();
+    instance_->repaint();
+    return true;
+}
+
+CSplashWnd::CSplashWnd(QWidget* parent, const QPixmap& picture, QSize screen,
+                       std::function<void()> onGone)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      picture_(picture),
+      screenHeight_(screen.height()),
+      screenWidth_(screen.width()),
+      onGone_(std::move(onGone))
+{
+    setObjectName("CSplashWnd");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(0, 0, screenWidth_, screenHeight_);
+    timer_.start(SPLASH_MILLISECONDS, this);
+}
+
+CSplashWnd::~CSplashWnd()
+{
+    if (instance_ == this) instance_ = nullptr;
+    if (onGone_) onGone_();
+}
+
+void CSplashWnd::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(0, 0, screenWidth_, screenHeight_, Qt::black);
+    painter.drawPixmap(screenWidth_ / 2 - picture_.width() / 2,
+                       screenHeight_ / 2 - picture_.height() / 2, picture_);
+}
+
+void CSplashWnd::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == timer_.timerId()) Hide_Splash();
+}
+
+void CSplashWnd::Hide_Splash()
+{
+    CSplashWnd* splash = instance_;
+    if (!splash) return;
+    // The pointer goes at once, so the next key already reaches the game; the window object
+    // itself goes when the event loop next runs, and its going starts the game.
+    instance_ = nullptr;
+    splash->timer_.stop();
+    splash->hide();
+    splash->deleteLater();
+    if (QWidget* mainWindow = splash->parentWidget()) mainWindow->update();
+}
+
+bool CSplashWnd::PreTranslateAppMessage(QEvent* event)
+{
+    if (!instance_) return false;
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Claimed for the key press that follows, so no accelerator runs while the splash
+        // shows; that key press then hides it.
+        event->accept();
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonPress:
+        Hide_Splash();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace gh

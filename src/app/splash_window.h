@@ -1,0 +1,55 @@
+#pragma once
+// The splash window: a black screen-sized pop-up with the title picture in its middle. It goes
+// after 4 seconds or at the first key or mouse button anywhere in the program (that key or click
+// does nothing else), and its going is what starts the game.
+
+#include <functional>
+
+#include <QBasicTimer>
+#include <QPixmap>
+#include <QWidget>
+
+namespace gh {
+
+class CSplashWnd : public QWidget {
+public:
+    // Whether the splash may be shown at all (the command line may switch it off).
+    static inline bool splashSwitch = true;
+
+    // The one splash window, or nullptr.
+    static CSplashWnd* Instance() { return instance_; }
+
+    // Shows the splash over the given screen size, owned by `parent`. `onGone` runs when the
+    // splash has gone (it starts the game). Returns false when no splash was shown: the switch
+    // is off, a splash already exists, or the picture does not load; `onGone` is then dropped.
+    static bool CSplashWnd_Show(QWidget* parent, const QString& programDir, QSize screen,
+                                std::function<void()> onGone);
+
+    // The filter every event of the program passes first: while the splash shows, a key press
+    // or a mouse button press hides it and is consumed (true).
+    static bool PreTranslateAppMessage(QEvent* event);
+
+    // Takes the splash away (the timer and the filter use it) and repaints the main window.
+    static void Hide_Splash();
+
+    ~CSplashWnd() override;
+
+    static constexpr int SPLASH_MILLISECONDS = 4000;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    CSplashWnd(QWidget* parent, const QPixmap& picture, QSize screen, std::function<void()> onGone);
+
+    static inline CSplashWnd* instance_ = nullptr;
+
+    QPixmap picture_;
+    int screenHeight_;
+    int screenWidth_;
+    QBasicTimer timer_;
+    std::function<void()> onGone_;
+};
+
+} // namespace gh

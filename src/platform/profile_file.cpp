@@ -1,0 +1,155 @@
+#include "platform/profile_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+namespace gh {
+namespace {
+
+std::string Trim(const std::string& text)
+{
+    size_t first = 0, last = text.size();
+    while (first < last && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
+    while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
+    return text.substr(first, last - first);
+}
+
+bool Same_Name(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::vector<std::string> Read_Lines(const std::string& path)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The name of a section header line "[name]", or nothing for any other line.
+std::optional<std::string> Section_Name(const std::string& line)
+{
+    const std::string t = Trim(line);
+    if (t.size() < 2 || t.front() != '[') return std::nullopt;
+    const size_t close = t.find(']');
+    if (close == std::string::npos) return std::nullopt;
+    return Trim(t.substr(1, close - 1));
+}
+
+// The key of a "key=value" line, or nothing for comments and other lines.
+std::optional<std::string> Key_Name(const std::string& line)
+{
+    const std::string t = Trim(line);
+    if (t.empty() || t.front() == ';') return std::nullopt;
+    const size_t eq = t.find('=');
+    if (eq == std::string::npos) return std::nullopt;
+    return Trim(t.substr(0, eq));
+}
+
+// Where a key stands in the file: its line, and the range of lines of its section.
+struct KeyPlace {
+    std::optional<size_t> sectionLine;  // the header
+    size_t sectionEnd = 0;              // one past the section's last non-blank line
+    std::optional<size_t> keyLine;
+};
+
+KeyPlace Find_Key(const std::vector<std::string>& lines, const std::string& section,
+                  const std::string& key)
+{
+    KeyPlace place;
+    bool inSection = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (auto name = Section_Name(lines[i])) {
+            if (inSection) break;  // the first section of that name is the one used
+            inSection = Same_Name(*name, section);
+            if (inSection) {
+                place.sectionLine = i;
+                place.sectionEnd = i + 1;
+            }
+            continue;
+        }
+        if (!inSection) continue;
+        if (!Trim(lines[i]).empty()) place.sectionEnd = i + 1;
+        if (!place.keyLine) {
+            auto name = Key_Name(lines[i]);
+            if (name && Same_Name(*name, key)) place.keyLine = i;
+        }
+    }
+    return place;
+}
+
+std::optional<std::string> Read_Value(const std::string& path, const std::string& section,
+                                      const std::string& key)
+{
+    const std::vector<std::string> lines = Read_Lines(path);
+    const KeyPlace place = Find_Key(lines, section, key);
+    if (!place.keyLine) return std::nullopt;
+    const std::string& line = lines[*place.keyLine];
+    std::string value = Trim(line.substr(line.find('=') + 1));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+    return value;
+}
+
+} // namespace
+
+std::string ProfileFile::Get_String(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue, size_t maxChars) const
+{
+    std::string value = Read_Value(path_, section, key).value_or(defaultValue);
+    if (value.size() > maxChars) value.resize(maxChars);
+    return value;
+}
+
+int ProfileFile::Get_Int(const std::string& section, const std::string& key,
+                         int defaultValue) const
+{
+    const std::optional<std::string> value = Read_Value(path_, section, key);
+    if (!value) return defaultValue;
+    size_t at = 0;
+    bool negative = false;
+    if (at < value->size() && ((*value)[at] == '-' || (*value)[at] == '+'))
+        negative = (*value)[at++] == '-';
+    long long number = 0;
+    while (at < value->size() && std::isdigit(static_cast<unsigned char>((*value)[at]))) {
+        number = number * 10 + ((*value)[at++] - '0');
+        if (number > 0x7fffffffLL) break;
+    }
+    return int(negative ? -number : number);
+}
+
+bool ProfileFile::Write_String(const std::string& section, const std::string& key,
+                               const std::string& value) const
+{
+    std::vector<std::string> lines = Read_Lines(path_);
+    const KeyPlace place = Find_Key(lines, section, key);
+    const std::string entry = key + "=" + value;
+    if (place.keyLine) {
+        lines[*place.keyLine] = entry;
+    } else if (place.sectionLine) {
+        lines.insert(lines.begin() + long(place.sectionEnd), entry);
+    } else {
+        lines.push_back("[" + section + "]");
+        lines.push_back(entry);
+    }
+    std::ostringstream text;
+    for (const std::string& line : lines) text << line << "\n";
+    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+    out << text.str();
+    return bool(out);
+}
+
+} // namespace gh

@@ -1,0 +1,44 @@
+#pragma once
+// "Configuration.ini" beside the executable: a small reader and writer with the semantics of
+// the classic Windows profile files, which the game's option handling was written against.
+//
+// - Section and key names match without regard to case; values keep their case.
+// - A value is the text after the first '=', blanks around it removed; one pair of enclosing
+//   double quotes is removed too.
+// - A missing file, section or key gives the caller's default.
+// - A string read is cut to the caller's buffer: at most maxChars characters.
+// - An integer read takes an optional sign and the leading decimal digits of the value; a value
+//   that starts with something else reads 0 (the default applies only to a missing key).
+// - A write replaces the key's value where it stands, appends the key at the end of its section,
+//   or appends the section at the end of the file; every other line stays as it was. The file
+//   is created when missing.
+//
+// Nothing is cached: every call reads the file again, so the file always holds the last write.
+
+#include <string>
+
+namespace gh {
+
+class ProfileFile {
+public:
+    explicit ProfileFile(std::string path) : path_(std::move(path)) {}
+
+    const std::string& path() const { return path_; }
+
+    std::string Get_String(const std::string& section, const std::string& key,
+                           const std::string& defaultValue, size_t maxChars) const;
+    int Get_Int(const std::string& section, const std::string& key, int defaultValue) const;
+
+    // Returns false when the file could not be written (callers of the game ignore it).
+    bool Write_String(const std::string& section, const std::string& key,
+                      const std::string& value) const;
+
+private:
+    std::string path_;
+};
+
+// "Yes" and "No" as the option keys store them; exact and case-sensitive.
+inline constexpr const char* PROFILE_YES = "Yes";
+inline constexpr const char* PROFILE_NO = "No";
+
+} // namespace gh

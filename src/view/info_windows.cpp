@@ -1,0 +1,54 @@
+#include "view/info_windows.h"
+
+#include <QMouseEvent>
+
+#include "platform/dialog_units.h"
+
+namespace gh {
+namespace {
+
+constexpr Qt::WindowFlags POPUP_NO_CAPTION =
+    Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+
+void Dress_Template_202(QWidget* window, const QCursor& cursor)
+{
+    window->resize(Dlu_To_Pixels(0, 0, 411, 28).size());
+    window->setCursor(cursor);
+    window->hide();
+}
+
+} // namespace
+
+XHexDisplayWindow::XHexDisplayWindow(const QCursor& cursor) : QWidget(nullptr, POPUP_NO_CAPTION)
+{
+    setObjectName("XHexDisplayWindow");
+    Dress_Template_202(this, cursor);
+}
+
+void XHexDisplayWindow::mousePressEvent(QMouseEvent*) { hide(); }
+
+XTargetInfo_Window::XTargetInfo_Window(const QCursor& cursor) : QWidget(nullptr, POPUP_NO_CAPTION)
+{
+    setObjectName("XTargetInfo_Window");
+    Dress_Template_202(this, cursor);
+}
+
+void XTargetInfo_Window::mousePressEvent(QMouseEvent*) { hide(); }
+
+JumpStart::JumpStart(QWidget* parent, const QCursor& cursor)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
+{
+    setObjectName("JumpStart");
+    setWindowTitle("Jump Map");
+    setModal(false);
+    resize(Dlu_To_Pixels(0, 0, 108, 180).size());
+    setCursor(cursor);
+    hide();
+}
+
+void JumpStart::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) hide();
+}
+
+} // namespace gh

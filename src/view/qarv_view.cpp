@@ -1,0 +1,215 @@
+// The main view's construction, destruction and the binding of its form's controls.
+
+#include "view/qarv_view.h"
+
+#include <QHeaderView>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include "dialogs/skin_button.h"
+#include "platform/dialog_units.h"
+#include "platform/ui_picture_files.h"
+#include "platform/ui_pictures.h"
+#include "data/sheet_sprites.h"
+#include "view/info_windows.h"
+#include "view/view_layout.h"
+
+namespace gh {
+
+CQARVView::CQARVView(CQARVDoc& doc, Dice& dice, const ViewEnvironment& environment,
+                     QWidget* parent)
+    : QWidget(parent),
+      programDir(environment.programDir),
+      doc_(doc),
+      game_(std::make_unique<Game>(doc, *this, dice)),
+      primaryScreen_(environment.primaryScreen),
+      mainWindow_(environment.mainWindow),
+      keyboard_()
+{
+    setObjectName("CQARVView");
+    // The form template's controls exist with the view's window; DoDataExchange binds them.
+    Create_Form_Controls();
+    Connect_Buttons();
+
+    // Interface state before the options are read. The hexes read (0, 0) until a game sets
+    // the selection it needs.
+    InterfaceState& ui = game_->ui;
+    ui.selectedHex = {0, 0};
+    ui.targetHex = {0, 0};
+    ui.optSoundFx = false;
+    ui.optObjectives = true;
+
+    Load_View_Resources(resources, programDir, [this](const std::string& message, MessageIcon icon) {
+        Report_Resource_Failure(message, icon);
+    });
+    if (!resources.terrainBitmap.isNull()) {
+        const SpriteRect tile = BACKGROUND_TILE;
+        backgroundTile_ = resources.terrainBitmap.copy(tile.x, tile.y, tile.w, tile.h);
+    }
+    mapCursor_ = Load_Ui_Cursor(programDir, ui::CURSOR_MAP);
+    setCursor(mapCursor_);
+
+    ui.selectionShown = false;
+    fireAnimationOn = 0;
+    fireAnimationKind = 7770;
+    fireAnimationFrame = 0;
+    memDcsPending = 1;
+    ui.losCheckCount = 0;
+    Reset_Close_Combat_Work();
+    computerOBAFlags = {0, 0};
+
+    hexDisplayWindow = std::make_unique<XHexDisplayWindow>(mapCursor_);
+    hexDisplayShown = 0;
+    targetInfoWindow = std::make_unique<XTargetInfo_Window>(mapCursor_);
+    targetInfoShown = 0;
+
+    mousePoint = {0, 0};
+    optWindowed = 0;
+    odds.fill(0.0f);
+    targetFacing = NONE;
+}
+
+CQARVView::~CQARVView()
+{
+    resources.treeImages.clear();
+    resources.jumpMapBitmap = QPixmap();
+    hexDisplayWindow.reset();
+    targetInfoWindow.reset();
+    jumpMapWindow.reset();
+    resources.Release_Sounds();
+}
+
+void CQARVView::Reset_Close_Combat_Work()
+{
+    constexpr uint32_t BOTH_HALVES_NONE = uint32_t(NONE) << 16 | uint32_t(NONE);
+    closeCombatWork.fill(0);
+    closeCombatWork[4] = closeCombatWork[5] = closeCombatWork[8] = BOTH_HALVES_NONE;
+    for (int word = 13; word <= 16; ++word) closeCombatWork[word] = NONE;
+    for (int word = 21; word <= 24; ++word) closeCombatWork[word] = NONE;
+}
+
+void CQARVView::Report_Resource_Failure(const std::string& message, MessageIcon icon)
+{
+    Show_Message_Box(message, icon);
+    Post_Close_Request();
+}
+
+void CQARVView::Post_Close_Request()
+{
+    closeRequested_ = true;
+    if (!mainWindow_) return;
+    // Taken by the event loop: the run ends once start-up has finished.
+    QPointer<QWidget> window = mainWindow_;
+    QMetaObject::invokeMethod(
+        mainWindow_, [window] { if (window) window->close(); }, Qt::QueuedConnection);
+}
+
+void CQARVView::Create_Form_Controls()
+{
+    for (const FormControl& c : FORM_TEMPLATE) {
+        QWidget* control = nullptr;
+        switch (c.kind) {
+        case ControlKind::PushButton:
+            control = new CxSkinButton(this, CxSkinButton::PUSH_BUTTON);
+            break;
+        case ControlKind::CheckBox:
+            control = new CxSkinButton(this, CxSkinButton::CHECK_BOX);
+            break;
+        case ControlKind::RadioButton:
+            control = new CxSkinButton(this, CxSkinButton::RADIO_BUTTON);
+            break;
+        case ControlKind::Tree: {
+            auto* tree = new QTreeWidget(this);
+            tree->setHeaderHidden(true);
+            tree->setFrameShape(QFrame::NoFrame);
+            control = tree;
+            break;
+        }
+        case ControlKind::RichEdit: {
+            auto* edit = new QTextEdit(this);
+            edit->setReadOnly(true);
+            edit->setUndoRedoEnabled(false);
+            edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            edit->setFrameShape(QFrame::NoFrame);
+            control = edit;
+            break;
+        }
+        }
+        control->setObjectName(QString::number(c.id));
+        control->setGeometry(Dlu_To_Pixels(c.x, c.y, c.width, c.height));
+        control->setVisible(c.visible);
+    }
+}
+
+QWidget* CQARVView::Control(int id) const
+{
+    return findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
+}
+
+CxSkinButton* CQARVView::Button(int id) const { return qobject_cast<CxSkinButton*>(Control(id)); }
+
+void CQARVView::DoDataExchange()
+{
+    buttonRotateCaD = Button(ctl::ROTATE_CA_D);
+    buttonRotateCaA = Button(ctl::ROTATE_CA_A);
+    buttonExitMap = Button(ctl::EXIT_MAP);
+    checkDemoCharge = Button(ctl::DEMO_CHARGE);
+    buttonNextSegment = Button(ctl::NEXT_SEGMENT);
+    buttonRemoveUnit = Button(ctl::REMOVE_UNIT);
+    setupTree = qobject_cast<QTreeWidget*>(Control(ctl::SETUP_TREE));
+    logEdit = qobject_cast<QTextEdit*>(Control(ctl::LOG_EDIT));
+    buttonRecover = Button(ctl::RECOVER);
+    checkMoveKindMove = Button(ctl::MOVE_KIND_MOVE);
+    checkMoveKindRun = Button(ctl::MOVE_KIND_RUN);
+    checkMoveKindAssault = Button(ctl::MOVE_KIND_ASSAULT);
+    checkLowCrawl = Button(ctl::LOW_CRAWL);
+    unitTree = qobject_cast<QTreeWidget*>(Control(ctl::UNIT_TREE));
+    oobTree = qobject_cast<QTreeWidget*>(Control(ctl::OOB_TREE));
+    buttonAutoSetup = Button(ctl::AUTO_SETUP);
+    spareTree = qobject_cast<QTreeWidget*>(Control(ctl::SPARE_TREE));
+    buttonComputerStep = Button(ctl::COMPUTER_STEP);
+    buttonTurretE = Button(ctl::TURRET_E);
+    buttonTurretQ = Button(ctl::TURRET_Q);
+    buttonBogRemoval = Button(ctl::BOG_REMOVAL);
+    buttonStartForward = Button(ctl::START_FORWARD);
+    buttonStartReverse = Button(ctl::START_REVERSE);
+    buttonStopAfv = Button(ctl::STOP_AFV);
+    buttonCrewExposed = Button(ctl::CREW_EXPOSED);
+    buttonRadioOba = Button(ctl::RADIO_OBA);
+}
+
+void CQARVView::Connect_Buttons()
+{
+    using Handler = void (CQARVView::*)();
+    struct Binding {
+        int id;
+        Handler handler;
+    };
+    static constexpr Binding BINDINGS[] = {
+        {ctl::NEXT_SEGMENT, &CQARVView::OnNextSegment},
+        {ctl::MOVE_KIND_MOVE, &CQARVView::OnMoveKindMove},
+        {ctl::MOVE_KIND_ASSAULT, &CQARVView::OnMoveKindAssault},
+        {ctl::MOVE_KIND_RUN, &CQARVView::OnMoveKindRun},
+        {ctl::LOW_CRAWL, &CQARVView::OnLowCrawl},
+        {ctl::RECOVER, &CQARVView::OnRecover},
+        {ctl::REMOVE_UNIT, &CQARVView::OnRemoveUnit},
+        {ctl::DEMO_CHARGE, &CQARVView::OnDemoChargeBox},
+        {ctl::EXIT_MAP, &CQARVView::OnExitMap},
+        {ctl::ROTATE_CA_A, &CQARVView::OnRotateCA_A},
+        {ctl::ROTATE_CA_D, &CQARVView::OnRotateCA_D},
+        {ctl::COMPUTER_STEP, &CQARVView::OnComputerSegment},
+        {ctl::AUTO_SETUP, &CQARVView::OnAutoSetup},
+        {ctl::TURRET_Q, &CQARVView::OnTurretQ},
+        {ctl::TURRET_E, &CQARVView::OnTurretE},
+        {ctl::BOG_REMOVAL, &CQARVView::OnBogRemoval},
+        {ctl::START_FORWARD, &CQARVView::OnStartForward},
+        {ctl::START_REVERSE, &CQARVView::OnStartReverse},
+        {ctl::STOP_AFV, &CQARVView::OnStopAFV},
+        {ctl::CREW_EXPOSED, &CQARVView::OnCrewExposedButtonedUp},
+        {ctl::RADIO_OBA, &CQARVView::OnCallOBA},
+    };
+    for (const Binding& b : BINDINGS)
+        connect(Button(b.id), &QAbstractButton::clicked, this, b.handler);
+}
+
+} // namespace gh

@@ -1,0 +1,232 @@
+#pragma once
+// CQARVView: the one main view of the game, the form that holds the map window, the unit
+// control panel (skinned command buttons and check boxes, the unit and set-up trees, the action
+// log), the order-of-battle panel, the pictures and sounds, the display options and the
+// interface state. It is the screen side of the seam: every rule reaches the window through its
+// ViewServices calls.
+//
+// Life: built while the main frame is built (it loads its resources then; a file that does not
+// load is reported and closes the main window once the event loop runs); made a working screen
+// by OnInitialUpdate (controls placed for the screen size, options read, timers started);
+// painted by paintEvent; scrolled by its 20 ms timer.
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include <QBasicTimer>
+#include <QCursor>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include "game/game.h"
+#include "platform/keyboard_state.h"
+#include "view/map_geometry.h"
+#include "view/view_resources.h"
+
+class QPainter;
+class QTextEdit;
+class QTreeWidget;
+
+namespace gh {
+
+class CxSkinButton;
+class XHexDisplayWindow;
+class XTargetInfo_Window;
+class JumpStart;
+
+// What the view takes from the application.
+struct ViewEnvironment {
+    QString programDir;       // the executable's folder, no trailing separator
+    QSize primaryScreen;      // the primary screen in pixels
+    QWidget* mainWindow = nullptr;  // receives the close request after a failed resource
+};
+
+class CQARVView : public QWidget, public ViewServices {
+    Q_OBJECT
+public:
+    CQARVView(CQARVDoc& doc, Dice& dice, const ViewEnvironment& environment,
+              QWidget* parent = nullptr);
+    ~CQARVView() override;
+
+    CQARVDoc* GetDocument() { return &doc_; }
+    Game& game() { return *game_; }
+    const QString& Program_Dir() const { return programDir; }
+    QString Configuration_Path() const { return programDir + "/Configuration.ini"; }
+
+    // --- start-up, options, painting and timers
+    void OnInitialUpdate();
+    void Load_Options();
+    void Select_Moving_Stack_Hex();
+    // The game start: runs once the splash window has gone (queued after the main window is
+    // shown). Until the game start is built it only counts its runs.
+    void Start_Session();
+    int Session_Starts() const { return sessionStarts_; }
+    // A resource failed to load and the main window was asked to close.
+    bool Close_Requested() const { return closeRequested_; }
+
+    // One tick of the view's timers (1: scrolling every 20 ms; 2: every 50 ms, no effect).
+    void OnTimer(int timerId);
+    // One scroll step of the origin: a column (dx = -1 or 1) or a row (dy = -1 or 1).
+    void Scroll_Step(int dx, int dy);
+    // The cursor position the scrolling timer reads (screen pixels); tests may fix it.
+    void Set_Cursor_Source(std::function<QPoint()> source) { cursorSource_ = std::move(source); }
+    KeyboardState& Keyboard() { return keyboard_; }
+
+    // --- menu and toolbar commands (ids of menu 128) and their check marks
+    void OnCommand(int commandId);
+    // The check mark of an option command, or -1 for a command without one.
+    int Command_Check_State(int commandId) const;
+
+    // The control of the main form with the given id (nullptr when there is none).
+    QWidget* Control(int id) const;
+    CxSkinButton* Button(int id) const;
+
+    // --- ViewServices
+    void Message_Box(const std::string& text) override;
+    bool Ask_Yes_No(const std::string& question) override;
+    int Ask_Choice(ChoiceDialog dialog, const std::vector<int>& offeredButtons) override;
+    void Log_Write(const std::string& line) override;
+    void Log_Write_Color(const std::string& line, LogColour colour) override;
+    void Log_Clear() override;
+    void Draw_Map() override;
+    void Draw_View_Background() override;
+    void Draw_Turn_Segment_Header(Nationality side, Segment segment) override;
+    void Display_Hex_Units() override;
+    void Hide_Unit_Panel() override;
+    void Update_Command_Buttons() override;
+    void Build_OOB_Tree(int clearOnly) override;
+    void Refresh_Setup_Tree() override;
+    void Fill_Setup_Tree() override;
+    void Show_Turn_Message() override;
+    void Show_Processing_Message(const std::string& text) override;
+    void Show_Victory_Dialog() override;
+    void Show_Hex_Display_Window() override;
+    void Show_Target_Info_Window() override;
+    void Center_Map_On_Hex(int x, int y) override;
+    void Play_Sound(const std::string& name) override;
+    void Play_Hit_Animation(int x, int y, int sequence) override;
+    void Pause(int milliseconds) override;
+
+    // --- form buttons (handlers of the control panel's commands)
+    void OnNextSegment();
+    void OnComputerSegment();
+    void OnAutoSetup();
+    void OnMoveKindMove();
+    void OnMoveKindAssault();
+    void OnMoveKindRun();
+    void OnLowCrawl();
+    void OnRecover();
+    void OnRemoveUnit();
+    void OnDemoChargeBox();
+    void OnExitMap();
+    void OnRotateCA_A();
+    void OnRotateCA_D();
+    void OnTurretQ();
+    void OnTurretE();
+    void OnBogRemoval();
+    void OnStartForward();
+    void OnStartReverse();
+    void OnStopAFV();
+    void OnCrewExposedButtonedUp();
+    void OnCallOBA();
+
+    // --- the form's controls, bound by DoDataExchange
+    CxSkinButton* buttonRotateCaD = nullptr;
+    CxSkinButton* buttonRotateCaA = nullptr;
+    CxSkinButton* buttonExitMap = nullptr;
+    CxSkinButton* checkDemoCharge = nullptr;
+    CxSkinButton* buttonNextSegment = nullptr;
+    CxSkinButton* buttonRemoveUnit = nullptr;
+    CxSkinButton* buttonAutoSetup = nullptr;
+    QTreeWidget* setupTree = nullptr;
+    CxSkinButton* buttonRecover = nullptr;
+    CxSkinButton* checkMoveKindMove = nullptr;
+    CxSkinButton* checkMoveKindRun = nullptr;
+    CxSkinButton* checkMoveKindAssault = nullptr;
+    CxSkinButton* checkLowCrawl = nullptr;
+    QTreeWidget* unitTree = nullptr;
+    QTreeWidget* oobTree = nullptr;
+    QTreeWidget* spareTree = nullptr;
+    CxSkinButton* buttonComputerStep = nullptr;
+    CxSkinButton* buttonTurretE = nullptr;
+    CxSkinButton* buttonTurretQ = nullptr;
+    CxSkinButton* buttonBogRemoval = nullptr;
+    CxSkinButton* buttonStartForward = nullptr;
+    CxSkinButton* buttonStartReverse = nullptr;
+    CxSkinButton* buttonStopAfv = nullptr;
+    CxSkinButton* buttonCrewExposed = nullptr;
+    CxSkinButton* buttonRadioOba = nullptr;
+    QTextEdit* logEdit = nullptr;
+
+    // --- interface state of the view (what the rules read is in game().ui)
+    QPoint mousePoint{0, 0};
+    ViewResources resources;
+    QString programDir;
+    QSize screenSize{0, 0};
+    QPoint cursorPos{0, 0};
+    QPoint mapOrigin{0, 0};
+    int32_t firstRowEven = 1;
+    int32_t oobPanelShown = 0;
+    int32_t optWindowed = 0;
+    int32_t optColorUnitPanel = 1;
+    int32_t optColorLog = 1;
+    int32_t optSoundBackground = 0;
+    int32_t memDcsPending = 1;
+    HexMetrics hexMetrics;
+    std::array<float, 35> odds{};  // mortar 3, light mortar 3, HE 2, ammunition 8, MG 3 + 3,
+                                   // LATW 3, Molotov 3, flame 2, ATR 3, personnel 2 (percent)
+    int16_t targetFacing = NONE;
+    int32_t fireAnimationOn = 0;
+    int16_t fireAnimationKind = 7770;
+    int16_t fireAnimationFrame = 0;
+    QPoint fireSource{0, 0};
+    QPoint fireTarget{0, 0};
+    int16_t difficulty = 1;
+    std::array<uint32_t, 25> closeCombatWork{};
+    std::array<int32_t, 2> computerOBAFlags{};
+    std::unique_ptr<XHexDisplayWindow> hexDisplayWindow;
+    int32_t hexDisplayShown = 0;
+    std::unique_ptr<XTargetInfo_Window> targetInfoWindow;
+    int32_t targetInfoShown = 0;
+    std::unique_ptr<JumpStart> jumpMapWindow;
+
+    // The map window: the client area less the control strips right of and below it.
+    QRect Map_Window_Rect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void DoDataExchange();
+    void Connect_Buttons();
+    void Post_Close_Request();
+    void Report_Resource_Failure(const std::string& message, MessageIcon icon);
+    void Reset_Close_Combat_Work();
+    void Lay_Out_Panel();
+    void Create_Form_Controls();
+    void Take_Map_Origin();
+    void Paint_View_Background(QPainter& painter);
+    void Paint_Map(QPainter& painter);
+    void Paint_Turn_Segment_Header(QPainter& painter, Nationality side, Segment segment);
+    void Play_Slot(int slot);
+    void OnAppExit();
+
+    CQARVDoc& doc_;
+    std::unique_ptr<Game> game_;
+    QSize primaryScreen_;
+    QPointer<QWidget> mainWindow_;
+    QPixmap backgroundTile_;
+    QCursor mapCursor_;
+    KeyboardState keyboard_;
+    std::function<QPoint()> cursorSource_;
+    QBasicTimer timer1_;
+    QBasicTimer timer2_;
+    int sessionStarts_ = 0;
+    bool closeRequested_ = false;
+};
+
+} // namespace gh

@@ -1,0 +1,70 @@
+#include "view/view_resources.h"
+
+#include <cstdio>
+
+#include <QImage>
+
+#include "platform/ui_picture_files.h"
+#include "platform/ui_pictures.h"
+
+namespace gh {
+namespace {
+
+std::string Format(const char* format, const std::string& a, const std::string& b = {})
+{
+    std::vector<char> text(std::string(format).size() + a.size() + b.size() + 1);
+    std::snprintf(text.data(), text.size(), format, a.c_str(), b.c_str());
+    return text.data();
+}
+
+} // namespace
+
+void ViewResources::Release_Sounds()
+{
+    for (auto slot = sounds.rbegin(); slot != sounds.rend(); ++slot) slot->reset();
+    soundDevice.reset();
+}
+
+int Load_View_Resources(ViewResources& r, const QString& programDir,
+                        const ResourceFailure& failed)
+{
+    int failures = 0;
+    auto fail = [&](const std::string& message, MessageIcon icon) {
+        ++failures;
+        failed(message, icon);
+    };
+    const std::string dir = programDir.toStdString();
+
+    // The sprite sheet keeps its alpha: the painter blends every sprite by it.
+    QImage sheet(programDir + "/" + TERRAIN_FILE);
+    if (sheet.isNull())
+        fail(Format("Sorry, %s/Graphics/Terrain.png cannot be located.", dir), MessageIcon::Error);
+    else
+        r.terrainBitmap = QPixmap::fromImage(sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+
+    r.jumpMapBitmap = QPixmap(programDir + "/" + ui::JUMP_MAP_FILE);
+    if (r.jumpMapBitmap.isNull())
+        fail(Format("Sorry, %s/Graphics/JumMap.bmp cannot be located.", dir), MessageIcon::Error);
+
+    // Tree icons: nothing is reported for an icon that does not load.
+    r.treeImages.clear();
+    for (int id : ui::TREE_ICON_BITMAPS) r.treeImages.push_back(Load_Ui_Picture(programDir, id));
+
+    r.soundDevice = SoundDevice::Open_Default();
+    if (!r.soundDevice) fail("Failed to open Audiere Sound Device", MessageIcon::None);
+
+    for (int slot = 0; slot < sounds::SOUND_SLOT_COUNT; ++slot) {
+        const char* file = sounds::SOUND_SLOT_FILES[slot];
+        const bool streamed = slot == sounds::SOUND_SLOT_BACKGROUND;
+        if (r.soundDevice)
+            r.sounds[slot] = r.soundDevice->Open_Sound(dir + "/" + SOUND_DIR + "/" + file, streamed);
+        if (!r.sounds[slot]) {
+            fail(Format("%s/Sound/%s was not found", dir, file), MessageIcon::None);
+            continue;
+        }
+        if (streamed) r.sounds[slot]->Set_Repeat(true);
+    }
+    return failures;
+}
+
+} // namespace gh

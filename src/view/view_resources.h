@@ -1,0 +1,44 @@
+#pragma once
+// The pictures and sounds the running game needs, loaded once when the main view is built from
+// the folders beside the executable: the sprite sheet, the jump map's cells, the tree icons, the
+// audio device and the sixty sound slots. A file that does not load is reported by its own
+// message; loading goes on with the next one, and the caller ends the run afterwards.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QPixmap>
+#include <QString>
+
+#include "platform/message_box.h"
+#include "platform/sound_device.h"
+#include "platform/sound_slots.h"
+
+namespace gh {
+
+struct ViewResources {
+    QPixmap terrainBitmap;             // Graphics/Terrain.png, with its transparency
+    QPixmap jumpMapBitmap;             // Graphics/JumpMap.bmp, kept only as proof that it loads
+    std::vector<QPixmap> treeImages;   // the tree icons by index
+    std::shared_ptr<SoundDevice> soundDevice;
+    std::array<std::shared_ptr<Sound>, sounds::SOUND_SLOT_COUNT> sounds;
+
+    // Releases the sounds from the last slot to the first, then the device.
+    void Release_Sounds();
+};
+
+using ResourceFailure = std::function<void(const std::string& message, MessageIcon icon)>;
+
+// Loads everything in order (sprite sheet, jump map, tree icons, device, slots 0..59). Each
+// failure is handed to `failed` with its message; returns the number of failures.
+int Load_View_Resources(ViewResources& resources, const QString& programDir,
+                        const ResourceFailure& failed);
+
+// The relative paths the game loads, with "/" separators.
+inline constexpr const char* TERRAIN_FILE = "Graphics/Terrain.png";
+inline constexpr const char* SOUND_DIR = "Sound";
+
+} // namespace gh

@@ -1,0 +1,108 @@
+// The main frame's menu, toolbar 128 and accelerator table, and the Exit command.
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include "app/main_frame.h"
+#include "app/message_recorder.h"
+#include "app/qarv_app.h"
+#include "app/runtime_folder.h"
+#include "app/splash_window.h"
+#include "view/command_ids.h"
+
+namespace gh {
+namespace {
+
+class MainFrame : public testing::Test {
+protected:
+    test::RuntimeFolder folder{test::Windowed(1280, 1024)};
+    test::MessageRecorder boxes;
+    CQARVApp app{{folder.Path(), QSize(1280, 1024), {}}};
+    CMainFrame* frame = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(app.InitInstance());
+        frame = app.Frame();
+        CSplashWnd::Hide_Splash();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frame->activateWindow();
+        QCoreApplication::processEvents();
+    }
+
+    void Press(int modifiers, int key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+        QApplication::sendEvent(frame->View(), &press);
+    }
+};
+
+TEST_F(MainFrame, ToolbarHoldsTheTwentyCommandsInOrderWithTheirTips)
+{
+    QToolBar* bar = frame->Tool_Bar();
+    EXPECT_EQ(bar->objectName(), "59392");
+    EXPECT_EQ(bar->iconSize(), QSize(17, 17));
+    std::vector<std::string> tips;
+    int separators = 0;
+    for (QAction* action : bar->actions()) {
+        if (action->isSeparator()) ++separators;
+        else tips.push_back(action->toolTip().toStdString());
+    }
+    EXPECT_EQ(separators, 7);
+    EXPECT_EQ(tips, (std::vector<std::string>{
+                        "End Scenario", "Save As", "Jump Map", "Units On", "Order of the Battle",
+                        "Scenario Objectives", "Display Exit Hexes", "Display Covered Arc",
+                        "Fire Range", "LOS Tool", "Rout Tool", "Markers", "Fire Interruption",
+                        "Hex Dot", "Hex Text", "Color Unit Panel", "Color Log Window", "Sound FX",
+                        "Background Sound", "Check LOS"}));
+    // A toolbar button is its menu item: the same command and check mark.
+    EXPECT_EQ(bar->actions()[0], frame->Command_Action(cmd::END_SCENARIO));
+}
+
+TEST_F(MainFrame, CheckMarksFollowTheOptions)
+{
+    EXPECT_TRUE(frame->Command_Action(cmd::UNITS_ON)->isChecked());
+    EXPECT_TRUE(frame->Command_Action(cmd::EXIT_HEXES)->isChecked());
+    EXPECT_FALSE(frame->Command_Action(cmd::HEX_DOT)->isChecked());
+    EXPECT_FALSE(frame->Command_Action(cmd::SOUND_FX)->isChecked());
+    EXPECT_FALSE(frame->Command_Action(cmd::JUMP_MAP)->isCheckable());
+}
+
+TEST_F(MainFrame, MenuItemsCarryTheirKeysInTheirTexts)
+{
+    EXPECT_EQ(frame->Command_Action(cmd::FILE_SAVE_AS)->text(), "&Save Game...\tCtrl+S");
+    EXPECT_EQ(frame->Command_Action(cmd::FIRE_INTERRUPTION)->text(), "Fire &Interruption\tCtrl+I");
+    EXPECT_EQ(frame->Command_Action(cmd::APP_ABOUT)->text(), "About Grimhollow...");
+    EXPECT_EQ(frame->Command_Action(cmd::FILE_SAVE), nullptr);  // Ctrl+S only
+    EXPECT_EQ(frame->menuBar()->actions().size(), 6);
+}
+
+TEST_F(MainFrame, ExitAsksAndEndsTheRunOnlyOnYes)
+{
+    frame->Command_Action(cmd::APP_EXIT)->trigger();
+    ASSERT_EQ(boxes.Texts(), std::vector<std::string>{"Are you sure you want to exit ?"});
+    EXPECT_EQ(boxes.boxes[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(boxes.boxes[0].icon, MessageIcon::Question);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->isVisible());
+
+    boxes.yesNoAnswers = {true};
+    frame->Command_Action(cmd::APP_EXIT)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(MainFrame, CtrlQIsExitAndCtrlIIsNothing)
+{
+    Press(Qt::ControlModifier, Qt::Key_I);
+    EXPECT_TRUE(boxes.boxes.empty());
+    Press(Qt::ControlModifier, Qt::Key_Q);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Are you sure you want to exit ?"});
+}
+
+} // namespace
+} // namespace gh

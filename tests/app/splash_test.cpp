@@ -1,0 +1,137 @@
+// The splash window: shown while the frame is built, taken away by the first key or mouse
+// button (which does nothing else), and its going starts the game, once, from the event loop.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include "app/main_frame.h"
+#include "app/message_recorder.h"
+#include "app/qarv_app.h"
+#include "app/runtime_folder.h"
+#include "app/splash_window.h"
+
+namespace gh {
+namespace {
+
+// A window that counts the keys and clicks that reach it.
+class Probe : public QWidget {
+public:
+    int keys = 0;
+    int clicks = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent*) override { ++keys; }
+    void mousePressEvent(QMouseEvent*) override { ++clicks; }
+};
+
+void Press_Key(QWidget* target)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_M, Qt::NoModifier, "m");
+    QApplication::sendEvent(target, &press);
+}
+
+void Click(QWidget* target)
+{
+    const QPointF at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
+
+// Lets the event loop do what is queued: the splash's deferred deletion, then the game start.
+void Let_The_Loop_Run()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+class Splash : public testing::Test {
+protected:
+    test::RuntimeFolder folder{test::Windowed(1024, 768)};
+    test::MessageRecorder boxes;
+    CQARVApp app{{folder.Path(), QSize(1280, 1024), {}}};
+    Probe probe;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(app.InitInstance());
+        probe.show();
+    }
+};
+
+TEST_F(Splash, CoversTheScreenWithThePictureInItsMiddle)
+{
+    CSplashWnd* splash = CSplashWnd::Instance();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->geometry(), QRect(0, 0, 1280, 1024));
+    EXPECT_EQ(splash->parentWidget(), app.Frame());
+    // The 900 x 648 picture stands at (190, 188); the rest is black.
+    const QImage shot = splash->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(189, 500), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(640, 187), QColor(Qt::black));
+    EXPECT_NE(shot.pixelColor(640, 600), QColor(Qt::black));
+    // The game waits for the splash to go.
+    Let_The_Loop_Run();
+    EXPECT_EQ(app.View()->Session_Starts(), 0);
+}
+
+TEST_F(Splash, FirstKeyEndsItAndIsConsumed)
+{
+    Press_Key(&probe);
+    EXPECT_EQ(CSplashWnd::Instance(), nullptr);
+    EXPECT_EQ(probe.keys, 0);
+    Let_The_Loop_Run();
+    EXPECT_EQ(app.View()->Session_Starts(), 1);
+
+    // Later keys reach the windows, and the game is not started again.
+    Press_Key(&probe);
+    Let_The_Loop_Run();
+    EXPECT_EQ(probe.keys, 1);
+    EXPECT_EQ(app.View()->Session_Starts(), 1);
+}
+
+TEST_F(Splash, FirstClickEndsItAndIsConsumed)
+{
+    Click(&probe);
+    EXPECT_EQ(CSplashWnd::Instance(), nullptr);
+    EXPECT_EQ(probe.clicks, 0);
+    Let_The_Loop_Run();
+    EXPECT_EQ(app.View()->Session_Starts(), 1);
+    Click(&probe);
+    EXPECT_EQ(probe.clicks, 1);
+}
+
+TEST_F(Splash, AcceleratorKeyOnlyEndsIt)
+{
+    app.Frame()->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_NE(CSplashWnd::Instance(), nullptr);
+    QKeyEvent ctrlQ(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier);
+    QApplication::sendEvent(app.View(), &ctrlQ);
+    EXPECT_EQ(CSplashWnd::Instance(), nullptr);
+    EXPECT_TRUE(boxes.boxes.empty());  // no "Are you sure you want to exit ?"
+}
+
+TEST(SplashWithoutPicture, GameStartsOnceTheLoopRuns)
+{
+    test::RuntimeFolder folder(test::Windowed(1024, 768));
+    folder.Remove("Graphics/ui/bitmap_318.png");
+    test::MessageRecorder boxes;
+    CQARVApp app({folder.Path(), QSize(1920, 1080), {}});
+    ASSERT_TRUE(app.InitInstance());
+
+    EXPECT_EQ(CSplashWnd::Instance(), nullptr);
+    EXPECT_TRUE(boxes.boxes.empty());
+    // Never inside the frame's construction: only when the event loop takes the request.
+    EXPECT_EQ(app.View()->Session_Starts(), 0);
+    Let_The_Loop_Run();
+    EXPECT_EQ(app.View()->Session_Starts(), 1);
+}
+
+} // namespace
+} // namespace gh

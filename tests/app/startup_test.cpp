@@ -1,0 +1,195 @@
+// Start-up of the whole program on Qt's offscreen platform: the screen-size rule, the placing of
+// the frame, and the run that ends after a missing picture or sound has been reported.
+
+#include <QApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/main_frame.h"
+#include "app/message_recorder.h"
+#include "app/qarv_app.h"
+#include "app/runtime_folder.h"
+#include "app/screen_sizes.h"
+
+namespace gh {
+namespace {
+
+using test::MessageRecorder;
+using test::RuntimeFolder;
+using test::Windowed;
+using Options = std::map<std::string, std::string>;
+
+// Runs the event loop until the program quits by itself, or at most `limitMs`; true when it
+// quit by itself.
+bool Runs_To_Its_End(CQARVApp& app, int limitMs = 5000)
+{
+    bool timedOut = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    watchdog.start(limitMs);
+    app.Run();
+    return !timedOut;
+}
+
+struct SizeCase {
+    const char* name;
+    Options options;
+    QSize screen;
+};
+void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.name; }
+
+class RefusedSize : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(RefusedSize, ShowsTheSupportedSizesAndBuildsNoWindow)
+{
+    const SizeCase& c = GetParam();
+    RuntimeFolder folder(c.options);
+    MessageRecorder boxes;
+    CQARVApp app({folder.Path(), c.screen, {}});
+
+    EXPECT_FALSE(app.InitInstance());
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text,
+              "Sorry, Grimhollow only supports: 1024 x 768, 1280 x 800, 1360 x 768, 1366 x 768, "
+              "1536 x 864, 1280 x 960, 1440 x 900, 1280 x 1024, 1680 x 1050, 1600 x 900, "
+              "1600 x 1200, 1920 x 1080, 1920 x 1200, 2560 x 1440, 2560 x 1600 and 3840 x 2160 "
+              "resolutions.");
+    EXPECT_EQ(boxes.boxes[0].icon, MessageIcon::Information);
+    EXPECT_EQ(app.Frame(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, RefusedSize,
+    testing::Values(
+        SizeCase{"WindowOf1280x720", Windowed(1280, 720), {1920, 1080}},
+        SizeCase{"FullScreenOf1280x720", {{"Windowed", "No"}}, {1280, 720}},
+        // Only exactly "Yes" is windowed: lower case means the whole (unsupported) screen.
+        SizeCase{"LowerCaseYesIsFullScreen",
+                 {{"Windowed", "yes"}, {"Sizex", "1024"}, {"Sizey", "768"}}, {1280, 720}},
+        // Windowed without a size reads 0 x 0; so does a missing file (Windowed defaults to Yes).
+        SizeCase{"WindowWithoutHeight", {{"Windowed", "Yes"}, {"Sizex", "1024"}}, {1920, 1080}},
+        SizeCase{"NoConfigurationFile", {}, {1920, 1080}}),
+    [](const testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
+
+struct PlacementCase {
+    const char* name;
+    Options options;
+    QSize screen;
+    QRect frame;  // empty: full screen
+};
+void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.name; }
+
+class FramePlacement : public testing::TestWithParam<PlacementCase> {};
+
+TEST_P(FramePlacement, WindowIsCentredOnTheScreenOrCoversIt)
+{
+    const PlacementCase& c = GetParam();
+    RuntimeFolder folder(c.options);
+    MessageRecorder boxes;
+    CQARVApp app({folder.Path(), c.screen, {}});
+
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front().text;
+    ASSERT_NE(app.Frame(), nullptr);
+    EXPECT_TRUE(app.Frame()->isVisible());
+    EXPECT_TRUE(app.Frame()->windowFlags() & Qt::FramelessWindowHint);
+    if (c.frame.isEmpty()) {
+        EXPECT_TRUE(app.Frame()->isFullScreen());
+    } else {
+        EXPECT_FALSE(app.Frame()->isFullScreen());
+        EXPECT_EQ(app.Frame()->geometry(), c.frame);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, FramePlacement,
+    testing::Values(
+        PlacementCase{"Window1024x768OnA1920x1080Screen", Windowed(1024, 768), {1920, 1080},
+                      QRect(448, 156, 1024, 768)},
+        // A window larger than the screen is centred too, partly off the screen.
+        PlacementCase{"Window1600x900OnA1280x1024Screen", Windowed(1600, 900), {1280, 1024},
+                      QRect(-160, 62, 1600, 900)},
+        PlacementCase{"FullScreen1366x768", {{"Windowed", "No"}}, {1366, 768}, QRect()}),
+    [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
+
+struct MissingFileCase {
+    const char* name;
+    std::vector<QString> removed;
+    std::vector<std::string> messages;  // "%s" stands for the program's folder
+    MessageIcon icon;
+};
+void PrintTo(const MissingFileCase& c, std::ostream* out) { *out << c.name; }
+
+class MissingFile : public testing::TestWithParam<MissingFileCase> {};
+
+TEST_P(MissingFile, IsReportedAndTheRunEndsAfterStartUp)
+{
+    const MissingFileCase& c = GetParam();
+    RuntimeFolder folder(Windowed(1024, 768));
+    for (const QString& file : c.removed) folder.Remove(file);
+    MessageRecorder boxes;
+    CQARVApp app({folder.Path(), QSize(1920, 1080), {}});
+
+    // The frame is still built and shown: every resource is tried first.
+    ASSERT_TRUE(app.InitInstance());
+    std::vector<std::string> expected;
+    for (const std::string& message : c.messages) {
+        std::string text = message;
+        text.replace(text.find("%s"), 2, folder.Path_String());
+        expected.push_back(text);
+    }
+    EXPECT_EQ(boxes.Texts(), expected);
+    for (const MessageBoxRequest& box : boxes.boxes) EXPECT_EQ(box.icon, c.icon);
+    EXPECT_TRUE(app.Frame()->isVisible());
+
+    // The close request waits in the event loop; taking it ends the run.
+    EXPECT_TRUE(Runs_To_Its_End(app));
+    EXPECT_FALSE(app.Frame()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, MissingFile,
+    testing::Values(
+        MissingFileCase{"OneSound", {"Sound/AFV_MOVE5.ogg"}, {"%s/Sound/AFV_MOVE5.ogg was not found"},
+                        MessageIcon::None},
+        // Two slots open this file, and each reports it.
+        MissingFileCase{"SoundOfTwoSlots",
+                        {"Sound/VEH_MG2.ogg"},
+                        {"%s/Sound/VEH_MG2.ogg was not found", "%s/Sound/VEH_MG2.ogg was not found"},
+                        MessageIcon::None},
+        MissingFileCase{"SpriteSheet",
+                        {"Graphics/Terrain.png"},
+                        {"Sorry, %s/Graphics/Terrain.png cannot be located."},
+                        MessageIcon::Error},
+        // The message keeps its old misspelling of the file's name.
+        MissingFileCase{"JumpMap",
+                        {"Graphics/JumpMap.bmp"},
+                        {"Sorry, %s/Graphics/JumMap.bmp cannot be located."},
+                        MessageIcon::Error}),
+    [](const testing::TestParamInfo<MissingFileCase>& info) { return std::string(info.param.name); });
+
+TEST(MissingFiles, AreReportedInLoadingOrderEachWithItsOwnMessage)
+{
+    RuntimeFolder folder(Windowed(1024, 768));
+    folder.Remove("Sound/click.ogg");
+    folder.Remove("Graphics/Terrain.png");
+    folder.Remove("Sound/Background.ogg");
+    MessageRecorder boxes;
+    CQARVApp app({folder.Path(), QSize(1920, 1080), {}});
+
+    ASSERT_TRUE(app.InitInstance());
+    const std::string dir = folder.Path_String();
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{
+                                 "Sorry, " + dir + "/Graphics/Terrain.png cannot be located.",
+                                 dir + "/Sound/click.ogg was not found",
+                                 dir + "/Sound/Background.ogg was not found",
+                             }));
+    EXPECT_TRUE(Runs_To_Its_End(app));
+}
+
+} // namespace
+} // namespace gh

@@ -1,0 +1,98 @@
+// Configuration.ini read and written with the semantics of Windows profile files.
+
+#include <fstream>
+#include <sstream>
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/profile_file.h"
+
+namespace gh {
+namespace {
+
+class Profile : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::string path = dir.filePath("Configuration.ini").toStdString();
+    ProfileFile file{path};
+
+    void Write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    std::string Read() const
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+TEST_F(Profile, MissingFileSectionOrKeyGivesTheDefault)
+{
+    EXPECT_EQ(file.Get_String("Options", "Windowed", "Yes", 3), "Yes");
+    EXPECT_EQ(file.Get_Int("Options", "Sizex", 0), 0);
+    Write("[Other]\nSizex=1024\n[Options]\nSizey=768\n");
+    EXPECT_EQ(file.Get_Int("Options", "Sizex", 7), 7);
+    EXPECT_EQ(file.Get_Int("Options", "Sizey", 7), 768);
+}
+
+TEST_F(Profile, StringsAreTrimmedUnquotedAndCutToTheBuffer)
+{
+    Write("; comment\r\n[options]\r\n  windowed =  Yes please \r\nName=\"No\"\r\nEmpty=\r\n");
+    struct Case {
+        const char* key;
+        size_t maxChars;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"Windowed", 3, "Yes"}, Case{"WINDOWED", 100, "Yes please"},
+                          Case{"Name", 3, "No"}, Case{"Empty", 3, ""}}) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(file.Get_String("Options", c.key, "default", c.maxChars), c.expected);
+    }
+}
+
+TEST_F(Profile, IntegersTakeTheLeadingDigitsAndTextReadsZero)
+{
+    Write("[Options]\nA=1600\nB= -12px\nC=abc\nD=\n");
+    EXPECT_EQ(file.Get_Int("Options", "A", 5), 1600);
+    EXPECT_EQ(file.Get_Int("Options", "B", 5), -12);
+    EXPECT_EQ(file.Get_Int("Options", "C", 5), 0);
+    EXPECT_EQ(file.Get_Int("Options", "D", 5), 0);
+}
+
+TEST_F(Profile, FirstOfRepeatedSectionsAndKeysIsRead)
+{
+    Write("[Options]\nHexDot=Yes\nHexDot=No\n[Options]\nHexDot=Maybe\n");
+    EXPECT_EQ(file.Get_String("Options", "HexDot", "", 10), "Yes");
+}
+
+TEST_F(Profile, WriteReplacesInPlaceAndKeepsEveryOtherLine)
+{
+    Write("; kept\n[Options]\nHexDot=No\nTextLabels=Yes\n\n[Other]\nHexDot=No\n");
+    ASSERT_TRUE(file.Write_String("Options", "hexdot", "Yes"));
+    EXPECT_EQ(Read(), "; kept\n[Options]\nhexdot=Yes\nTextLabels=Yes\n\n[Other]\nHexDot=No\n");
+}
+
+TEST_F(Profile, WriteAppendsTheKeyToItsSectionOrTheSectionToTheFile)
+{
+    Write("[Options]\nHexDot=No\n\n[Other]\nA=1\n");
+    ASSERT_TRUE(file.Write_String("Options", "SoundFX", "Yes"));
+    ASSERT_TRUE(file.Write_String("New", "Key", "1"));
+    EXPECT_EQ(Read(), "[Options]\nHexDot=No\nSoundFX=Yes\n\n[Other]\nA=1\n[New]\nKey=1\n");
+}
+
+TEST_F(Profile, WriteCreatesAMissingFile)
+{
+    ASSERT_TRUE(file.Write_String("Options", "ScenarioDifficulty", "2"));
+    EXPECT_EQ(Read(), "[Options]\nScenarioDifficulty=2\n");
+    EXPECT_EQ(file.Get_String("Options", "ScenarioDifficulty", "1", 3), "2");
+}
+
+TEST_F(Profile, FailedWriteIsReported)
+{
+    ProfileFile nowhere(dir.filePath("missing/folder/Configuration.ini").toStdString());
+    EXPECT_FALSE(nowhere.Write_String("Options", "HexDot", "Yes"));
+}
+
+} // namespace
+} // namespace gh

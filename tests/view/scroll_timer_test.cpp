@@ -1,0 +1,141 @@
+// The view's scrolling timer: held arrow keys (known from key events) and the cursor on the
+// screen's edges move the map origin one step per case and tick, never past the scroll limits.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+#include "view/view_fixture.h"
+
+namespace gh {
+namespace {
+
+void Key(QWidget* target, QEvent::Type type, int key, bool autoRepeat = false)
+{
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(target, &event);
+}
+
+struct TickCase {
+    const char* name;
+    QPoint origin;            // scroll origin before the tick
+    QPoint limits;            // scroll limit column, row
+    std::vector<int> held;    // arrow keys held
+    QPoint cursor;            // screen position of the cursor (screen 1280 x 1024)
+    QPoint expected;          // origin after the tick
+};
+void PrintTo(const TickCase& c, std::ostream* out) { *out << c.name; }
+
+class ScrollTick : public testing::TestWithParam<TickCase> {};
+
+TEST_P(ScrollTick, MovesTheOriginByItsCases)
+{
+    const TickCase& c = GetParam();
+    test::ViewFixture f(test::Windowed(1280, 1024));
+    CQARVView& v = *f.view;
+    v.hexMetrics.scrollLimitColumn = int16_t(c.limits.x());
+    v.hexMetrics.scrollLimitRow = int16_t(c.limits.y());
+    f.doc->scrollX = c.origin.x();
+    f.doc->scrollY = c.origin.y();
+    for (int key : c.held) Key(&v, QEvent::KeyPress, key);
+    v.Set_Cursor_Source([&] { return c.cursor; });
+
+    v.OnTimer(1);
+    EXPECT_EQ(QPoint(f.doc->scrollX, f.doc->scrollY), c.expected);
+}
+
+constexpr QPoint MIDDLE(640, 500);
+
+INSTANTIATE_TEST_SUITE_P(
+    MainView, ScrollTick,
+    testing::Values(
+        TickCase{"Nothing", {3, 3}, {10, 10}, {}, MIDDLE, {3, 3}},
+        TickCase{"RightKey", {3, 3}, {10, 10}, {Qt::Key_Right}, MIDDLE, {4, 3}},
+        TickCase{"RightKeyStopsAtTheLimit", {10, 3}, {10, 10}, {Qt::Key_Right}, MIDDLE, {10, 3}},
+        TickCase{"RightKeyWithLimitZero", {0, 0}, {0, 10}, {Qt::Key_Right}, MIDDLE, {0, 0}},
+        TickCase{"DownKeyStopsAtTheLimit", {3, 10}, {10, 10}, {Qt::Key_Down}, MIDDLE, {3, 10}},
+        TickCase{"LeftAndUpKeys", {3, 3}, {10, 10}, {Qt::Key_Left, Qt::Key_Up}, MIDDLE, {2, 2}},
+        TickCase{"LeftKeyAtZero", {0, 3}, {10, 10}, {Qt::Key_Left}, MIDDLE, {0, 3}},
+        // Key and edge both step, each after the other.
+        TickCase{"LeftKeyOnTheLeftEdge", {5, 3}, {10, 10}, {Qt::Key_Left}, {0, 500}, {3, 3}},
+        TickCase{"LeftKeyOnTheLeftEdgeFromOne", {1, 3}, {10, 10}, {Qt::Key_Left}, {0, 500}, {0, 3}},
+        TickCase{"RightEdge", {3, 3}, {10, 10}, {}, {1279, 500}, {4, 3}},
+        TickCase{"RightEdgeAtTheLimit", {10, 3}, {10, 10}, {}, {1279, 500}, {10, 3}},
+        TickCase{"RightEdgeWithLimitZero", {0, 3}, {0, 10}, {}, {1279, 500}, {0, 3}},
+        TickCase{"TopLeftCorner", {3, 3}, {10, 10}, {}, {0, 0}, {2, 2}},
+        TickCase{"BottomEdge", {3, 3}, {10, 10}, {}, {640, 1023}, {3, 4}},
+        TickCase{"BottomEdgeWithLimitZero", {3, 0}, {10, 0}, {}, {640, 1023}, {3, 0}},
+        TickCase{"BeyondTheEdgeIsNoEdge", {3, 3}, {10, 10}, {}, {1280, 1024}, {3, 3}}),
+    [](const testing::TestParamInfo<TickCase>& info) { return std::string(info.param.name); });
+
+class ScrollTimer : public testing::Test {
+protected:
+    test::ViewFixture f{test::Windowed(1280, 1024)};
+    CQARVView& v = *f.view;
+
+    void SetUp() override
+    {
+        v.hexMetrics.scrollLimitColumn = 22;
+        v.hexMetrics.scrollLimitRow = 49;
+        v.Set_Cursor_Source([] { return MIDDLE; });
+    }
+};
+
+TEST_F(ScrollTimer, KeyScrollsUntilReleasedAndAutoRepeatDoesNotRelease)
+{
+    Key(&v, QEvent::KeyPress, Qt::Key_Right);
+    v.OnTimer(1);
+    Key(&v, QEvent::KeyRelease, Qt::Key_Right, true);
+    Key(&v, QEvent::KeyPress, Qt::Key_Right, true);
+    v.OnTimer(1);
+    EXPECT_EQ(f.doc->scrollX, 2);
+    Key(&v, QEvent::KeyRelease, Qt::Key_Right);
+    v.OnTimer(1);
+    EXPECT_EQ(f.doc->scrollX, 2);
+}
+
+TEST_F(ScrollTimer, RowStepsFlipTheRowParityAndForgetTheVisibleHexes)
+{
+    f.doc->hex(4, 4).onScreen = 1;
+    Key(&v, QEvent::KeyPress, Qt::Key_Down);
+    std::vector<int> parity;
+    for (int tick = 0; tick < 3; ++tick) {
+        v.OnTimer(1);
+        parity.push_back(v.firstRowEven);
+    }
+    EXPECT_EQ(f.doc->scrollY, 3);
+    EXPECT_EQ(v.mapOrigin, QPoint(0, 3));  // each step redraws the map from the new origin
+    EXPECT_EQ(parity, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(f.doc->hex(4, 4).onScreen, 0);
+}
+
+TEST_F(ScrollTimer, NothingMovesUnderTheOrderOfBattleOrOnTheOtherTimer)
+{
+    Key(&v, QEvent::KeyPress, Qt::Key_Right);
+    v.OnTimer(2);
+    EXPECT_EQ(f.doc->scrollX, 0);
+    v.oobPanelShown = 1;
+    v.OnTimer(1);
+    EXPECT_EQ(f.doc->scrollX, 0);
+    v.oobPanelShown = 0;
+    v.OnTimer(1);
+    EXPECT_EQ(f.doc->scrollX, 1);
+}
+
+TEST_F(ScrollTimer, LimitsComeFromTheScreenSizeAndTheMapsBoards)
+{
+    f.doc->scenario.boardRows = 2;
+    f.doc->scenario.boardColumns = 3;
+    v.Load_Options();
+    EXPECT_EQ(v.hexMetrics.scrollLimitRow, 49);
+    EXPECT_EQ(v.hexMetrics.scrollLimitColumn, 12);
+    EXPECT_EQ(v.hexMetrics.visibleRows, 14);
+    EXPECT_EQ(v.Map_Window_Rect(), QRect(0, 0, 1280 - 182, 1024 - 158));
+    // A board count out of range keeps the limits.
+    f.doc->scenario.boardColumns = 5;
+    v.Load_Options();
+    EXPECT_EQ(v.hexMetrics.scrollLimitColumn, 12);
+}
+
+} // namespace
+} // namespace gh

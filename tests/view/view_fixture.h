@@ -1,0 +1,30 @@
+#pragma once
+// A main view built on its own (no frame), from a temporary runtime folder with the given
+// options, and made ready by its first update.
+
+#include <memory>
+
+#include "app/message_recorder.h"
+#include "app/runtime_folder.h"
+#include "view/qarv_view.h"
+
+namespace gh::test {
+
+struct ViewFixture {
+    explicit ViewFixture(const std::map<std::string, std::string>& options,
+                         QSize screen = QSize(1920, 1080))
+        : folder(options), doc(std::make_unique<CQARVDoc>())
+    {
+        doc->OnNewDocument();
+        view = std::make_unique<CQARVView>(*doc, dice, ViewEnvironment{folder.Path(), screen, nullptr});
+        view->OnInitialUpdate();
+    }
+
+    RuntimeFolder folder;
+    MessageRecorder boxes;
+    std::unique_ptr<CQARVDoc> doc;
+    Dice dice;
+    std::unique_ptr<CQARVView> view;
+};
+
+} // namespace gh::test

@@ -6,32 +6,6 @@ namespace gh {
 
 namespace {
 
-// Groups of the document's hexside table by edge code. Edge terrain 117 shares a visible
-// picture with 100 but draws nothing in the line-of-sight image.
-struct HexsideGroup {
-    int16_t code;
-    int16_t group;
-};
-
-constexpr HexsideGroup LOS_HEXSIDE_GROUPS[] = {
-    {106, 0},
-    {107, 0},
-    {109, 1},
-    {113, 1},
-    {110, 2},
-    {114, 2},
-    {111, 3},
-    {115, 3},
-    {112, 4},
-    {116, 4},
-    {100, 5},
-    {101, 6},
-    {102, 7},
-    {103, 8},
-    {104, 9},
-    {105, 10},
-};
-
 // White shapes of rubble, lumberyards and buildings; each run steps 62 pixels per code.
 struct FeatureRun {
     int16_t first;
@@ -93,17 +67,15 @@ LosDraw Los_Terrain_Sprites(int terrain) {
 }
 
 LosDraw Los_Hexside_Sprites(int edgeCode, int side) {
-    if (side < 0 || side > 5) {
+    // Edge terrain 117 shares a visible picture with 100 but draws nothing in the line-of-sight
+    // image.
+    int group = Hexside_Group(edgeCode);
+    if (side < 0 || side > 5 || group < 0 || edgeCode == TER_WATER) {
         return {NO_SPRITE, NO_SPRITE};
     }
-    for (const HexsideGroup& g : LOS_HEXSIDE_GROUPS) {
-        if (g.code == edgeCode) {
-            // The table's first origin is the coloured picture, the second the white shape.
-            const HexsideSprite& e = kSpriteTables.hexsides[g.group][side];
-            return {Hex_Sprite_At(e.second.x, e.second.y), Hex_Sprite_At(e.first.x, e.first.y)};
-        }
-    }
-    return {NO_SPRITE, NO_SPRITE};
+    // The table's first origin is the coloured picture, the second the white shape.
+    const HexsideSprite& e = kSpriteTables.hexsides[group][side];
+    return {Hex_Sprite_At(e.second.x, e.second.y), Hex_Sprite_At(e.first.x, e.first.y)};
 }
 
 LosDraw Los_Road_Sprites(int road) {

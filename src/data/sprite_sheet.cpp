@@ -243,17 +243,20 @@ SpriteRect Terrain_Overlay_Sprite(int terrain) {
     return NO_SPRITE;
 }
 
+int Hexside_Group(int edgeCode) {
+    for (const HexsideGroup& g : HEXSIDE_GROUPS_BY_CODE) {
+        if (g.code == edgeCode) return g.group;
+    }
+    return -1;
+}
+
 SpriteRect Hexside_Sprite(int edgeCode, int side) {
-    if (side < 0 || side > 5) {
+    int group = Hexside_Group(edgeCode);
+    if (side < 0 || side > 5 || group < 0) {
         return NO_SPRITE;
     }
-    for (const HexsideGroup& g : HEXSIDE_GROUPS_BY_CODE) {
-        if (g.code == edgeCode) {
-            const SpriteOrigin o = kSpriteTables.hexsides[g.group][side].first;
-            return Hex_Sprite_At(HEXSIDE_BLOCK_X + o.x, o.y);
-        }
-    }
-    return NO_SPRITE;
+    const SpriteOrigin o = kSpriteTables.hexsides[group][side].first;
+    return Hex_Sprite_At(HEXSIDE_BLOCK_X + o.x, o.y);
 }
 
 SpriteRect Road_Sprite(int road) {

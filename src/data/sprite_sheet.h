@@ -70,6 +70,8 @@ SpriteRect Terrain_Overlay_Sprite(int terrain);
 // edge code: edge terrain 100..105 and 117, edge cover 106, 107, 109..116. Other codes or a
 // side outside 0..5: NO_SPRITE.
 SpriteRect Hexside_Sprite(int edgeCode, int side);
+// The group of the document's hexside table that draws an edge code, or -1.
+int Hexside_Group(int edgeCode);
 
 // The visible road or bridge by HexRecord.road: dirt roads 500..551, paved roads 600..651,
 // bridges 652..654. Road codes 552..599 and every other code: NO_SPRITE.

@@ -49,4 +49,8 @@ void Deselect_Hex(Game& g, int x, int y)
     g.view.Draw_Map();
 }
 
+void Refresh_Fire_Overlays(Game& g) { (void)g; }
+
+void Refresh_Active_View(Game& g) { Refresh_Fire_Overlays(g); }
+
 } // namespace gh

@@ -12,4 +12,12 @@ class Game;
 // line-of-sight tool overlays go too. The selected hex of the interface is left as it was.
 void Deselect_Hex(Game& g, int x, int y);
 
+// Recomputes the fire overlays of the selection (fire range, covered arc, and the move area of a
+// chosen vehicle). The overlays themselves come with the display options and vehicle movement;
+// until then there is nothing to recompute.
+void Refresh_Fire_Overlays(Game& g);
+
+// The record's request to the view to bring its fire overlays up to date.
+void Refresh_Active_View(Game& g);
+
 } // namespace gh

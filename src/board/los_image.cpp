@@ -45,30 +45,35 @@ void Draw_Pair(Raster& image, int ox, int oy, const Raster& sheet, const LosDraw
     Draw(image, ox, oy, sheet, draw.andPicture, BlockOp::And);
 }
 
-// Chebyshev distance transform in place: cells holding 1 are seeds; the others get one more
-// than their nearest seed, at most 255.
-template <class Grid>
-void Spread_Reach(Grid& reach, int w, int h)
+// Chebyshev distance transform in place over a w x h grid stored row by row: cells holding 1
+// are seeds, the others get one more than their nearest seed, at most 255. The border cells must
+// be seeds (the passes leave them alone and so need no bounds tests).
+void Spread_Reach(std::vector<uint8_t>& reach, int w, int h)
 {
-    auto relax = [&](int x, int y, int nx, int ny) {
-        if (nx < 0 || ny < 0 || nx >= w || ny >= h) return;
-        uint8_t n = reach(nx, ny);
-        if (n < 255 && n + 1 < reach(x, y)) reach(x, y) = uint8_t(n + 1);
+    auto relax = [](uint8_t& r, uint8_t n) {
+        int candidate = int(n) + 1;
+        if (candidate < r) r = uint8_t(candidate);
     };
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            relax(x, y, x - 1, y);
-            relax(x, y, x - 1, y - 1);
-            relax(x, y, x, y - 1);
-            relax(x, y, x + 1, y - 1);
+    for (int y = 1; y < h - 1; ++y) {
+        uint8_t* row = &reach[size_t(y) * w];
+        const uint8_t* above = row - w;
+        for (int x = 1; x < w - 1; ++x) {
+            relax(row[x], row[x - 1]);
+            relax(row[x], above[x - 1]);
+            relax(row[x], above[x]);
+            relax(row[x], above[x + 1]);
         }
-    for (int y = h - 1; y >= 0; --y)
-        for (int x = w - 1; x >= 0; --x) {
-            relax(x, y, x + 1, y);
-            relax(x, y, x + 1, y + 1);
-            relax(x, y, x, y + 1);
-            relax(x, y, x - 1, y + 1);
+    }
+    for (int y = h - 2; y >= 1; --y) {
+        uint8_t* row = &reach[size_t(y) * w];
+        const uint8_t* below = row + w;
+        for (int x = w - 2; x >= 1; --x) {
+            relax(row[x], row[x + 1]);
+            relax(row[x], below[x + 1]);
+            relax(row[x], below[x]);
+            relax(row[x], below[x - 1]);
         }
+    }
 }
 
 } // namespace
@@ -146,8 +151,14 @@ void LosImage::install_mask(const Raster& mask)
                 for (int nx = mx - 1; nx <= mx + 1 && !edge; ++nx) edge = !white(nx, ny);
             maskReach_[my][mx] = edge ? 1 : 255;
         }
-    auto reachAt = [&](int x, int y) -> uint8_t& { return maskReach_[y][x]; };
-    Spread_Reach(reachAt, HEX_CELL_WIDTH, HEX_CELL_HEIGHT);
+    // Spread over the cell framed by a border of seeds (outside the hexagon).
+    const int fw = HEX_CELL_WIDTH + 2, fh = HEX_CELL_HEIGHT + 2;
+    std::vector<uint8_t> framed(size_t(fw) * fh, 1);
+    for (int my = 0; my < HEX_CELL_HEIGHT; ++my)
+        for (int mx = 0; mx < HEX_CELL_WIDTH; ++mx) framed[size_t(my + 1) * fw + mx + 1] = maskReach_[my][mx];
+    Spread_Reach(framed, fw, fh);
+    for (int my = 0; my < HEX_CELL_HEIGHT; ++my)
+        for (int mx = 0; mx < HEX_CELL_WIDTH; ++mx) maskReach_[my][mx] = framed[size_t(my + 1) * fw + mx + 1];
 
     // The hexagons tile when no pixel is white in two neighbouring cells; only then may a walk
     // jump inside a hexagon without asking who owns each pixel.
@@ -186,12 +197,14 @@ int LosImage::owner_index(int px, int py) const
 
 void LosImage::build_colour_reach()
 {
-    // Worked out row by row, then stored in blocks for the walks.
+    // Worked out row by row, then stored in blocks for the walks. A pixel's key is its owner and
+    // colour class together; the reach spreads from the pixels whose key differs from a
+    // neighbour's.
     const int w = CELLS_WIDTH, h = CELLS_HEIGHT;
-    std::vector<uint8_t> cls(size_t(w) * h);
-    std::vector<int16_t> owner(size_t(w) * h);
+    std::vector<uint32_t> key(size_t(w) * h);
     uint32_t lastColour = NO_COLOUR;
     uint8_t lastClass = OTHER_COLOUR;
+    colourClass_.assign(w, h, OTHER_COLOUR);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             uint32_t colour = colour_at(x, y);
@@ -199,31 +212,25 @@ void LosImage::build_colour_reach()
                 lastColour = colour;
                 lastClass = uint8_t(Colour_Class(colour));
             }
-            cls[size_t(y) * w + x] = lastClass;
-            owner[size_t(y) * w + x] = int16_t(owner_index(x, y));
+            colourClass_.at(x, y) = lastClass;
+            key[size_t(y) * w + x] = uint32_t(owner_index(x, y) + 1) << 8 | lastClass;
         }
-    // Seeds: pixels next to a pixel of another class or owner, and the edge.
     std::vector<uint8_t> reach(size_t(w) * h, 255);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             size_t at = size_t(y) * w + x;
-            bool edge = x == 0 || y == 0 || x == w - 1 || y == h - 1;
-            for (int ny = y - 1; ny <= y + 1 && !edge; ++ny)
-                for (int nx = x - 1; nx <= x + 1 && !edge; ++nx) {
-                    size_t n = size_t(ny) * w + nx;
-                    edge = cls[n] != cls[at] || owner[n] != owner[at];
-                }
-            if (edge) reach[at] = 1;
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1) {
+                reach[at] = 1;
+                continue;
+            }
+            // Each pair of neighbours is compared once, from its upper or left member.
+            for (size_t n : {at + 1, at + w - 1, at + w, at + w + 1})
+                if (key[n] != key[at]) reach[at] = reach[n] = 1;
         }
-    auto reachAt = [&](int x, int y) -> uint8_t& { return reach[size_t(y) * w + x]; };
-    Spread_Reach(reachAt, w, h);
-    colourClass_.assign(w, h, OTHER_COLOUR);
+    Spread_Reach(reach, w, h);
     colourReach_.assign(w, h, 1);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            colourClass_.at(x, y) = cls[size_t(y) * w + x];
-            colourReach_.at(x, y) = reach[size_t(y) * w + x];
-        }
+        for (int x = 0; x < w; ++x) colourReach_.at(x, y) = reach[size_t(y) * w + x];
 }
 
 Raster LosImage::image() const

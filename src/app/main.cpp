@@ -1,7 +1,7 @@
 // Grimhollow: the program's entry point.
 //
 //   grimhollow [FILE.sav] [--grab FILE.png | --grab-splash FILE.png | --grab-screen FILE.png]
-//              [--grab-delay MS] [--show-controls]
+//              [--grab-delay MS] [--show-controls] [--scenario FILE.scn [--deploy]]
 //
 // FILE.sav opens that saved game. The other options help to check the look of the game on a
 // machine without a screen (QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ./grimhollow ...,
@@ -9,7 +9,9 @@
 // window and --grab-screen one of the whole screen, MS milliseconds after start-up (500 by
 // default), and the program exits. --show-controls shows every control of the unit panel at its
 // place (they normally appear with the game's segments; of those sharing a place, the one of
-// the movement segment), to check the panel's layout.
+// the movement segment), to check the panel's layout. --scenario puts that scenario's map and
+// forces on the screen at start-up, side A setting up and nothing hidden, to look at the map;
+// with --deploy the first turn's forces stand spread over their set-up zones.
 
 #include <QApplication>
 #include <QScreen>
@@ -18,6 +20,7 @@
 #include "app/main_frame.h"
 #include "app/qarv_app.h"
 #include "app/splash_window.h"
+#include "render/scenario_preview.h"
 #include "view/view_layout.h"
 
 namespace {
@@ -60,6 +63,10 @@ int main(int argc, char** argv)
                      .contains(control.id))
                 game.View()->Control(control.id)->show();
     }
+
+    if (const QString scenario = Option_Value(args, "--scenario"); !scenario.isEmpty())
+        if (!gh::Preview_Scenario(*game.View(), scenario, {true, args.contains("--deploy")}))
+            return game.ExitInstance();
 
     if (!grabFile.isEmpty()) {
         QTimer::singleShot(grabDelay, [&] {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/player_configuration.h"
 #include "state/codes.h"
 
 namespace gh {
@@ -74,6 +75,19 @@ public:
     // The hex contents window for the target hex, and the target information window.
     virtual void Show_Hex_Display_Window() = 0;
     virtual void Show_Target_Info_Window() = 0;
+
+    // --- the game start
+    // The player configuration dialog on the loaded scenario, run modally until OK: `choices`
+    // arrives with the activation dice and the preselections and leaves with what was confirmed.
+    virtual void Ask_Player_Configuration(PlayerConfiguration& choices) = 0;
+    // Reads the display options of Configuration.ini again (which also clears gameRunning).
+    virtual void Load_Options() = 0;
+    // The title of the game in play (the scenario's title); the window caption follows it.
+    virtual void Set_Document_Title(const std::string& title) = 0;
+    // The turn message window whatever the turn (a new game shows it at turn 0, as turn 1).
+    virtual void Show_Turn_Message_Window() = 0;
+    // Shows the next-segment button of the unit control panel.
+    virtual void Show_Next_Segment_Button() = 0;
 
     // --- map position
     // Scroll so that hex (x, y) is in the middle of the map window (through the pending origin).

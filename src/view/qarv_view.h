@@ -16,6 +16,7 @@
 
 #include <QBasicTimer>
 #include <QCursor>
+#include <QImage>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -110,6 +111,25 @@ public:
     void Play_Hit_Animation(int x, int y, int sequence) override;
     void Pause(int milliseconds) override;
 
+    // --- game start (scenario manager, player configuration, saved-game dialog; view_startup.cpp)
+    void Ask_Player_Configuration(PlayerConfiguration& choices) override;
+    void Set_Document_Title(const std::string& title) override;
+    void Show_Turn_Message_Window() override;
+    void Show_Next_Segment_Button() override;
+    // The saved-game file dialog, for opening or saving; the chosen path, or empty on Cancel.
+    QString Ask_Saved_Game_Path(bool forSaving);
+    void OnEndScenario();
+    void OnFileSave();
+    void OnFileSaveAs();
+    const QString& Document_Title() const { return documentTitle_; }
+    // The sprite sheet's pixels the line-of-sight image is painted from, read once.
+    const Raster* Session_Sheet();
+    void Start_Scenario_Session(const QString& path);
+    void Start_Saved_Session();
+    QString documentTitle_;
+    Raster sessionSheet_;
+    // --- end of game start
+
     // --- form buttons (handlers of the control panel's commands)
     void OnNextSegment();
     void OnComputerSegment();
@@ -196,6 +216,16 @@ public:
     // The map window: the client area less the control strips right of and below it.
     QRect Map_Window_Rect() const;
 
+    // --- map painter (src/render; view_paint.cpp)
+    int32_t fireLineHidden = 0;   // the fire line and target highlight are never drawn
+    int32_t fireLineReady = 0;    // set by the first animated drawing; the line waits for it
+    // Paints the map window off screen (the bookkeeping in the hexes and the origin is done at
+    // once) into mapPicture, which the next paint shows.
+    void Render_Map();
+    QImage mapPicture;
+    bool mapPictureFresh = false;
+    // --- end of map painter
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
@@ -208,7 +238,6 @@ private:
     void Reset_Close_Combat_Work();
     void Lay_Out_Panel();
     void Create_Form_Controls();
-    void Take_Map_Origin();
     void Paint_View_Background(QPainter& painter);
     void Paint_Map(QPainter& painter);
     void Paint_Turn_Segment_Header(QPainter& painter, Nationality side, Segment segment);

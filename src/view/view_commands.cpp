@@ -45,6 +45,15 @@ void CQARVView::OnCommand(int commandId)
     case cmd::APP_EXIT:
         OnAppExit();
         break;
+    case cmd::END_SCENARIO:
+        OnEndScenario();
+        break;
+    case cmd::FILE_SAVE:
+        OnFileSave();
+        break;
+    case cmd::FILE_SAVE_AS:
+        OnFileSaveAs();
+        break;
     default:
         // The other commands arrive with the work that owns them.
         break;

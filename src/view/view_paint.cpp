@@ -1,18 +1,17 @@
-// The view's paint: the background tile over the whole form, then the map window and the turn
-// header. The map painter proper is a later piece of work; until it exists the map window shows
-// the background and only the origin bookkeeping of the painter is done.
+// The view's paint: the background tile over the whole form, then the map window (unless the
+// order-of-battle panel covers it) and, while a game runs, the turn/segment header. The map is
+// painted off screen by the map painter (src/render) and shown in one piece.
 
 #include "view/qarv_view.h"
 
 #include <QPainter>
 
+#include "render/map_painter.h"
+#include "render/view_header.h"
+
 namespace gh {
 namespace {
 
-// The background tile covers the largest screen: 15 columns and 9 rows of 256 pixels.
-constexpr int BACKGROUND_COLUMNS = 15;
-constexpr int BACKGROUND_ROWS = 9;
-constexpr int BACKGROUND_TILE_SIZE = 256;
 const QColor NO_BACKGROUND(50, 50, 61);
 
 } // namespace
@@ -30,36 +29,38 @@ void CQARVView::paintEvent(QPaintEvent*)
 
 void CQARVView::Paint_View_Background(QPainter& painter)
 {
-    if (backgroundTile_.isNull()) {
+    if (resources.terrainBitmap.isNull()) {
         painter.fillRect(rect(), NO_BACKGROUND);
         return;
     }
-    for (int row = 0; row < BACKGROUND_ROWS; ++row)
-        for (int column = 0; column < BACKGROUND_COLUMNS; ++column)
-            painter.drawPixmap(column * BACKGROUND_TILE_SIZE, row * BACKGROUND_TILE_SIZE,
-                               backgroundTile_);
+    gh::Paint_View_Background(painter, resources.terrainBitmap, size());
 }
 
-void CQARVView::Take_Map_Origin()
+void CQARVView::Render_Map()
 {
-    if (doc_.jumpPending) {
-        doc_.scrollX = doc_.jumpOriginX;
-        doc_.scrollY = doc_.jumpOriginY;
-        doc_.jumpPending = 0;
-        for (auto& column : doc_.hexes)
-            for (HexRecord& hex : column) hex.onScreen = 0;
-    }
-    mapOrigin = QPoint(doc_.scrollX, doc_.scrollY);
-    if (doc_.scrollY == 0) firstRowEven = 1;
-    else if (doc_.scrollY % 2 != 0) firstRowEven = 0;
+    const QSize window(width() - hexMetrics.rightPanelWidth, height() - hexMetrics.bottomPanelHeight);
+    const FireEffectState fire{fireAnimationOn, fireAnimationKind, fireAnimationFrame,
+                               fireSource,      fireTarget,        fireLineHidden};
+    MapPainterView view{resources.terrainBitmap, hexMetrics, window.expandedTo(QSize(0, 0)),
+                        mapOrigin,               firstRowEven, fire, fireLineReady};
+    mapPicture = gh::Paint_Map(*game_, view);
+    mapPictureFresh = true;
 }
 
-void CQARVView::Paint_Map(QPainter&)
+void CQARVView::Paint_Map(QPainter& painter)
 {
-    Take_Map_Origin();
+    // A drawing the rules asked for since the last paint is shown as it is; any other paint
+    // (the window uncovered, resized) draws the map anew.
+    if (!mapPictureFresh) Render_Map();
+    mapPictureFresh = false;
+    painter.drawImage(0, 0, mapPicture);
 }
 
-void CQARVView::Paint_Turn_Segment_Header(QPainter&, Nationality, Segment) {}
+void CQARVView::Paint_Turn_Segment_Header(QPainter& painter, Nationality side, Segment segment)
+{
+    gh::Paint_Turn_Segment_Header(painter, resources.terrainBitmap, screenSize, doc_.turn, doc_.scenario.turns,
+                                  side, segment);
+}
 
 QRect CQARVView::Map_Window_Rect() const
 {
@@ -69,12 +70,13 @@ QRect CQARVView::Map_Window_Rect() const
 
 void CQARVView::Draw_Map()
 {
-    Take_Map_Origin();
+    Render_Map();
     update();
 }
 
 void CQARVView::Draw_View_Background() { update(); }
 
+// The header is drawn by the paint, after the map, from the game's current side and segment.
 void CQARVView::Draw_Turn_Segment_Header(Nationality, Segment) { update(); }
 
 } // namespace gh

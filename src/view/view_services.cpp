@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "dialogs/message_windows.h"
 #include "platform/sound_slots.h"
 
 namespace gh {
@@ -69,8 +70,17 @@ void CQARVView::Update_Command_Buttons() {}
 void CQARVView::Build_OOB_Tree(int) {}
 void CQARVView::Refresh_Setup_Tree() {}
 void CQARVView::Fill_Setup_Tree() {}
-void CQARVView::Show_Turn_Message() {}
-void CQARVView::Show_Processing_Message(const std::string&) {}
+// The turn message shows from turn 1 on; the game start shows its own at turn 0.
+void CQARVView::Show_Turn_Message()
+{
+    if (doc_.turn != 0) Show_Turn_Message_Window();
+}
+
+void CQARVView::Show_Processing_Message(const std::string& text)
+{
+    XProcessingDlg band(text, mapCursor_);
+    band.DoModal();
+}
 void CQARVView::Show_Victory_Dialog() {}
 void CQARVView::Show_Hex_Display_Window() {}
 void CQARVView::Show_Target_Info_Window() {}

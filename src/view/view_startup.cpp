@@ -3,10 +3,18 @@
 
 #include "view/qarv_view.h"
 
+#include <QFileDialog>
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include "data/png_image.h"
+#include "dialogs/message_windows.h"
+#include "dialogs/player_configuration_dialog.h"
+#include "dialogs/scenario_manager.h"
 #include "dialogs/skin_button.h"
+#include "game/awaited_rules.h"
+#include "game/session.h"
+#include "state/saved_game.h"
 #include "platform/profile_file.h"
 #include "platform/ui_pictures.h"
 #include "view/info_windows.h"
@@ -180,22 +188,171 @@ void CQARVView::Load_Options()
     Draw_Map();
 }
 
-void CQARVView::Select_Moving_Stack_Hex()
-{
-    for (int y = 0; y < MAP_ROWS; ++y)
-        for (int x = 0; x < MAP_COLUMNS; ++x)
-            if (doc_.hex(x, y).moveMark != 0) {
-                game_->ui.selectedHex = {x, y};
-                doc_.areaDisplay = 1;
-                break;
-            }
-}
+void CQARVView::Select_Moving_Stack_Hex() { gh::Select_Moving_Stack_Hex(*game_); }
+
+// --- the game start
 
 void CQARVView::Start_Session()
 {
-    // The scenario manager and the game start come with their own work; until then the start
-    // is only counted, so that the start-up sequence can be followed.
     ++sessionStarts_;
+    XScenarioManager manager(programDir, backgroundTile_, mapCursor_);
+    switch (manager.DoModal()) {
+    case XScenarioManager::IDC_START_SCENARIO:
+    case XScenarioManager::IDOK:
+        Start_Scenario_Session(manager.selectedPath);
+        break;
+    case XScenarioManager::IDC_LOAD_GAME:
+        Start_Saved_Session();
+        break;
+    case XScenarioManager::IDCANCEL:
+        // Exit Game: the line-of-sight surfaces go, and the program ends.
+        game_->los = LosImage();
+        Post_Close_Request();
+        break;
+    default:
+        break;
+    }
+}
+
+void CQARVView::Start_Scenario_Session(const QString& path)
+{
+    const Raster* sheet = Session_Sheet();
+    if (!sheet) return;
+    if (Start_New_Game(*game_, path.toStdString(), *sheet) == SessionStart::StartAgain)
+        Start_Session();
+}
+
+void CQARVView::Start_Saved_Session()
+{
+    const QString path = Ask_Saved_Game_Path(false);
+    if (path.isEmpty()) {
+        Start_Session();
+        return;
+    }
+    const Raster* sheet = Session_Sheet();
+    if (!sheet) return;
+    if (Start_Saved_Game(*game_, path.toStdString(), *sheet) == SessionStart::StartAgain)
+        Start_Session();
+}
+
+const Raster* CQARVView::Session_Sheet()
+{
+    if (!sessionSheet_.empty()) return &sessionSheet_;
+    std::string error;
+    if (Load_Png_Raster((programDir + "/" + TERRAIN_FILE).toStdString(), sessionSheet_, error))
+        return &sessionSheet_;
+    sessionSheet_ = Raster();
+    Report_Resource_Failure(
+        "Sorry, " + programDir.toStdString() + "/Graphics/Terrain.png cannot be located.",
+        MessageIcon::Error);
+    return nullptr;
+}
+
+void CQARVView::Ask_Player_Configuration(PlayerConfiguration& choices)
+{
+    XAI_Config dialog(doc_, difficulty, programDir, mapCursor_);
+    dialog.Set_Scenario(doc_, choices.rollA, choices.rollB);
+    const int before = difficulty;
+    dialog.DoModal();
+    choices = dialog.Choices();
+    difficulty = int16_t(dialog.View_Difficulty());
+    if (difficulty != before)
+        ProfileFile(Configuration_Path().toStdString())
+            .Write_String(OPTIONS, "ScenarioDifficulty", std::to_string(difficulty));
+}
+
+void CQARVView::Set_Document_Title(const std::string& title)
+{
+    documentTitle_ = QString::fromLocal8Bit(title.c_str());
+    if (mainWindow_) mainWindow_->setWindowTitle(documentTitle_ + " - Grimhollow");
+}
+
+void CQARVView::Show_Turn_Message_Window()
+{
+    MessageDlg message(doc_.turn, backgroundTile_, programDir, mapCursor_);
+    message.DoModal();
+}
+
+void CQARVView::Show_Next_Segment_Button() { buttonNextSegment->show(); }
+
+QString CQARVView::Ask_Saved_Game_Path(bool forSaving)
+{
+    QFileDialog dialog(nullptr, QString(), programDir + "/Save/", "Dwyk Files (*.sav)");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDefaultSuffix("sav");
+    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setCursor(mapCursor_);
+    if (Run_Modal(dialog) != QDialog::Accepted) return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+// --- end, save
+
+void CQARVView::OnEndScenario()
+{
+    if (!Ask_Yes_No("Are you sure you want to end this scenario ?")) return;
+    doc_.OnNewDocument();
+    oobPanelShown = 0;
+
+    Log_Clear();
+    Clear_Selected_Hex_Mark(*game_, game_->ui.targetHex.x, game_->ui.targetHex.y);
+    Release_Unmoved_Leader_Links(*game_);
+    game_->ui.selectionShown = false;
+
+    checkMoveKindMove->SetCheck(1);
+    checkMoveKindAssault->SetCheck(0);
+    checkMoveKindRun->SetCheck(0);
+    checkDemoCharge->SetCheck(0);
+    checkLowCrawl->SetCheck(0);
+    doc_.moveKindMove = 1;
+    doc_.moveKindAssault = 0;
+    doc_.moveKindRun = 0;
+    doc_.lowCrawlBox = 0;
+    doc_.demoChargeBox = 0;
+    doc_.afvChosen = 0;
+    doc_.afvFires = 0;
+
+    // Every control of the panel but the radio button goes, and the jump map with them.
+    static constexpr int HIDDEN_CONTROLS[] = {
+        1208, 1210, 1209, 1216, 1196, 1199, 1202, 1203, 1206, 1211, 1212, 1213, 1197, 1200,
+        1223, 1214, 1221, 1225, 1183, 1158, 1162, 1159, 1181, 1219, 1144,
+    };
+    for (int id : HIDDEN_CONTROLS)
+        if (QWidget* control = Control(id)) control->hide();
+    if (jumpMapWindow) jumpMapWindow->hide();
+
+    for (int i = 0; i < SELECTED_UNITS; ++i) {
+        doc_.selUnits[i] = NONE;
+        doc_.selUnitChosen[i] = 0;
+    }
+    for (int i = 0; i < SUPPORT_WEAPON_RECORDS; ++i) {
+        doc_.selSupportWeapons[i] = NONE;
+        doc_.selSupportWeaponChosen[i] = 0;
+    }
+    doc_.selAfv = NONE;
+    doc_.selAfvChosen = 0;
+
+    Draw_View_Background();
+    Draw_Map();
+    Start_Session();
+}
+
+void CQARVView::OnFileSaveAs()
+{
+    const QString path = Ask_Saved_Game_Path(true);
+    if (path.isEmpty()) return;
+    doc_.savePath = path.toStdString();
+    Save_Game_File(*game_, doc_.savePath);
+}
+
+void CQARVView::OnFileSave()
+{
+    if (doc_.savePath.empty()) {
+        OnFileSaveAs();
+        return;
+    }
+    Save_Game_File(*game_, doc_.savePath);
 }
 
 } // namespace gh

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QToolBar>
@@ -12,6 +14,7 @@
 #include "app/qarv_app.h"
 #include "app/runtime_folder.h"
 #include "app/splash_window.h"
+#include "dialogs/modal_script.h"
 #include "view/command_ids.h"
 
 namespace gh {
@@ -21,11 +24,16 @@ class MainFrame : public testing::Test {
 protected:
     test::RuntimeFolder folder{test::Windowed(1280, 1024)};
     test::MessageRecorder boxes;
+    // The game start, once the splash has gone, finds one scenario and its manager answers
+    // nothing, so the frame stays without a game and without a message.
+    test::ModalScript managerLeftAlone{[](QDialog&) { return 0; }};
     CQARVApp app{{folder.Path(), QSize(1280, 1024), {}}};
     CMainFrame* frame = nullptr;
 
     void SetUp() override
     {
+        QDir(folder.Path()).mkpath("Scenarios");
+        QFile(folder.Path() + "/Scenarios/Quiet.scn").open(QIODevice::WriteOnly);
         ASSERT_TRUE(app.InitInstance());
         frame = app.Frame();
         CSplashWnd::Hide_Splash();

@@ -106,6 +106,30 @@ void RecordingView::Pause(int milliseconds)
     calls.push_back("Pause: " + std::to_string(milliseconds));
 }
 
+void RecordingView::Ask_Player_Configuration(PlayerConfiguration& choices)
+{
+    configurationRequests.push_back(choices);
+    calls.push_back("Ask_Player_Configuration: " + std::to_string(choices.rollA) + " " +
+                    std::to_string(choices.rollB));
+    if (configurationAnswers.empty()) return;
+    const PlayerConfiguration dice = choices;
+    choices = configurationAnswers.front();
+    configurationAnswers.pop_front();
+    choices.rollA = dice.rollA;
+    choices.rollB = dice.rollB;
+}
+
+void RecordingView::Load_Options() { calls.push_back("Load_Options"); }
+
+void RecordingView::Set_Document_Title(const std::string& title)
+{
+    titles.push_back(title);
+    calls.push_back("Set_Document_Title: " + title);
+}
+
+void RecordingView::Show_Turn_Message_Window() { calls.push_back("Show_Turn_Message_Window"); }
+void RecordingView::Show_Next_Segment_Button() { calls.push_back("Show_Next_Segment_Button"); }
+
 std::vector<std::string> RecordingView::log_lines() const
 {
     std::vector<std::string> lines;

@@ -34,6 +34,11 @@ public:
     // --- the script: answers are taken from the front; an empty script answers No / NONE
     std::deque<bool> yesNoAnswers;
     std::deque<int> choiceAnswers;
+    // The player configuration: each request is kept as it arrived; an answer, when scripted,
+    // replaces everything but the dice; without one the preselections are confirmed.
+    std::vector<PlayerConfiguration> configurationRequests;
+    std::deque<PlayerConfiguration> configurationAnswers;
+    std::vector<std::string> titles;         // document titles set
 
     void Message_Box(const std::string& text) override;
     bool Ask_Yes_No(const std::string& question) override;
@@ -59,6 +64,11 @@ public:
     void Play_Sound(const std::string& name) override;
     void Play_Hit_Animation(int x, int y, int sequence) override;
     void Pause(int milliseconds) override;
+    void Ask_Player_Configuration(PlayerConfiguration& choices) override;
+    void Load_Options() override;
+    void Set_Document_Title(const std::string& title) override;
+    void Show_Turn_Message_Window() override;
+    void Show_Next_Segment_Button() override;
 
     // The log as plain lines, for comparing with an expected list.
     std::vector<std::string> log_lines() const;

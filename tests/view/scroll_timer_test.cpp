@@ -96,7 +96,7 @@ TEST_F(ScrollTimer, KeyScrollsUntilReleasedAndAutoRepeatDoesNotRelease)
 
 TEST_F(ScrollTimer, RowStepsFlipTheRowParityAndForgetTheVisibleHexes)
 {
-    f.doc->hex(4, 4).onScreen = 1;
+    f.doc->hex(4, 1).onScreen = 1;  // leaves the window with the scrolling
     Key(&v, QEvent::KeyPress, Qt::Key_Down);
     std::vector<int> parity;
     for (int tick = 0; tick < 3; ++tick) {
@@ -106,7 +106,8 @@ TEST_F(ScrollTimer, RowStepsFlipTheRowParityAndForgetTheVisibleHexes)
     EXPECT_EQ(f.doc->scrollY, 3);
     EXPECT_EQ(v.mapOrigin, QPoint(0, 3));  // each step redraws the map from the new origin
     EXPECT_EQ(parity, (std::vector<int>{0, 1, 0}));
-    EXPECT_EQ(f.doc->hex(4, 4).onScreen, 0);
+    EXPECT_EQ(f.doc->hex(4, 1).onScreen, 0);
+    EXPECT_EQ(f.doc->hex(4, 3).onScreen, 1);  // the drawing marks the new window
 }
 
 TEST_F(ScrollTimer, NothingMovesUnderTheOrderOfBattleOrOnTheOtherTimer)

@@ -1,0 +1,116 @@
+#include "dialogs/message_windows.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimerEvent>
+
+#include "platform/dialog_units.h"
+#include "platform/ui_picture_files.h"
+#include "platform/ui_pictures.h"
+
+namespace gh {
+namespace {
+
+constexpr int TILE_SIZE = 256;
+constexpr int TURN_PAPER_WIDTH = 500;
+constexpr int TURN_PAPER_HEIGHT = 300;
+constexpr int BAND_WIDTH = 956;
+constexpr int BAND_HEIGHT = 80;
+
+QFont Arial(int pixelHeight)
+{
+    QFont font("Arial");
+    font.setPixelSize(pixelHeight);
+    font.setWeight(QFont::Bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+} // namespace
+
+// --- the turn message
+
+MessageDlg::MessageDlg(int turn, const QPixmap& backgroundTile, const QString& programDir,
+                       const QCursor& cursor)
+    : ModalDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint),
+      turn_(turn),
+      backgroundTile_(backgroundTile)
+{
+    setObjectName("MessageDlg");
+    setFixedSize(Dlu_To_Pixels_X(284), Dlu_To_Pixels_Y(170));
+    setCursor(cursor);
+    picture = new QLabel(this);
+    picture->setGeometry(Dlu_To_Pixels(7, 7, 269, 135));
+    picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setPixmap(Load_Ui_Picture(programDir, ui::PIC_TURN.id));
+}
+
+QString MessageDlg::Turn_Text() const { return QString::asprintf("TURN   %d", turn_ + 1); }
+
+void MessageDlg::OnInitDialog() { timerId_ = startTimer(CLOSE_AFTER_MS); }
+
+void MessageDlg::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != timerId_) return;
+    killTimer(timerId_);
+    timerId_ = 0;
+    EndDialog(0);
+}
+
+void MessageDlg::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setClipRect(QRect(0, 0, TURN_PAPER_WIDTH, TURN_PAPER_HEIGHT));
+    if (!backgroundTile_.isNull())
+        for (int y = 0; y < TURN_PAPER_HEIGHT; y += TILE_SIZE)
+            for (int x = 0; x < TURN_PAPER_WIDTH; x += TILE_SIZE)
+                painter.drawPixmap(x, y, backgroundTile_);
+    painter.setFont(Arial(18));
+    painter.setPen(QColor(255, 225, 100));
+    painter.drawText(QRect(180, 246, width() - 180, height() - 246), Qt::AlignLeft | Qt::AlignTop,
+                     Turn_Text());
+}
+
+// --- the processing band
+
+XProcessingDlg::XProcessingDlg(const std::string& text, const QCursor& cursor)
+    : ModalDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), text(text)
+{
+    setObjectName("XProcessingDlg");
+    setFixedSize(Dlu_To_Pixels_X(411), Dlu_To_Pixels_Y(28));
+    setCursor(cursor);
+}
+
+void XProcessingDlg::OnInitDialog()
+{
+    timerId_ = startTimer(CLOSE_AFTER_MS);
+    raise();
+    activateWindow();
+}
+
+void XProcessingDlg::timerEvent(QTimerEvent*)
+{
+    if (timerId_) killTimer(timerId_);
+    timerId_ = 0;
+    EndDialog(1);
+}
+
+void XProcessingDlg::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) EndDialog(1);
+    QDialog::mousePressEvent(event);
+}
+
+void XProcessingDlg::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(QRect(0, 0, BAND_WIDTH, BAND_HEIGHT), Qt::black);
+    painter.setFont(Arial(20));
+    painter.setPen(QColor(255, 247, 223));
+    painter.drawText(QRect(20, 14, BAND_WIDTH - 20, BAND_HEIGHT - 14), Qt::AlignLeft | Qt::AlignTop,
+                     QString::fromStdString(text));
+}
+
+} // namespace gh

@@ -1,0 +1,65 @@
+#pragma once
+// The two self-closing message windows that let a game run on without a click:
+// - MessageDlg, the turn message: the turn picture on the background tile and "TURN   %d"
+//   below it; it closes itself after 1,500 ms.
+// - XProcessingDlg, the band that ends each computer-played segment: one line of text on
+//   black; it closes after 2,000 ms or at the first left click.
+
+#include <string>
+
+#include <QCursor>
+#include <QPixmap>
+#include <QString>
+
+#include "dialogs/modal_dialog.h"
+
+class QLabel;
+
+namespace gh {
+
+class MessageDlg : public ModalDialog {
+    Q_OBJECT
+public:
+    static constexpr int CLOSE_AFTER_MS = 1500;
+
+    // turn: the record's turn (shown as turn + 1); backgroundTile: the sprite sheet's tile.
+    MessageDlg(int turn, const QPixmap& backgroundTile, const QString& programDir,
+               const QCursor& cursor);
+
+    // The line the window shows.
+    QString Turn_Text() const;
+    QLabel* picture = nullptr;
+
+protected:
+    void OnInitDialog() override;
+    void paintEvent(QPaintEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void reject() override {}
+
+private:
+    int turn_;
+    QPixmap backgroundTile_;
+    int timerId_ = 0;
+};
+
+class XProcessingDlg : public ModalDialog {
+    Q_OBJECT
+public:
+    static constexpr int CLOSE_AFTER_MS = 2000;
+
+    explicit XProcessingDlg(const std::string& text, const QCursor& cursor = QCursor());
+
+    void Set_Text(const std::string& text) { this->text = text; }
+    std::string text;
+
+protected:
+    void OnInitDialog() override;
+    void paintEvent(QPaintEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    int timerId_ = 0;
+};
+
+} // namespace gh

@@ -1,0 +1,67 @@
+#pragma once
+// The map painter: paints the visible window of the 40 x 97 hex map, every time in full, into
+// an off-screen picture that the view then shows in one piece. Three passes walk the visible
+// hexes row by row, left to right, so a later hex covers the shared edges of an earlier one:
+// the board (terrain, hexsides, roads, buildings, overlays, zones, area and tool marks, shade),
+// the hex text labels, then the counters and markers. After them come the fire line and the
+// target highlight of a shot being animated.
+//
+// Each pass first takes the map origin (applying a pending jump) and works out the visible
+// range; the board pass records every hex it walks as on screen with its cell's position,
+// which the computer opponent and the fire line read back.
+
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <QSize>
+
+#include "game/game.h"
+#include "view/map_geometry.h"
+
+namespace gh {
+
+// The shot being animated: its effect and frame, the firer's and the target's hex.
+struct FireEffectState {
+    int32_t on = 0;
+    int16_t kind = 0;
+    int16_t frame = 0;
+    QPoint source{0, 0};
+    QPoint target{0, 0};
+    int32_t lineHidden = 0;   // the fire line and the target highlight are never drawn
+};
+
+// What the painter reads of the view and what it leaves there.
+struct MapPainterView {
+    const QPixmap& sheet;          // the sprite sheet
+    const HexMetrics& metrics;     // visible rows and columns
+    QSize mapWindow;               // the client area less the panels right of and below the map
+    QPoint& mapOrigin;             // written: the origin of this drawing
+    int32_t& firstRowEven;         // 1: the first visible row is not shifted; kept for even rows
+    const FireEffectState& fire;
+    int32_t& fireLineReady;        // 0 until the first animated drawing; the line waits for it
+};
+
+// The visible window of the map and where its first cell lies.
+struct VisibleWindow {
+    int firstColumn = 0;
+    int lastColumn = 0;   // inclusive
+    int firstRow = 0;
+    int lastRow = 0;      // inclusive
+    int firstShift = 0;   // 0 or 31: the first row's horizontal shift
+};
+
+// Applies a pending jump of the origin (clearing every hex's on-screen mark when `forgetHexes`),
+// copies the origin to the view, keeps the row parity and answers the visible range.
+VisibleWindow Apply_Map_Origin(CQARVDoc& doc, MapPainterView& view, bool forgetHexes);
+
+// The top-left corner of the cell of hex (x, y) in the window.
+QPoint Cell_Position(const VisibleWindow& window, int x, int y);
+
+// The side whose free counters may be shown: the acting side between two humans, the human
+// side against the computer, none (NONE) when the computer plays both.
+Nationality Viewing_Side(const CQARVDoc& doc);
+
+// Paints the map window (of view.mapWindow's size) and answers the picture.
+QImage Paint_Map(Game& g, MapPainterView& view);
+
+} // namespace gh

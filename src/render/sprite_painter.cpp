@@ -1,0 +1,85 @@
+#include "render/sprite_painter.h"
+
+#include <map>
+#include <tuple>
+
+#include <QFontMetrics>
+
+namespace gh {
+
+void SpritePainter::Draw(const SpriteRect& sprite, QPoint at, Blit blit)
+{
+    if (!sprite.exists()) return;
+    const QRect source(sprite.x, sprite.y, sprite.w, sprite.h);
+    if (blit == Blit::Copy) {
+        painter_.setCompositionMode(QPainter::CompositionMode_Source);
+        painter_.drawPixmap(at, sheet_, source);
+        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    } else {
+        painter_.drawPixmap(at, sheet_, source);
+    }
+}
+
+void SpritePainter::Dot(QPoint centre, int diameter, QColor colour)
+{
+    // A zero-length stroke of a wide round pen: a disc centred on the pixel's middle.
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(colour);
+    const double r = diameter / 2.0;
+    painter_.drawEllipse(QPointF(centre.x() + 0.5, centre.y() + 0.5), r, r);
+    painter_.restore();
+}
+
+void SpritePainter::Line(QPoint from, QPoint to, int width, QColor colour)
+{
+    painter_.save();
+    painter_.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+    painter_.drawLine(from, to);
+    painter_.restore();
+}
+
+void SpritePainter::Text(const QString& text, QPoint topLeft, const QFont& font, QColor colour)
+{
+    painter_.save();
+    painter_.setFont(font);
+    painter_.setPen(colour);
+    painter_.setBackgroundMode(Qt::TransparentMode);
+    const QFontMetrics metrics(font);
+    painter_.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    painter_.restore();
+}
+
+namespace {
+
+// The families tried for a font the map names: the font itself, then fonts of the same widths
+// (or, last, narrower faces of the common free fonts) where it is not installed.
+QStringList Font_Families(const QString& family)
+{
+    if (family == "Times New Roman") return {family, "Liberation Serif", "Nimbus Roman", "DejaVu Serif Condensed"};
+    if (family == "Arial") return {family, "Liberation Sans", "Nimbus Sans", "DejaVu Sans"};
+    return {family, "DejaVu Sans"};
+}
+
+} // namespace
+
+QFont Cell_Font(const QString& family, int cellHeight, int weight)
+{
+    // Fonts are asked for often (every label of every drawing); the size search runs once.
+    static std::map<std::tuple<QString, int, int>, QFont> made;
+    const auto key = std::make_tuple(family, cellHeight, weight);
+    if (auto found = made.find(key); found != made.end()) return found->second;
+
+    QFont font;
+    font.setFamilies(Font_Families(family));
+    font.setWeight(QFont::Weight(weight));
+    font.setStyleStrategy(QFont::PreferAntialias);
+    int pixels = cellHeight;
+    font.setPixelSize(pixels);
+    while (pixels > 1 && QFontMetrics(font).height() > cellHeight) font.setPixelSize(--pixels);
+    made.emplace(key, font);
+    return font;
+}
+
+} // namespace gh

@@ -6,8 +6,6 @@ void Computer_Setup_Segment(Game&) {}
 
 void Mark_Rout_Obligations(Game&) {}
 
-void Clear_Selected_Hex_Mark(Game&, int, int) {}
-
 void Release_Unmoved_Leader_Links(Game&) {}
 
 } // namespace gh

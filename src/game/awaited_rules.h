@@ -12,9 +12,6 @@ void Computer_Setup_Segment(Game& g);
 // Recomputes the rout marks of the Rout Tool overlay in a rout segment.
 void Mark_Rout_Obligations(Game& g);
 
-// Clears the selection mark of hex (x, y) and the marks of the area shown around it.
-void Clear_Selected_Hex_Mark(Game& g, int x, int y);
-
 // Releases the leader links of the units that have not moved.
 void Release_Unmoved_Leader_Links(Game& g);
 

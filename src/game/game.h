@@ -17,6 +17,7 @@ struct InterfaceState {
     HexPair selectedHex{NONE, NONE};   // hex whose pieces are in the selection lists
     HexPair targetHex{NONE, NONE};     // hex under the cursor / the target of the right click
     bool selectionShown = false;       // a left click selected a hex; cleared by any deselection
+    HexPair selectionListHex{0, 0};    // hex whose pieces the selection lists hold (Select_Hex)
 
     // Display options (persisted by the app in Configuration.ini).
     bool unitsOn = true;

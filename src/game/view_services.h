@@ -57,8 +57,16 @@ public:
     virtual void Display_Hex_Units() = 0;
     // Hide the unit tree and the panel controls of the selection, and empty the tree.
     virtual void Hide_Unit_Panel() = 0;
+    // Show the unit tree (after a hex was selected and the tree rebuilt).
+    virtual void Show_Unit_Tree() = 0;
+    // Delete every line of the unit tree (it stays shown or hidden as it is).
+    virtual void Clear_Unit_Tree() = 0;
     // Show or hide the command buttons of the unit control panel for the selection.
     virtual void Update_Command_Buttons() = 0;
+    // Hide the command controls of the unit control panel (the vehicle, movement and set-up
+    // buttons, the set-up tree and the log) when a segment is passed through; the next
+    // segment's Update_Command_Buttons shows again those it uses.
+    virtual void Hide_Command_Controls() = 0;
     // Clear the order-of-battle tree; with clearOnly 0 fill it again.
     virtual void Build_OOB_Tree(int clearOnly) = 0;
     // Refresh the set-up tree of the side placing its units.

@@ -35,20 +35,4 @@ XTargetInfo_Window::XTargetInfo_Window(const QCursor& cursor) : QWidget(nullptr,
 
 void XTargetInfo_Window::mousePressEvent(QMouseEvent*) { hide(); }
 
-JumpStart::JumpStart(QWidget* parent, const QCursor& cursor)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
-{
-    setObjectName("JumpStart");
-    setWindowTitle("Jump Map");
-    setModal(false);
-    resize(Dlu_To_Pixels(0, 0, 108, 180).size());
-    setCursor(cursor);
-    hide();
-}
-
-void JumpStart::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::RightButton) hide();
-}
-
 } // namespace gh

@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QWidget>
 
+#include "view/jump_map_window.h"
+
 namespace gh {
 
 // Template 202: a pop-up of 411 x 28 dialog units with a modal frame and no caption.
@@ -26,15 +28,6 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;  // a click hides it
-};
-
-// Template 195: "Jump Map", a pop-up with a caption and no system menu, 108 x 180 dialog units.
-class JumpStart : public QDialog {
-public:
-    JumpStart(QWidget* parent, const QCursor& cursor);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;  // the right button hides it
 };
 
 } // namespace gh

@@ -12,6 +12,7 @@
 #include "platform/ui_pictures.h"
 #include "data/sheet_sprites.h"
 #include "view/info_windows.h"
+#include "view/multi_tree_ctrl.h"
 #include "view/view_layout.h"
 
 namespace gh {
@@ -119,7 +120,14 @@ void CQARVView::Create_Form_Controls()
             control = new CxSkinButton(this, CxSkinButton::RADIO_BUTTON);
             break;
         case ControlKind::Tree: {
-            auto* tree = new QTreeWidget(this);
+            QTreeWidget* tree = nullptr;
+            if (c.id == ctl::UNIT_TREE) {
+                auto* multi = new CMultiTreeCtrl(this);
+                Bind_Unit_Tree(multi);
+                tree = multi;
+            } else {
+                tree = new QTreeWidget(this);
+            }
             tree->setHeaderHidden(true);
             tree->setFrameShape(QFrame::NoFrame);
             control = tree;

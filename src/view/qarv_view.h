@@ -30,10 +30,13 @@
 class QPainter;
 class QTextEdit;
 class QTreeWidget;
+class QKeyEvent;
+class QTreeWidgetItem;
 
 namespace gh {
 
 class CxSkinButton;
+class CMultiTreeCtrl;
 class XHexDisplayWindow;
 class XTargetInfo_Window;
 class JumpStart;
@@ -98,6 +101,7 @@ public:
     void Display_Hex_Units() override;
     void Hide_Unit_Panel() override;
     void Update_Command_Buttons() override;
+    void Hide_Command_Controls() override;
     void Build_OOB_Tree(int clearOnly) override;
     void Refresh_Setup_Tree() override;
     void Fill_Setup_Tree() override;
@@ -225,6 +229,48 @@ public:
     QImage mapPicture;
     bool mapPictureFresh = false;
     // --- end of map painter
+
+    // --- selection, unit tree and log (view_mouse.cpp, unit_tree.cpp, action_log.cpp)
+    void Show_Unit_Tree() override;
+    void Clear_Unit_Tree() override;
+    // The left click on the map window at client pixel (x, y): the hex under it becomes the
+    // target hex, then the segment's placement and the selection of the hex.
+    void Map_Left_Button_Down(int x, int y);
+    CMultiTreeCtrl* Unit_Tree() const;
+    // Makes every release over the unit tree run the segment's selection check.
+    void Bind_Unit_Tree(CMultiTreeCtrl* tree);
+    QString Log_Get_Text() const;
+    QTreeWidgetItem* unitTreeRoot = nullptr;
+    void mousePressEvent(QMouseEvent* event) override;
+    // --- end of selection, unit tree and log
+
+    // --- options, keys and jump map (view_options.cpp, view_keys.cpp, view_map_pointer.cpp)
+    // The display and sound option commands: flip, write to Configuration.ini, redraw.
+    static bool Is_Option_Command(int commandId);
+    bool On_Option_Command(int commandId);  // false: not an option command
+    // The check mark of an option command's menu item and toolbar button; -1 to leave it.
+    int Option_Check_State(int commandId) const;
+    bool Option_Flag(int commandId) const;
+    void Set_Option_Flag(int commandId, bool on);
+    void Show_Covered_Arc();
+    void Show_Fire_Range();
+    void Show_LOS_Tool();
+    void OnRButtonUp();
+    // The hex under the client pixel becomes the target hex (unchanged when there is none).
+    void Point_To_Hex(int x, int y);
+    void Draw_Hex_Info();
+    // The screen size, or the configured window size when "Windowed" says so.
+    QSize Configured_Screen_Size();
+    void OnJumpMap();
+    // The routine a key press runs now, or nullptr when the key goes on to the form and frame.
+    const char* Key_Routine(int qtKey) const;
+    bool PreTranslateMessage(QKeyEvent* event);
+    void Install_Input_Hooks();
+    const CQARVDoc& Document() const { return doc_; }
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    QObject* keyFilter_ = nullptr;
+    // --- end of options, keys and jump map
 
 protected:
     void paintEvent(QPaintEvent* event) override;

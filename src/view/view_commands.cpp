@@ -4,12 +4,17 @@
 
 #include "view/qarv_view.h"
 
+#include "rules/turn/segment_sequence.h"
 #include "view/command_ids.h"
 
 namespace gh {
 
 // --- form buttons
-void CQARVView::OnNextSegment() {}
+void CQARVView::OnNextSegment()
+{
+    gh::OnNextSegment(*game_);
+    update();
+}
 void CQARVView::OnComputerSegment() {}
 void CQARVView::OnAutoSetup() {}
 void CQARVView::OnMoveKindMove() {}
@@ -54,7 +59,11 @@ void CQARVView::OnCommand(int commandId)
     case cmd::FILE_SAVE_AS:
         OnFileSaveAs();
         break;
+    case cmd::JUMP_MAP:
+        OnJumpMap();
+        break;
     default:
+        if (On_Option_Command(commandId)) break;
         // The other commands arrive with the work that owns them.
         break;
     }
@@ -62,6 +71,7 @@ void CQARVView::OnCommand(int commandId)
 
 int CQARVView::Command_Check_State(int commandId) const
 {
+    if (Is_Option_Command(commandId)) return Option_Check_State(commandId);
     const InterfaceState& ui = game_->ui;
     switch (commandId) {
     case cmd::UNITS_ON: return ui.unitsOn;

@@ -12,6 +12,7 @@
 
 #include "dialogs/message_windows.h"
 #include "platform/sound_slots.h"
+#include "view/view_layout.h"
 
 namespace gh {
 
@@ -31,42 +32,44 @@ int CQARVView::Ask_Choice(ChoiceDialog, const std::vector<int>&)
     return NONE;
 }
 
-// --- the action log
-
-void CQARVView::Log_Write(const std::string& line) { Log_Write_Color(line, LogColour{255, 255, 255}); }
-
-void CQARVView::Log_Write_Color(const std::string& line, LogColour colour)
-{
-    if (!logEdit) return;
-    const QColor shown = optColorLog ? QColor(colour.r, colour.g, colour.b) : QColor(Qt::white);
-    QTextCursor cursor(logEdit->document());
-    cursor.movePosition(QTextCursor::End);
-    QTextCharFormat format;
-    format.setForeground(shown);
-    cursor.insertText(QString::fromStdString(line) + "\n", format);
-    logEdit->verticalScrollBar()->setValue(logEdit->verticalScrollBar()->maximum());
-    logEdit->repaint();
-}
-
-void CQARVView::Log_Clear()
-{
-    if (!logEdit) return;
-    logEdit->clear();
-    logEdit->repaint();
-}
+// The action log is in action_log.cpp; the unit tree in unit_tree.cpp.
 
 // --- panels and windows of later work
 
-void CQARVView::Display_Hex_Units() {}
-
 void CQARVView::Hide_Unit_Panel()
 {
+    // The vehicle and gun buttons, the movement kind boxes, the demolition charge box, exit and
+    // recover: the controls that act on a selection.
+    static constexpr int SELECTION_CONTROLS[] = {
+        ctl::ROTATE_CA_A,   ctl::ROTATE_CA_D,    ctl::TURRET_Q,         ctl::TURRET_E,
+        ctl::BOG_REMOVAL,   ctl::START_FORWARD,  ctl::START_REVERSE,    ctl::STOP_AFV,
+        ctl::CREW_EXPOSED,  ctl::MOVE_KIND_MOVE, ctl::MOVE_KIND_ASSAULT, ctl::MOVE_KIND_RUN,
+        ctl::LOW_CRAWL,     ctl::DEMO_CHARGE,    ctl::EXIT_MAP,         ctl::RECOVER,
+    };
+    for (int id : SELECTION_CONTROLS)
+        if (QWidget* control = Control(id)) control->hide();
     if (!unitTree) return;
     unitTree->hide();
     unitTree->clear();
+    unitTreeRoot = nullptr;
 }
 
 void CQARVView::Update_Command_Buttons() {}
+
+// The controls a segment passed through hides, in their order: the vehicle and gun buttons, the
+// movement kind boxes, exit and recover, the set-up tree, the log, and the last two buttons.
+void CQARVView::Hide_Command_Controls()
+{
+    static constexpr int CONTROLS[] = {
+        ctl::ROTATE_CA_A,    ctl::ROTATE_CA_D,       ctl::TURRET_Q,      ctl::TURRET_E,
+        ctl::BOG_REMOVAL,    ctl::START_FORWARD,     ctl::START_REVERSE, ctl::STOP_AFV,
+        ctl::CREW_EXPOSED,   ctl::MOVE_KIND_MOVE,    ctl::MOVE_KIND_ASSAULT, ctl::MOVE_KIND_RUN,
+        ctl::LOW_CRAWL,      ctl::DEMO_CHARGE,       ctl::EXIT_MAP,      ctl::RECOVER,
+        ctl::SETUP_TREE,     ctl::LOG_EDIT,          ctl::REMOVE_UNIT,   ctl::AUTO_SETUP,
+    };
+    for (int id : CONTROLS)
+        if (QWidget* control = Control(id)) control->hide();
+}
 void CQARVView::Build_OOB_Tree(int) {}
 void CQARVView::Refresh_Setup_Tree() {}
 void CQARVView::Fill_Setup_Tree() {}
@@ -84,7 +87,6 @@ void CQARVView::Show_Processing_Message(const std::string& text)
 void CQARVView::Show_Victory_Dialog() {}
 void CQARVView::Show_Hex_Display_Window() {}
 void CQARVView::Show_Target_Info_Window() {}
-void CQARVView::Center_Map_On_Hex(int, int) {}
 void CQARVView::Play_Hit_Animation(int, int, int) {}
 
 // --- sound and pauses

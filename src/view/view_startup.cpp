@@ -13,6 +13,7 @@
 #include "dialogs/scenario_manager.h"
 #include "dialogs/skin_button.h"
 #include "game/awaited_rules.h"
+#include "game/selection.h"
 #include "game/session.h"
 #include "state/saved_game.h"
 #include "platform/profile_file.h"
@@ -112,6 +113,7 @@ void CQARVView::OnInitialUpdate()
 
     jumpMapWindow = std::make_unique<JumpStart>(this, mapCursor_);
     jumpMapWindow->hide();
+    Install_Input_Hooks();
 }
 
 void CQARVView::Lay_Out_Panel()

@@ -62,7 +62,10 @@ void RecordingView::Draw_Turn_Segment_Header(Nationality side, Segment segment)
 
 void RecordingView::Display_Hex_Units() { calls.push_back("Display_Hex_Units"); }
 void RecordingView::Hide_Unit_Panel() { calls.push_back("Hide_Unit_Panel"); }
+void RecordingView::Show_Unit_Tree() { calls.push_back("Show_Unit_Tree"); }
+void RecordingView::Clear_Unit_Tree() { calls.push_back("Clear_Unit_Tree"); }
 void RecordingView::Update_Command_Buttons() { calls.push_back("Update_Command_Buttons"); }
+void RecordingView::Hide_Command_Controls() { calls.push_back("Hide_Command_Controls"); }
 
 void RecordingView::Build_OOB_Tree(int clearOnly)
 {

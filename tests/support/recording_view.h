@@ -51,7 +51,10 @@ public:
     void Draw_Turn_Segment_Header(Nationality side, Segment segment) override;
     void Display_Hex_Units() override;
     void Hide_Unit_Panel() override;
+    void Show_Unit_Tree() override;
+    void Clear_Unit_Tree() override;
     void Update_Command_Buttons() override;
+    void Hide_Command_Controls() override;
     void Build_OOB_Tree(int clearOnly) override;
     void Refresh_Setup_Tree() override;
     void Fill_Setup_Tree() override;

@@ -1,0 +1,165 @@
+#include "view/jump_map_window.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/dialog_units.h"
+#include "platform/ui_pictures.h"
+#include "state/hex_codes.h"
+#include "view/qarv_view.h"
+
+namespace gh {
+namespace {
+
+using namespace gh::ui;
+
+constexpr int TERRAIN_FIRST = 100, TERRAIN_LAST_CELL = 115, TERRAIN_LEVEL4_BRUSH = 116, TERRAIN_WATER = 117;
+
+struct CellAt {
+    int x, y;
+};
+
+// Terrain 100..115 along row 0 at 4-pixel steps. Two of those places (112, 113) hold the mask and
+// the shade cells, so those two terrains take their own pictures further along the row, as does
+// level 4 brush, which has no place among them.
+CellAt Terrain_Cell(int terrain)
+{
+    if (terrain == 112) return {JUMP_LEVEL4_WOODS_X, JUMP_LEVEL4_WOODS_Y};
+    if (terrain == 113) return {JUMP_LEVEL1_BRUSH_X, JUMP_LEVEL1_BRUSH_Y};
+    if (terrain == TERRAIN_LEVEL4_BRUSH) return {JUMP_LEVEL4_BRUSH_X, JUMP_LEVEL4_BRUSH_Y};
+    return {JUMP_CELL_SIZE * (terrain - TERRAIN_FIRST), 0};
+}
+
+Raster Raster_From_Image(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    Raster raster(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            raster.at(x, y) = Rgb_Colour(qRed(p), qGreen(p), qBlue(p));
+        }
+    return raster;
+}
+
+QImage Image_From_Raster(const Raster& raster)
+{
+    QImage image(raster.width, raster.height, QImage::Format_RGB32);
+    for (int y = 0; y < raster.height; ++y)
+        for (int x = 0; x < raster.width; ++x) {
+            const uint32_t c = raster.at(x, y);
+            image.setPixel(x, y, qRgb(c & 0xFF, c >> 8 & 0xFF, c >> 16 & 0xFF));
+        }
+    return image;
+}
+
+} // namespace
+
+JumpStart::JumpStart(CQARVView* view, const QCursor& cursor)
+    : QDialog(view, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint),
+      view_(view)
+{
+    setObjectName("JumpStart");
+    setWindowTitle("Jump Map");
+    setModal(false);
+    resize(Dlu_To_Pixels(0, 0, 108, 180).size());
+    setMouseTracking(true);
+    OnSetCursor(this, cursor);
+    spriteBitmap_ = Raster_From_Image(QImage(view->Program_Dir() + "/" + JUMP_MAP_FILE));
+    hide();
+}
+
+bool JumpStart::OnSetCursor(QWidget* window, const QCursor& mapCursor)
+{
+    window->setCursor(mapCursor);
+    return true;
+}
+
+QImage JumpStart::Paint_Miniature()
+{
+    const CQARVDoc& doc = *view_->GetDocument();
+    Raster picture(PICTURE_WIDTH, PICTURE_HEIGHT);
+    const Raster& sprites = spriteBitmap_;
+    auto cell = [&](int x, int y, CellAt at) {
+        Block_Transfer(picture, x, y, sprites, JUMP_MASK_X, JUMP_MASK_Y, JUMP_CELL_SIZE, JUMP_CELL_SIZE, BlockOp::Or);
+        Block_Transfer(picture, x, y, sprites, at.x, at.y, JUMP_CELL_SIZE, JUMP_CELL_SIZE, BlockOp::And);
+    };
+    for (int r = 0; r < MAP_ROWS; ++r) {
+        const int y = JUMP_ROW_STEP * r;
+        for (int c = 0; c < MAP_COLUMNS; ++c) {
+            const int x = JUMP_COLUMN_STEP * c + (r % 2 != 0 ? JUMP_ROW_SHIFT : 0);
+            const HexRecord& hex = doc.hex(c, r);
+            if (view_->mapOrigin == QPoint(c, r)) framePos = QPoint(x, y);
+            if (hex.terrain >= TERRAIN_FIRST && hex.terrain <= TERRAIN_LEVEL4_BRUSH) cell(x, y, Terrain_Cell(hex.terrain));
+            if (hex.terrain == TERRAIN_WATER) cell(x, y, {JUMP_WATER_X, JUMP_WATER_Y});
+            if (hex.road >= 500 && hex.road <= 551) cell(x, y, {JUMP_DIRT_ROAD_X, JUMP_DIRT_ROAD_Y});
+            if (hex.road >= 600 && hex.road <= 654) cell(x, y, {JUMP_PAVED_ROAD_X, JUMP_PAVED_ROAD_Y});
+            if ((hex.feature >= 1200 && hex.feature <= 1328) || hex.feature == 1100 || hex.feature == 1101)
+                cell(x, y, {JUMP_WOOD_BUILDING_X, JUMP_WOOD_BUILDING_Y});
+            if (hex.feature >= 4300 && hex.feature <= 4596) cell(x, y, {JUMP_STONE_BUILDING_X, JUMP_STONE_BUILDING_Y});
+            if (hex.control != NONE && hex.fowState == HEX_SEEN) {
+                bool occupied = hex.afv != NONE;
+                for (uint16_t unit : hex.units) occupied = occupied || unit != NONE;
+                if (occupied) {
+                    const bool german = hex.control == NAT_GERMAN;
+                    Block_Transfer(picture, x + 1, y + 1, sprites, german ? JUMP_DOT_GERMAN_X : JUMP_DOT_ALLIED_X,
+                                   german ? JUMP_DOT_GERMAN_Y : JUMP_DOT_ALLIED_Y, JUMP_DOT_SIZE, JUMP_DOT_SIZE,
+                                   BlockOp::Copy);
+                }
+            }
+            if (hex.noShade == 0) cell(x, y, {JUMP_SHADE_X, JUMP_SHADE_Y});
+        }
+    }
+    QImage image = Image_From_Raster(picture);
+    QPainter painter(&image);
+    painter.setPen(QColor(255, 0, 0));
+    painter.drawRect(framePos.x(), framePos.y(), FRAME_WIDTH - 1, FRAME_HEIGHT - 1);
+    return image;
+}
+
+void JumpStart::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, Paint_Miniature());
+}
+
+void JumpStart::Point_To_Cell(int x, int y) { hoverCell = Jump_Point_To_Cell(x, y); }
+
+void JumpStart::Set_Jump_Origin()
+{
+    const QSize size = view_->Configured_Screen_Size();
+    const MapGeometryRow* geometry = Find_Map_Geometry(size.width(), size.height());
+    if (!geometry) return;
+    CQARVDoc& doc = *view_->GetDocument();
+    const MapCell origin = Jump_Origin(hoverCell, geometry->visibleRows, geometry->visibleColumns, doc.jumpBaseRow);
+    if (origin.column == NO_CELL) return;
+    doc.jumpOriginX = origin.column;
+    doc.jumpOriginY = origin.row;
+    doc.jumpPending = 1;
+}
+
+void JumpStart::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        hide();
+    } else if (event->button() == Qt::LeftButton) {
+        const QPoint point = event->position().toPoint();
+        Point_To_Cell(point.x(), point.y());
+        update();
+        Set_Jump_Origin();
+        view_->Draw_Map();
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void JumpStart::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    Point_To_Cell(point.x(), point.y());
+    mousePoint = point;
+    update();
+    QDialog::mouseMoveEvent(event);
+}
+
+} // namespace gh

@@ -1,0 +1,53 @@
+#pragma once
+// Where on the map a pointer is, and where the map goes when it is moved to show a hex:
+// - the hex under a pixel of the map window (the hex mask decides where cells overlap);
+// - the origin that brings a hex towards the middle of the map window;
+// - the cell of the jump map's miniature under a pixel, and the origin a click there asks for.
+// All of them are plain arithmetic on the map geometry; the view and the jump map apply them.
+
+#include "board/raster.h"
+#include "state/hex_pair.h"
+#include "view/map_geometry.h"
+
+namespace gh {
+
+inline constexpr int NO_CELL = -1;
+
+struct MapCell {
+    int column = NO_CELL;
+    int row = NO_CELL;
+    bool operator==(const MapCell&) const = default;
+};
+
+// The visible window of the map: its first column and row, whether the first row is drawn
+// unshifted, and how many rows and columns follow the first.
+struct MapWindowSpan {
+    int scrollX = 0, scrollY = 0;
+    bool firstRowEven = true;
+    int visibleRows = 0, visibleColumns = 0;
+};
+
+// The first cell, rows top to bottom and columns left to right, whose hex mask is pure white
+// under the client pixel (x, y); a cell of none when no cell holds it.
+MapCell Hex_Under_Point(const Raster& hexMask, const MapWindowSpan& span, int x, int y);
+
+// The parity rule of the first visible row: 1 for row 0, 0 for an odd row, unchanged otherwise.
+int First_Row_Even_For(int scrollY, int current);
+
+// The pending origin that moves hex (x, y) towards the middle of the window for a screen size;
+// a cell of none when the hex is off the grid.
+MapCell Centring_Origin(int x, int y, const MapGeometryRow& geometry);
+
+// --- the jump map's miniature: rows 3 pixels apart, cells 4 pixels wide, odd rows 2 to the right
+inline constexpr int JUMP_ROW_STEP = 3;
+inline constexpr int JUMP_COLUMN_STEP = 4;
+inline constexpr int JUMP_ROW_SHIFT = 2;
+
+MapCell Jump_Point_To_Cell(int x, int y);
+
+// The pending origin a click on the cell asks for, the row kept to the parity of baseRow (the
+// scroll row when the jump map was opened). Outside the grid nothing is asked (both none); on
+// row 0 with an odd base row the row is 1, the nearest row of that parity.
+MapCell Jump_Origin(const MapCell& cell, int visibleRows, int visibleColumns, int baseRow);
+
+} // namespace gh

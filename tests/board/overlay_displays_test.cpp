@@ -1,0 +1,137 @@
+// The overlays of the display options: fire range marks by firer, the computer's own firers
+// while it acts, and when the grids are left alone.
+
+#include <gtest/gtest.h>
+
+#include "board/afv_classes.h"
+#include "board/hex_geometry.h"
+#include "board/overlay_displays.h"
+#include "support/game_fixture.h"
+
+namespace gh {
+namespace {
+
+using test::GameFixture;
+
+int Index(int x, int y) { return x * MAP_ROWS + y; }
+
+// Two human players, no fog of war, every hex in play; the selected hex (10, 40) is German.
+void Open_Map(GameFixture& f)
+{
+    CQARVDoc& doc = f.doc;
+    doc.controllerA = doc.controllerB = CTRL_HUMAN;
+    doc.scenario.sideA = NAT_GERMAN;
+    doc.scenario.sideB = NAT_RUSSIAN;
+    doc.phasingSide = NAT_GERMAN;
+    doc.otherSide = NAT_RUSSIAN;
+    doc.scenario.contentsHidden = 0;
+    doc.scenario.fogOfWar = FOW_OFF;
+    for (auto& column : doc.hexes)
+        for (HexRecord& hex : column) hex.onMap = hex.noShade = 1;
+    doc.hex(10, 40).control = NAT_GERMAN;
+    f.game.ui.selectedHex = {10, 40};
+    f.game.ui.optFireRange = true;
+}
+
+TEST(FireRange, SupportWeaponMarksNormalThenLongRange)
+{
+    GameFixture f;
+    Open_Map(f);
+    f.doc.selSupportWeapons[0] = 3;
+    f.doc.selSupportWeaponChosen[0] = 1;
+    f.doc.supportWeapons[3].range = 4;
+    f.doc.supportWeapons[3].nationality = NAT_GERMAN;
+    Show_Fire_Range(f.game);
+    for (int y = 30; y <= 50; ++y) {
+        const int d = Hex_Distance(10, 40, 10, y);
+        const int32_t* marks = f.doc.fireRangeDisplay[Index(10, y)];
+        EXPECT_EQ(marks[0], d >= 1 && d <= 4) << y;
+        EXPECT_EQ(marks[1], d >= 5 && d <= 8) << y;
+    }
+    EXPECT_EQ(f.view.calls, (std::vector<std::string>{"Draw_Map", "Draw_Map"}));
+}
+
+TEST(FireRange, GunMinimumRangeAndFirersInOrder)
+{
+    GameFixture f;
+    Open_Map(f);
+    f.doc.selOrdnance[2] = 5;
+    f.doc.selOrdnanceChosen[2] = 1;
+    f.doc.ordnance[5].minRange = 2;
+    f.doc.ordnance[5].maxRange = 6;
+    f.doc.ordnance[5].nationality = NAT_GERMAN;
+    Show_Fire_Range(f.game);
+    EXPECT_EQ(f.doc.fireRangeDisplay[Index(10, 41)][0], 0);  // distance 1
+    EXPECT_EQ(f.doc.fireRangeDisplay[Index(10, 42)][0], 1);
+    EXPECT_EQ(f.doc.fireRangeDisplay[Index(10, 46)][0], 1);
+    EXPECT_EQ(f.doc.fireRangeDisplay[Index(10, 47)][0], 0);
+    EXPECT_EQ(f.doc.fireRangeDisplay[Index(10, 40)][0], 0);  // never the selected hex
+}
+
+TEST(FireRange, TheComputersFirersMarkNothingWhileItActs)
+{
+    GameFixture f;
+    Open_Map(f);
+    f.doc.selUnits[0] = 7;
+    f.doc.selUnitChosen[0] = 1;
+    f.doc.units[7].normalRange = 6;
+    f.doc.units[7].side = NAT_GERMAN;
+    Show_Fire_Range(f.game);
+    EXPECT_EQ(f.doc.fireRangeDisplay[Index(10, 46)][0], 1);
+    f.doc.controllerA = CTRL_COMPUTER;  // side A, German, acts
+    Show_Fire_Range(f.game);
+    EXPECT_EQ(f.doc.fireRangeDisplay[Index(10, 46)][0], 0);
+    EXPECT_EQ(f.doc.fireRangeDisplay[Index(10, 41)][0], 0);
+}
+
+TEST(FireRange, OptionOffKeepsTheLastMarks)
+{
+    GameFixture f;
+    Open_Map(f);
+    f.doc.fireRangeDisplay[Index(3, 3)][1] = 1;
+    f.game.ui.optFireRange = false;
+    Show_Fire_Range(f.game);
+    EXPECT_EQ(f.doc.fireRangeDisplay[Index(3, 3)][1], 1);
+    EXPECT_EQ(f.view.calls, (std::vector<std::string>{"Draw_Map"}));
+}
+
+TEST(LosTool, DoesNotApplyInSetUpAndDrawsNothing)
+{
+    GameFixture f;
+    Open_Map(f);
+    f.doc.segment = SEG_SETUP_A;
+    f.doc.losToolMarks[Index(3, 3)] = 1;
+    Show_LOS_Tool(f.game);
+    EXPECT_EQ(f.doc.losToolMarks[Index(3, 3)], 0);
+    EXPECT_TRUE(f.view.calls.empty());
+}
+
+TEST(AfvClasses, MountingClassesByType)
+{
+    GameFixture f;
+    struct Case {
+        int type;
+        bool tank, armouredCar, casemate, halftrack, turretless, artillery;
+    };
+    const Case cases[] = {
+        {5000, true, false, false, false, false, false}, {7027, true, false, false, false, false, false},
+        {5026, false, false, true, false, false, false}, {8028, false, false, false, true, false, false},
+        {5061, false, true, false, false, false, false}, {5063, false, false, false, false, true, false},
+        {7028, false, false, false, false, false, true}, {7026, false, true, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        f.doc.afvs[4].typeCode = int16_t(c.type);
+        EXPECT_EQ(Is_AFV_Turreted_Tank(f.doc, 4), c.tank) << c.type;
+        EXPECT_EQ(Is_AFV_Turreted_Armoured_Car(f.doc, 4), c.armouredCar) << c.type;
+        EXPECT_EQ(Is_AFV_Casemate(f.doc, 4), c.casemate) << c.type;
+        EXPECT_EQ(Is_AFV_Halftrack(f.doc, 4), c.halftrack) << c.type;
+        EXPECT_EQ(Is_AFV_Turretless_Armoured_Car(f.doc, 4), c.turretless) << c.type;
+        EXPECT_EQ(Is_AFV_SP_Artillery(f.doc, 4), c.artillery) << c.type;
+    }
+    EXPECT_FALSE(Is_AFV_Turreted_Tank(f.doc, NONE));
+    EXPECT_EQ(Afv_Fire_Range_Minimum(5045), 2);
+    EXPECT_EQ(Afv_Fire_Range_Minimum(5046), 0);
+}
+
+} // namespace
+} // namespace gh

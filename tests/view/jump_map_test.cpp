@@ -1,0 +1,123 @@
+// The jump map window: opened beside the middle of the screen, its miniature and frame, a left
+// click that moves the main map, a right click that hides it; and the centring of the map.
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include "platform/ui_pictures.h"
+#include "view/command_ids.h"
+#include "view/jump_map_window.h"
+#include "view/view_fixture.h"
+
+namespace gh {
+namespace {
+
+using test::ViewFixture;
+
+void Click(QWidget* window, QPoint at, Qt::MouseButton button)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(window->mapToGlobal(at)), button, button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(window, &press);
+}
+
+TEST(JumpMap, OpensAtHalfTheScreenWidthAndRemembersTheScrollRow)
+{
+    ViewFixture f(test::Windowed(1280, 960), QSize(1920, 1080));
+    f.doc->scrollY = 10;
+    f.view->OnCommand(cmd::JUMP_MAP);
+    JumpStart& jump = *f.view->jumpMapWindow;
+    EXPECT_FALSE(jump.isHidden());
+    EXPECT_EQ(jump.geometry(), QRect(960, 200, 168, 320));
+    EXPECT_EQ(f.doc->jumpBaseRow, 10);
+    Click(&jump, QPoint(50, 50), Qt::RightButton);
+    EXPECT_TRUE(jump.isHidden());
+}
+
+TEST(JumpMap, DoesNotOpenUnderTheOrderOfBattlePanel)
+{
+    ViewFixture f(test::Windowed(1280, 960));
+    f.view->oobPanelShown = 1;
+    f.doc->scrollY = 10;
+    f.view->OnJumpMap();
+    EXPECT_TRUE(f.view->jumpMapWindow->isHidden());
+    EXPECT_EQ(f.doc->jumpBaseRow, 0);
+}
+
+TEST(JumpMap, ALeftClickScrollsTheMapToTheCellKeepingTheRowParity)
+{
+    ViewFixture f(test::Windowed(1280, 960));  // 13 rows and 16 columns visible
+    f.doc->scrollY = 10;
+    f.view->OnJumpMap();
+    JumpStart& jump = *f.view->jumpMapWindow;
+    struct ClickCase {
+        QPoint at;
+        int scrollX, scrollY;
+    };
+    const ClickCase cases[] = {
+        {{4 * 5 + 2 + 1, 3 * 23 + 1}, 5, 22},  // row 23 is odd: one row up
+        {{4 * 5 + 1, 3 * 24 + 1}, 5, 24},
+        {{4 * 30, 3 * 90}, 23, 82},            // clamped to the last origin
+    };
+    for (const ClickCase& c : cases) {
+        Click(&jump, c.at, Qt::LeftButton);
+        EXPECT_EQ(f.doc->jumpPending, 0) << "the redraw applies the pending origin";
+        EXPECT_EQ(f.doc->scrollX, c.scrollX);
+        EXPECT_EQ(f.doc->scrollY, c.scrollY);
+    }
+    // An odd row's first two pixels lie before its first cell: nothing changes.
+    Click(&jump, QPoint(1, 3 * 23 + 1), Qt::LeftButton);
+    EXPECT_EQ(jump.hoverCell, (MapCell{-1, 23}));
+    EXPECT_EQ(f.doc->scrollX, 23);
+    EXPECT_EQ(f.doc->scrollY, 82);
+}
+
+TEST(JumpMap, MiniatureShowsSeenUnitsAndTheFrameOfTheMapWindow)
+{
+    ViewFixture f(test::Windowed(1280, 960));
+    JumpStart& jump = *f.view->jumpMapWindow;
+    const QImage sprites(f.view->Program_Dir() + "/" + ui::JUMP_MAP_FILE);
+    ASSERT_FALSE(sprites.isNull());
+    HexRecord& german = f.doc->hex(10, 20);
+    german.control = NAT_GERMAN;
+    german.fowState = HEX_SEEN;
+    german.units[0] = 4;
+    german.noShade = 1;
+    HexRecord& hidden = f.doc->hex(12, 20);
+    hidden.control = NAT_RUSSIAN;
+    hidden.fowState = HEX_HIDDEN;
+    hidden.afv = 2;
+    hidden.noShade = 1;
+    f.view->mapOrigin = QPoint(3, 7);
+
+    const QImage picture = jump.Paint_Miniature();
+    ASSERT_EQ(picture.size(), QSize(326, 457));
+    EXPECT_EQ(picture.pixel(4 * 10 + 1, 3 * 20 + 1), sprites.pixel(ui::JUMP_DOT_GERMAN_X, ui::JUMP_DOT_GERMAN_Y));
+    EXPECT_EQ(picture.pixel(4 * 10 + 2, 3 * 20 + 2), sprites.pixel(ui::JUMP_DOT_GERMAN_X + 1, ui::JUMP_DOT_GERMAN_Y + 1));
+    EXPECT_NE(picture.pixel(4 * 12 + 1, 3 * 20 + 1), sprites.pixel(ui::JUMP_DOT_ALLIED_X, ui::JUMP_DOT_ALLIED_Y));
+    // Origin (3, 7): an odd row, 2 pixels right.
+    EXPECT_EQ(jump.framePos, QPoint(4 * 3 + 2, 3 * 7));
+    const QRgb red = qRgb(255, 0, 0);
+    EXPECT_EQ(picture.pixel(14, 21), red);
+    EXPECT_EQ(picture.pixel(14 + 61, 21 + 37), red);
+    EXPECT_NE(picture.pixel(14 + 62, 21), red);
+}
+
+TEST(CentreMap, DoesNothingWithoutAComputerHexInSight)
+{
+    // Two human players: no hex is held by the computer's side.
+    ViewFixture f(test::Windowed(1024, 768));
+    f.doc->controllerA = CTRL_HUMAN;
+    f.doc->controllerB = CTRL_HUMAN;
+    f.doc->jumpOriginX = 7;
+    f.doc->jumpOriginY = 9;
+    f.view->Center_Map_On_Hex(20, 50);
+    f.view->Center_Map_On_Hex(NONE, 50);
+    EXPECT_EQ(f.doc->jumpPending, 0);
+    EXPECT_EQ(f.doc->jumpOriginX, 7);
+    EXPECT_EQ(f.doc->jumpOriginY, 9);
+}
+
+} // namespace
+} // namespace gh

@@ -1,0 +1,68 @@
+// A left click on the map window selects the hex under the pointer: its pieces fill the unit
+// tree, which is shown; a click on an empty hex keeps the selection.
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include "board/los_image.h"
+#include "dialogs/skin_button.h"
+#include "game/selection.h"
+#include "support/board_builder.h"
+#include "support/los_fixture.h"
+#include "view/multi_tree_ctrl.h"
+#include "view/view_fixture.h"
+
+namespace gh {
+namespace {
+
+void Left_Click(QWidget& w, QPoint at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w.mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &press);
+}
+
+TEST(MapClick, SelectsTheHexUnderThePointerAndShowsItsTree)
+{
+    test::ViewFixture f({});
+    CQARVView& v = *f.view;
+    Create_Hex_Area_Image(v.game(), test::Game_Sprite_Sheet());
+    v.game().ui.gameRunning = true;
+    v.hexMetrics.visibleRows = 13;
+    v.hexMetrics.visibleColumns = 16;
+    f.doc->segment = SEG_FIRE_1;
+    f.doc->phasingSide = NAT_GERMAN;
+    test::BoardBuilder b(*f.doc);
+    b.unit(2, 1, NAT_GERMAN);
+
+    // Row 1 is shifted half a cell: the centre of hex (2, 1) with the map at its origin.
+    Left_Click(v, QPoint(2 * HEX_CELL_WIDTH + HEX_ODD_ROW_SHIFT + 31, HEX_ROW_STEP + 35));
+
+    EXPECT_EQ(v.game().ui.targetHex, (HexPair{2, 1}));
+    EXPECT_EQ(v.game().ui.selectedHex, (HexPair{2, 1}));
+    EXPECT_EQ(f.doc->selUnits[0], 0);
+    CMultiTreeCtrl* tree = v.Unit_Tree();
+    EXPECT_TRUE(tree->isVisibleTo(&v));
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "HEX: [ 2, 1 ]");
+    EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), "SQUAD: 1st Line   ID#: 0 < EXP: Average >");
+
+    Left_Click(v, QPoint(31, 35));  // hex (0, 0), empty
+    EXPECT_EQ(v.game().ui.targetHex, (HexPair{0, 0}));
+    EXPECT_EQ(v.game().ui.selectedHex, (HexPair{2, 1}));
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "HEX: [ 2, 1 ]");
+
+    // Deselecting hides and empties the tree and hides the panel's selection controls.
+    v.buttonExitMap->show();
+    v.checkMoveKindRun->show();
+    Deselect_Hex(v.game(), 2, 1);
+    EXPECT_FALSE(tree->isVisibleTo(&v));
+    EXPECT_EQ(tree->topLevelItemCount(), 0);
+    EXPECT_EQ(v.unitTreeRoot, nullptr);
+    EXPECT_FALSE(v.buttonExitMap->isVisibleTo(&v));
+    EXPECT_FALSE(v.checkMoveKindRun->isVisibleTo(&v));
+}
+
+} // namespace
+} // namespace gh

@@ -1,7 +1,7 @@
 #include "game/area_refresh.h"
 
 #include "board/overlay_displays.h"
-#include "game/awaited_selection_rules.h"
+#include "game/awaited_rules.h"
 #include "game/game.h"
 #include "game/selection.h"
 

@@ -6,7 +6,6 @@
 #include "board/hex_occupancy.h"
 #include "board/overlay_displays.h"
 #include "game/awaited_rules.h"
-#include "game/awaited_selection_rules.h"
 #include "game/game.h"
 #include "state/side_lookups.h"
 

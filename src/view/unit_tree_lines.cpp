@@ -7,7 +7,7 @@
 #include "data/gun_names.h"
 #include "data/support_weapon_names.h"
 #include "data/unit_names.h"
-#include "game/awaited_selection_rules.h"
+#include "game/awaited_rules.h"
 #include "game/selection.h"
 #include "state/side_lookups.h"
 

@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 
 #include "dialogs/skin_button.h"
-#include "game/awaited_key_rules.h"
+#include "game/awaited_rules.h"
 
 namespace gh {
 namespace {

@@ -2,11 +2,6 @@
 
 namespace gh {
 
-void Place_Unit_Setup(Game&, int, int) {}
-void Place_AFV_Setup(Game&, int, int) {}
-void Place_AFV_Setup_Second(Game&, int, int) {}
-void Place_Unit_Reinforcement(Game&, int, int) {}
-void Place_AFV_Reinforcement(Game&, int, int) {}
 void Validate_Selection(Game&, const std::vector<int32_t>&) {}
 void Transfer_Exchange_Weapons(Game&) {}
 

@@ -16,12 +16,6 @@ class CQARVDoc;
 
 // --- set-up, placement and the segment checks (turn sequence)
 
-// Placement of the unit or vehicle picked in the order-of-battle tree on the clicked hex.
-void Place_Unit_Setup(Game& g, int x, int y);
-void Place_AFV_Setup(Game& g, int x, int y);
-void Place_AFV_Setup_Second(Game& g, int x, int y);
-void Place_Unit_Reinforcement(Game& g, int x, int y);
-void Place_AFV_Reinforcement(Game& g, int x, int y);
 // The segment's check of the pieces the player selected in the unit tree (the item codes of the
 // selected lines, in tree order): it turns them into the chosen pieces of the next action.
 void Validate_Selection(Game& g, const std::vector<int32_t>& selectedCodes);

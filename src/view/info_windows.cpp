@@ -1,6 +1,7 @@
 #include "view/info_windows.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "platform/dialog_units.h"
 
@@ -26,6 +27,13 @@ XHexDisplayWindow::XHexDisplayWindow(const QCursor& cursor) : QWidget(nullptr, P
 }
 
 void XHexDisplayWindow::mousePressEvent(QMouseEvent*) { hide(); }
+
+void XHexDisplayWindow::paintEvent(QPaintEvent*)
+{
+    if (!pictureSource_) return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, pictureSource_());
+}
 
 XTargetInfo_Window::XTargetInfo_Window(const QCursor& cursor) : QWidget(nullptr, POPUP_NO_CAPTION)
 {

@@ -2,10 +2,13 @@
 // The view's modeless windows: the hex contents window and the target information window (both
 // captionless pop-ups of template 202, created hidden and without parent when the view is
 // built), and the jump-map window (template 195 "Jump Map", created hidden as the view's child
-// at its first update). What they paint and where they appear belongs to the map drawing and
-// the jump map; until those are built they stay blank.
+// at its first update). The hex contents window paints the picture of src/render/hex_contents.h
+// for the view's target hex; the target information window stays blank until it is built.
+
+#include <functional>
 
 #include <QCursor>
+#include <QImage>
 #include <QDialog>
 #include <QWidget>
 
@@ -17,9 +20,16 @@ namespace gh {
 class XHexDisplayWindow : public QWidget {
 public:
     explicit XHexDisplayWindow(const QCursor& cursor);
+    // Where each paint takes its picture from (the contents of the view's target hex); the
+    // window keeps nothing of its own.
+    void Set_Picture_Source(std::function<QImage()> source) { pictureSource_ = std::move(source); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;  // a click hides it
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::function<QImage()> pictureSource_;
 };
 
 class XTargetInfo_Window : public QWidget {

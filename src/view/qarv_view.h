@@ -244,6 +244,16 @@ public:
     void mousePressEvent(QMouseEvent* event) override;
     // --- end of selection, unit tree and log
 
+    // --- set-up tree and placement (setup_tree.cpp)
+    // Picks the piece of the set-up tree's selected line for the next placement click.
+    void OnSelchangedSetupTree();
+    void Bind_Setup_Tree();
+    void Clear_Setup_Tree();
+    // Shows the tree and the Remove Unit button while a person places pieces, hides them otherwise.
+    void Show_Setup_Panel();
+    bool setupTreeBound_ = false;
+    // --- end of set-up tree and placement
+
     // --- options, keys and jump map (view_options.cpp, view_keys.cpp, view_map_pointer.cpp)
     // The display and sound option commands: flip, write to Configuration.ini, redraw.
     static bool Is_Option_Command(int commandId);
@@ -271,6 +281,15 @@ public:
     void mouseReleaseEvent(QMouseEvent* event) override;
     QObject* keyFilter_ = nullptr;
     // --- end of options, keys and jump map
+
+    // --- hex information (src/render/hex_info_panel.*; view_paint.cpp, view_map_pointer.cpp)
+    // Set by Draw_Hex_Info and cleared by the next drawing of the map: while it is set the
+    // paint shows the hover panel of game().ui.targetHex over everything else.
+    int32_t hexInfoShown = 0;
+    // Paints the panel when it is shown and `dirty` is null or lies inside the panel (a paint
+    // the pointer asked for, which needs nothing else); answers whether it painted.
+    bool Paint_Hex_Info_Panel(QPainter& painter, const QRect& dirty);
+    // --- end of hex information
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -22,7 +22,6 @@ void CQARVView::OnMoveKindAssault() {}
 void CQARVView::OnMoveKindRun() {}
 void CQARVView::OnLowCrawl() {}
 void CQARVView::OnRecover() {}
-void CQARVView::OnRemoveUnit() {}
 void CQARVView::OnDemoChargeBox() {}
 void CQARVView::OnExitMap() {}
 void CQARVView::OnRotateCA_A() {}

@@ -10,6 +10,7 @@
 #include "board/los_trace.h"
 #include "board/view_hex_predicates.h"
 #include "platform/profile_file.h"
+#include "render/hex_info_panel.h"
 #include "state/side_lookups.h"
 #include "view/jump_map_window.h"
 #include "view/map_hit_test.h"
@@ -56,8 +57,12 @@ void CQARVView::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
 }
 
-// The hover panel of the hex under the pointer belongs to the map drawing still to come.
-void CQARVView::Draw_Hex_Info() {}
+// The hover panel of the hex under the pointer, painted over the view at once (see paintEvent).
+void CQARVView::Draw_Hex_Info()
+{
+    hexInfoShown = 1;
+    update(Hex_Info_Places(screenSize).picture);
+}
 
 QSize CQARVView::Configured_Screen_Size()
 {

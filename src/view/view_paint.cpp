@@ -1,11 +1,14 @@
 // The view's paint: the background tile over the whole form, then the map window (unless the
 // order-of-battle panel covers it) and, while a game runs, the turn/segment header. The map is
-// painted off screen by the map painter (src/render) and shown in one piece.
+// painted off screen by the map painter (src/render) and shown in one piece. The hover panel of
+// the hex under the pointer goes over everything until the next drawing of the map.
 
 #include "view/qarv_view.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
+#include "render/hex_info_panel.h"
 #include "render/map_painter.h"
 #include "render/view_header.h"
 
@@ -16,15 +19,26 @@ const QColor NO_BACKGROUND(50, 50, 61);
 
 } // namespace
 
-void CQARVView::paintEvent(QPaintEvent*)
+void CQARVView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    if (!event->rect().isNull() && Paint_Hex_Info_Panel(painter, event->rect())) return;
     // The line-of-sight image and the hex mask live in the game; nothing to create here.
     memDcsPending = 0;
     Paint_View_Background(painter);
     if (oobPanelShown) return;
     Paint_Map(painter);
     if (game_->ui.gameRunning) Paint_Turn_Segment_Header(painter, doc_.phasingSide, doc_.segment);
+    Paint_Hex_Info_Panel(painter, QRect());
+}
+
+bool CQARVView::Paint_Hex_Info_Panel(QPainter& painter, const QRect& dirty)
+{
+    const QRect panel = Hex_Info_Places(screenSize).picture;
+    if (!hexInfoShown || oobPanelShown || (!dirty.isNull() && !panel.contains(dirty))) return false;
+    const HexPair hex = game_->ui.targetHex;
+    Paint_Hex_Info(painter, doc_, resources.terrainBitmap, screenSize, hex.x, hex.y, game_->ui.optHexDot);
+    return true;
 }
 
 void CQARVView::Paint_View_Background(QPainter& painter)
@@ -70,6 +84,7 @@ QRect CQARVView::Map_Window_Rect() const
 
 void CQARVView::Draw_Map()
 {
+    hexInfoShown = 0;
     Render_Map();
     update();
 }

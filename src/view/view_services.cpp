@@ -11,7 +11,9 @@
 #include <QTreeWidget>
 
 #include "dialogs/message_windows.h"
+#include "render/hex_contents.h"
 #include "platform/sound_slots.h"
+#include "view/info_windows.h"
 #include "view/view_layout.h"
 
 namespace gh {
@@ -71,8 +73,6 @@ void CQARVView::Hide_Command_Controls()
         if (QWidget* control = Control(id)) control->hide();
 }
 void CQARVView::Build_OOB_Tree(int) {}
-void CQARVView::Refresh_Setup_Tree() {}
-void CQARVView::Fill_Setup_Tree() {}
 // The turn message shows from turn 1 on; the game start shows its own at turn 0.
 void CQARVView::Show_Turn_Message()
 {
@@ -85,7 +85,22 @@ void CQARVView::Show_Processing_Message(const std::string& text)
     band.DoModal();
 }
 void CQARVView::Show_Victory_Dialog() {}
-void CQARVView::Show_Hex_Display_Window() {}
+// The contents of the target hex beside the pointer, topmost, until the right button is let go.
+void CQARVView::Show_Hex_Display_Window()
+{
+    if (!hexDisplayWindow) return;
+    hexDisplayWindow->Set_Picture_Source([this] {
+        const HexPair hex = game_->ui.targetHex;
+        return Paint_Hex_Contents(doc_, resources.terrainBitmap, hex.x, hex.y, game_->ui.optMarkers);
+    });
+    QPoint at = Hex_Contents_Position(screenSize, mousePoint);
+    if (optWindowed) at += window()->frameGeometry().topLeft();
+    hexDisplayWindow->setGeometry(QRect(at, QSize(HEX_CONTENTS_WIDTH, HEX_CONTENTS_HEIGHT)));
+    hexDisplayWindow->show();
+    hexDisplayWindow->raise();
+    hexDisplayWindow->update();
+    hexDisplayShown = 1;
+}
 void CQARVView::Show_Target_Info_Window() {}
 void CQARVView::Play_Hit_Animation(int, int, int) {}
 

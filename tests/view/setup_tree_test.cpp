@@ -1,0 +1,152 @@
+// The set-up tree on a shipped scenario: the lines of the side setting up, the pick of a line
+// for the placement click, and the tree after a placement.
+
+#include <filesystem>
+#include <functional>
+
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "game/selection.h"
+#include "state/scenario_file.h"
+#include "dialogs/skin_button.h"
+#include "view/multi_tree_ctrl.h"
+#include "view/view_fixture.h"
+
+namespace gh {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ViewFixture;
+
+const std::string FIRST_LIGHT =
+    (fs::path(GRIMHOLLOW_RUNTIME_DIR) / "Scenarios" / "First Light at Hollin Cross.scn").string();
+
+struct SetupTreeFixture : ViewFixture {
+    SetupTreeFixture() : ViewFixture({{"Windowed", "Yes"}, {"Sizex", "1280"}, {"Sizey", "1024"}})
+    {
+        EXPECT_TRUE(Load_Scenario_File(view->game(), FIRST_LIGHT));
+        doc->controllerA = CTRL_HUMAN;
+        doc->controllerB = CTRL_HUMAN;
+        doc->turn = 0;
+        doc->segment = SEG_SETUP_A;
+        doc->phasingSide = doc->scenario.sideA;
+    }
+    QTreeWidget& tree() { return *view->setupTree; }
+    std::vector<std::string> Lines()
+    {
+        std::vector<std::string> out;
+        std::function<void(QTreeWidgetItem*, std::string)> walk = [&](QTreeWidgetItem* item, std::string indent) {
+            out.push_back(indent + item->text(0).toStdString() + (item->font(0).bold() ? " [b]" : ""));
+            for (int i = 0; i < item->childCount(); ++i) walk(item->child(i), indent + "  ");
+        };
+        for (int i = 0; i < tree().topLevelItemCount(); ++i) walk(tree().topLevelItem(i), "");
+        return out;
+    }
+};
+
+const std::vector<std::string> GERMANS_TO_PLACE = {
+    "  [GE] SQUAD: 1st Line   ID#: 0  < EXP: Average >  < GE Zone 1 >",
+    "    [GE] SW: LIGHT MG",
+    "  [GE] SQUAD: 1st Line   ID#: 1  < EXP: Average >  < GE Zone 1 >",
+    "    [GE] SW: LIGHT MG",
+    "  [GE] SQUAD: 1st Line   ID#: 2  < EXP: Average >  < GE Zone 1 >",
+    "  [GE] SQUAD: 1st Line   ID#: 3  < EXP: Average >  < GE Zone 1 >",
+    "  [GE] HALF-SQUAD: 2nd Line   ID#: 4  < EXP: Average >  < GE Zone 1 >",
+    "    [GE] SW: MEDIUM MG",
+    "  [GE] HALF-SQUAD: 2nd Line   ID#: 5  < EXP: Average >  < GE Zone 1 >",
+    "  [GE] LEADER: Sergeant C   ID#: 6  < EXP: Average >  < GE Zone 1 >",
+    "  [GE] LEADER: Corporal D*   ID#: 7  < EXP: Average >  < GE Zone 1 >",
+};
+
+std::vector<std::string> With_Root(std::vector<std::string> pieces)
+{
+    pieces.insert(pieces.begin(), "Turn 1 [b]");
+    return pieces;
+}
+
+// The first hex of the given zone that asks for no deployment roll.
+HexPair Zone_Hex(const CQARVDoc& doc, int zone)
+{
+    for (int y = 0; y < MAP_ROWS; ++y)
+        for (int x = 0; x < MAP_COLUMNS; ++x)
+            if (doc.hex(x, y).setupZone == zone && doc.hex(x, y).onMap && doc.hex(x, y).entryRoll != HEX_DEPLOY_ROLL)
+                return {x, y};
+    return {NONE, NONE};
+}
+
+TEST(SetupTree, ListsThePiecesOfTheSideSettingUp)
+{
+    SetupTreeFixture f;
+    f.view->Fill_Setup_Tree();
+
+    EXPECT_EQ(f.Lines(), With_Root(GERMANS_TO_PLACE));
+    QTreeWidgetItem* root = f.tree().topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->data(0, CMultiTreeCtrl::CODE_ROLE).toInt(), 30000);
+    EXPECT_TRUE(root->isExpanded());
+    EXPECT_EQ(root->child(1)->data(0, CMultiTreeCtrl::CODE_ROLE).toInt(), 1);
+    EXPECT_EQ(root->child(0)->child(0)->data(0, CMultiTreeCtrl::CODE_ROLE).toInt(), 2000 + f.doc->units[0].supportWeapon);
+}
+
+TEST(SetupTree, StaysEmptyForTheComputerOrOutsideThePlacingSegments)
+{
+    SetupTreeFixture f;
+    f.doc->controllerA = CTRL_COMPUTER;
+    f.view->Fill_Setup_Tree();
+    EXPECT_EQ(f.tree().topLevelItemCount(), 0);
+
+    f.doc->controllerA = CTRL_HUMAN;
+    f.doc->segment = SEG_SETUP_A;
+    f.view->Refresh_Setup_Tree();
+    EXPECT_EQ(f.Lines(), With_Root(GERMANS_TO_PLACE));
+    EXPECT_FALSE(f.tree().isHidden());
+    EXPECT_FALSE(f.view->buttonRemoveUnit->isHidden());
+    f.doc->segment = SEG_FIRE_1;
+    f.view->Refresh_Setup_Tree();
+    EXPECT_EQ(f.tree().topLevelItemCount(), 0);
+    EXPECT_TRUE(f.tree().isHidden());
+    EXPECT_TRUE(f.view->buttonRemoveUnit->isHidden());
+}
+
+TEST(SetupTree, PickedUnitIsPlacedByTheNextClickAndCanBeTakenOffAgain)
+{
+    SetupTreeFixture f;
+    f.view->Fill_Setup_Tree();
+    QTreeWidgetItem* root = f.tree().topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+
+    f.tree().setCurrentItem(root);  // the root picks nothing
+    EXPECT_EQ(f.doc->placingUnit, 0);
+    f.tree().setCurrentItem(root->child(0));
+    EXPECT_EQ(f.doc->placingUnit, 1);
+    EXPECT_EQ(f.doc->pickedNumber, 0);
+    EXPECT_EQ(f.doc->pickedZone, ZONE_GE);
+    EXPECT_TRUE(root->child(0)->font(0).bold());
+
+    const HexPair hex = Zone_Hex(*f.doc, ZONE_GE);
+    ASSERT_NE(hex.x, NONE);
+    f.view->game().ui.targetHex = hex;
+    Map_Left_Click(f.view->game(), false);
+
+    EXPECT_TRUE(f.boxes.Texts().empty());
+    EXPECT_EQ(f.doc->placingUnit, 0);
+    std::vector<std::string> afterPlacement(GERMANS_TO_PLACE.begin() + 2, GERMANS_TO_PLACE.end());
+    afterPlacement.push_back("  [GE] SQUAD: 1st Line   ID#: 0  < EXP: Average >  < GE Zone 1 >  < HEX: " +
+                             std::to_string(hex.x) + ", " + std::to_string(hex.y) + " > [b]");
+    afterPlacement.push_back("    [GE] SW: LIGHT MG [b]");
+    EXPECT_EQ(f.Lines(), With_Root(afterPlacement));
+
+    QTreeWidgetItem* placed = f.tree().topLevelItem(0)->child(7);
+    f.tree().setCurrentItem(placed);
+    f.view->OnRemoveUnit();
+    EXPECT_EQ(f.Lines(), With_Root(GERMANS_TO_PLACE));
+    EXPECT_EQ(f.doc->hex(hex.x, hex.y).units[0], NONE);
+
+    f.tree().setCurrentItem(f.tree().topLevelItem(0)->child(1));
+    f.view->OnRemoveUnit();
+    EXPECT_EQ(f.boxes.Texts(), std::vector<std::string>{"This UNIT is not on the map!"});
+}
+
+} // namespace
+} // namespace gh

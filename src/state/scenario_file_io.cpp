@@ -42,32 +42,25 @@ ScnHexRecord Blank_Hex(int x, int y, double version)
     return record;
 }
 
-ScnUnitRecord Blank_Unit()
+// A file record holding what the reset gives a free counter record.
+template <class File, class Record, class Links>
+File Blank_Record(void (*reset)(Record&), const Links& links)
 {
-    UnitRecord unit{};
-    Reset_Unit_Record(unit);
-    ScnUnitRecord record{};
-    Copy_Record_To_File(kUnitLinks, unit, record);
+    Record counter{};
+    reset(counter);
+    File record{};
+    Copy_Record_To_File(links, counter, record);
     return record;
 }
+
+ScnUnitRecord Blank_Unit() { return Blank_Record<ScnUnitRecord>(Reset_Unit_Record, kUnitLinks); }
 
 ScnSupportWeaponRecord Blank_Support_Weapon()
 {
-    SupportWeaponRecord weapon{};
-    Reset_Support_Weapon_Record(weapon);
-    ScnSupportWeaponRecord record{};
-    Copy_Record_To_File(kSupportWeaponLinks, weapon, record);
-    return record;
+    return Blank_Record<ScnSupportWeaponRecord>(Reset_Support_Weapon_Record, kSupportWeaponLinks);
 }
 
-ScnOrdnanceRecord Blank_Ordnance()
-{
-    OrdnanceRecord gun{};
-    Reset_Ordnance_Record(gun);
-    ScnOrdnanceRecord record{};
-    Copy_Record_To_File(kOrdnanceLinks, gun, record);
-    return record;
-}
+ScnOrdnanceRecord Blank_Ordnance() { return Blank_Record<ScnOrdnanceRecord>(Reset_Ordnance_Record, kOrdnanceLinks); }
 
 ScnAfvRecord Blank_Afv()
 {

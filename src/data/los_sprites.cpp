@@ -7,12 +7,6 @@ namespace gh {
 namespace {
 
 // White shapes of rubble, lumberyards and buildings; each run steps 62 pixels per code.
-struct FeatureRun {
-    int16_t first;
-    int16_t last;
-    int16_t x;
-    int16_t y;
-};
 
 constexpr FeatureRun LOS_FEATURE_RUNS[] = {
     {1100, 1100, 186, 70},
@@ -93,13 +87,6 @@ LosDraw Los_Road_Sprites(int road) {
     return {NO_SPRITE, NO_SPRITE};
 }
 
-SpriteRect Los_Building_Sprite(int feature) {
-    for (const FeatureRun& run : LOS_FEATURE_RUNS) {
-        if (feature >= run.first && feature <= run.last) {
-            return Hex_Sprite_At(run.x + 62 * (feature - run.first), run.y);
-        }
-    }
-    return NO_SPRITE;
-}
+SpriteRect Los_Building_Sprite(int feature) { return Feature_Run_Sprite(LOS_FEATURE_RUNS, feature); }
 
 } // namespace gh

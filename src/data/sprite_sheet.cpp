@@ -37,12 +37,6 @@ constexpr HexsideGroup HEXSIDE_GROUPS_BY_CODE[] = {
 };
 
 // Rubble, lumberyards and buildings: each run steps 62 pixels to the right per code.
-struct FeatureRun {
-    int16_t first;
-    int16_t last;
-    int16_t x;
-    int16_t y;
-};
 
 constexpr FeatureRun FEATURE_RUNS[] = {
     {1100, 1100, 124, 70},
@@ -274,14 +268,7 @@ SpriteRect Road_Sprite(int road) {
     }
 }
 
-SpriteRect Building_Sprite(int feature) {
-    for (const FeatureRun& run : FEATURE_RUNS) {
-        if (feature >= run.first && feature <= run.last) {
-            return Hex_Sprite_At(run.x + 62 * (feature - run.first), run.y);
-        }
-    }
-    return NO_SPRITE;
-}
+SpriteRect Building_Sprite(int feature) { return Feature_Run_Sprite(FEATURE_RUNS, feature); }
 
 SpriteRect Unit_Counter_Sprite(int unitType, bool broken) {
     if (unitType < 0 || unitType >= COUNTER_TYPES) {

@@ -9,6 +9,7 @@
 //
 // A lookup that has no picture for its code answers NO_SPRITE; the painter then draws nothing.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "data/document_sprite_tables.h"
@@ -80,6 +81,26 @@ SpriteRect Road_Sprite(int road);
 // Rubble, lumberyards and buildings by HexRecord.feature. The stone building 4427 and every
 // code outside the runs (the orchard 108 among them) have no picture.
 SpriteRect Building_Sprite(int feature);
+
+// A run of consecutive feature codes whose pictures stand side by side in one row of the sheet,
+// 62 pixels apart, the first at (x, y).
+struct FeatureRun {
+    int16_t first;
+    int16_t last;
+    int16_t x;
+    int16_t y;
+};
+
+// The cell of a feature code in a table of runs; NO_SPRITE when no run holds it.
+template <size_t N>
+constexpr SpriteRect Feature_Run_Sprite(const FeatureRun (&runs)[N], int feature) {
+    for (const FeatureRun& run : runs) {
+        if (feature >= run.first && feature <= run.last) {
+            return Hex_Sprite_At(run.x + HEX_SPRITE_WIDTH * (feature - run.first), run.y);
+        }
+    }
+    return NO_SPRITE;
+}
 
 // Infantry counter by UnitRecord.unitType (0..81); the broken side when broken is set.
 SpriteRect Unit_Counter_Sprite(int unitType, bool broken);

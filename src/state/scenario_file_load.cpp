@@ -8,6 +8,7 @@
 
 #include "game/game.h"
 #include "state/byte_stream.h"
+#include "state/gun_special_ammunition.h"
 #include "state/radio_limit.h"
 #include "state/scenario_file.h"
 #include "state/scenario_file_fields.h"
@@ -22,50 +23,10 @@ constexpr const char* kUnknownVersionMessage =
 constexpr const char* kRefusedMessage = "Cannot load scenario \"%s\": %s.";
 constexpr const char* kUnreadable = "the file cannot be read";
 
-// Smoke and WP availability numbers of the guns that have them, by gun type; every other type
-// has neither (NONE).
-struct GunSpecialAmmunition {
-    int16_t firstType;
-    int16_t lastType;
-    int32_t smoke;
-    int32_t wp;
-};
-
-constexpr GunSpecialAmmunition kGunSpecialAmmunition[] = {
-    {1000, 1000, 8, NONE},
-    {1001, 1001, 10, NONE},
-    {1002, 1002, 8, NONE},
-    {1007, 1008, 7, NONE},
-    {1009, 1009, 6, NONE},
-    {1014, 1018, 8, NONE},
-    {2000, 2002, 8, NONE},
-    {2009, 2018, 8, NONE},
-    {3000, 3000, NONE, 8},
-    {3001, 3001, NONE, 10},
-    {3004, 3004, 6, NONE},
-    {3005, 3006, NONE, 8},
-    {3007, 3008, 7, 8},
-    {3009, 3009, NONE, 8},
-    {3010, 3011, 7, 8},
-    {3012, 3012, NONE, 8},
-    {3013, 3013, 7, 8},
-    {4000, 4001, 8, 7},
-    {4007, 4007, NONE, 7},
-    {4008, 4008, 8, NONE},
-    {4009, 4009, 8, 7},
-    {4010, 4011, 8, NONE},
-    {4012, 4013, 8, 7},
-};
-
 void Set_Gun_Special_Ammunition(OrdnanceRecord& gun)
 {
-    gun.smokeNumber = NONE;
-    gun.wpNumber = NONE;
-    for (const GunSpecialAmmunition& row : kGunSpecialAmmunition)
-        if (gun.type >= row.firstType && gun.type <= row.lastType) {
-            gun.smokeNumber = row.smoke;
-            gun.wpNumber = row.wp;
-        }
+    gun.smokeNumber = Gun_Type_Smoke_Number(gun.type);
+    gun.wpNumber = Gun_Type_WP_Number(gun.type);
 }
 
 // A gun set up on a paved road or bridge, or in rubble or a building, keeps the emplacement the

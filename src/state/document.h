@@ -115,6 +115,7 @@ public:
     int32_t modeRadio = 0;
     int32_t modeAfv = 0;
     int32_t criticalHit = 0;
+    int16_t targetHexGun = NONE;  // during one shot: the target side's gun in the target hex it did not strike
     int32_t demoChargeAttack = 0;
     int16_t areaFireGun = NONE;
     int16_t chosenAttackCode;

@@ -40,6 +40,7 @@ struct InterfaceState {
 
     bool gameRunning = false;          // a game is in progress (header and panels drawn)
     int32_t losCheckCount = 0;         // line-of-sight tests made (shown by the LOS check dialog)
+    int32_t setupTreeLine = 30000;     // item code of the set-up tree's current line (Remove Unit)
 };
 
 class Game {

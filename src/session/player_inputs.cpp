@@ -1,0 +1,116 @@
+#include "session/player_inputs.h"
+
+#include <algorithm>
+
+#include "game/awaited_rules.h"
+#include "game/game.h"
+#include "game/selection.h"
+#include "game/setup_tree_lines.h"
+#include "state/hex_codes.h"
+
+namespace gh {
+namespace {
+
+bool On_Map(int x, int y) { return x >= 0 && x < MAP_COLUMNS && y >= 0 && y < MAP_ROWS; }
+
+std::string Off_Map(int x, int y)
+{
+    return "hex (" + std::to_string(x) + ", " + std::to_string(y) + ") is off the map";
+}
+
+bool Placement_Segment(Segment s)
+{
+    return s == SEG_SETUP_A || s == SEG_SETUP_B || s == SEG_REINFORCEMENTS_1 || s == SEG_REINFORCEMENTS_2;
+}
+
+int32_t Vehicle_Tree_Base(Nationality side)
+{
+    if (side == NAT_RUSSIAN) return TREE_CODE_AFV_RU;
+    if (side == NAT_AMERICAN) return TREE_CODE_AFV_US;
+    if (side == NAT_BRITISH) return TREE_CODE_AFV_GB;
+    return TREE_CODE_AFV_GE;
+}
+
+} // namespace
+
+bool Setup_Tree_In_Use(const Game& g)
+{
+    return Placement_Segment(g.doc.segment) && !Setup_Tree_Lines(g.doc).empty();
+}
+
+std::vector<int32_t> Choosable_Tree_Codes(const Game& g)
+{
+    const CQARVDoc& doc = g.doc;
+    std::vector<int32_t> codes;
+    if (Setup_Tree_In_Use(g)) {
+        for (const SetupTreeLine& line : Setup_Tree_Lines(doc))
+            if (line.parent >= 0) codes.push_back(line.code);
+        return codes;
+    }
+    if (!g.ui.selectionShown) return codes;
+    for (uint16_t u : doc.selUnits)
+        if (u != NONE) codes.push_back(u);
+    for (uint16_t w : doc.selSupportWeapons)
+        if (w != NONE) codes.push_back(TREE_CODE_SUPPORT_WEAPON + w);
+    for (uint16_t o : doc.selOrdnance)
+        if (o != NONE) codes.push_back(TREE_CODE_GUN + o);
+    if (doc.selAfv != NONE && doc.selAfv < AFV_RECORDS)
+        codes.push_back(Vehicle_Tree_Base(doc.afvs[doc.selAfv].side) + doc.selAfv);
+    return codes;
+}
+
+InputResult Input_Left_Click(Game& g, int x, int y)
+{
+    if (!g.ui.gameRunning) return InputResult::refused("no game is running");
+    if (!On_Map(x, y)) return InputResult::refused(Off_Map(x, y));
+    g.ui.targetHex = {x, y};
+    Map_Left_Click(g, false);
+    return InputResult::done();
+}
+
+InputResult Input_Choose_Tree_Lines(Game& g, const std::vector<int32_t>& codes)
+{
+    if (!g.ui.gameRunning) return InputResult::refused("no game is running");
+    if (codes.empty()) return InputResult::refused("no tree line given");
+    const std::vector<int32_t> offered = Choosable_Tree_Codes(g);
+    for (int32_t code : codes)
+        if (std::find(offered.begin(), offered.end(), code) == offered.end())
+            return InputResult::refused("no line with item code " + std::to_string(code) + " in the " +
+                                        (Setup_Tree_In_Use(g) ? "set-up tree" : "unit tree"));
+    if (Setup_Tree_In_Use(g)) {
+        // The set-up tree takes one line at a time: the last one given is the current line.
+        for (int32_t code : codes) {
+            g.ui.setupTreeLine = code;
+            Pick_Setup_Piece(g.doc, code);
+        }
+        g.view.Draw_Map();
+        return InputResult::done();
+    }
+    Validate_Selection(g, codes);
+    return InputResult::done();
+}
+
+InputResult Input_Right_Click(Game& g, int x, int y)
+{
+    if (!g.ui.gameRunning) return InputResult::refused("no game is running");
+    if (!On_Map(x, y)) return InputResult::refused(Off_Map(x, y));
+    return InputResult::not_built("the right-click actions are still to come");
+}
+
+InputResult Input_Command_Button(Game& g, CommandButton button)
+{
+    const CommandButtonRow& row = Command_Button_Row(button);
+    if (!row.press) return InputResult::not_built(std::string("the ") + row.name + " button is still to come");
+    if (!row.shown(g)) return InputResult::refused(std::string("the ") + row.name + " button is not shown");
+    row.press(g);
+    return InputResult::done();
+}
+
+InputResult Input_Key(Game& g, char key)
+{
+    const CommandButtonRow* row = Find_Command_Key(key);
+    if (!row) return InputResult::refused(std::string("no command on key '") + key + "'");
+    return Input_Command_Button(g, row->button);
+}
+
+} // namespace gh

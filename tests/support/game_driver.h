@@ -1,0 +1,124 @@
+#pragma once
+// The headless game driver: plays a script of player inputs against a scenario or a saved game
+// with no window, and writes down everything the rules said to the player. The golden runs of
+// tests/regression, the grimhollow-replay program and the random-play soak all play through it.
+//
+// A script is one command a line; '#' starts a comment, a text with spaces goes in double
+// quotes. Before the game starts:
+//   dice N                      the dice generator's state (0..65535); may also come later
+//   config KEY=VALUE ...        the player configuration the new game confirms:
+//                               sideA=human|computer sideB=human|computer fog=on|off
+//                               difficulty=0..3 path=low|medium|high los=fine|quick
+//                               radioless=0|1 randomVisibility=0|1 endWhenEliminated=0|1
+//   scenario "NAME"             a new game of Scenarios/NAME.scn (a name with a '/' or ending in
+//                               .scn is a file path, relative to the script)
+//   load "FILE"                 a saved game, relative to the script
+// Then the inputs, each at the level the rules see it:
+//   click X Y                   a left click on hex (X, Y): placement, then selection
+//   lines CODE ...              choose tree lines by their item codes (unit 0..499, 2000+weapon,
+//                               3000+gun, 5000..8099 vehicle; set-up tree in placement segments)
+//   rclick X Y                  a right click on hex (X, Y)
+//   button NAME                 a command button of the unit panel (see session/command_buttons)
+//   key K                       the key of a command button (a letter, or "space")
+//   next [N]                    the next-segment button, N times (default 1)
+//   computer                    the computer-step button
+//   answer yes|no|cancel|N      the answer to the next question asked (given before the input
+//                               that asks it; Yes/No questions take yes or no, choices a number)
+//   save                        saves the game into memory (as Ctrl+S: the selection is cleared)
+//   reload                      starts the saved game in a fresh game (the dice go on as they are)
+//   digest                      writes the digest of the saved-game bytes now
+//   tree                        writes the lines of the tree the player works with now (the
+//                               set-up tree in placement segments, else the unit tree's codes)
+// At the end the driver writes the digest of the saved-game bytes.
+//
+// Output: each input echoed as "> input", then, in order, every call the rules made of the
+// screen that a player notices (log lines with their colour, message boxes, questions with the
+// answer given, sounds, pauses, animations, windows), a line at each change of turn (as the players count
+// it: the set-up comes before turn 1), segment or acting side, and the digest. Redraws are left out. A line the driver cannot carry out (a hex off
+// the map, a tree line that is not there, a routine still to come, a question without an answer)
+// stops the run with an error naming the script's line.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "game/player_configuration.h"
+#include "support/recording_view.h"
+
+namespace gh::test {
+
+// The recording view with the details a transcript needs: the colour of a log line, the
+// answer given to a question, and whether a question went unanswered.
+class TranscriptView : public RecordingView {
+public:
+    void Log_Write_Color(const std::string& line, LogColour colour) override;
+    bool Ask_Yes_No(const std::string& question) override;
+    int Ask_Choice(ChoiceDialog dialog, const std::vector<int>& offeredButtons) override;
+
+    void Draw_Turn_Segment_Header(Nationality side, Segment segment) override;
+
+    std::string unanswered;    // the first question asked with no answer scripted
+    const CQARVDoc* doc = nullptr;  // the game whose turn the segment lines show
+    std::string segmentShown;  // the last turn, segment and side written
+};
+
+// FNV-1a over the saved-game bytes of the record, as 16 hex digits.
+std::string Saved_Game_Digest(const CQARVDoc& doc);
+
+class GameDriver {
+public:
+    // scriptDir: where relative file names of the script are found.
+    explicit GameDriver(std::string scriptDir = ".");
+    ~GameDriver();
+
+    // Runs one line of a script (numbered for errors); false on an error (see error()).
+    bool Run_Line(const std::string& line, int lineNumber);
+    // Runs a whole script; stops at the first error. Writes the final digest when all went well.
+    bool Run_Script(const std::string& text);
+    // The digest line that ends a transcript.
+    void Finish();
+
+    const std::vector<std::string>& transcript() const { return transcript_; }
+    std::string transcript_text() const;
+    const std::string& error() const { return error_; }
+
+    bool started() const { return game_ && game_->ui.gameRunning; }
+    Game& game() { return *game_; }
+    TranscriptView& view() { return view_; }
+    Dice& dice() { return dice_; }
+
+    // Called after every input (the soak checks the invariants here); a non-empty answer is an
+    // error at that input's line.
+    std::function<std::string(Game&)> afterInput;
+    // The directory of the shipped scenarios.
+    std::string scenariosDir;
+
+private:
+    bool Fail(int lineNumber, const std::string& text);
+    bool Execute(const std::vector<std::string>& words, int lineNumber);
+    bool Input_Done(int lineNumber, const std::string& why, int outcome);
+    void Flush_Calls();
+    void Fresh_Game();
+    std::string Path_Of(const std::string& name) const;
+
+    std::string scriptDir_;
+    TranscriptView view_;
+    Dice dice_{[] { return 0u; }};
+    std::unique_ptr<CQARVDoc> doc_;
+    std::unique_ptr<Game> game_;
+    PlayerConfiguration config_;
+    bool configGiven_ = false;
+    std::vector<uint8_t> saved_;
+    std::vector<int> pendingAnswerLines_;
+    size_t flushed_ = 0;
+    std::vector<std::string> transcript_;
+    std::string error_;
+};
+
+// Splits a script line into words: blanks separate, double quotes group, '#' ends the line.
+std::vector<std::string> Script_Words(const std::string& line);
+
+} // namespace gh::test

@@ -22,7 +22,4 @@ std::string Format_OBA_Status(const CQARVDoc&, int) { return {}; }
 
 void Computer_Setup_Segment(Game&) {}
 
-void Eliminate_Support_Weapon(Game&, int) {}
-void Eliminate_Ordnance(Game&, int) {}
-
 } // namespace gh

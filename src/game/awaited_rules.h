@@ -48,12 +48,6 @@ void Rotate_Turret_Key_Q(Game& g);
 // The artillery module a radio serves, as shown on its unit-tree line ("" for none).
 std::string Format_OBA_Status(const CQARVDoc& doc, int supportWeapon);
 
-// --- infantry fire and morale
-
-// The elimination of a support weapon or a gun (not its crew), with its red log line.
-void Eliminate_Support_Weapon(Game& g, int sw);
-void Eliminate_Ordnance(Game& g, int gun);
-
 // --- the computer opponent
 
 // The computer's set-up driver: places side A's forces when the computer plays side A.

@@ -104,6 +104,7 @@ bool CQARVDoc::OnNewDocument()
     modeRadio = modeAfv = 0;
     criticalHit = demoChargeAttack = 0;
     areaFireGun = NONE;
+    targetHexGun = NONE;
     chosenAttackCode = NONE;
     swSeen.fill(0);
     ordnanceSeen.fill(0);

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "board/game_invariants.h"
 #include "game/session.h"
 #include "game/setup_tree_lines.h"
 #include "session/player_inputs.h"
@@ -416,6 +417,13 @@ bool GameDriver::Execute(const std::vector<std::string>& words, int lineNumber)
             for (int32_t code : Choosable_Tree_Codes(*game_)) codes += " " + std::to_string(code);
             transcript_.push_back(codes);
         }
+        return true;
+    }
+    if (command == "check") {
+        if (!need(0)) return false;
+        const std::vector<std::string> breaches = Check_Game_Invariants(*doc_);
+        transcript_.push_back("Invariants: " + std::to_string(breaches.size()) + " breaches");
+        for (const std::string& breach : breaches) transcript_.push_back("  " + breach);
         return true;
     }
     if (command == "digest") {

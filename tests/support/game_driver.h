@@ -27,6 +27,7 @@
 //   save                        saves the game into memory (as Ctrl+S: the selection is cleared)
 //   reload                      starts the saved game in a fresh game (the dice go on as they are)
 //   digest                      writes the digest of the saved-game bytes now
+//   check                       writes every breach of the game invariants now
 //   tree                        writes the lines of the tree the player works with now (the
 //                               set-up tree in placement segments, else the unit tree's codes)
 // At the end the driver writes the digest of the saved-game bytes.

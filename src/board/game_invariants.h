@@ -1,0 +1,22 @@
+#pragma once
+// The consistency of a game: every piece on the map listed exactly once in its own hex, every
+// stack slot naming a record in use that stands in that hex, weapons and guns with their owners
+// and crews in the same hex and pointing back, leader links within the side, finite movement
+// factors, a valid turn, segment and sides, and a saved game that reads back byte for byte.
+// Tests and the random-play soak call it after every input; it names every breach in words.
+
+#include <string>
+#include <vector>
+
+namespace gh {
+
+class CQARVDoc;
+
+// Every breach found, one sentence each ("unit 12 is listed in hex (3, 4) and in hex (5, 6)");
+// empty when the game is consistent.
+std::vector<std::string> Check_Game_Invariants(const CQARVDoc& doc);
+
+// The same without the saved-game round trip (the costly part), for checks after every input.
+std::vector<std::string> Check_Game_Invariants_Quick(const CQARVDoc& doc);
+
+} // namespace gh

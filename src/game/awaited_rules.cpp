@@ -1,5 +1,7 @@
 #include "game/awaited_rules.h"
 
+#include "state/codes.h"
+
 namespace gh {
 
 void Validate_Selection(Game&, const std::vector<int32_t>&) {}
@@ -19,6 +21,99 @@ void Rotate_Turret_Key_E(Game&) {}
 void Rotate_Turret_Key_Q(Game&) {}
 
 std::string Format_OBA_Status(const CQARVDoc&, int) { return {}; }
+
+void Infantry_Fire(Game&, int, int, int, int) {}
+void Infantry_First_Fire(Game&, int, int, int, int) {}
+void Infantry_Defensive_Fire(Game&, int, int, int, int) {}
+void Infantry_Advancing_Fire(Game&, int, int, int, int) {}
+
+void AFV_MA_vs_Infantry_Fire(Game&, int, int, int, int) {}
+void AFV_MA_vs_Infantry_First_Fire(Game&, int, int, int, int) {}
+void AFV_MA_vs_Infantry_Defensive_Fire(Game&, int, int, int, int) {}
+void AFV_MA_vs_Infantry_Advancing_Fire(Game&, int, int, int, int) {}
+void AFV_MA_Area_Fire(Game&, int, int, int, int) {}
+void AFV_MA_Area_First_Fire(Game&, int, int, int, int) {}
+void AFV_MA_Area_Defensive_Fire(Game&, int, int, int, int) {}
+void AFV_MA_Area_Advancing_Fire(Game&, int, int, int, int) {}
+void AFV_MA_vs_AFV_Fire(Game&, int, int, int, int, int) {}
+void AFV_MA_vs_AFV_First_Fire(Game&, int, int, int, int, int) {}
+void AFV_MA_vs_AFV_Defensive_Fire(Game&, int, int, int, int, int) {}
+void AFV_MA_vs_AFV_Advancing_Fire(Game&, int, int, int, int, int) {}
+void AFV_MA_Smoke_WP_Fire(Game&, int, int, int, int, int) {}
+void AFV_MA_Smoke_WP_Defensive_Fire(Game&, int, int, int, int, int) {}
+void AFV_MG_Fire(Game&, int, int, int, int, int) {}
+void AFV_MG_First_Fire(Game&, int, int, int, int, int) {}
+void AFV_MG_Defensive_Fire(Game&, int, int, int, int, int) {}
+void AFV_MG_Advancing_Fire(Game&, int, int, int, int, int) {}
+
+void Mortar_Ordnance_Area_Fire(Game&, int, int, int, int) {}
+void Mortar_Ordnance_Area_First_Fire(Game&, int, int, int, int) {}
+void Mortar_Ordnance_Area_Defensive_Fire(Game&, int, int, int, int) {}
+void Mortar_Ordnance_Area_Advancing_Fire(Game&, int, int, int, int) {}
+void Ordnance_vs_Infantry_Fire(Game&, int, int, int, int) {}
+void Ordnance_vs_Infantry_First_Fire(Game&, int, int, int, int) {}
+void Ordnance_vs_Infantry_Defensive_Fire(Game&, int, int, int, int) {}
+void Ordnance_vs_Infantry_Advancing_Fire(Game&, int, int, int, int) {}
+void Mortar_Ordnance_Smoke_WP_Fire(Game&, int, int, int, int, int) {}
+void Mortar_Ordnance_Smoke_WP_Defensive_Fire(Game&, int, int, int, int, int) {}
+void Ordnance_vs_AFV_Fire(Game&, int, int, int, int, int) {}
+void Ordnance_vs_AFV_First_Fire(Game&, int, int, int, int, int) {}
+void Ordnance_vs_AFV_Defensive_Fire(Game&, int, int, int, int, int) {}
+void Ordnance_vs_AFV_Advancing_Fire(Game&, int, int, int, int, int) {}
+void AA_Ordnance_Smoke_WP_Fire(Game&, int, int, int, int, int) {}
+void AA_Ordnance_Smoke_WP_Defensive_Fire(Game&, int, int, int, int, int) {}
+void AT_Ordnance_Smoke_WP_Fire(Game&, int, int, int, int, int) {}
+void AT_Ordnance_Smoke_WP_Defensive_Fire(Game&, int, int, int, int, int) {}
+void ART_Ordnance_Smoke_WP_Fire(Game&, int, int, int, int, int) {}
+void ART_Ordnance_Smoke_WP_Defensive_Fire(Game&, int, int, int, int, int) {}
+
+void LATW_Fire(Game&, int, int, int, int) {}
+void LATW_First_Fire(Game&, int, int, int, int) {}
+void LATW_Defensive_Fire(Game&, int, int, int, int) {}
+void LATW_Advancing_Fire(Game&, int, int, int, int) {}
+void MOL_P_Fire(Game&, int, int, int, int) {}
+void MOL_P_First_Fire(Game&, int, int, int, int) {}
+void MOL_P_Defensive_Fire(Game&, int, int, int, int) {}
+void MOL_P_Advancing_Fire(Game&, int, int, int, int) {}
+void Light_Mortar_Fire(Game&, int, int, int, int) {}
+void Light_Mortar_First_Fire(Game&, int, int, int, int) {}
+void Light_Mortar_Defensive_Fire(Game&, int, int, int, int) {}
+void Light_Mortar_Advancing_Fire(Game&, int, int, int, int) {}
+void Light_Mortar_Smoke_WP_Fire(Game&, int, int, int, int, int) {}
+void Light_Mortar_Smoke_WP_Defensive_Fire(Game&, int, int, int, int, int) {}
+
+void Request_OBA_Fire(Game&, int, int, int, int) {}
+void Request_OBA_Defensive_Fire(Game&, int, int, int, int) {}
+
+void Interdict_AFV_MA(Game&, int, int, int, int) {}
+void Interdict_Infantry(Game&, int, int, int, int) {}
+void Interdict_AFV_MG(Game&, int, int, int, int, int) {}
+void Move_Stack(Game&) {}
+void Move_Stack_Wounded_Leader(Game&) {}
+void Move_Stack_With_Leader(Game&) {}
+void Assault_Move_Stack(Game&) {}
+void Run_Stack(Game&) {}
+void Run_Stack_With_Leader(Game&) {}
+void Place_Demolition_Charge(Game&) {}
+void Move_Selected_AFV(Game&) {}
+void Advance_Stack(Game&) {}
+void Low_Crawl_Stack(Game&) {}
+void Rout_Move_Stack(Game&) {}
+
+// Until the vehicle data are in, every vehicle fires the plain AP round and nothing else.
+int Selection_Portage_Uniform(Game&) { return 1; }
+int Is_AFV_Mortar_Carrier(Game&, int) { return 0; }
+int Is_AFV_MG_Halftrack(Game&, int) { return 0; }
+int AFV_Smoke_Depletion_Number(Game&, int) { return NONE; }
+int AFV_WP_Depletion_Number(Game&, int) { return NONE; }
+int AFV_AP_Depletion_Number(Game&, int) { return 0; }
+int AFV_APCR_Depletion_Number(Game&, int) { return NONE; }
+int AFV_APDS_Depletion_Number(Game&, int) { return NONE; }
+int AFV_HEAT_Depletion_Number(Game&, int) { return NONE; }
+int AFV_Does_Not_Fire_AP(Game&, int) { return 0; }
+int AFV_Fires_APCR(Game&, int) { return 0; }
+int AFV_Fires_APDS(Game&, int) { return 0; }
+int AFV_Fires_HEAT(Game&, int) { return 0; }
 
 void Computer_Setup_Segment(Game&) {}
 

@@ -48,6 +48,113 @@ void Rotate_Turret_Key_Q(Game& g);
 // The artillery module a radio serves, as shown on its unit-tree line ("" for none).
 std::string Format_OBA_Status(const CQARVDoc& doc, int supportWeapon);
 
+// --- the routines a right click on the map calls (session/right_click.h). A fire routine takes the
+// firer's hex (sx, sy) and the target hex (tx, ty); a leading `button` is the answer of the fire
+// choice dialog as the dispatch passes it (a button id of session/fire_choice.h, or 1 for smoke and
+// 0 for white phosphorus where a mortar or gun fires them). The movement, rout and advance
+// routines act on the selection and g.ui.targetHex.
+
+// infantry fire (the infantry fire issue)
+void Infantry_Fire(Game& g, int sx, int sy, int tx, int ty);
+void Infantry_First_Fire(Game& g, int sx, int sy, int tx, int ty);
+void Infantry_Defensive_Fire(Game& g, int sx, int sy, int tx, int ty);
+void Infantry_Advancing_Fire(Game& g, int sx, int sy, int tx, int ty);
+
+// vehicle gunnery
+void AFV_MA_vs_Infantry_Fire(Game& g, int sx, int sy, int tx, int ty);
+void AFV_MA_vs_Infantry_First_Fire(Game& g, int sx, int sy, int tx, int ty);
+void AFV_MA_vs_Infantry_Defensive_Fire(Game& g, int sx, int sy, int tx, int ty);
+void AFV_MA_vs_Infantry_Advancing_Fire(Game& g, int sx, int sy, int tx, int ty);
+void AFV_MA_Area_Fire(Game& g, int sx, int sy, int tx, int ty);
+void AFV_MA_Area_First_Fire(Game& g, int sx, int sy, int tx, int ty);
+void AFV_MA_Area_Defensive_Fire(Game& g, int sx, int sy, int tx, int ty);
+void AFV_MA_Area_Advancing_Fire(Game& g, int sx, int sy, int tx, int ty);
+void AFV_MA_vs_AFV_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+void AFV_MA_vs_AFV_First_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+void AFV_MA_vs_AFV_Defensive_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+void AFV_MA_vs_AFV_Advancing_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+void AFV_MA_Smoke_WP_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+void AFV_MA_Smoke_WP_Defensive_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+void AFV_MG_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+void AFV_MG_First_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+void AFV_MG_Defensive_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+void AFV_MG_Advancing_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+
+// ordnance fire
+void Mortar_Ordnance_Area_Fire(Game& g, int sx, int sy, int tx, int ty);
+void Mortar_Ordnance_Area_First_Fire(Game& g, int sx, int sy, int tx, int ty);
+void Mortar_Ordnance_Area_Defensive_Fire(Game& g, int sx, int sy, int tx, int ty);
+void Mortar_Ordnance_Area_Advancing_Fire(Game& g, int sx, int sy, int tx, int ty);
+void Ordnance_vs_Infantry_Fire(Game& g, int sx, int sy, int tx, int ty);
+void Ordnance_vs_Infantry_First_Fire(Game& g, int sx, int sy, int tx, int ty);
+void Ordnance_vs_Infantry_Defensive_Fire(Game& g, int sx, int sy, int tx, int ty);
+void Ordnance_vs_Infantry_Advancing_Fire(Game& g, int sx, int sy, int tx, int ty);
+void Mortar_Ordnance_Smoke_WP_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+void Mortar_Ordnance_Smoke_WP_Defensive_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+void Ordnance_vs_AFV_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+void Ordnance_vs_AFV_First_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+void Ordnance_vs_AFV_Defensive_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+void Ordnance_vs_AFV_Advancing_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+void AA_Ordnance_Smoke_WP_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+void AA_Ordnance_Smoke_WP_Defensive_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+void AT_Ordnance_Smoke_WP_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+void AT_Ordnance_Smoke_WP_Defensive_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+void ART_Ordnance_Smoke_WP_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+void ART_Ordnance_Smoke_WP_Defensive_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+
+// support weapon fire
+void LATW_Fire(Game& g, int sx, int sy, int tx, int ty);
+void LATW_First_Fire(Game& g, int sx, int sy, int tx, int ty);
+void LATW_Defensive_Fire(Game& g, int sx, int sy, int tx, int ty);
+void LATW_Advancing_Fire(Game& g, int sx, int sy, int tx, int ty);
+void MOL_P_Fire(Game& g, int sx, int sy, int tx, int ty);
+void MOL_P_First_Fire(Game& g, int sx, int sy, int tx, int ty);
+void MOL_P_Defensive_Fire(Game& g, int sx, int sy, int tx, int ty);
+void MOL_P_Advancing_Fire(Game& g, int sx, int sy, int tx, int ty);
+void Light_Mortar_Fire(Game& g, int sx, int sy, int tx, int ty);
+void Light_Mortar_First_Fire(Game& g, int sx, int sy, int tx, int ty);
+void Light_Mortar_Defensive_Fire(Game& g, int sx, int sy, int tx, int ty);
+void Light_Mortar_Advancing_Fire(Game& g, int sx, int sy, int tx, int ty);
+void Light_Mortar_Smoke_WP_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+void Light_Mortar_Smoke_WP_Defensive_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+
+// off-board artillery requests
+void Request_OBA_Fire(Game& g, int sx, int sy, int tx, int ty);
+void Request_OBA_Defensive_Fire(Game& g, int sx, int sy, int tx, int ty);
+
+// movement, rout, advance, interdiction and demolition charges
+void Interdict_AFV_MA(Game& g, int sx, int sy, int tx, int ty);
+void Interdict_Infantry(Game& g, int sx, int sy, int tx, int ty);
+void Interdict_AFV_MG(Game& g, int button, int sx, int sy, int tx, int ty);
+void Move_Stack(Game& g);
+void Move_Stack_Wounded_Leader(Game& g);
+void Move_Stack_With_Leader(Game& g);
+void Assault_Move_Stack(Game& g);
+void Run_Stack(Game& g);
+void Run_Stack_With_Leader(Game& g);
+void Place_Demolition_Charge(Game& g);
+void Move_Selected_AFV(Game& g);
+void Advance_Stack(Game& g);
+void Low_Crawl_Stack(Game& g);
+void Rout_Move_Stack(Game& g);
+
+// --- movement and vehicle data that the right click and the fire choice dialogs read
+int Selection_Portage_Uniform(Game& g);
+int Is_AFV_Mortar_Carrier(Game& g, int afv);
+int Is_AFV_MG_Halftrack(Game& g, int afv);
+// Depletion numbers of the main armament's ammunition; NONE when it has no such ammunition.
+int AFV_Smoke_Depletion_Number(Game& g, int afv);
+int AFV_WP_Depletion_Number(Game& g, int afv);
+int AFV_AP_Depletion_Number(Game& g, int afv);
+int AFV_APCR_Depletion_Number(Game& g, int afv);
+int AFV_APDS_Depletion_Number(Game& g, int afv);
+int AFV_HEAT_Depletion_Number(Game& g, int afv);
+int AFV_Does_Not_Fire_AP(Game& g, int afv);
+int AFV_Fires_APCR(Game& g, int afv);
+int AFV_Fires_APDS(Game& g, int afv);
+int AFV_Fires_HEAT(Game& g, int afv);
+
+
 // --- the computer opponent
 
 // The computer's set-up driver: places side A's forces when the computer plays side A.

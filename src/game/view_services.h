@@ -20,12 +20,23 @@ struct LogColour {
     constexpr bool operator==(const LogColour&) const = default;
 };
 
-// The question dialogs a rule may put to the player. The answer is the id of the pressed button.
+// The question dialogs a rule may put to the player. Each is a row of push buttons; the answer is
+// the id of the pressed button, or NONE (9000) when the player closes it with Escape.
 enum class ChoiceDialog {
-    FireTargetType,   // infantry, vehicle, area ... target of a fire
-    VehicleWeapon,    // main armament or one of the machine guns
-    Ammunition,       // AP, APCR, APDS, HEAT, smoke, WP
-    ObaModule,        // which of the side's two artillery modules a radio calls
+    VehicleWeapon,     // which weapon of the selected vehicle fires: MA, BOW, COAX, AAMG
+    FireTargetType,    // kind of target: INFANTRY, AFV, SMOKE, WP
+    MortarTargetType,  // kind of target of a mortar: AREA, SMOKE, WP
+    Ammunition,        // ammunition against a vehicle: AP, APCR, APDS, HEAT
+    ObaModule,         // which of the side's two artillery modules a radio serves
+};
+
+// One button of a choice dialog: its id (the answer when pressed), its caption, and whether the
+// player may press it now. The engine decides all three (session/fire_choice.h); the view shows them.
+struct ChoiceButton {
+    int id;
+    std::string caption;
+    bool enabled;
+    bool operator==(const ChoiceButton&) const = default;
 };
 
 class ViewServices {
@@ -37,9 +48,9 @@ public:
     virtual void Message_Box(const std::string& text) = 0;
     // A Yes/No question ("Target the AFV ?"); true for Yes.
     virtual bool Ask_Yes_No(const std::string& question) = 0;
-    // A choice dialog offering the given button ids; returns the pressed one, or NONE (9000)
-    // when the player cancels.
-    virtual int Ask_Choice(ChoiceDialog dialog, const std::vector<int>& offeredButtons) = 0;
+    // A choice dialog with the given buttons, in order; returns the id of the pressed (enabled)
+    // button, or NONE (9000) when the player cancels.
+    virtual int Ask_Choice(ChoiceDialog dialog, const std::vector<ChoiceButton>& buttons) = 0;
 
     // --- the action log
     virtual void Log_Write(const std::string& line) = 0;

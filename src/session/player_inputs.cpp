@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/selection.h"
 #include "game/setup_tree_lines.h"
+#include "session/right_click.h"
 #include "state/hex_codes.h"
 
 namespace gh {
@@ -94,7 +95,15 @@ InputResult Input_Right_Click(Game& g, int x, int y)
 {
     if (!g.ui.gameRunning) return InputResult::refused("no game is running");
     if (!On_Map(x, y)) return InputResult::refused(Off_Map(x, y));
-    return InputResult::not_built("the right-click actions are still to come");
+    // The pointer is over the clicked hex: it is the hex of the contents window and the target.
+    g.ui.targetHex = {x, y};
+    switch (Right_Click_Start(g.doc, g.ui.targetHex, false, false)) {
+    case RightClickStart::Nothing: return InputResult::done();
+    case RightClickStart::HexContents: g.view.Show_Hex_Display_Window(); return InputResult::done();
+    case RightClickStart::Dispatch: break;
+    }
+    Right_Click_Dispatch(g, g.doc.demoChargeBox != 0);
+    return InputResult::done();
 }
 
 InputResult Input_Command_Button(Game& g, CommandButton button)

@@ -91,7 +91,7 @@ public:
     // --- ViewServices
     void Message_Box(const std::string& text) override;
     bool Ask_Yes_No(const std::string& question) override;
-    int Ask_Choice(ChoiceDialog dialog, const std::vector<int>& offeredButtons) override;
+    int Ask_Choice(ChoiceDialog dialog, const std::vector<ChoiceButton>& buttons) override;
     void Log_Write(const std::string& line) override;
     void Log_Write_Color(const std::string& line, LogColour colour) override;
     void Log_Clear() override;
@@ -236,6 +236,8 @@ public:
     // The left click on the map window at client pixel (x, y): the hex under it becomes the
     // target hex, then the segment's placement and the selection of the hex.
     void Map_Left_Button_Down(int x, int y);
+    // The right button on the map (client pixels): the hex contents window or the dispatch.
+    void OnRButtonDown(int x, int y);
     CMultiTreeCtrl* Unit_Tree() const;
     // Makes every release over the unit tree run the segment's selection check.
     void Bind_Unit_Tree(CMultiTreeCtrl* tree);

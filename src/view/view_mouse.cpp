@@ -1,10 +1,14 @@
-// The left click on the map window: the hex under the cursor becomes the target hex, then the
-// engine does the segment's placement and selects the hex.
+// The clicks on the map window. Left: the hex under the cursor becomes the target hex, then the
+// engine does the segment's placement and selects the hex. Right: with nothing chosen the hex
+// contents window of the hex under the pointer; otherwise the engine's dispatch acts on the
+// clicked hex.
 
 #include "view/qarv_view.h"
 
 #include <QMouseEvent>
 
+#include "dialogs/skin_button.h"
+#include "session/right_click.h"
 #include "game/selection.h"
 
 namespace gh {
@@ -15,11 +19,24 @@ void CQARVView::Map_Left_Button_Down(int x, int y)
     Map_Left_Click(*game_, oobPanelShown != 0);
 }
 
+void CQARVView::OnRButtonDown(int x, int y)
+{
+    switch (Right_Click_Start(doc_, game_->ui.targetHex, oobPanelShown != 0, targetInfoShown != 0)) {
+    case RightClickStart::Nothing: return;
+    case RightClickStart::HexContents: Show_Hex_Display_Window(); return;
+    case RightClickStart::Dispatch: break;
+    }
+    Point_To_Hex(x, y);
+    Right_Click_Dispatch(*game_, checkDemoCharge && checkDemoCharge->GetCheck());
+    update();
+}
+
 void CQARVView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && game_->ui.gameRunning) {
+    if (game_->ui.gameRunning) {
         const QPoint at = event->position().toPoint();
-        Map_Left_Button_Down(at.x(), at.y());
+        if (event->button() == Qt::LeftButton) Map_Left_Button_Down(at.x(), at.y());
+        if (event->button() == Qt::RightButton) OnRButtonDown(at.x(), at.y());
     }
     QWidget::mousePressEvent(event);
 }

@@ -28,7 +28,7 @@ bool CQARVView::Ask_Yes_No(const std::string& question)
            MessageAnswer::Yes;
 }
 
-int CQARVView::Ask_Choice(ChoiceDialog, const std::vector<int>&)
+int CQARVView::Ask_Choice(ChoiceDialog, const std::vector<ChoiceButton>&)
 {
     // The fire choice dialogs are not built yet: the question is cancelled.
     return NONE;

@@ -9,6 +9,7 @@
 #include "board/game_invariants.h"
 #include "game/session.h"
 #include "game/setup_tree_lines.h"
+#include "session/fire_choice.h"
 #include "session/player_inputs.h"
 #include "state/saved_game.h"
 #include "support/los_fixture.h"
@@ -59,16 +60,7 @@ std::string Side_Text(Nationality side)
     return "side " + std::to_string(side.v);
 }
 
-std::string Dialog_Text(ChoiceDialog dialog)
-{
-    switch (dialog) {
-    case ChoiceDialog::FireTargetType: return "FireTargetType";
-    case ChoiceDialog::VehicleWeapon: return "VehicleWeapon";
-    case ChoiceDialog::Ammunition: return "Ammunition";
-    case ChoiceDialog::ObaModule: return "ObaModule";
-    }
-    return std::to_string(int(dialog));
-}
+std::string Dialog_Text(ChoiceDialog dialog) { return Choice_Dialog_Name(dialog); }
 
 bool Parse_Int(const std::string& word, long low, long high, int& value)
 {
@@ -100,13 +92,16 @@ bool TranscriptView::Ask_Yes_No(const std::string& question)
     return answer;
 }
 
-int TranscriptView::Ask_Choice(ChoiceDialog dialog, const std::vector<int>& offeredButtons)
+int TranscriptView::Ask_Choice(ChoiceDialog dialog, const std::vector<ChoiceButton>& buttons)
 {
     if (choiceAnswers.empty() && unanswered.empty()) unanswered = "choice " + Dialog_Text(dialog);
-    const int answer = RecordingView::Ask_Choice(dialog, offeredButtons);
+    const int answer = RecordingView::Ask_Choice(dialog, buttons);
+    // The offered buttons by id; a disabled one in brackets.
     std::string line = "Ask_Choice: " + Dialog_Text(dialog) + " [";
-    for (size_t i = 0; i < offeredButtons.size(); ++i)
-        line += (i ? " " : "") + std::to_string(offeredButtons[i]);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const std::string id = std::to_string(buttons[i].id);
+        line += (i ? " " : "") + (buttons[i].enabled ? id : "(" + id + ")");
+    }
     line += "] -> " + (answer == NONE ? std::string("cancel") : std::to_string(answer));
     calls.back() = line;
     return answer;

@@ -57,7 +57,7 @@ class TranscriptView : public RecordingView {
 public:
     void Log_Write_Color(const std::string& line, LogColour colour) override;
     bool Ask_Yes_No(const std::string& question) override;
-    int Ask_Choice(ChoiceDialog dialog, const std::vector<int>& offeredButtons) override;
+    int Ask_Choice(ChoiceDialog dialog, const std::vector<ChoiceButton>& buttons) override;
 
     void Draw_Turn_Segment_Header(Nationality side, Segment segment) override;
 

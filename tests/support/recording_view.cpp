@@ -1,5 +1,7 @@
 #include "support/recording_view.h"
 
+#include "session/fire_choice.h"
+
 namespace gh::test {
 
 void RecordingView::Message_Box(const std::string& text)
@@ -18,14 +20,19 @@ bool RecordingView::Ask_Yes_No(const std::string& question)
     return answer;
 }
 
-int RecordingView::Ask_Choice(ChoiceDialog dialog, const std::vector<int>& offeredButtons)
+int RecordingView::Ask_Choice(ChoiceDialog dialog, const std::vector<ChoiceButton>& buttons)
 {
     choices.push_back(dialog);
-    calls.push_back("Ask_Choice: " + std::to_string(int(dialog)));
+    choiceOffers.push_back(buttons);
+    calls.push_back("Ask_Choice: " + std::string(Choice_Dialog_Name(dialog)));
     if (choiceAnswers.empty()) return NONE;
-    int answer = choiceAnswers.front();
+    const int answer = choiceAnswers.front();
     choiceAnswers.pop_front();
-    return answer;
+    // A player can press only an enabled button of the dialog; a scripted press of anything else
+    // is taken as Escape, as the real dialog would give nothing else.
+    for (const ChoiceButton& b : buttons)
+        if (b.id == answer && b.enabled) return answer;
+    return NONE;
 }
 
 void RecordingView::Log_Write(const std::string& line)

@@ -24,6 +24,7 @@ public:
     std::vector<std::string> messages;       // message box texts
     std::vector<std::string> questions;      // Yes/No questions asked
     std::vector<ChoiceDialog> choices;       // choice dialogs opened
+    std::vector<std::vector<ChoiceButton>> choiceOffers;  // the buttons of each, as offered
     std::vector<LoggedLine> log;             // the action log, cleared by Log_Clear
     std::vector<std::string> sounds;
     std::vector<int> pauses;                 // milliseconds of each pause
@@ -33,6 +34,7 @@ public:
 
     // --- the script: answers are taken from the front; an empty script answers No / NONE
     std::deque<bool> yesNoAnswers;
+    // Choice answers are button ids; a disabled or absent button answers NONE (Escape).
     std::deque<int> choiceAnswers;
     // The player configuration: each request is kept as it arrived; an answer, when scripted,
     // replaces everything but the dice; without one the preselections are confirmed.
@@ -42,7 +44,7 @@ public:
 
     void Message_Box(const std::string& text) override;
     bool Ask_Yes_No(const std::string& question) override;
-    int Ask_Choice(ChoiceDialog dialog, const std::vector<int>& offeredButtons) override;
+    int Ask_Choice(ChoiceDialog dialog, const std::vector<ChoiceButton>& buttons) override;
     void Log_Write(const std::string& line) override;
     void Log_Write_Color(const std::string& line, LogColour colour) override;
     void Log_Clear() override;

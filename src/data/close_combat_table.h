@@ -9,6 +9,7 @@ namespace gh {
 
 enum CloseCombatColumn {
     CC_COL_1_8_LOW = 0,
+    CC_COL_10_1 = 12,
     CC_COL_10_1_PLUS = 13,
     CLOSE_COMBAT_COLUMNS = 14,
 };

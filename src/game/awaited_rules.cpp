@@ -20,7 +20,13 @@ void Release_Unmoved_Leader_Links(Game&) {}
 void Rotate_Turret_Key_E(Game&) {}
 void Rotate_Turret_Key_Q(Game&) {}
 
-std::string Format_OBA_Status(const CQARVDoc&, int) { return {}; }
+void Leader_Creation_Roll_Close_Combat(Game&, int, int, int, int) {}
+
+void Log_Fire_Report(Game&, int, int, int, int, int, int) {}
+Aspect Target_AFV_Hull_Aspect(Game&, int, int) { return Aspect{NONE}; }
+Aspect Target_AFV_Turret_Aspect(Game&, int, int) { return Aspect{NONE}; }
+void Computer_Defensive_First_Fire(Game&, int, int) {}
+void Eliminate_AFV(Game&, int, int, int) {}
 
 void Infantry_Fire(Game&, int, int, int, int) {}
 void Infantry_First_Fire(Game&, int, int, int, int) {}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "state/codes.h"
+#include "state/counter_codes.h"
 
 namespace gh {
 
@@ -43,10 +44,21 @@ void Release_Unmoved_Leader_Links(Game& g);
 void Rotate_Turret_Key_E(Game& g);
 void Rotate_Turret_Key_Q(Game& g);
 
-// --- off-board artillery
+// --- infantry fire and morale, and the turn rules, that close combat and artillery call
 
-// The artillery module a radio serves, as shown on its unit-tree line ("" for none).
-std::string Format_OBA_Status(const CQARVDoc& doc, int supportWeapon);
+// On a close-combat roll of 2 a new leader may join the unit's side in the hex.
+void Leader_Creation_Roll_Close_Combat(Game& g, int unit, int inMelee, int x, int y);
+
+// The side of the vehicle in the target hex that a shot from the line-of-sight entry hex
+// strikes (FACING_FRONT .. FACING_REAR / FACING_TURRET_FRONT .. _REAR), NONE for none.
+Aspect Target_AFV_Hull_Aspect(Game& g, int x, int y);
+Aspect Target_AFV_Turret_Aspect(Game& g, int x, int y);
+// The computer defender may fire at the pieces that just moved into or acted in hex (x, y).
+void Computer_Defensive_First_Fire(Game& g, int x, int y);
+// The fire banner and the firer and target lines of an attack.
+void Log_Fire_Report(Game& g, int firerX, int firerY, int targetX, int targetY, int mainArmament, int weapon);
+// Destroys a vehicle: its hex slot empties, a wreck is left and the loss is counted and logged.
+void Eliminate_AFV(Game& g, int afv, int x, int y);
 
 // --- the routines a right click on the map calls (session/right_click.h). A fire routine takes the
 // firer's hex (sx, sy) and the target hex (tx, ty); a leading `button` is the answer of the fire

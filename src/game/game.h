@@ -5,6 +5,7 @@
 // nothing global.
 
 #include "board/los_image.h"
+#include "game/close_combat_work.h"
 #include "game/view_services.h"
 #include "state/dice.h"
 #include "state/document.h"
@@ -54,6 +55,7 @@ public:
     Dice& dice;
     InterfaceState ui;
     LosImage los;  // the line-of-sight image and hex mask of the game's map
+    CloseCombatWork closeCombatWork;  // the two attacks' results of the hex in close combat
 };
 
 // One die of n faces from the game's one generator.

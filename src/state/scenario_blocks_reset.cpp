@@ -92,25 +92,4 @@ void Reset_Known_Enemy(KnownEnemy& enemy)
     enemy.distance = NONE;
 }
 
-const char* Oba_Module_Name(ObaModule module)
-{
-    struct Row { ObaModule code; const char* name; };
-    static constexpr Row kNames[] = {
-        {OBA_GE_70, "70mm"},      {OBA_GE_80_MTR, "80mm MTR"}, {OBA_GE_100, "100mm"},
-        {OBA_GE_120, "120mm"},    {OBA_GE_150, "150mm"},       {OBA_GE_150_R, "150mm R"},
-        {OBA_GE_200_R, "200mm R"},
-        {OBA_RU_70, "70mm"},      {OBA_RU_80_MTR, "80mm MTR"}, {OBA_RU_80_R, "80mm R"},
-        {OBA_RU_100, "100mm"},    {OBA_RU_120, "120mm"},       {OBA_RU_120_R, "120mm R"},
-        {OBA_RU_150, "150mm"},    {OBA_RU_200_R, "200mm R"},
-        {OBA_US_70, "70mm"},      {OBA_US_80_MTR, "80 MTR"}, {OBA_US_100, "100mm"},
-        {OBA_US_100_R, "100mm R"}, {OBA_US_150, "150mm"},      {OBA_US_150_R, "150mm R"},
-        {OBA_US_200, "200mm"},
-        {OBA_GB_70_MTR, "70mm MTR"}, {OBA_GB_80, "80mm"},      {OBA_GB_100, "100mm"},
-        {OBA_GB_120, "120mm"},    {OBA_GB_150, "150mm"},       {OBA_GB_200, "200mm"},
-    };
-    for (const Row& row : kNames)
-        if (row.code == module) return row.name;
-    return nullptr;
-}
-
 } // namespace gh

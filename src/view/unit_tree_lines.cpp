@@ -9,6 +9,7 @@
 #include "data/unit_names.h"
 #include "game/awaited_rules.h"
 #include "game/selection.h"
+#include "rules/artillery/oba_modules.h"
 #include "state/side_lookups.h"
 
 namespace gh {

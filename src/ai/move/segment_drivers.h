@@ -4,14 +4,11 @@
 // plays the whole segment, shows the segment's completion message and enters the next segment
 // itself.
 
+#include "game/step_result.h"
+
 namespace gh {
 
 class Game;
-
-// Results of the computer's step routines.
-inline constexpr int STEP_DONE = 1;    // the segment's work is finished
-inline constexpr int STEP_PAUSED = 2;  // acted where the human sees; waits for the step button
-inline constexpr int STEP_AGAIN = 3;   // acted out of the human's sight; call again at once
 
 void Computer_Reinforcements_Segment(Game& g);
 void Computer_Rally_Step(Game& g);

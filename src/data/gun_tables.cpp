@@ -239,7 +239,7 @@ int APCR_Range_Modifier(int column, int range)
     return column == 1 ? band->a : band->b;
 }
 
-int ATR_Range_Modifier(int range)
+int ATR_Range_Band_Modifier(int range)
 {
     const Band* band = Band_Of(kApcrBands, range);
     return band ? band->c : NONE;

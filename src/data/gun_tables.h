@@ -52,7 +52,7 @@ bool Is_Limited_HE_Gun_Type(int type);
 // To-kill range modifiers by range in hexes; NONE: no effect at that range. Column 0 gives 0.
 int AP_Range_Modifier(char column, int range);
 int APCR_Range_Modifier(int column, int range);
-int ATR_Range_Modifier(int range);
+int ATR_Range_Band_Modifier(int range);
 // Anti-tank rifle Basic To-Kill number by support-weapon type; 0 for other types.
 int ATR_Basic_To_Kill_Of_Type(int supportWeaponType);
 

@@ -123,4 +123,29 @@ int AFV_Fires_HEAT(Game&, int) { return 0; }
 
 void Computer_Setup_Segment(Game&) {}
 
+void Log_Fire_Report(Game&, int, int, int, int, int, int) {}
+int Check_Fire_Count(Game&, int, int, int, int) { return 1; }
+void Record_Fire(Game&, int, int, int, int) {}
+int Shift_IFT_Column_Left(int column, int n)
+{
+    // The scale of firepower columns: each step left goes to the next smaller firepower of
+    // 36, 30, 24, 20, 16, 12, 8, 6, 4, 2, 1; a step from the first column leaves the table.
+    static constexpr int kScale[] = {35, 29, 23, 19, 15, 11, 7, 5, 3, 1, 0};
+    for (int i = 0; i < n; ++i) {
+        if (column <= 0) return -1;
+        int next = 0;
+        for (int c : kScale)
+            if (c < column) {
+                next = c;
+                break;
+            }
+        column = next;
+    }
+    return column;
+}
+void Eliminate_AFV(Game&, int, int, int) {}
+int Target_AFV_Hull_Aspect(Game&, int, int) { return NONE; }
+int Target_AFV_Turret_Aspect(Game&, int, int) { return NONE; }
+void Play_Fire_Effects(Game&, int, int, int, int, int, int, int, int, int, int) {}
+
 } // namespace gh

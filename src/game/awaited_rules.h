@@ -167,6 +167,30 @@ int AFV_Fires_APDS(Game& g, int afv);
 int AFV_Fires_HEAT(Game& g, int afv);
 
 
+// --- infantry fire and morale
+
+// The fire report: banner, the two hexes and the firing pieces of the selection.
+void Log_Fire_Report(Game& g, int fx, int fy, int tx, int ty, int mainArmament, int weapon);
+// The Defensive First Fire limit (refuses with its own message) and its record.
+int Check_Fire_Count(Game& g, int tx, int ty, int firerIsVehicle, int targetIsVehicle);
+void Record_Fire(Game& g, int tx, int ty, int firerIsVehicle, int targetIsVehicle);
+// The fire-table column n steps to the left; -1 past the first column.
+int Shift_IFT_Column_Left(int column, int n);
+
+// --- vehicle gunnery
+
+// Destroys the vehicle standing in hex (x, y), with its log line.
+void Eliminate_AFV(Game& g, int afv, int x, int y);
+// The struck hull and turret aspect of the vehicle in hex (x, y) (770..772, 773..775), NONE.
+int Target_AFV_Hull_Aspect(Game& g, int x, int y);
+int Target_AFV_Turret_Aspect(Game& g, int x, int y);
+
+// --- fire sounds and the hit animation
+
+// The firing sound of the flags, the gun or the vehicle, then the hit animation on the fire target.
+void Play_Fire_Effects(Game& g, int rifle, int machineGun, int flameThrower, int bazooka, int piat, int lightMortar,
+                       int gun, int afv, int vehicleMg, int antiTankRifle);
+
 // --- the computer opponent
 
 // The computer's set-up driver: places side A's forces when the computer plays side A.

@@ -42,6 +42,11 @@ struct InterfaceState {
     bool gameRunning = false;          // a game is in progress (header and panels drawn)
     int32_t losCheckCount = 0;         // line-of-sight tests made (shown by the LOS check dialog)
     int32_t setupTreeLine = 30000;     // item code of the set-up tree's current line (Remove Unit)
+
+    // Left by the last attack: every fire routine sets both; the hit animation and the fire line
+    // run from the source to the target.
+    HexPair fireSource{0, 0};
+    HexPair fireTarget{0, 0};
 };
 
 class Game {

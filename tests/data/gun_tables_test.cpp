@@ -125,7 +125,7 @@ TEST(GunTables, RangeModifiersAtTheBandEdges)
         EXPECT_EQ(AP_Range_Modifier('C', c.range), c.c) << c.range;
         EXPECT_EQ(APCR_Range_Modifier(1, c.range), c.apcr1) << c.range;
         EXPECT_EQ(APCR_Range_Modifier(2, c.range), c.apcr2) << c.range;
-        EXPECT_EQ(ATR_Range_Modifier(c.range), c.atr) << c.range;
+        EXPECT_EQ(ATR_Range_Band_Modifier(c.range), c.atr) << c.range;
         EXPECT_EQ(AP_Range_Modifier(0, c.range), 0);
         EXPECT_EQ(APCR_Range_Modifier(0, c.range), 0);
     }

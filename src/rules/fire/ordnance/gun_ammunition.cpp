@@ -139,7 +139,7 @@ int ATR_Basic_To_Kill(Game& g, int sw)
 int ATR_To_Kill_Range_Modifier(Game& g, int sw, int x1, int y1, int x2, int y2)
 {
     if (ATR_Basic_To_Kill(g, sw) == 0) return 0;
-    return ATR_Range_Modifier(Range(x1, y1, x2, y2));
+    return ATR_Range_Band_Modifier(Range(x1, y1, x2, y2));
 }
 
 int Gun_May_Fire_From_Building(Game& g, int gun)

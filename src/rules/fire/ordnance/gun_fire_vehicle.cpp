@@ -1,0 +1,225 @@
+// A gun's AP, APCR, APDS or HEAT shot at the enemy vehicle of a hex: the to-hit roll, the hit
+// location read from the two dice, the struck aspect and its armour, the to-kill roll.
+
+#include <algorithm>
+
+#include "board/afv_classes.h"
+#include "board/covered_arcs.h"
+#include "board/hex_geometry.h"
+#include "board/hex_piece_state.h"
+#include "board/hex_stack_queries.h"
+#include "board/los_queries.h"
+#include "board/los_trace.h"
+#include "board/terrain_effect.h"
+#include "board/view_hex_predicates.h"
+#include "data/afv_names.h"
+#include "data/gun_tables.h"
+#include "game/awaited_rules.h"
+#include "rules/combat/stack_compaction.h"
+#include "rules/morale/elimination.h"
+#include "rules/morale/fire_results.h"
+#include "rules/morale/morale_checks.h"
+#include "rules/morale/target_groups.h"
+#include "rules/fire/ordnance/fire_text.h"
+#include "rules/fire/ordnance/gun_ammunition.h"
+#include "rules/fire/ordnance/gun_shot.h"
+#include "rules/fire/ordnance/to_hit_numbers.h"
+#include "state/side_lookups.h"
+
+namespace gh {
+
+namespace {
+
+constexpr int HULL_FRONT = FACING_FRONT.v, HULL_SIDE = FACING_SIDE.v, HULL_REAR = FACING_REAR.v;
+constexpr int TURRET_FRONT = FACING_TURRET_FRONT.v, TURRET_SIDE = FACING_TURRET_SIDE.v, TURRET_REAR = FACING_TURRET_REAR.v;
+
+// The enemy vehicle of the target hex: the first vehicle slot's, else the second's.
+int Target_Vehicle(GunShotState& s)
+{
+    const HexRecord& hex = s.doc().hex(s.tx, s.ty);
+    for (uint16_t afv : {hex.afv, hex.afv2})
+        if (afv != NONE && afv < AFV_RECORDS && s.doc().afvs[afv].side == s.enemy) return afv;
+    return NONE;
+}
+
+bool Vehicle_Checks(GunShotState& s, int& vehicle, const AmmoKind*& ammo)
+{
+    CQARVDoc& doc = s.doc();
+    if (!Is_Hex_Visible(doc, s.tx, s.ty)) return false;
+    if (s.first_fire()) {
+        if (s.tx == s.fx && s.ty == s.fy) return false;
+        if (!Valid_Hex_Has_Piece_Of_Side(doc, s.tx, s.ty, doc.phasingSide)) return false;
+    } else if (!Hex_Has_Enemy_Piece(doc, s.tx, s.ty, doc.phasingSide) && Hex_Second_Stack_Empty(doc, s.tx, s.ty)) {
+        return false;
+    }
+    if (!Take_Firing_Gun(s)) return false;
+    vehicle = Target_Vehicle(s);
+    if (vehicle == NONE) return false;
+    ammo = Ammo_Kind(s.choice);
+    if (!ammo) return false;
+    OrdnanceRecord& o = *s.o;
+    if (!ammo->hasIt(s.g, s.gun)) return s.refuse(Fire_Text(ammo->doesNotFire, s.gun_name(), int(o.id))), false;
+    if (o.*ammo->exhausted) return s.refuse(Fire_Text(ammo->runOut, s.gun_name(), int(o.id))), false;
+    s.depletion = ammo->depletion(s.g, s.gun);
+    if (s.depletion == NONE)
+        return s.refuse(Fire_Text(ammo->notAtDate, s.gun_name(), int(o.id), int(doc.scenario.year))), false;
+    if (!Gun_Arc_Contains(doc, s.gun, s.tx, s.ty)) return s.refuse("Target out of CA."), false;
+    if (!Check_LOS(s.g, 1, s.fx, s.fy, s.tx, s.ty)) return false;
+    if (!Level_Rule_Passes(s) || !Building_Rule_Passes(s) || !Not_Yet_Fired(s) || !Ready_To_Fire(s)) return false;
+    // An ammunition without effect at this range is refused before any die is rolled.
+    if (ammo->rangeModifier && ammo->rangeModifier(s.g, s.gun, s.fx, s.fy, s.tx, s.ty) == NONE)
+        return s.refuse(Fire_Text(ammo->noEffect, s.gun_name(), int(o.id), Hex_Distance(s.fx, s.fy, s.tx, s.ty))), false;
+    return true;
+}
+
+int Vehicle_To_Hit_Modifiers(GunShotState& s, const AfvRecord& target, int vehicle)
+{
+    CQARVDoc& doc = s.doc();
+    int drm = Shared_To_Hit_Modifiers(s, true);
+    int tem = Get_Hex_TEM(doc, s.tx, s.ty, vehicle);
+    if (tem == 0 && Get_Hex_Level(doc, s.fx, s.fy) < Get_Hex_Level(doc, s.tx, s.ty)) tem = 1;
+    drm += tem;
+    int range = Hex_Distance(s.fx, s.fy, s.tx, s.ty);
+    drm += range == 1 ? -2 : range == 2 ? -1 : 0;
+    int size = target.targetSizeDrm;
+    drm += size == 1 || size == -1 || size == -2 ? size : 0;
+    bool moving = s.first_fire() ? bool(target.movedThisSegment) : (target.inMotion || target.hasMoved);
+    if (moving) drm += 2;
+    if (s.policy.segment == FireSegment::Advancing) drm += Advancing_Fire_Modifier(s);
+    return drm;
+}
+
+const char* Penetration_Line(bool turret, int aspect)
+{
+    switch (aspect) {
+    case TURRET_FRONT: return "FRONT TURRET PENETRATION";
+    case TURRET_SIDE: return "SIDE TURRET PENETRATION";
+    case TURRET_REAR: return "REAR TURRET PENETRATION";
+    case HULL_FRONT: return "FRONT HULL PENETRATION";
+    case HULL_SIDE: return "SIDE HULL PENETRATION";
+    case HULL_REAR: return "REAR HULL PENETRATION";
+    }
+    return turret ? "TURRET PENETRATION" : "HULL PENETRATION";
+}
+
+void Disable_Vehicle(GunShotState& s, AfvRecord& afv, bool turret)
+{
+    Game& g = s.g;
+    bool wasStopped = afv.stopped;
+    bool wasExposed = afv.crewExposed;
+    afv.outOfCommand = 0;
+    afv.commandState = NONE;
+    afv.aiOrder = 0;
+    afv.aiTargetX = afv.aiTargetY = afv.turretArcChange = afv.hullArcChange = NONE;
+    for (int16_t* order : {afv.bowMgOrder, afv.coaxMgOrder, afv.aaMgOrder}) std::fill(order, order + 3, int16_t(NONE));
+    afv.startedForward = afv.startedReverse = afv.inMotion = afv.motionStarted = 0;
+    const char* name = Afv_Name(afv.nameIndex);
+    if (turret) {
+        afv.acquiredX = afv.acquiredY = NONE;
+        afv.acquisitionDrm = 0;
+        afv.shocked = afv.stopped = 1;
+        afv.crewExposed = 0;
+        g.view.Log_Write("");
+        g.view.Log_Write_Color(Fire_Text("%s ID#: %d is Shocked.", name, int(afv.id)), LOG_RED_LINE);
+        if (!wasStopped) {
+            g.view.Log_Write("");
+            g.view.Log_Write(Fire_Text("%s ID#: %d  has Stopped  in HEX [ %d, %d ]", name, int(afv.id), s.tx, s.ty));
+            g.view.Log_Write("");
+        }
+    } else {
+        afv.immobilized = afv.stopped = 1;
+        afv.crewExposed = 0;
+        g.view.Log_Write("");
+        g.view.Log_Write_Color(Fire_Text("%s ID#: %d  is IMMOBILIZED  in HEX [ %d, %d ]", name, int(afv.id), s.tx, s.ty),
+                               LOG_RED_LINE);
+        g.view.Log_Write("");
+    }
+    if (g.ui.optSoundFx) {
+        if (!wasStopped) g.view.Play_Sound("AFV_STOP");
+        if (wasExposed) g.view.Play_Sound("BU");
+    }
+}
+
+} // namespace
+
+void Fire_Gun_At_Vehicle(GunShotState& s)
+{
+    int vehicle = NONE;
+    const AmmoKind* ammo = nullptr;
+    if (!Vehicle_Checks(s, vehicle, ammo)) return;
+    CQARVDoc& doc = s.doc();
+    Game& g = s.g;
+    OrdnanceRecord& o = *s.o;
+    AfvRecord& target = doc.afvs[vehicle];
+    Open_Fire_Report(s);
+
+    s.toHit = Basic_To_Hit_Number(doc, s.gun, NONE, 0, s.fx, s.fy, s.tx, s.ty) +
+              Gun_Class_Range_To_Hit_Modifier(o.type, NONE, 0, s.fx, s.fy, s.tx, s.ty);
+    int drm = Vehicle_To_Hit_Modifiers(s, target, vehicle);
+    Roll_To_Hit_Dice(s);
+    s.total = s.dr + drm;
+    s.hit = s.total <= s.toHit;
+    if (s.depletion != DEPLETION_UNLIMITED && s.dr > s.depletion) {
+        if (o.nationality != Get_Computer_Side(doc)) {
+            g.view.Log_Write("");
+            g.view.Log_Write(ammo->noLonger);
+        }
+        o.*ammo->exhausted = 1;
+    }
+
+    int hull = Target_AFV_Hull_Aspect(g, s.tx, s.ty);
+    int turret = Target_AFV_Turret_Aspect(g, s.tx, s.ty);
+    if (Is_AFV_Casemate(doc, vehicle) || Is_AFV_Halftrack(doc, vehicle) || Is_AFV_Turretless_Armoured_Car(doc, vehicle) ||
+        Is_AFV_SP_Artillery(doc, vehicle)) {
+        if (hull >= HULL_FRONT && hull <= HULL_REAR) turret = hull + (TURRET_FRONT - HULL_FRONT);
+    }
+    s.critical = s.dr == 2;
+    int modifier = ammo->rangeModifier ? ammo->rangeModifier(g, s.gun, s.fx, s.fy, s.tx, s.ty) : 0;
+    int toKill = ammo->basicToKill(g, s.gun) * (s.critical ? 2 : 1) + modifier + (hull == HULL_REAR ? 1 : 0);
+    bool turretHit = s.red < s.white;
+    int aspect = turretHit ? turret : hull;
+    int armour = aspect == TURRET_FRONT                               ? target.turretFrontAf
+                 : aspect == TURRET_SIDE || aspect == TURRET_REAR ? target.turretSideAf
+                 : aspect == HULL_FRONT                                      ? target.hullFrontAf
+                 : aspect == HULL_SIDE || aspect == HULL_REAR              ? target.hullSideAf
+                                                                               : 0;
+    toKill -= armour;
+
+    if (s.hit) {
+        int kill = Roll_Die(g, 6) + Roll_Die(g, 6);
+        if (kill < toKill) {
+            g.view.Log_Write(Penetration_Line(turretHit, aspect));
+            Eliminate_AFV(g, vehicle, s.tx, s.ty);
+            if (!s.first_fire()) Compact_Hex_Stacks(g, s.tx, s.ty);
+            g.view.Log_Write("");
+        } else if (kill == toKill) {
+            Disable_Vehicle(s, target, turretHit);
+        } else {
+            g.view.Log_Write(Fire_Text("%s ID#: %d  failed to penetrate AF of  %s ID#: %d  in HEX [ %d, %d ]", s.gun_name(),
+                                       int(o.id), Afv_Name(target.nameIndex), int(target.id), s.tx, s.ty));
+        }
+    }
+
+    s.critical = false;
+    if (s.first_fire()) Record_Fire(g, s.tx, s.ty, 0, 1);
+    g.ui.fireSource = {s.fx, s.fy};
+    g.ui.fireTarget = {s.tx, s.ty};
+    Play_Fire_Effects(g, 0, 0, 0, 0, 0, 0, s.gun, NONE, 0, 0);
+    if (s.hit && g.ui.optSoundFx) g.view.Play_Sound("AVF_MISS");
+    g.view.Draw_Map();
+    // A shot at a moving vehicle keeps no aim on its hex.
+    if (target.inMotion || target.hasMoved) {
+        o.acquiredX = NONE;
+        o.acquiredY = NONE;
+        o.acquisition = 0;
+        s.skipAcquisition = true;
+    }
+
+    Mark_Leader_And_Crew(s);
+    Settle_Rate_Of_Fire(s, false, &OrdnanceRecord::firedOrdinary, true);
+    Acquire_Target_Hex(s);
+    Spend_Covered_Arc_Change(s);
+    End_Gun_Shot(s, false);
+}
+
+} // namespace gh

@@ -1,0 +1,381 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "data/afv_names.h"
+#include "rules/fire/ordnance/gun_ammunition.h"
+#include "rules/fire/ordnance/gun_fire.h"
+#include "support/board_builder.h"
+#include "support/dice_script.h"
+#include "support/los_fixture.h"
+
+namespace gh {
+namespace {
+
+// The line-of-sight image of the open level map, painted once for all the shots here.
+const LosImage& Open_Map_Image()
+{
+    static const LosImage image = [] {
+        test::LosFixture painted;
+        painted.paint();
+        return painted.game.los;
+    }();
+    return image;
+}
+
+// An open level map: a gun at (10, 10) facing down its column, the enemy further down it. Both
+// sides are played by humans; the gun's side is phasing.
+struct GunWorld : test::LosFixture {
+    test::BoardBuilder b{doc};
+    UnitRecord* crew = nullptr;
+    OrdnanceRecord* gun = nullptr;
+    Nationality enemy = NAT_AMERICAN;
+
+    explicit GunWorld(int16_t type, Nationality side = NAT_GERMAN)
+    {
+        game.los = Open_Map_Image();
+        enemy = side == NAT_GERMAN ? NAT_AMERICAN : NAT_GERMAN;
+        doc.controllerA = doc.controllerB = CTRL_HUMAN;
+        doc.scenario.sideA = side;
+        doc.scenario.sideB = enemy;
+        doc.scenario.fogOfWar = FOW_OFF;
+        doc.scenario.contentsHidden = 0;
+        doc.scenario.currentVisibility = NONE;
+        doc.scenario.year = 1944;
+        doc.scenario.month = 7;
+        doc.phasingSide = side;
+        doc.otherSide = enemy;
+        game.ui.optSoundFx = true;
+        crew = &b.crew(10, 10, side);
+        gun = &b.manned_gun(*crew, type);
+        gun->facing = 4;
+        gun->nameIndex = type >= 4000 ? 72 + type - 4000 : type >= 3000 ? 52 + type - 3000 : type - 1000;
+        gun->rof = 2;
+        gun->breakdown = 12;
+        gun->minRange = 3;
+        gun->maxRange = 72;
+        gun->acquiredX = gun->acquiredY = NONE;
+        gun->acquisition = 0;
+        gun->directingLeader = NONE;
+        gun->smokeNumber = gun->wpNumber = NONE;
+        Select();
+    }
+
+    // The gun chosen in the selection lists, the selection passed its check.
+    void Select()
+    {
+        std::fill(std::begin(doc.selOrdnance), std::end(doc.selOrdnance), uint16_t(NONE));
+        std::fill(std::begin(doc.selOrdnanceChosen), std::end(doc.selOrdnanceChosen), 0);
+        doc.selOrdnance[0] = uint16_t(gun->id);
+        doc.selOrdnanceChosen[0] = 1;
+        doc.actingLeader = NONE;
+        doc.areaDisplay = 1;
+    }
+
+    void Dice(std::initializer_list<test::Roll> rolls) { dice.set_state(test::State_For_Rolls(rolls)); }
+
+    bool Logged(const std::string& line) const
+    {
+        auto lines = view.log_lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+};
+
+Nationality Side_Of(int type) { return type >= 4000 ? NAT_BRITISH : type >= 3000 ? NAT_AMERICAN : NAT_GERMAN; }
+
+// Every refusal comes before a die is rolled or a line logged, and changes nothing.
+TEST(GunFire, RefusalsComeBeforeAnyDieOrLogLine)
+{
+    struct Case {
+        int16_t type;
+        int year;
+        GunShot shot;
+        FireSegment segment;
+        int choice;
+        HexPair target;
+        const char* message;
+    };
+    const Case cases[] = {
+        {3003, 1943, GunShot::HeAtInfantry, FireSegment::Fire, 0, {10, 14},
+         "[US] M1 57mm AT ID#:  0  High Explosive  is Not Available for Scenario Date of  1943."},
+        {1008, 1944, GunShot::HeAtInfantry, FireSegment::Fire, 0, {10, 6}, "Target out of CA."},
+        {4003, 1944, GunShot::Area, FireSegment::Fire, 0, {10, 14},
+         "Area Target Type is not available to Orndance that cannot fire HE or when firing using HE Equivalency"},
+        {4006, 1944, GunShot::AtVehicle, FireSegment::Fire, AMMO_APDS, {10, 14},
+         "[GB] 17-Pounder AT ID#:  0  Armor Piercing Discarding Sabot  is Not Available for Scenario Date of  1944."},
+        {1013, 1944, GunShot::AtVehicle, FireSegment::Defensive, AMMO_AP, {10, 14},
+         "[GE] 7.5cm leIG 18 INF ID#: 0  does not fire  Armor Piercing  ammunition."},
+        // No effect at this range: refused before the dice, where it would have come after them.
+        {1006, 1944, GunShot::AtVehicle, FireSegment::Fire, AMMO_AP, {10, 71},
+         "[GE] 5cm PaK 38 AT ID#: 0  firing  Armor Piercing  has no effect at distance of 61 Hexes"},
+        {1000, 1944, GunShot::MortarSmoke, FireSegment::Fire, 0, {10, 14}, "[GE] 8cm GrW 34 MTR ID#: 0  does not fire WP"},
+        {1000, 1944, GunShot::MortarArea, FireSegment::Advancing, 0, {10, 14}, "MORTAR ORDNANCE has already Fired"},
+    };
+    for (const Case& c : cases) {
+        GunWorld w(c.type, Side_Of(c.type));
+        w.doc.scenario.year = int16_t(c.year);
+        w.doc.scenario.month = 8;
+        w.doc.scenario.currentVisibility = NONE;
+        if (c.segment == FireSegment::Advancing) w.gun->firedFire = 1;
+        w.b.unit(c.target.x, c.target.y, w.enemy);
+        w.b.vehicle(c.target.x, c.target.y, w.enemy);
+        w.dice.set_state(1234);
+        Gun_Fire(w.game, c.shot, c.segment, c.choice, 10, 10, c.target.x, c.target.y);
+        EXPECT_EQ(w.view.messages, (std::vector<std::string>{c.message})) << c.type;
+        EXPECT_EQ(w.dice.state(), 1234) << c.type;
+        EXPECT_TRUE(w.view.log.empty()) << c.type;
+        EXPECT_EQ(w.doc.areaDisplay, 1) << c.type;
+    }
+}
+
+TEST(GunFire, NothingToFireAtOrNothingChosenEndsSilently)
+{
+    GunWorld w(1008);
+    Ordnance_vs_Infantry_Fire(w.game, 10, 10, 10, 14);  // an empty hex
+    w.b.unit(10, 14, w.enemy);
+    w.doc.areaDisplay = 0;
+    Ordnance_vs_Infantry_Fire(w.game, 10, 10, 10, 14);  // the selection has already acted
+    w.Select();
+    w.doc.selOrdnanceChosen[0] = 0;
+    Ordnance_vs_Infantry_Fire(w.game, 10, 10, 10, 14);  // no gun chosen
+    EXPECT_TRUE(w.view.messages.empty());
+    EXPECT_TRUE(w.view.log.empty());
+}
+
+// The limited-HE guns: a total above the number fires already with the HE equivalency, a total
+// equal to it is the last HE shot; the next shot is refused.
+TEST(GunFire, HighExplosiveRunsOut)
+{
+    for (int total : {7, 8}) {
+        GunWorld w(3003, NAT_AMERICAN);
+        w.b.unit(10, 14, w.enemy);
+        w.Dice({{6, total - 4}, {6, 4}});
+        Ordnance_vs_Infantry_Fire(w.game, 10, 10, 10, 14);
+        EXPECT_EQ(w.gun->heExhausted, 1) << total;
+        EXPECT_EQ(w.Logged("High Explosive  is no longer available."), total == 8);
+        w.Select();
+        w.gun->firedFire = 0;
+        Ordnance_vs_Infantry_Fire(w.game, 10, 10, 10, 14);
+        EXPECT_EQ(w.view.messages.back(), "[US] M1 57mm AT ID#: 0  run out of  High Explosive  ammunition.");
+    }
+}
+
+// The rate of fire by segment: the red die against the rate (less the covered-arc penalty in
+// the Fire segment only); Advancing Fire never keeps it; a pinned crew never does.
+TEST(GunFire, RateOfFireBySegment)
+{
+    struct Case {
+        FireSegment segment;
+        int red;
+        bool pinned;
+        bool keeps;
+    };
+    const Case cases[] = {
+        {FireSegment::Fire, 1, false, true},       {FireSegment::Fire, 2, false, false},
+        {FireSegment::Defensive, 2, false, true},  {FireSegment::Defensive, 3, false, false},
+        {FireSegment::Advancing, 1, false, false}, {FireSegment::Fire, 1, true, false},
+    };
+    for (const Case& c : cases) {
+        GunWorld w(1008);
+        w.b.unit(10, 14, w.enemy);
+        w.gun->caRofPenalty = 1;
+        w.gun->caChangeDrm = 1;
+        w.crew->pinned = c.pinned ? 1 : 0;
+        w.Dice({{6, c.red}, {6, 6}});
+        Gun_Fire(w.game, GunShot::HeAtInfantry, c.segment, 0, 10, 10, 10, 14);
+        int32_t fired = c.segment == FireSegment::Defensive ? w.gun->firedDefensive : w.gun->firedFire;
+        std::string where = std::to_string(int(c.segment)) + " red " + std::to_string(c.red);
+        EXPECT_EQ(fired, c.keeps ? 0 : 1) << where;
+        EXPECT_EQ(w.gun->keepsRof, c.keeps ? 1 : 0) << where;
+        EXPECT_EQ(w.gun->firedOrdinary, 1) << where;
+        test::LoggedLine rof = c.keeps ? test::LoggedLine{"[GE] 7.5cm PaK 40 AT ID#: 0  Keeps its ROF", true, {128, 255, 0}}
+                                       : test::LoggedLine{"[GE] 7.5cm PaK 40 AT ID#: 0  does not keep its ROF", true, {255, 0, 0}};
+        EXPECT_NE(std::find(w.view.log.begin(), w.view.log.end(), rof), w.view.log.end()) << where;
+        // A half-squad crew is marked when the gun loses its rate of fire; a pinned one as a leader.
+        int32_t mark = c.segment == FireSegment::Defensive ? w.crew->finalFire : w.crew->fired;
+        EXPECT_EQ(mark, c.keeps ? 0 : 1) << where;
+        EXPECT_EQ(w.crew->leaderBusy, c.pinned ? 1 : 0) << where;
+        EXPECT_EQ(w.gun->caChangeDrm, 0) << "the covered-arc change is spent";
+        EXPECT_EQ(w.doc.areaDisplay, 0);
+        EXPECT_EQ(w.doc.targetHexGun, NONE);
+    }
+}
+
+// The aimed hex: -1 after the first shot at it, -2 after the second and on; another hex starts
+// again at -1. A malfunction clears it and the malfunctioned gun acquires nothing.
+TEST(GunFire, AcquisitionOfTheTargetHex)
+{
+    GunWorld w(1000);
+    w.gun->rof = 3;
+    w.b.unit(10, 22, w.enemy);
+    w.b.unit(10, 20, w.enemy);
+    const int expected[] = {-1, -2, -2};
+    for (int acquisition : expected) {
+        w.Select();
+        w.gun->firedFire = 0;
+        w.Dice({{6, 6}, {6, 5}});
+        Mortar_Ordnance_Area_Fire(w.game, 10, 10, 10, 22);
+        EXPECT_EQ(w.gun->acquiredX, 10);
+        EXPECT_EQ(w.gun->acquiredY, 22);
+        EXPECT_EQ(w.gun->acquisition, acquisition);
+    }
+    w.Select();
+    w.gun->firedFire = 0;
+    w.Dice({{6, 6}, {6, 5}});
+    Mortar_Ordnance_Area_Fire(w.game, 10, 10, 10, 20);
+    EXPECT_EQ(w.gun->acquiredY, 20);
+    EXPECT_EQ(w.gun->acquisition, -1);
+
+    w.Select();
+    w.gun->firedFire = 0;
+    w.gun->breakdown = 11;
+    w.Dice({{6, 6}, {6, 5}});
+    Mortar_Ordnance_Area_Fire(w.game, 10, 10, 10, 22);
+    EXPECT_EQ(w.gun->malfunctioned, 1);
+    EXPECT_EQ(w.gun->firedFire, 1);
+    EXPECT_EQ(w.gun->acquiredX, NONE);
+    EXPECT_EQ(w.gun->acquisition, 0);
+    EXPECT_TRUE(w.Logged("[GE] 8cm GrW 34 MTR ID#: 0   Malfunctioned  and  does not keep its ROF"));
+}
+
+TEST(GunFire, SmokeRoundsLayTheirMarker)
+{
+    struct Case {
+        FireSegment segment;
+        int smoke;
+        int16_t marker;
+    };
+    for (Case c : {Case{FireSegment::Fire, 1, SMOKE}, Case{FireSegment::Defensive, 1, SMOKE_DISPERSED},
+                   Case{FireSegment::Fire, 0, WP}, Case{FireSegment::Defensive, 0, WP_DISPERSED}}) {
+        GunWorld w(4000, NAT_BRITISH);
+        w.gun->smokeNumber = 8;
+        w.gun->wpNumber = 7;
+        w.Dice({{6, 2}, {6, 3}});
+        Gun_Fire(w.game, GunShot::MortarSmoke, c.segment, c.smoke, 10, 10, 10, 20);
+        EXPECT_EQ(w.doc.hex(10, 20).smoke, c.marker);
+        EXPECT_EQ(w.doc.hex(10, 20).smokeSide, NAT_BRITISH);
+        EXPECT_EQ(w.gun->firedSpecial, 1);
+        EXPECT_EQ(w.gun->firedOrdinary, 0);
+        EXPECT_EQ(w.doc.areaDisplay, 0);
+        EXPECT_TRUE(w.Logged(c.smoke ? "[GB] 3in MTR ID#: 0  is using Smoke Special ammunition"
+                                     : "[GB] 3in MTR ID#: 0  is using WP Special ammunition"));
+        EXPECT_EQ(w.Logged(" ----------- Performing WP Morale Check for All UNITs in the Target HEX --------- "), c.smoke == 0);
+    }
+}
+
+TEST(GunFire, ASmokeRoundThatRunsOutIsNoShot)
+{
+    GunWorld w(4000, NAT_BRITISH);
+    w.gun->smokeNumber = 8;
+    w.Dice({{6, 4}, {6, 5}});
+    Mortar_Ordnance_Smoke_WP_Fire(w.game, 1, 10, 10, 10, 20);
+    EXPECT_EQ(w.gun->smokeExhausted, 1);
+    EXPECT_EQ(w.doc.hex(10, 20).smoke, NONE);
+    EXPECT_EQ(w.gun->firedSpecial, 0);
+    EXPECT_EQ(w.doc.areaDisplay, 1) << "the selection may still fire something else";
+    EXPECT_EQ(w.view.log_lines().back(), "[GB] 3in MTR ID#: 0  run out of Smoke Special Ammunition");
+    Mortar_Ordnance_Smoke_WP_Fire(w.game, 1, 10, 10, 10, 20);
+    EXPECT_EQ(w.view.messages.back(), "[GB] 3in MTR ID#: 0  run out of Smoke Special Ammunition");
+}
+
+TEST(GunFire, SmokeRefusalsOfTheGunKinds)
+{
+    {
+        GunWorld w(1008);
+        w.gun->smokeNumber = 7;
+        w.gun->firedOrdinary = 1;
+        AT_Ordnance_Smoke_WP_Fire(w.game, 1, 10, 10, 10, 20);
+        EXPECT_EQ(w.view.messages.back(),
+                  "[GE] 7.5cm PaK 40 AT ID#: 0  already fired using HE Ammunition so it cannot fire Smoke in the current Segment");
+    }
+    {
+        GunWorld w(1021);  // an anti-aircraft gun: refused, and the selection has acted
+        AA_Ordnance_Smoke_WP_Fire(w.game, 1, 10, 10, 10, 20);
+        EXPECT_EQ(w.view.messages, (std::vector<std::string>{"[GE] 2cm FlaK 30 AA ID#: 0  does not fire Smoke"}));
+        EXPECT_EQ(w.doc.areaDisplay, 0);
+        EXPECT_TRUE(w.view.log.empty());
+    }
+    {
+        GunWorld w(2009, NAT_RUSSIAN);  // an infantry gun in a stone building: Defensive Fire only
+        w.doc.hex(10, 10).feature = 4300;
+        w.gun->smokeNumber = 8;
+        ART_Ordnance_Smoke_WP_Fire(w.game, 1, 10, 10, 10, 20);
+        EXPECT_EQ(w.view.messages.back(), "Artillery ORDNANCE cannot fire from Wood or Stone building");
+        w.Dice({{6, 1}, {6, 3}});
+        ART_Ordnance_Smoke_WP_Defensive_Fire(w.game, 1, 10, 10, 10, 20);
+        EXPECT_EQ(w.view.messages.size(), 1u);
+        EXPECT_EQ(w.gun->firedSpecial, 1);
+        EXPECT_EQ(w.gun->firedDefensive, 1) << "an artillery gun never keeps its rate of fire after Smoke";
+    }
+}
+
+// Against a vehicle: the kill roll against the final to-kill number. The vehicle's armour is
+// nil on every face, so the struck aspect does not matter here.
+struct VehicleShot {
+    GunWorld w{int16_t(4002), NAT_BRITISH};
+    AfvRecord* tank = nullptr;
+    VehicleShot()
+    {
+        tank = &w.b.vehicle(10, 14, w.enemy);
+        tank->nameIndex = 10;
+        tank->hullFrontAf = tank->hullSideAf = tank->turretFrontAf = tank->turretSideAf = 0;
+        tank->crewExposed = 1;
+        tank->stopped = 0;
+    }
+};
+
+TEST(GunFire, TheKillRollAgainstAVehicle)
+{
+    // Hotchkiss AP: to-kill 7, +1 at 3 to 6 hexes. To-hit red 1 white 2: a turret hit.
+    {
+        VehicleShot v;
+        v.w.Dice({{6, 1}, {6, 2}, {6, 5}, {6, 4}});
+        Ordnance_vs_AFV_Fire(v.w.game, AMMO_AP, 10, 10, 10, 14);
+        std::string failed = std::string("[GB] 25mm Hotchkiss AT ID#: 0  failed to penetrate AF of  ") + Afv_Name(10) +
+                             " ID#: 0  in HEX [ 10, 14 ]";
+        EXPECT_TRUE(v.w.Logged(failed));
+        EXPECT_EQ(v.tank->shocked, 0);
+    }
+    {
+        VehicleShot v;
+        v.w.Dice({{6, 1}, {6, 2}, {6, 4}, {6, 4}});
+        Ordnance_vs_AFV_Fire(v.w.game, AMMO_AP, 10, 10, 10, 14);
+        EXPECT_EQ(v.tank->shocked, 1);
+        EXPECT_EQ(v.tank->stopped, 1);
+        EXPECT_EQ(v.tank->crewExposed, 0);
+        std::string name = Afv_Name(10);
+        EXPECT_TRUE(std::find(v.w.view.log.begin(), v.w.view.log.end(),
+                              test::LoggedLine{name + " ID#: 0 is Shocked.", true, {255, 0, 0}}) != v.w.view.log.end());
+        EXPECT_TRUE(v.w.Logged(name + " ID#: 0  has Stopped  in HEX [ 10, 14 ]"));
+        EXPECT_EQ(v.w.view.sounds, (std::vector<std::string>{"AFV_STOP", "BU", "AVF_MISS"}));
+        EXPECT_EQ(v.w.gun->acquiredY, 14);
+        EXPECT_EQ(v.w.gun->acquisition, -1);
+    }
+    {
+        // Red 4 white 4: a hull hit immobilizes. A moving vehicle's hex is not acquired.
+        VehicleShot v;
+        v.tank->hasMoved = 1;
+        v.w.Dice({{6, 1}, {6, 1}, {6, 6}, {6, 6}});
+        Ordnance_vs_AFV_Fire(v.w.game, AMMO_AP, 10, 10, 10, 14);
+        EXPECT_EQ(v.tank->immobilized, 0) << "a critical hit doubles the basic to-kill number: 15 beats 12";
+        EXPECT_EQ(v.w.gun->acquiredX, NONE);
+        EXPECT_EQ(v.w.gun->acquisition, 0);
+    }
+}
+
+// In a hex of two stacks, the shot attacks the enemy vehicle, wherever its slot.
+TEST(GunFire, TheShotAttacksTheEnemyVehicleOfAMeleeHex)
+{
+    VehicleShot v;
+    AfvRecord& own = v.w.b.vehicle(10, 15, NAT_BRITISH);
+    v.w.doc.hex(10, 14).afv = uint16_t(own.id);
+    v.w.doc.hex(10, 14).afv2 = uint16_t(v.tank->id);
+    v.w.b.unit_in_second_stack(10, 14, v.w.enemy);
+    v.w.Dice({{6, 1}, {6, 2}, {6, 4}, {6, 4}});
+    Ordnance_vs_AFV_Fire(v.w.game, AMMO_AP, 10, 10, 10, 14);
+    EXPECT_EQ(v.tank->shocked, 1);
+    EXPECT_EQ(own.shocked, 0);
+}
+
+} // namespace
+} // namespace gh

@@ -52,26 +52,6 @@ void AFV_MG_First_Fire(Game&, int, int, int, int, int) {}
 void AFV_MG_Defensive_Fire(Game&, int, int, int, int, int) {}
 void AFV_MG_Advancing_Fire(Game&, int, int, int, int, int) {}
 
-void Mortar_Ordnance_Area_Fire(Game&, int, int, int, int) {}
-void Mortar_Ordnance_Area_First_Fire(Game&, int, int, int, int) {}
-void Mortar_Ordnance_Area_Defensive_Fire(Game&, int, int, int, int) {}
-void Mortar_Ordnance_Area_Advancing_Fire(Game&, int, int, int, int) {}
-void Ordnance_vs_Infantry_Fire(Game&, int, int, int, int) {}
-void Ordnance_vs_Infantry_First_Fire(Game&, int, int, int, int) {}
-void Ordnance_vs_Infantry_Defensive_Fire(Game&, int, int, int, int) {}
-void Ordnance_vs_Infantry_Advancing_Fire(Game&, int, int, int, int) {}
-void Mortar_Ordnance_Smoke_WP_Fire(Game&, int, int, int, int, int) {}
-void Mortar_Ordnance_Smoke_WP_Defensive_Fire(Game&, int, int, int, int, int) {}
-void Ordnance_vs_AFV_Fire(Game&, int, int, int, int, int) {}
-void Ordnance_vs_AFV_First_Fire(Game&, int, int, int, int, int) {}
-void Ordnance_vs_AFV_Defensive_Fire(Game&, int, int, int, int, int) {}
-void Ordnance_vs_AFV_Advancing_Fire(Game&, int, int, int, int, int) {}
-void AA_Ordnance_Smoke_WP_Fire(Game&, int, int, int, int, int) {}
-void AA_Ordnance_Smoke_WP_Defensive_Fire(Game&, int, int, int, int, int) {}
-void AT_Ordnance_Smoke_WP_Fire(Game&, int, int, int, int, int) {}
-void AT_Ordnance_Smoke_WP_Defensive_Fire(Game&, int, int, int, int, int) {}
-void ART_Ordnance_Smoke_WP_Fire(Game&, int, int, int, int, int) {}
-void ART_Ordnance_Smoke_WP_Defensive_Fire(Game&, int, int, int, int, int) {}
 
 void LATW_Fire(Game&, int, int, int, int) {}
 void LATW_First_Fire(Game&, int, int, int, int) {}
@@ -88,8 +68,6 @@ void Light_Mortar_Advancing_Fire(Game&, int, int, int, int) {}
 void Light_Mortar_Smoke_WP_Fire(Game&, int, int, int, int, int) {}
 void Light_Mortar_Smoke_WP_Defensive_Fire(Game&, int, int, int, int, int) {}
 
-void Request_OBA_Fire(Game&, int, int, int, int) {}
-void Request_OBA_Defensive_Fire(Game&, int, int, int, int) {}
 
 void Interdict_AFV_MA(Game&, int, int, int, int) {}
 void Interdict_Infantry(Game&, int, int, int, int) {}
@@ -123,7 +101,6 @@ int AFV_Fires_HEAT(Game&, int) { return 0; }
 
 void Computer_Setup_Segment(Game&) {}
 
-void Log_Fire_Report(Game&, int, int, int, int, int, int) {}
 int Check_Fire_Count(Game&, int, int, int, int) { return 1; }
 void Record_Fire(Game&, int, int, int, int) {}
 int Shift_IFT_Column_Left(int column, int n)
@@ -143,9 +120,6 @@ int Shift_IFT_Column_Left(int column, int n)
     }
     return column;
 }
-void Eliminate_AFV(Game&, int, int, int) {}
-int Target_AFV_Hull_Aspect(Game&, int, int) { return NONE; }
-int Target_AFV_Turret_Aspect(Game&, int, int) { return NONE; }
 void Play_Fire_Effects(Game&, int, int, int, int, int, int, int, int, int, int) {}
 
 } // namespace gh

@@ -93,26 +93,6 @@ void AFV_MG_Defensive_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
 void AFV_MG_Advancing_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
 
 // ordnance fire
-void Mortar_Ordnance_Area_Fire(Game& g, int sx, int sy, int tx, int ty);
-void Mortar_Ordnance_Area_First_Fire(Game& g, int sx, int sy, int tx, int ty);
-void Mortar_Ordnance_Area_Defensive_Fire(Game& g, int sx, int sy, int tx, int ty);
-void Mortar_Ordnance_Area_Advancing_Fire(Game& g, int sx, int sy, int tx, int ty);
-void Ordnance_vs_Infantry_Fire(Game& g, int sx, int sy, int tx, int ty);
-void Ordnance_vs_Infantry_First_Fire(Game& g, int sx, int sy, int tx, int ty);
-void Ordnance_vs_Infantry_Defensive_Fire(Game& g, int sx, int sy, int tx, int ty);
-void Ordnance_vs_Infantry_Advancing_Fire(Game& g, int sx, int sy, int tx, int ty);
-void Mortar_Ordnance_Smoke_WP_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
-void Mortar_Ordnance_Smoke_WP_Defensive_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
-void Ordnance_vs_AFV_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
-void Ordnance_vs_AFV_First_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
-void Ordnance_vs_AFV_Defensive_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
-void Ordnance_vs_AFV_Advancing_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
-void AA_Ordnance_Smoke_WP_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
-void AA_Ordnance_Smoke_WP_Defensive_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
-void AT_Ordnance_Smoke_WP_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
-void AT_Ordnance_Smoke_WP_Defensive_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
-void ART_Ordnance_Smoke_WP_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
-void ART_Ordnance_Smoke_WP_Defensive_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
 
 // support weapon fire
 void LATW_Fire(Game& g, int sx, int sy, int tx, int ty);
@@ -131,8 +111,6 @@ void Light_Mortar_Smoke_WP_Fire(Game& g, int button, int sx, int sy, int tx, int
 void Light_Mortar_Smoke_WP_Defensive_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
 
 // off-board artillery requests
-void Request_OBA_Fire(Game& g, int sx, int sy, int tx, int ty);
-void Request_OBA_Defensive_Fire(Game& g, int sx, int sy, int tx, int ty);
 
 // movement, rout, advance, interdiction and demolition charges
 void Interdict_AFV_MA(Game& g, int sx, int sy, int tx, int ty);
@@ -169,21 +147,11 @@ int AFV_Fires_HEAT(Game& g, int afv);
 
 // --- infantry fire and morale
 
-// The fire report: banner, the two hexes and the firing pieces of the selection.
-void Log_Fire_Report(Game& g, int fx, int fy, int tx, int ty, int mainArmament, int weapon);
 // The Defensive First Fire limit (refuses with its own message) and its record.
 int Check_Fire_Count(Game& g, int tx, int ty, int firerIsVehicle, int targetIsVehicle);
 void Record_Fire(Game& g, int tx, int ty, int firerIsVehicle, int targetIsVehicle);
 // The fire-table column n steps to the left; -1 past the first column.
 int Shift_IFT_Column_Left(int column, int n);
-
-// --- vehicle gunnery
-
-// Destroys the vehicle standing in hex (x, y), with its log line.
-void Eliminate_AFV(Game& g, int afv, int x, int y);
-// The struck hull and turret aspect of the vehicle in hex (x, y) (770..772, 773..775), NONE.
-int Target_AFV_Hull_Aspect(Game& g, int x, int y);
-int Target_AFV_Turret_Aspect(Game& g, int x, int y);
 
 // --- fire sounds and the hit animation
 

@@ -64,7 +64,11 @@ Association Decide_Association(Game& g, int radio)
     } else if (hasOne && hasTwo) {
         if (one.radio == radio || two.radio == radio) return a;
         if (one.radio == NONE && two.radio == NONE) {
-            const int pressed = g.view.Ask_Choice(ChoiceDialog::ObaModule, {IDC_OBA_1, IDC_OBA_2});
+            // The two buttons carry the calibres of the side's two modules.
+            const std::string oneName = Oba_Module_Name(one.moduleType) ? Oba_Module_Name(one.moduleType) : "";
+            const std::string twoName = Oba_Module_Name(two.moduleType) ? Oba_Module_Name(two.moduleType) : "";
+            const int pressed = g.view.Ask_Choice(ChoiceDialog::ObaModule,
+                                                  {{IDC_OBA_1, oneName, true}, {IDC_OBA_2, twoName, true}});
             if (pressed == IDC_OBA_1)
                 a.newEntry = first;
             else if (pressed == IDC_OBA_2)

@@ -167,8 +167,8 @@ void Fire_Gun_At_Vehicle(GunShotState& s)
         o.*ammo->exhausted = 1;
     }
 
-    int hull = Target_AFV_Hull_Aspect(g, s.tx, s.ty);
-    int turret = Target_AFV_Turret_Aspect(g, s.tx, s.ty);
+    int hull = Target_AFV_Hull_Aspect(g, s.tx, s.ty).v;
+    int turret = Target_AFV_Turret_Aspect(g, s.tx, s.ty).v;
     if (Is_AFV_Casemate(doc, vehicle) || Is_AFV_Halftrack(doc, vehicle) || Is_AFV_Turretless_Armoured_Car(doc, vehicle) ||
         Is_AFV_SP_Artillery(doc, vehicle)) {
         if (hull >= HULL_FRONT && hull <= HULL_REAR) turret = hull + (TURRET_FRONT - HULL_FRONT);

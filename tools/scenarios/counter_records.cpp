@@ -5,6 +5,7 @@
 
 #include "counter_data.h"
 #include "data/afv_names.h"
+#include "data/gun_tables.h"
 #include "data/unit_names.h"
 #include "data/unit_profiles.h"
 
@@ -196,10 +197,10 @@ bool Fill_Gun(ScnOrdnanceRecord& gun, int number, Nationality side, int type, in
     gun.facing = int16_t(facing);
     gun.heavyTurnFlag = d->heavyTurn;
     gun.crewMoveFlag = d->crewMoves;
-    static constexpr std::pair<CodeRange, int> kNameRows[] = {
-        {GUN_TYPES_GE, 0}, {GUN_TYPES_RU, 27}, {GUN_TYPES_US, 52}, {GUN_TYPES_GB, 72}};
-    for (const auto& [range, row] : kNameRows)
-        if (range.contains(type)) gun.nameIndex = row + (type - range.first);
+    // The gun tables hold one row per type in the order of the display names.
+    const GunTypeRow* row = Gun_Type_Row(type);
+    if (!row) return false;
+    gun.nameIndex = int32_t(row - Gun_Type_Rows().data());
     return true;
 }
 

@@ -379,3 +379,38 @@ TEST(GunFire, TheShotAttacksTheEnemyVehicleOfAMeleeHex)
 
 } // namespace
 } // namespace gh
+
+namespace gh {
+namespace {
+
+// A to-hit roll of 2 is a critical hit: the unit drawn at random is attacked alone with doubled
+// firepower, and the gun it mans is lost whatever that attack does.
+TEST(GunFire, ACriticalHitStrikesTheDrawnCrewAndItsGun)
+{
+    GunWorld w(1008);
+    UnitRecord& enemyCrew = w.b.crew(10, 14, w.enemy);
+    OrdnanceRecord& enemyGun = w.b.manned_gun(enemyCrew, 3003);
+    enemyGun.nameIndex = 55;
+    enemyGun.hitModifier = 0;
+    w.Dice({{6, 1}, {6, 1}, {1, 1}, {6, 6}, {6, 6}});
+    Ordnance_vs_Infantry_Fire(w.game, 10, 10, 10, 14);
+    EXPECT_TRUE(w.Logged(">>> vs [US] M1 57mm AT ID#: 1"));
+    EXPECT_EQ(enemyGun.eliminated, 1);
+    EXPECT_EQ(w.doc.targetHexGun, NONE);
+    EXPECT_EQ(w.gun->acquisition, -1);
+}
+
+// A gun that rubbles buildings, a KIA on the personnel of a stone building: the collapse die.
+TEST(GunFire, AHeavyInfantryGunTurnsAStoneBuildingToRubble)
+{
+    GunWorld w(1014);
+    w.doc.hex(10, 14).feature = 4300;
+    w.b.unit(10, 14, w.enemy);
+    w.Dice({{6, 1}, {6, 1}, {1, 1}, {6, 1}, {6, 1}});
+    Ordnance_vs_Infantry_Fire(w.game, 10, 10, 10, 14);
+    EXPECT_EQ(w.doc.hex(10, 14).feature, FEAT_STONE_RUBBLE);
+    EXPECT_TRUE(w.Logged("STONE building  in HEX: [ 10, 14 ]  was turned into a STONE Rubble"));
+}
+
+} // namespace
+} // namespace gh

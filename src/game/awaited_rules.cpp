@@ -78,7 +78,6 @@ void Move_Stack_With_Leader(Game&) {}
 void Assault_Move_Stack(Game&) {}
 void Run_Stack(Game&) {}
 void Run_Stack_With_Leader(Game&) {}
-void Place_Demolition_Charge(Game&) {}
 void Move_Selected_AFV(Game&) {}
 void Advance_Stack(Game&) {}
 void Low_Crawl_Stack(Game&) {}

@@ -122,7 +122,6 @@ void Move_Stack_With_Leader(Game& g);
 void Assault_Move_Stack(Game& g);
 void Run_Stack(Game& g);
 void Run_Stack_With_Leader(Game& g);
-void Place_Demolition_Charge(Game& g);
 void Move_Selected_AFV(Game& g);
 void Advance_Stack(Game& g);
 void Low_Crawl_Stack(Game& g);

@@ -4,6 +4,7 @@
 // awaited_rules.h under the same names.
 #include "game/awaited_rules.h"
 #include "rules/artillery/oba_request.h"
+#include "rules/combat/demolition_charges.h"
 #include "rules/fire/ordnance/gun_fire.h"
 #include "game/game.h"
 

@@ -4,6 +4,7 @@
 
 #include "view/qarv_view.h"
 
+#include "rules/artillery/oba_request.h"
 #include "rules/turn/segment_sequence.h"
 #include "view/command_ids.h"
 
@@ -33,7 +34,7 @@ void CQARVView::OnStartForward() {}
 void CQARVView::OnStartReverse() {}
 void CQARVView::OnStopAFV() {}
 void CQARVView::OnCrewExposedButtonedUp() {}
-void CQARVView::OnCallOBA() {}
+void CQARVView::OnCallOBA() { gh::OnCallOBA(*game_); }
 
 // --- menu commands
 

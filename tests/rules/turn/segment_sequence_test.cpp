@@ -143,10 +143,11 @@ TEST(SegmentSequence, RunsSetUpAndTwoGameTurnsSegmentBySegmentThenShowsTheOutcom
     // The rout steps draw the map once more after the computer's rout driver.
     EXPECT_EQ(calls[7], Join(Refresh(SIDE_B, SEG_ROUT_1A, false), {"Draw_Map"}));
     EXPECT_EQ(calls[8], Join(Refresh(SIDE_A, SEG_ROUT_1B, false), {"Draw_Map"}));
-    EXPECT_EQ(calls[10], Refresh(SIDE_B, SEG_CLOSE_COMBAT_1, false));
+    // The Close Combat segment starts with a clean action log for its fights.
+    EXPECT_EQ(calls[10], Join({"Log_Clear"}, Refresh(SIDE_B, SEG_CLOSE_COMBAT_1, false)));
     // Side A's Reinforcements passed through without a turn message.
     EXPECT_EQ(calls[11], Join(Passed_Through(SIDE_A, SEG_REINFORCEMENTS_2), Refresh(SIDE_A, SEG_ADMIN_2A, true)));
-    EXPECT_EQ(calls[20], Refresh(SIDE_A, SEG_CLOSE_COMBAT_2, false));
+    EXPECT_EQ(calls[20], Join({"Log_Clear"}, Refresh(SIDE_A, SEG_CLOSE_COMBAT_2, false)));
     EXPECT_EQ(calls[21], Join(Join({"Show_Turn_Message"}, Passed_Through(SIDE_B, SEG_REINFORCEMENTS_1)),
                               Refresh(SIDE_B, SEG_ADMIN_1A, true)));
     EXPECT_TRUE(f.view.messages.empty());
@@ -410,7 +411,8 @@ TEST(SegmentSequence, TheVariableEndRollComesAtTheEndOfTheGameTurn)
         const std::string line =
             endDr == 2 ? "Scenario ended because Die Roll dr 2 <= Scenario Variable End dr 2"
                        : "Failed to end Scenario because Die Roll dr 2 > Scenario Variable End dr 1";
-        EXPECT_EQ(calls, Join(Refresh(SIDE_A, SEG_CLOSE_COMBAT_2, false), {"Log_Write: ", "Log_Write: " + line}));
+        EXPECT_EQ(calls, Join(Join({"Log_Clear"}, Refresh(SIDE_A, SEG_CLOSE_COMBAT_2, false)),
+                              {"Log_Write: ", "Log_Write: " + line}));
         // The turn passes whatever the roll gave; the outcome comes with the next call.
         EXPECT_EQ(f.State(), "6023 A 2");
         EXPECT_EQ(f.doc.scenario.ended, endDr == 2 ? 1 : 0);

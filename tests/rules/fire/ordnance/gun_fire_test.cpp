@@ -414,3 +414,33 @@ TEST(GunFire, AHeavyInfantryGunTurnsAStoneBuildingToRubble)
 
 } // namespace
 } // namespace gh
+
+namespace gh {
+namespace {
+
+// Defensive First Fire at a moving squad: a hit leaves residual fire of half the firepower in
+// the hex (a 14-firepower gun leaves the 6-firepower marker), and the gun's First Fire flag.
+TEST(GunFire, FirstFireLeavesResidualFire)
+{
+    GunWorld w(1008);
+    w.doc.phasingSide = NAT_AMERICAN;  // the Americans move; the German gun fires at them
+    w.doc.otherSide = NAT_GERMAN;
+    w.gun->rof = 0;
+    UnitRecord& squad = w.b.unit(10, 14, NAT_AMERICAN);
+    squad.moved = 1;
+    w.Dice({{6, 1}, {6, 2}, {1, 1}, {6, 6}, {6, 6}});
+    Ordnance_vs_Infantry_First_Fire(w.game, 10, 10, 10, 14);
+    EXPECT_TRUE(w.view.messages.empty());
+    EXPECT_EQ(w.doc.hex(10, 14).residualFire, 7004);
+    EXPECT_EQ(w.gun->firedFirstFire, 1);
+    EXPECT_EQ(w.gun->firedFire, 0);
+    EXPECT_EQ(w.crew->finalFire, 1) << "a half-squad crew's First Fire mark";
+
+    // The same gun may not use First Fire again.
+    w.Select();
+    Ordnance_vs_Infantry_First_Fire(w.game, 10, 10, 10, 14);
+    EXPECT_EQ(w.view.messages, (std::vector<std::string>{"ORDNANCE already used Defensive First Fire"}));
+}
+
+} // namespace
+} // namespace gh

@@ -22,16 +22,11 @@ void Rotate_Turret_Key_Q(Game&) {}
 
 void Leader_Creation_Roll_Close_Combat(Game&, int, int, int, int) {}
 
-void Log_Fire_Report(Game&, int, int, int, int, int, int) {}
 Aspect Target_AFV_Hull_Aspect(Game&, int, int) { return Aspect{NONE}; }
 Aspect Target_AFV_Turret_Aspect(Game&, int, int) { return Aspect{NONE}; }
 void Computer_Defensive_First_Fire(Game&, int, int) {}
 void Eliminate_AFV(Game&, int, int, int) {}
 
-void Infantry_Fire(Game&, int, int, int, int) {}
-void Infantry_First_Fire(Game&, int, int, int, int) {}
-void Infantry_Defensive_Fire(Game&, int, int, int, int) {}
-void Infantry_Advancing_Fire(Game&, int, int, int, int) {}
 
 void AFV_MA_vs_Infantry_Fire(Game&, int, int, int, int) {}
 void AFV_MA_vs_Infantry_First_Fire(Game&, int, int, int, int) {}
@@ -100,25 +95,16 @@ int AFV_Fires_HEAT(Game&, int) { return 0; }
 
 void Computer_Setup_Segment(Game&) {}
 
-int Check_Fire_Count(Game&, int, int, int, int) { return 1; }
-void Record_Fire(Game&, int, int, int, int) {}
-int Shift_IFT_Column_Left(int column, int n)
-{
-    // The scale of firepower columns: each step left goes to the next smaller firepower of
-    // 36, 30, 24, 20, 16, 12, 8, 6, 4, 2, 1; a step from the first column leaves the table.
-    static constexpr int kScale[] = {35, 29, 23, 19, 15, 11, 7, 5, 3, 1, 0};
-    for (int i = 0; i < n; ++i) {
-        if (column <= 0) return -1;
-        int next = 0;
-        for (int c : kScale)
-            if (c < column) {
-                next = c;
-                break;
-            }
-        column = next;
-    }
-    return column;
-}
+void ATR_vs_AFV_Fire(Game&, int, int, int, int) {}
+void ATR_vs_AFV_Defensive_Fire(Game&, int, int, int, int) {}
+void ATR_vs_AFV_Advancing_Fire(Game&, int, int, int, int) {}
+void Flame_Thrower_vs_AFV_Fire(Game&, int, int, int, int) {}
+void Flame_Thrower_vs_AFV_Defensive_Fire(Game&, int, int, int, int) {}
+void Flame_Thrower_vs_AFV_Advancing_Fire(Game&, int, int, int, int) {}
+void ATR_vs_AFV_First_Fire(Game&, int, int, int, int) {}
+void Flame_Thrower_vs_AFV_First_Fire(Game&, int, int, int, int) {}
+void Apply_IFT_Result_To_AFV_Crew(Game&, IftResult, int) {}
+
 void Play_Fire_Effects(Game&, int, int, int, int, int, int, int, int, int, int) {}
 
 } // namespace gh

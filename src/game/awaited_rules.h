@@ -55,8 +55,6 @@ Aspect Target_AFV_Hull_Aspect(Game& g, int x, int y);
 Aspect Target_AFV_Turret_Aspect(Game& g, int x, int y);
 // The computer defender may fire at the pieces that just moved into or acted in hex (x, y).
 void Computer_Defensive_First_Fire(Game& g, int x, int y);
-// The fire banner and the firer and target lines of an attack.
-void Log_Fire_Report(Game& g, int firerX, int firerY, int targetX, int targetY, int mainArmament, int weapon);
 // Destroys a vehicle: its hex slot empties, a wreck is left and the loss is counted and logged.
 void Eliminate_AFV(Game& g, int afv, int x, int y);
 
@@ -66,11 +64,6 @@ void Eliminate_AFV(Game& g, int afv, int x, int y);
 // 0 for white phosphorus where a mortar or gun fires them). The movement, rout and advance
 // routines act on the selection and g.ui.targetHex.
 
-// infantry fire (the infantry fire issue)
-void Infantry_Fire(Game& g, int sx, int sy, int tx, int ty);
-void Infantry_First_Fire(Game& g, int sx, int sy, int tx, int ty);
-void Infantry_Defensive_Fire(Game& g, int sx, int sy, int tx, int ty);
-void Infantry_Advancing_Fire(Game& g, int sx, int sy, int tx, int ty);
 
 // vehicle gunnery
 void AFV_MA_vs_Infantry_Fire(Game& g, int sx, int sy, int tx, int ty);
@@ -144,15 +137,21 @@ int AFV_Fires_APDS(Game& g, int afv);
 int AFV_Fires_HEAT(Game& g, int afv);
 
 
-// --- infantry fire and morale
+// --- support weapons and vehicle crews under infantry fire
 
-// The Defensive First Fire limit (refuses with its own message) and its record.
-int Check_Fire_Count(Game& g, int tx, int ty, int firerIsVehicle, int targetIsVehicle);
-void Record_Fire(Game& g, int tx, int ty, int firerIsVehicle, int targetIsVehicle);
-// The fire-table column n steps to the left; -1 past the first column.
-int Shift_IFT_Column_Left(int column, int n);
+// The whole attack of the chosen anti-tank rifle (flame thrower) on the vehicle of the target hex.
+void ATR_vs_AFV_Fire(Game& g, int firerX, int firerY, int targetX, int targetY);
+void ATR_vs_AFV_Defensive_Fire(Game& g, int firerX, int firerY, int targetX, int targetY);
+void ATR_vs_AFV_Advancing_Fire(Game& g, int firerX, int firerY, int targetX, int targetY);
+void Flame_Thrower_vs_AFV_Fire(Game& g, int firerX, int firerY, int targetX, int targetY);
+void Flame_Thrower_vs_AFV_Defensive_Fire(Game& g, int firerX, int firerY, int targetX, int targetY);
+void Flame_Thrower_vs_AFV_Advancing_Fire(Game& g, int firerX, int firerY, int targetX, int targetY);
+void ATR_vs_AFV_First_Fire(Game& g, int firerX, int firerY, int targetX, int targetY);
+void Flame_Thrower_vs_AFV_First_Fire(Game& g, int firerX, int firerY, int targetX, int targetY);
+// One fire-table result applied to the exposed crew of a vehicle.
+void Apply_IFT_Result_To_AFV_Crew(Game& g, IftResult result, int afv);
 
-// --- fire sounds and the hit animation
+// --- fire effects
 
 // The firing sound of the flags, the gun or the vehicle, then the hit animation on the fire target.
 void Play_Fire_Effects(Game& g, int rifle, int machineGun, int flameThrower, int bazooka, int piat, int lightMortar,

@@ -7,6 +7,8 @@
 #include "rules/combat/demolition_charges.h"
 #include "rules/fire/ordnance/gun_fire.h"
 #include "game/game.h"
+#include "rules/fire/infantry/infantry_fire.h"
+#include "rules/fire/infantry/infantry_first_fire.h"
 
 namespace gh {
 

@@ -12,6 +12,7 @@
 #include "game/selection.h"
 #include "game/text_format.h"
 #include "rules/artillery/oba_modules.h"
+#include "rules/fire/infantry/fire_report.h"
 #include "state/oba_module_table.h"
 #include "state/side_lookups.h"
 

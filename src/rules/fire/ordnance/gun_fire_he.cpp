@@ -34,6 +34,7 @@
 #include "rules/fire/ordnance/rubble.h"
 #include "rules/fire/ordnance/to_hit_numbers.h"
 #include "state/side_lookups.h"
+#include "rules/fire/infantry/fire_records.h"
 
 namespace gh {
 

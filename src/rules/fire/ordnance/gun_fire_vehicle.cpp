@@ -25,6 +25,7 @@
 #include "rules/fire/ordnance/gun_shot.h"
 #include "rules/fire/ordnance/to_hit_numbers.h"
 #include "state/side_lookups.h"
+#include "rules/fire/infantry/fire_records.h"
 
 namespace gh {
 

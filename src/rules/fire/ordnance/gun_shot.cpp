@@ -20,6 +20,9 @@
 #include "rules/fire/ordnance/fire_text.h"
 #include "rules/fire/ordnance/to_hit_numbers.h"
 #include "state/side_lookups.h"
+#include "rules/fire/infantry/fire_records.h"
+#include "rules/fire/infantry/fire_report.h"
+#include "rules/fire/infantry/residual_fire.h"
 
 namespace gh {
 

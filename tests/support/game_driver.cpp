@@ -86,6 +86,10 @@ void TranscriptView::Log_Write_Color(const std::string& line, LogColour colour)
 
 bool TranscriptView::Ask_Yes_No(const std::string& question)
 {
+    if (yesNoAnswers.empty() && answerYesNo) {
+        yesNoAnswers.push_back(answerYesNo());
+        givenAnswers.push_back(yesNoAnswers.back() ? "yes" : "no");
+    }
     if (yesNoAnswers.empty() && unanswered.empty()) unanswered = question;
     const bool answer = RecordingView::Ask_Yes_No(question);
     calls.back() += answer ? " -> Yes" : " -> No";
@@ -94,6 +98,11 @@ bool TranscriptView::Ask_Yes_No(const std::string& question)
 
 int TranscriptView::Ask_Choice(ChoiceDialog dialog, const std::vector<ChoiceButton>& buttons)
 {
+    if (choiceAnswers.empty() && answerChoice) {
+        const int given = answerChoice(offeredButtons);
+        choiceAnswers.push_back(given);
+        givenAnswers.push_back(given == NONE ? "cancel" : std::to_string(given));
+    }
     if (choiceAnswers.empty() && unanswered.empty()) unanswered = "choice " + Dialog_Text(dialog);
     const int answer = RecordingView::Ask_Choice(dialog, buttons);
     // The offered buttons by id; a disabled one in brackets.
@@ -207,6 +216,12 @@ void GameDriver::Flush_Calls()
 
 bool GameDriver::Input_Done(int lineNumber, const std::string& why, int outcome)
 {
+    if (outcome == int(InputOutcome::NotBuilt) && skipNotBuilt) {
+        // Nothing of the game was touched: the input is left out as if never made.
+        transcript_.pop_back();
+        skippedNotBuilt = true;
+        return true;
+    }
     Flush_Calls();
     if (outcome == int(InputOutcome::NotBuilt)) return Fail(lineNumber, "not built yet: " + why);
     if (outcome == int(InputOutcome::Refused)) return Fail(lineNumber, why);
@@ -333,6 +348,8 @@ bool GameDriver::Execute(const std::vector<std::string>& words, int lineNumber)
     // --- the inputs of a running game
     if (!running()) return false;
     view_.unanswered.clear();
+    view_.givenAnswers.clear();
+    skippedNotBuilt = false;
     int x = 0, y = 0;
     if (command == "click" || command == "select") {
         if (!hex(x, y)) return false;

@@ -62,6 +62,11 @@ public:
     void Draw_Turn_Segment_Header(Nationality side, Segment segment) override;
 
     std::string unanswered;    // the first question asked with no answer scripted
+    // When set, a question with no answer scripted is answered by these (the random player),
+    // and each answer so given is kept, as its script word, in givenAnswers.
+    std::function<bool()> answerYesNo;
+    std::function<int(const std::vector<int>& offered)> answerChoice;
+    std::vector<std::string> givenAnswers;
     const CQARVDoc* doc = nullptr;  // the game whose turn the segment lines show
     std::string segmentShown;  // the last turn, segment and side written
 };
@@ -94,6 +99,10 @@ public:
     // Called after every input (the soak checks the invariants here); a non-empty answer is an
     // error at that input's line.
     std::function<std::string(Game&)> afterInput;
+    // When set, an input whose routine is still to come is left out of the transcript and is no
+    // error (the random player tries inputs whatever is built); skippedNotBuilt tells it so.
+    bool skipNotBuilt = false;
+    bool skippedNotBuilt = false;
     // The directory of the shipped scenarios.
     std::string scenariosDir;
 

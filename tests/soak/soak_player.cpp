@@ -1,0 +1,101 @@
+#include "soak/soak_player.h"
+
+#include "board/game_invariants.h"
+#include "game/game.h"
+
+namespace gh::test {
+namespace {
+
+std::string Joined(const std::vector<std::string>& breaches)
+{
+    std::string text = "game invariants broken:";
+    for (const std::string& breach : breaches) text += "\n  " + breach;
+    return text;
+}
+
+} // namespace
+
+SoakPlayer::SoakPlayer(SoakOptions options) : options_(std::move(options)), random_(options_.seed)
+{
+    driver_.skipNotBuilt = true;
+    driver_.view().answerYesNo = [this] { return Soak_Pick(random_, 2) == 1; };
+    driver_.view().answerChoice = [this](const std::vector<int>& offered) {
+        const int pick = Soak_Pick(random_, int(offered.size()) + 1);
+        return pick == int(offered.size()) ? int(NONE) : offered[size_t(pick)];
+    };
+    if (options_.checkInvariants)
+        driver_.afterInput = [](Game& g) {
+            const std::vector<std::string> breaches = Check_Game_Invariants_Quick(g.doc);
+            return breaches.empty() ? std::string() : Joined(breaches);
+        };
+}
+
+std::string SoakPlayer::script() const
+{
+    std::string text = "# random play: seed " + std::to_string(options_.seed) + ", " +
+                       std::to_string(inputs_) + " inputs\n";
+    for (const std::string& line : script_) text += line + "\n";
+    return text;
+}
+
+// One script line through the driver; the answers the player gave to its questions go into the
+// script before it, so that a replay gives them again.
+bool SoakPlayer::Run(const std::string& line, bool recorded)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = driver_.Run_Line(line, 0);
+    lastTime_ = std::chrono::steady_clock::now() - start;
+    if (recorded && !driver_.skippedNotBuilt) {
+        for (const std::string& answer : driver_.view().givenAnswers) script_.push_back("answer " + answer);
+        script_.push_back(line);
+    }
+    if (!ok) {
+        // The line of the input in script(), after its header line and the answers before it.
+        const std::string& error = driver_.error();
+        error_ = "line " + std::to_string(script_.size() + 1) + error.substr(error.find(':'));
+    }
+    return ok;
+}
+
+bool SoakPlayer::Start()
+{
+    const std::string dice = "dice " + std::to_string(options_.seed & 0xffff);
+    const std::string start = "scenario \"" + options_.scenario + "\"";
+    return Run(dice, true) && Run(start, true);
+}
+
+bool SoakPlayer::Step()
+{
+    const Game& g = driver_.game();
+    int total = 0;
+    bool possible[64] = {};
+    for (int i = 0; i < SOAK_INPUT_COUNT; ++i)
+        if ((possible[i] = SOAK_INPUTS[i].possible(g))) total += SOAK_INPUTS[i].weight;
+    int pick = Soak_Pick(random_, total);
+    int row = 0;
+    for (; row < SOAK_INPUT_COUNT; ++row) {
+        if (!possible[row]) continue;
+        if (pick < SOAK_INPUTS[row].weight) break;
+        pick -= SOAK_INPUTS[row].weight;
+    }
+    lastKind_ = SOAK_INPUTS[row].name;
+    lastInput_ = SOAK_INPUTS[row].make(g, random_);
+    ++inputs_;
+    if (!Run(lastInput_, true)) return false;
+
+    if (options_.reloadEvery > 0 && inputs_ % options_.reloadEvery == 0) {
+        if (options_.checkInvariants) {
+            const std::vector<std::string> breaches = Check_Game_Invariants(driver_.game().doc);
+            if (!breaches.empty()) {
+                error_ = "before saving: " + Joined(breaches);
+                return false;
+            }
+        }
+        const std::chrono::nanoseconds inputTime = lastTime_;
+        if (!Run("save", true) || !Run("reload", true)) return false;
+        lastTime_ = inputTime;
+    }
+    return true;
+}
+
+} // namespace gh::test

@@ -1,0 +1,59 @@
+#pragma once
+// The random player of the soak: on a shipped scenario it keeps choosing among the inputs a
+// player could make (the rows of soak_inputs.cpp), answers questions at random, checks the game
+// invariants after every input and saves and reloads the game every few hundred inputs. Every
+// input is a script line of the headless driver, so the run so far is a script that
+// grimhollow-replay plays again exactly.
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "soak/soak_inputs.h"
+#include "support/game_driver.h"
+
+namespace gh::test {
+
+struct SoakOptions {
+    std::string scenario;           // name of a shipped scenario
+    uint32_t seed = 1;              // the player's random stream; the dice start at its low 16 bits
+    int reloadEvery = 500;          // inputs between a save and reload (0: never)
+    bool checkInvariants = true;    // the quick check after every input, the full one at a reload
+};
+
+class SoakPlayer {
+public:
+    explicit SoakPlayer(SoakOptions options);
+
+    // Starts the scenario; false with error() when it does not start.
+    bool Start();
+    // Makes one input (and, when due, a save and reload); false with error() on a breach.
+    bool Step();
+
+    int inputs() const { return inputs_; }
+    // The script line and generator of the last input, and how long the game took to answer it.
+    const std::string& last_input() const { return lastInput_; }
+    const char* last_kind() const { return lastKind_; }
+    std::chrono::nanoseconds last_time() const { return lastTime_; }
+    // The script of the run so far (answers given included), ready for grimhollow-replay.
+    std::string script() const;
+    const std::string& error() const { return error_; }
+    GameDriver& driver() { return driver_; }
+
+private:
+    bool Run(const std::string& line, bool recorded);
+
+    SoakOptions options_;
+    SoakRandom random_;
+    GameDriver driver_;
+    std::vector<std::string> script_;
+    int inputs_ = 0;
+    std::string lastInput_;
+    const char* lastKind_ = "";
+    std::chrono::nanoseconds lastTime_{0};
+    std::string error_;
+};
+
+} // namespace gh::test

@@ -115,7 +115,7 @@ TEST(GoldenDiff, PointsAtTheFirstDifferingLine)
     const std::vector<std::string> actual{"a", "b", "X", "d", "e"};
     EXPECT_EQ(test::Golden_Diff(expected, expected, "golden"), "");
     EXPECT_EQ(test::Golden_Diff(expected, actual, "golden"),
-              "first difference at line 3 of golden\n a\n b\n+X\n-c\nexpected 5 lines, got 5\n");
+              "first difference at line 3 of golden\n a\n b\n-c\n+X\n d\n e\nexpected 5 lines, got 5\n");
     EXPECT_EQ(test::Golden_Diff({"a"}, {"a", "b"}, "golden"),
               "first difference at line 2 of golden\n a\n+b\nexpected 1 lines, got 2\n");
 }

@@ -19,9 +19,13 @@ SoakPlayer::SoakPlayer(SoakOptions options) : options_(std::move(options)), rand
 {
     driver_.skipNotBuilt = true;
     driver_.view().answerYesNo = [this] { return Soak_Pick(random_, 2) == 1; };
-    driver_.view().answerChoice = [this](const std::vector<int>& offered) {
-        const int pick = Soak_Pick(random_, int(offered.size()) + 1);
-        return pick == int(offered.size()) ? int(NONE) : offered[size_t(pick)];
+    // A player presses one of the enabled buttons, or closes the dialog.
+    driver_.view().answerChoice = [this](const std::vector<ChoiceButton>& buttons) {
+        std::vector<int> enabled;
+        for (const ChoiceButton& b : buttons)
+            if (b.enabled) enabled.push_back(b.id);
+        const int pick = Soak_Pick(random_, int(enabled.size()) + 1);
+        return pick == int(enabled.size()) ? int(NONE) : enabled[size_t(pick)];
     };
     if (options_.checkInvariants)
         driver_.afterInput = [](Game& g) {

@@ -1,6 +1,8 @@
 #include "support/game_driver.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +14,7 @@
 #include "session/fire_choice.h"
 #include "session/player_inputs.h"
 #include "state/saved_game.h"
+#include "state/saved_game_image.h"
 #include "support/los_fixture.h"
 
 namespace gh::test {
@@ -99,7 +102,7 @@ bool TranscriptView::Ask_Yes_No(const std::string& question)
 int TranscriptView::Ask_Choice(ChoiceDialog dialog, const std::vector<ChoiceButton>& buttons)
 {
     if (choiceAnswers.empty() && answerChoice) {
-        const int given = answerChoice(offeredButtons);
+        const int given = answerChoice(buttons);
         choiceAnswers.push_back(given);
         givenAnswers.push_back(given == NONE ? "cancel" : std::to_string(given));
     }
@@ -130,8 +133,23 @@ void TranscriptView::Draw_Turn_Segment_Header(Nationality side, Segment segment)
 
 std::string Saved_Game_Digest(const CQARVDoc& doc)
 {
+    std::vector<uint8_t> bytes = Saved_Game_Bytes(doc);
+    // The scenario's file is saved with its full path, which names the build folder: the digest
+    // takes its file name alone, so that every checkout gives the same digest.
+    size_t at = sizeof(int16_t);
+    for (const SavedBlock<const uint8_t>& block : Saved_Blocks(doc)) {
+        if (block.data == reinterpret_cast<const uint8_t*>(&doc.scenario)) break;
+        at += block.size;
+    }
+    const size_t field = at + offsetof(ScenarioRecord, scenarioFile);
+    const size_t size = sizeof doc.scenario.scenarioFile;
+    const std::string path(doc.scenario.scenarioFile, strnlen(doc.scenario.scenarioFile, size));
+    const std::string name = path.substr(path.find_last_of("/\\") == std::string::npos ? 0 : path.find_last_of("/\\") + 1);
+    std::fill(bytes.begin() + long(field), bytes.begin() + long(field + size), uint8_t(0));
+    std::copy(name.begin(), name.end(), bytes.begin() + long(field));
+
     uint64_t hash = 0xcbf29ce484222325ull;
-    for (uint8_t byte : Saved_Game_Bytes(doc)) {
+    for (uint8_t byte : bytes) {
         hash ^= byte;
         hash *= 0x100000001b3ull;
     }

@@ -65,7 +65,7 @@ public:
     // When set, a question with no answer scripted is answered by these (the random player),
     // and each answer so given is kept, as its script word, in givenAnswers.
     std::function<bool()> answerYesNo;
-    std::function<int(const std::vector<int>& offered)> answerChoice;
+    std::function<int(const std::vector<ChoiceButton>& buttons)> answerChoice;
     std::vector<std::string> givenAnswers;
     const CQARVDoc* doc = nullptr;  // the game whose turn the segment lines show
     std::string segmentShown;  // the last turn, segment and side written

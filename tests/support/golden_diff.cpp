@@ -39,21 +39,22 @@ std::string Golden_Diff(const std::vector<std::string>& expected, const std::vec
         for (size_t j = m; j-- > 0;)
             lcs[i][j] = expected[head + i] == actual[head + j] ? uint16_t(lcs[i + 1][j + 1] + 1)
                                                                : std::max(lcs[i + 1][j], lcs[i][j + 1]);
-    size_t i = 0, j = 0, shown = 0;
-    while ((i < n || j < m) && shown < maxLines) {
+    // Removed lines first, then added ones; three unchanged lines after a change end the hunk.
+    size_t i = 0, j = 0, shown = 0, calm = 0;
+    while ((i < n || j < m) && shown < maxLines && calm < 3) {
         if (i < n && j < m && expected[head + i] == actual[head + j]) {
             out += " " + expected[head + i] + "\n";
-            ++i, ++j;
-        } else if (j < m && (i == n || lcs[i][j + 1] >= lcs[i + 1][j])) {
-            out += "+" + actual[head + j] + "\n";
-            ++j;
-        } else {
+            ++i, ++j, ++calm;
+        } else if (i < n && (j == m || lcs[i + 1][j] >= lcs[i][j + 1])) {
             out += "-" + expected[head + i] + "\n";
-            ++i;
+            ++i, calm = 0;
+        } else {
+            out += "+" + actual[head + j] + "\n";
+            ++j, calm = 0;
         }
         ++shown;
     }
-    if (i < n || j < m) out += "... (more differences)\n";
+    if (shown >= maxLines && (i < n || j < m)) out += "... (more differences)\n";
     out += "expected " + std::to_string(expected.size()) + " lines, got " + std::to_string(actual.size()) + "\n";
     return out;
 }

@@ -9,9 +9,9 @@ namespace gh::test {
 
 std::vector<std::string> Split_Lines(const std::string& text);
 
-// "first difference at line N of NAME" with a few lines of context before it, then the
-// differing stretch as "-expected" / "+actual" lines (a line-by-line diff of the stretch where
-// the two part, cut after maxLines lines).
+// "first difference at line N of NAME" with a few lines of context before it, then the first
+// differing stretch as "-expected" / "+actual" lines with three unchanged lines after it (cut
+// after maxLines lines), and the two lengths.
 std::string Golden_Diff(const std::vector<std::string>& expected, const std::vector<std::string>& actual,
                         const std::string& expectedName, size_t maxLines = 40);
 

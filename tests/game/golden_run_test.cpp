@@ -99,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptError{"scenario \"First Light at Hollin Cross\"\nclick 3 -1\n", "line 2: hex (3, -1) is off the map"},
         ScriptError{"scenario \"First Light at Hollin Cross\"\nlines 8\n",
                     "line 2: no line with item code 8 in the set-up tree"},
+        ScriptError{"scenario \"First Light at Hollin Cross\"\ncomputer\n",
+                    "line 2: not built yet: the ComputerStep button is still to come"},
         ScriptError{"scenario \"First Light at Hollin Cross\"\nbutton StopAfv\n",
                     "line 2: not built yet: the StopAfv button is still to come"},
         ScriptError{"scenario \"First Light at Hollin Cross\"\nbutton TransferWeapons\n",

@@ -55,6 +55,9 @@ std::string Golden_Diff(const std::vector<std::string>& expected, const std::vec
         ++shown;
     }
     if (shown >= maxLines && (i < n || j < m)) out += "... (more differences)\n";
+    // The unchanged end shows the lines after the change when the stretch ran out first.
+    for (size_t k = 0; i == n && j == m && calm < 3 && k < tail; ++k, ++calm)
+        out += " " + expected[expected.size() - tail + k] + "\n";
     out += "expected " + std::to_string(expected.size()) + " lines, got " + std::to_string(actual.size()) + "\n";
     return out;
 }

@@ -44,6 +44,12 @@ namespace {
 
 enum class FireMode { First, Subsequent, Final };
 
+const char* Unit_Name_Or_Empty(int unitType)
+{
+    const char* name = Unit_Type_Name(unitType);
+    return name ? name : "";
+}
+
 FireMode Unit_Mode(const UnitRecord& u)
 {
     if (!u.firstFire && !u.finalFireMark) return FireMode::First;
@@ -626,7 +632,7 @@ void FPF_Morale_Check(Game& g, int red, int white, int fx, int fy)
         auto breakLeader = [&](int roll) {
             Break_Unit(l);
             g.view.Log_Write_Color(Format_Text("%s ID#: %d is Broken, Failed Defensive Final Fire Morale Check",
-                                               Unit_Type_Name(l.unitType), int(l.id)),
+                                               Unit_Name_Or_Empty(l.unitType), int(l.id)),
                                    LOG_RED);
             Enter_Leader_Loss_Task_Check(doc, leader);
             Experience_Check(g, leader, roll);
@@ -654,7 +660,7 @@ void FPF_Morale_Check(Game& g, int red, int white, int fx, int fy)
         UnitRecord& u = doc.units[unit];
         auto brokenLine = [&] {
             g.view.Log_Write_Color(Format_Text("%s ID#: %d is Broken, Failed Defensive Final Fire Morale Check",
-                                               Unit_Type_Name(u.unitType), int(u.id)),
+                                               Unit_Name_Or_Empty(u.unitType), int(u.id)),
                                    LOG_RED);
         };
         if (t == 12) {

@@ -1,5 +1,7 @@
 #include "game/awaited_rules.h"
 
+#include "game/game.h"
+
 #include "state/codes.h"
 
 namespace gh {
@@ -27,56 +29,62 @@ Aspect Target_AFV_Turret_Aspect(Game&, int, int) { return Aspect{NONE}; }
 void Computer_Defensive_First_Fire(Game&, int, int) {}
 void Eliminate_AFV(Game&, int, int, int) {}
 
+<<<<<<< HEAD
+=======
+void Infantry_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "Infantry_Fire"; }
+void Infantry_First_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "Infantry_First_Fire"; }
+void Infantry_Defensive_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "Infantry_Defensive_Fire"; }
+void Infantry_Advancing_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "Infantry_Advancing_Fire"; }
+>>>>>>> dac1e2c (Right click through the engine's inputs: a click that reaches a routine still to come says so; golden digests leave out where the game was built (the saved scenario path), so a run gives one digest in every checkout (first_light_full_pass's digest line rewritten for that))
 
-void AFV_MA_vs_Infantry_Fire(Game&, int, int, int, int) {}
-void AFV_MA_vs_Infantry_First_Fire(Game&, int, int, int, int) {}
-void AFV_MA_vs_Infantry_Defensive_Fire(Game&, int, int, int, int) {}
-void AFV_MA_vs_Infantry_Advancing_Fire(Game&, int, int, int, int) {}
-void AFV_MA_Area_Fire(Game&, int, int, int, int) {}
-void AFV_MA_Area_First_Fire(Game&, int, int, int, int) {}
-void AFV_MA_Area_Defensive_Fire(Game&, int, int, int, int) {}
-void AFV_MA_Area_Advancing_Fire(Game&, int, int, int, int) {}
-void AFV_MA_vs_AFV_Fire(Game&, int, int, int, int, int) {}
-void AFV_MA_vs_AFV_First_Fire(Game&, int, int, int, int, int) {}
-void AFV_MA_vs_AFV_Defensive_Fire(Game&, int, int, int, int, int) {}
-void AFV_MA_vs_AFV_Advancing_Fire(Game&, int, int, int, int, int) {}
-void AFV_MA_Smoke_WP_Fire(Game&, int, int, int, int, int) {}
-void AFV_MA_Smoke_WP_Defensive_Fire(Game&, int, int, int, int, int) {}
-void AFV_MG_Fire(Game&, int, int, int, int, int) {}
-void AFV_MG_First_Fire(Game&, int, int, int, int, int) {}
-void AFV_MG_Defensive_Fire(Game&, int, int, int, int, int) {}
-void AFV_MG_Advancing_Fire(Game&, int, int, int, int, int) {}
-
-
-void LATW_Fire(Game&, int, int, int, int) {}
-void LATW_First_Fire(Game&, int, int, int, int) {}
-void LATW_Defensive_Fire(Game&, int, int, int, int) {}
-void LATW_Advancing_Fire(Game&, int, int, int, int) {}
-void MOL_P_Fire(Game&, int, int, int, int) {}
-void MOL_P_First_Fire(Game&, int, int, int, int) {}
-void MOL_P_Defensive_Fire(Game&, int, int, int, int) {}
-void MOL_P_Advancing_Fire(Game&, int, int, int, int) {}
-void Light_Mortar_Fire(Game&, int, int, int, int) {}
-void Light_Mortar_First_Fire(Game&, int, int, int, int) {}
-void Light_Mortar_Defensive_Fire(Game&, int, int, int, int) {}
-void Light_Mortar_Advancing_Fire(Game&, int, int, int, int) {}
-void Light_Mortar_Smoke_WP_Fire(Game&, int, int, int, int, int) {}
-void Light_Mortar_Smoke_WP_Defensive_Fire(Game&, int, int, int, int, int) {}
+void AFV_MA_vs_Infantry_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_vs_Infantry_Fire"; }
+void AFV_MA_vs_Infantry_First_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_vs_Infantry_First_Fire"; }
+void AFV_MA_vs_Infantry_Defensive_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_vs_Infantry_Defensive_Fire"; }
+void AFV_MA_vs_Infantry_Advancing_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_vs_Infantry_Advancing_Fire"; }
+void AFV_MA_Area_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_Area_Fire"; }
+void AFV_MA_Area_First_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_Area_First_Fire"; }
+void AFV_MA_Area_Defensive_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_Area_Defensive_Fire"; }
+void AFV_MA_Area_Advancing_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_Area_Advancing_Fire"; }
+void AFV_MA_vs_AFV_Fire(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_vs_AFV_Fire"; }
+void AFV_MA_vs_AFV_First_Fire(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_vs_AFV_First_Fire"; }
+void AFV_MA_vs_AFV_Defensive_Fire(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_vs_AFV_Defensive_Fire"; }
+void AFV_MA_vs_AFV_Advancing_Fire(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_vs_AFV_Advancing_Fire"; }
+void AFV_MA_Smoke_WP_Fire(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_Smoke_WP_Fire"; }
+void AFV_MA_Smoke_WP_Defensive_Fire(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_Smoke_WP_Defensive_Fire"; }
+void AFV_MG_Fire(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "AFV_MG_Fire"; }
+void AFV_MG_First_Fire(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "AFV_MG_First_Fire"; }
+void AFV_MG_Defensive_Fire(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "AFV_MG_Defensive_Fire"; }
+void AFV_MG_Advancing_Fire(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "AFV_MG_Advancing_Fire"; }
 
 
-void Interdict_AFV_MA(Game&, int, int, int, int) {}
-void Interdict_Infantry(Game&, int, int, int, int) {}
-void Interdict_AFV_MG(Game&, int, int, int, int, int) {}
-void Move_Stack(Game&) {}
-void Move_Stack_Wounded_Leader(Game&) {}
-void Move_Stack_With_Leader(Game&) {}
-void Assault_Move_Stack(Game&) {}
-void Run_Stack(Game&) {}
-void Run_Stack_With_Leader(Game&) {}
-void Move_Selected_AFV(Game&) {}
-void Advance_Stack(Game&) {}
-void Low_Crawl_Stack(Game&) {}
-void Rout_Move_Stack(Game&) {}
+void LATW_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "LATW_Fire"; }
+void LATW_First_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "LATW_First_Fire"; }
+void LATW_Defensive_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "LATW_Defensive_Fire"; }
+void LATW_Advancing_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "LATW_Advancing_Fire"; }
+void MOL_P_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "MOL_P_Fire"; }
+void MOL_P_First_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "MOL_P_First_Fire"; }
+void MOL_P_Defensive_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "MOL_P_Defensive_Fire"; }
+void MOL_P_Advancing_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "MOL_P_Advancing_Fire"; }
+void Light_Mortar_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "Light_Mortar_Fire"; }
+void Light_Mortar_First_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "Light_Mortar_First_Fire"; }
+void Light_Mortar_Defensive_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "Light_Mortar_Defensive_Fire"; }
+void Light_Mortar_Advancing_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "Light_Mortar_Advancing_Fire"; }
+void Light_Mortar_Smoke_WP_Fire(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "Light_Mortar_Smoke_WP_Fire"; }
+void Light_Mortar_Smoke_WP_Defensive_Fire(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "Light_Mortar_Smoke_WP_Defensive_Fire"; }
+
+void Interdict_AFV_MA(Game& g, int, int, int, int) { g.awaitedRoutineReached = "Interdict_AFV_MA"; }
+void Interdict_Infantry(Game& g, int, int, int, int) { g.awaitedRoutineReached = "Interdict_Infantry"; }
+void Interdict_AFV_MG(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "Interdict_AFV_MG"; }
+void Move_Stack(Game& g) { g.awaitedRoutineReached = "Move_Stack"; }
+void Move_Stack_Wounded_Leader(Game& g) { g.awaitedRoutineReached = "Move_Stack_Wounded_Leader"; }
+void Move_Stack_With_Leader(Game& g) { g.awaitedRoutineReached = "Move_Stack_With_Leader"; }
+void Assault_Move_Stack(Game& g) { g.awaitedRoutineReached = "Assault_Move_Stack"; }
+void Run_Stack(Game& g) { g.awaitedRoutineReached = "Run_Stack"; }
+void Run_Stack_With_Leader(Game& g) { g.awaitedRoutineReached = "Run_Stack_With_Leader"; }
+void Move_Selected_AFV(Game& g) { g.awaitedRoutineReached = "Move_Selected_AFV"; }
+void Advance_Stack(Game& g) { g.awaitedRoutineReached = "Advance_Stack"; }
+void Low_Crawl_Stack(Game& g) { g.awaitedRoutineReached = "Low_Crawl_Stack"; }
+void Rout_Move_Stack(Game& g) { g.awaitedRoutineReached = "Rout_Move_Stack"; }
 
 // Until the vehicle data are in, every vehicle fires the plain AP round and nothing else.
 int Selection_Portage_Uniform(Game&) { return 1; }

@@ -61,6 +61,9 @@ public:
     InterfaceState ui;
     LosImage los;  // the line-of-sight image and hex mask of the game's map
     CloseCombatWork closeCombatWork;  // the two attacks' results of the hex in close combat
+    // Set by a stub of game/awaited_rules when a player's input reaches a routine still to be
+    // built (its name), so the input can say so instead of passing over it silently.
+    const char* awaitedRoutineReached = nullptr;
 };
 
 // One die of n faces from the game's one generator.

@@ -102,7 +102,12 @@ InputResult Input_Right_Click(Game& g, int x, int y)
     case RightClickStart::HexContents: g.view.Show_Hex_Display_Window(); return InputResult::done();
     case RightClickStart::Dispatch: break;
     }
+    g.awaitedRoutineReached = nullptr;
     Right_Click_Dispatch(g, g.doc.demoChargeBox != 0);
+    if (const char* awaited = g.awaitedRoutineReached) {
+        g.awaitedRoutineReached = nullptr;
+        return InputResult::not_built(std::string(awaited) + " is still to come");
+    }
     return InputResult::done();
 }
 

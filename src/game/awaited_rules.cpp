@@ -29,13 +29,6 @@ Aspect Target_AFV_Turret_Aspect(Game&, int, int) { return Aspect{NONE}; }
 void Computer_Defensive_First_Fire(Game&, int, int) {}
 void Eliminate_AFV(Game&, int, int, int) {}
 
-<<<<<<< HEAD
-=======
-void Infantry_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "Infantry_Fire"; }
-void Infantry_First_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "Infantry_First_Fire"; }
-void Infantry_Defensive_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "Infantry_Defensive_Fire"; }
-void Infantry_Advancing_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "Infantry_Advancing_Fire"; }
->>>>>>> dac1e2c (Right click through the engine's inputs: a click that reaches a routine still to come says so; golden digests leave out where the game was built (the saved scenario path), so a run gives one digest in every checkout (first_light_full_pass's digest line rewritten for that))
 
 void AFV_MA_vs_Infantry_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_vs_Infantry_Fire"; }
 void AFV_MA_vs_Infantry_First_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_vs_Infantry_First_Fire"; }
@@ -113,6 +106,5 @@ void ATR_vs_AFV_First_Fire(Game&, int, int, int, int) {}
 void Flame_Thrower_vs_AFV_First_Fire(Game&, int, int, int, int) {}
 void Apply_IFT_Result_To_AFV_Crew(Game&, IftResult, int) {}
 
-void Play_Fire_Effects(Game&, int, int, int, int, int, int, int, int, int, int) {}
 
 } // namespace gh

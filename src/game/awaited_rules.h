@@ -60,7 +60,7 @@ void Eliminate_AFV(Game& g, int afv, int x, int y);
 
 // --- the routines a right click on the map calls (session/right_click.h). A fire routine takes the
 // firer's hex (sx, sy) and the target hex (tx, ty); a leading `button` is the answer of the fire
-// choice dialog as the dispatch passes it (a button id of session/fire_choice.h, or 1 for smoke and
+// choice dialog as the dispatch passes it (a button id of rules/fire/fire_choice.h, or 1 for smoke and
 // 0 for white phosphorus where a mortar or gun fires them). The movement, rout and advance
 // routines act on the selection and g.ui.targetHex.
 
@@ -85,8 +85,6 @@ void AFV_MG_First_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
 void AFV_MG_Defensive_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
 void AFV_MG_Advancing_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
 
-// ordnance fire
-
 // support weapon fire
 void LATW_Fire(Game& g, int sx, int sy, int tx, int ty);
 void LATW_First_Fire(Game& g, int sx, int sy, int tx, int ty);
@@ -102,8 +100,6 @@ void Light_Mortar_Defensive_Fire(Game& g, int sx, int sy, int tx, int ty);
 void Light_Mortar_Advancing_Fire(Game& g, int sx, int sy, int tx, int ty);
 void Light_Mortar_Smoke_WP_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
 void Light_Mortar_Smoke_WP_Defensive_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
-
-// off-board artillery requests
 
 // movement, rout, advance, interdiction and demolition charges
 void Interdict_AFV_MA(Game& g, int sx, int sy, int tx, int ty);
@@ -153,9 +149,6 @@ void Apply_IFT_Result_To_AFV_Crew(Game& g, IftResult result, int afv);
 
 // --- fire effects
 
-// The firing sound of the flags, the gun or the vehicle, then the hit animation on the fire target.
-void Play_Fire_Effects(Game& g, int rifle, int machineGun, int flameThrower, int bazooka, int piat, int lightMortar,
-                       int gun, int afv, int vehicleMg, int antiTankRifle);
 
 // --- the computer opponent
 

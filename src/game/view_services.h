@@ -31,7 +31,7 @@ enum class ChoiceDialog {
 };
 
 // One button of a choice dialog: its id (the answer when pressed), its caption, and whether the
-// player may press it now. The engine decides all three (session/fire_choice.h); the view shows them.
+// player may press it now. The engine decides all three (rules/fire/fire_choice.h); the view shows them.
 struct ChoiceButton {
     int id;
     std::string caption;
@@ -115,8 +115,10 @@ public:
     // --- sound, animation, pauses
     // Play the sound of the given file name in the Sound folder (without ".ogg").
     virtual void Play_Sound(const std::string& name) = 0;
-    // The hit animation of an effect sequence over hex (x, y).
-    virtual void Play_Hit_Animation(int x, int y, int sequence) = 0;
+    // The hit effect `kind` (FIRE_ANIM_*) over hex (x, y), `frames` frame steps: each frame is
+    // drawn with the map, held 12 ms (no wait at 3840 x 2160), and taken off again; the fire line
+    // runs from g.ui.fireSource to g.ui.fireTarget while it plays.
+    virtual void Play_Hit_Animation(int x, int y, int kind, int frames) = 0;
     // Wait so that the player can follow (the rules' Sleep); the screen stays painted.
     virtual void Pause(int milliseconds) = 0;
 };

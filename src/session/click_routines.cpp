@@ -3,12 +3,12 @@
 // Each routine is declared in its own rule's header; those still to be built wait in
 // awaited_rules.h under the same names.
 #include "game/awaited_rules.h"
+#include "game/game.h"
 #include "rules/artillery/oba_request.h"
 #include "rules/combat/demolition_charges.h"
-#include "rules/fire/ordnance/gun_fire.h"
-#include "game/game.h"
 #include "rules/fire/infantry/infantry_fire.h"
 #include "rules/fire/infantry/infantry_first_fire.h"
+#include "rules/fire/ordnance/gun_fire.h"
 
 namespace gh {
 

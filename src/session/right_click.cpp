@@ -7,7 +7,7 @@
 #include "board/unit_queries.h"
 #include "board/view_hex_predicates.h"
 #include "game/awaited_rules.h"
-#include "session/fire_choice.h"
+#include "rules/fire/fire_choice.h"
 #include "game/game.h"
 #include "game/selection.h"
 #include "state/document.h"

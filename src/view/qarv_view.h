@@ -112,7 +112,7 @@ public:
     void Show_Target_Info_Window() override;
     void Center_Map_On_Hex(int x, int y) override;
     void Play_Sound(const std::string& name) override;
-    void Play_Hit_Animation(int x, int y, int sequence) override;
+    void Play_Hit_Animation(int x, int y, int kind, int frames) override;
     void Pause(int milliseconds) override;
 
     // --- game start (scenario manager, player configuration, saved-game dialog; view_startup.cpp)
@@ -238,6 +238,8 @@ public:
     void Map_Left_Button_Down(int x, int y);
     // The right button on the map (client pixels): the hex contents window or the dispatch.
     void OnRButtonDown(int x, int y);
+    // Gives the keyboard back to the main window after a dialog or window of its own.
+    void Return_Focus();
     CMultiTreeCtrl* Unit_Tree() const;
     // Makes every release over the unit tree run the segment's selection check.
     void Bind_Unit_Tree(CMultiTreeCtrl* tree);

@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "dialogs/fire_choice_dialog.h"
 #include "dialogs/message_windows.h"
+#include "platform/ui_picture_files.h"
 #include "render/hex_contents.h"
 #include "platform/sound_slots.h"
 #include "view/info_windows.h"
@@ -28,10 +30,13 @@ bool CQARVView::Ask_Yes_No(const std::string& question)
            MessageAnswer::Yes;
 }
 
-int CQARVView::Ask_Choice(ChoiceDialog, const std::vector<ChoiceButton>&)
+int CQARVView::Ask_Choice(ChoiceDialog dialog, const std::vector<ChoiceButton>& buttons)
 {
-    // The fire choice dialogs are not built yet: the question is cancelled.
-    return NONE;
+    const int answer = Run_Fire_Choice_Dialog(dialog, buttons, Load_Ui_Picture(programDir, ui::PIC_FIRE_BACKGROUND.id),
+                                              this);
+    // The keys work the main window again at once (Space, the command letters, Ctrl+S ...).
+    Return_Focus();
+    return answer;
 }
 
 // The action log is in action_log.cpp; the unit tree in unit_tree.cpp.
@@ -102,7 +107,31 @@ void CQARVView::Show_Hex_Display_Window()
     hexDisplayShown = 1;
 }
 void CQARVView::Show_Target_Info_Window() {}
-void CQARVView::Play_Hit_Animation(int, int, int) {}
+void CQARVView::Play_Hit_Animation(int, int, int kind, int frames)
+{
+    // Each frame step is drawn with the map, held 12 ms and taken off again; the 3840 x 2160
+    // screen draws slowly enough to need no wait.
+    fireSource = QPoint(game_->ui.fireSource.x, game_->ui.fireSource.y);
+    fireTarget = QPoint(game_->ui.fireTarget.x, game_->ui.fireTarget.y);
+    const bool wait = !(screenSize.width() == 3840 && screenSize.height() == 2160);
+    for (int frame = 0; frame < frames; ++frame) {
+        fireAnimationOn = 1;
+        fireAnimationKind = int16_t(kind);
+        fireAnimationFrame = int16_t(frame);
+        Draw_Map();
+        repaint();
+        if (wait) Pause(12);
+        fireAnimationOn = 0;
+        Draw_Map();
+    }
+    repaint();
+}
+
+void CQARVView::Return_Focus()
+{
+    if (QWidget* top = window()) top->activateWindow();
+    setFocus(Qt::OtherFocusReason);
+}
 
 // --- sound and pauses
 

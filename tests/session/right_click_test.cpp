@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "session/fire_choice.h"
+#include "rules/fire/fire_choice.h"
 #include "session/right_click.h"
 #include "game/selection.h"
 #include "support/board_builder.h"

@@ -11,7 +11,7 @@
 #include "board/game_invariants.h"
 #include "game/session.h"
 #include "game/setup_tree_lines.h"
-#include "session/fire_choice.h"
+#include "rules/fire/fire_choice.h"
 #include "session/player_inputs.h"
 #include "state/saved_game.h"
 #include "state/saved_game_image.h"

@@ -1,6 +1,6 @@
 #include "support/recording_view.h"
 
-#include "session/fire_choice.h"
+#include "rules/fire/fire_choice.h"
 
 namespace gh::test {
 
@@ -104,10 +104,11 @@ void RecordingView::Play_Sound(const std::string& name)
     calls.push_back("Play_Sound: " + name);
 }
 
-void RecordingView::Play_Hit_Animation(int x, int y, int sequence)
+void RecordingView::Play_Hit_Animation(int x, int y, int kind, int frames)
 {
+    hitFrames.push_back(frames);
     calls.push_back("Play_Hit_Animation: " + std::to_string(x) + " " + std::to_string(y) + " " +
-                    std::to_string(sequence));
+                    std::to_string(kind));
 }
 
 void RecordingView::Pause(int milliseconds)

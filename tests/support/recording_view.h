@@ -31,6 +31,7 @@ public:
     std::vector<std::string> processingMessages;
     std::vector<std::string> calls;          // every call in order
     int drawMapCount = 0;
+    std::vector<int> hitFrames;              // frame steps of each hit animation
 
     // --- the script: answers are taken from the front; an empty script answers No / NONE
     std::deque<bool> yesNoAnswers;
@@ -67,7 +68,7 @@ public:
     void Show_Target_Info_Window() override;
     void Center_Map_On_Hex(int x, int y) override;
     void Play_Sound(const std::string& name) override;
-    void Play_Hit_Animation(int x, int y, int sequence) override;
+    void Play_Hit_Animation(int x, int y, int kind, int frames) override;
     void Pause(int milliseconds) override;
     void Ask_Player_Configuration(PlayerConfiguration& choices) override;
     void Load_Options() override;

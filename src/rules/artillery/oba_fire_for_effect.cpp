@@ -221,7 +221,7 @@ void Play_OBA_Effects(Game& g, ObaModule module, int x, int y)
     const int kind = effects == ObaEffects::Medium  ? FIRE_ANIM_MEDIUM
                      : effects == ObaEffects::Large ? FIRE_ANIM_LARGE_GUN
                                                     : FIRE_ANIM_SMALL_GUN;
-    g.view.Play_Hit_Animation(x, y, kind);
+    g.view.Play_Hit_Animation(x, y, kind, kind == FIRE_ANIM_MEDIUM ? 19 : 18);
 }
 
 void Create_Shell_Holes(Game& g, int x, int y)

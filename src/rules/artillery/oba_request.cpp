@@ -13,14 +13,12 @@
 #include "game/text_format.h"
 #include "rules/artillery/oba_modules.h"
 #include "rules/fire/infantry/fire_report.h"
+#include "rules/fire/fire_choice.h"
 #include "state/oba_module_table.h"
 #include "state/side_lookups.h"
 
 namespace gh {
 namespace {
-
-constexpr int IDC_OBA_1 = 1090;
-constexpr int IDC_OBA_2 = 1093;
 
 // The radio's mark of having called in the segment: one member per fire segment.
 using FiredMark = int32_t SupportWeaponRecord::*;
@@ -65,11 +63,7 @@ Association Decide_Association(Game& g, int radio)
     } else if (hasOne && hasTwo) {
         if (one.radio == radio || two.radio == radio) return a;
         if (one.radio == NONE && two.radio == NONE) {
-            // The two buttons carry the calibres of the side's two modules.
-            const std::string oneName = Oba_Module_Name(one.moduleType) ? Oba_Module_Name(one.moduleType) : "";
-            const std::string twoName = Oba_Module_Name(two.moduleType) ? Oba_Module_Name(two.moduleType) : "";
-            const int pressed = g.view.Ask_Choice(ChoiceDialog::ObaModule,
-                                                  {{IDC_OBA_1, oneName, true}, {IDC_OBA_2, twoName, true}});
+            const int pressed = Ask_OBA_Module(g);
             if (pressed == IDC_OBA_1)
                 a.newEntry = first;
             else if (pressed == IDC_OBA_2)

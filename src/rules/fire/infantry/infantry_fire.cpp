@@ -26,6 +26,7 @@
 #include "rules/morale/elimination.h"
 #include "rules/morale/fire_results.h"
 #include "state/side_lookups.h"
+#include "rules/fire/fire_effects.h"
 
 namespace gh {
 namespace {

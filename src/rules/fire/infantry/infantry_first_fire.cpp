@@ -38,6 +38,7 @@
 #include "rules/morale/target_groups.h"
 #include "rules/morale/unit_replacement.h"
 #include "state/side_lookups.h"
+#include "rules/fire/fire_effects.h"
 
 namespace gh {
 namespace {

@@ -6,6 +6,7 @@
 #include "game/selection.h"
 #include "rules/morale/fire_results.h"
 #include "rules/morale/target_groups.h"
+#include "rules/fire/fire_effects.h"
 
 namespace gh {
 

@@ -26,6 +26,7 @@
 #include "rules/fire/ordnance/to_hit_numbers.h"
 #include "state/side_lookups.h"
 #include "rules/fire/infantry/fire_records.h"
+#include "rules/fire/fire_effects.h"
 
 namespace gh {
 

@@ -23,6 +23,7 @@
 #include "rules/fire/infantry/fire_records.h"
 #include "rules/fire/infantry/fire_report.h"
 #include "rules/fire/infantry/residual_fire.h"
+#include "rules/fire/fire_effects.h"
 
 namespace gh {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "session/fire_choice.h"
+#include "rules/fire/fire_choice.h"
 #include "support/board_builder.h"
 #include "support/game_fixture.h"
 

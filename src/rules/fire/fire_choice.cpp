@@ -1,4 +1,4 @@
-#include "session/fire_choice.h"
+#include "rules/fire/fire_choice.h"
 
 #include "game/awaited_rules.h"
 #include "rules/fire/ordnance/gun_ammunition.h"

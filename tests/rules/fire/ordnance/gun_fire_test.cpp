@@ -347,7 +347,7 @@ TEST(GunFire, TheKillRollAgainstAVehicle)
         EXPECT_TRUE(std::find(v.w.view.log.begin(), v.w.view.log.end(),
                               test::LoggedLine{name + " ID#: 0 is Shocked.", true, {255, 0, 0}}) != v.w.view.log.end());
         EXPECT_TRUE(v.w.Logged(name + " ID#: 0  has Stopped  in HEX [ 10, 14 ]"));
-        EXPECT_EQ(v.w.view.sounds, (std::vector<std::string>{"AFV_STOP", "BU", "AVF_MISS"}));
+        EXPECT_EQ(v.w.view.sounds, (std::vector<std::string>{"AFV_STOP", "BU", "50MM_GUN", "AVF_MISS"}));  // the gun's own shot is heard too
         EXPECT_EQ(v.w.gun->acquiredY, 14);
         EXPECT_EQ(v.w.gun->acquisition, -1);
     }

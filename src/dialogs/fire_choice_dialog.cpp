@@ -44,9 +44,6 @@ XFireChoiceDialog::XFireChoiceDialog(ChoiceDialog kind, const std::vector<Choice
         button->setGeometry(Dlu_To_Pixels(layout.x[i], layout.y[i], layout.buttonWidth, layout.buttonHeight));
         button->setEnabled(buttons[i].enabled);
         button->setDefault(true);
-        QFont font = button->font();
-        font.setBold(true);
-        button->setFont(font);
         const int id = buttons[i].id;
         connect(button, &QPushButton::clicked, this, [this, id] { EndDialog(id); });
         buttons_.emplace_back(id, button);

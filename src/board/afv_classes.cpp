@@ -1,39 +1,64 @@
 #include "board/afv_classes.h"
 
-#include <span>
-
-#include "state/document.h"
+#include "board/piece_lookup.h"
+#include "data/vehicle_gunnery.h"
 
 namespace gh {
 namespace {
 
-struct TypeRange {
-    int first, last;
-};
-
-constexpr TypeRange TURRETED_TANK[] = {{5000, 5025}, {6000, 6024}, {7000, 7019}, {7027, 7027}, {8000, 8022}};
-constexpr TypeRange TURRETED_ARMOURED_CAR[] = {{5055, 5059}, {5061, 5062}, {6034, 6034}, {7026, 7026}, {8023, 8023}};
-constexpr TypeRange CASEMATE[] = {{5026, 5042}, {6025, 6032}};
-constexpr TypeRange HALFTRACK[] = {{5043, 5054}, {6033, 6033}, {7020, 7025}, {8027, 8028}};
-constexpr TypeRange TURRETLESS_ARMOURED_CAR[] = {{5060, 5060}, {5063, 5064}};
-constexpr TypeRange SP_ARTILLERY[] = {{5065, 5068}, {7028, 7028}, {8024, 8026}};
-
-bool In_Class(const CQARVDoc& doc, int afv, std::span<const TypeRange> ranges)
+const VehicleGunneryRow* Row_Of(const CQARVDoc& doc, int afv)
 {
-    if (afv == NONE || afv < 0 || afv >= AFV_RECORDS) return false;
-    const int type = doc.afvs[afv].typeCode;
-    for (const TypeRange& r : ranges)
-        if (type >= r.first && type <= r.last) return true;
-    return false;
+    if (afv == NONE) return nullptr;
+    const AfvRecord* v = Afv_At(doc, afv);
+    return v ? Vehicle_Gunnery(v->typeCode) : nullptr;
+}
+
+bool Mount_Is(const CQARVDoc& doc, int afv, VehicleMount mount)
+{
+    const VehicleGunneryRow* row = Row_Of(doc, afv);
+    return row && row->mount == mount;
+}
+
+bool Has_Flag(const CQARVDoc& doc, int afv, uint16_t flag)
+{
+    const VehicleGunneryRow* row = Row_Of(doc, afv);
+    return row && (row->flags & flag) != 0;
 }
 
 } // namespace
 
-bool Is_AFV_Turreted_Tank(const CQARVDoc& doc, int afv) { return In_Class(doc, afv, TURRETED_TANK); }
-bool Is_AFV_Turreted_Armoured_Car(const CQARVDoc& doc, int afv) { return In_Class(doc, afv, TURRETED_ARMOURED_CAR); }
-bool Is_AFV_Casemate(const CQARVDoc& doc, int afv) { return In_Class(doc, afv, CASEMATE); }
-bool Is_AFV_Halftrack(const CQARVDoc& doc, int afv) { return In_Class(doc, afv, HALFTRACK); }
-bool Is_AFV_Turretless_Armoured_Car(const CQARVDoc& doc, int afv) { return In_Class(doc, afv, TURRETLESS_ARMOURED_CAR); }
-bool Is_AFV_SP_Artillery(const CQARVDoc& doc, int afv) { return In_Class(doc, afv, SP_ARTILLERY); }
+bool Is_AFV_Turreted_Tank(const CQARVDoc& doc, int afv) { return Mount_Is(doc, afv, VehicleMount::TURRETED_TANK); }
+bool Is_AFV_Turreted_Armoured_Car(const CQARVDoc& doc, int afv)
+{
+    return Mount_Is(doc, afv, VehicleMount::TURRETED_ARMOURED_CAR);
+}
+bool Is_AFV_Casemate(const CQARVDoc& doc, int afv) { return Mount_Is(doc, afv, VehicleMount::CASEMATE); }
+bool Is_AFV_Halftrack(const CQARVDoc& doc, int afv) { return Mount_Is(doc, afv, VehicleMount::HALFTRACK); }
+bool Is_AFV_Turretless_Armoured_Car(const CQARVDoc& doc, int afv)
+{
+    return Mount_Is(doc, afv, VehicleMount::TURRETLESS_ARMOURED_CAR);
+}
+bool Is_AFV_SP_Artillery(const CQARVDoc& doc, int afv) { return Mount_Is(doc, afv, VehicleMount::SP_ARTILLERY); }
+
+bool Is_AFV_Turreted(const CQARVDoc& doc, int afv)
+{
+    return Is_AFV_Turreted_Tank(doc, afv) || Is_AFV_Turreted_Armoured_Car(doc, afv);
+}
+
+bool Is_AFV_Hull_Mounted(const CQARVDoc& doc, int afv)
+{
+    return Is_AFV_Casemate(doc, afv) || Is_AFV_Halftrack(doc, afv) || Is_AFV_Turretless_Armoured_Car(doc, afv) ||
+           Is_AFV_SP_Artillery(doc, afv);
+}
+
+bool Is_AFV_Gun_Halftrack(const CQARVDoc& doc, int afv) { return Has_Flag(doc, afv, vehicle_flags::GUN_HT); }
+bool Is_AFV_Mortar_Carrier(const CQARVDoc& doc, int afv) { return Has_Flag(doc, afv, vehicle_flags::MORTAR); }
+bool Is_AFV_MG_Halftrack(const CQARVDoc& doc, int afv) { return Has_Flag(doc, afv, vehicle_flags::MG_HT); }
+bool Is_AFV_Open_Topped(const CQARVDoc& doc, int afv) { return Has_Flag(doc, afv, vehicle_flags::OPEN); }
+
+bool AFV_Does_Not_Fire_AP(const CQARVDoc& doc, int afv) { return Has_Flag(doc, afv, vehicle_flags::NO_AP); }
+bool AFV_Fires_HEAT(const CQARVDoc& doc, int afv) { return Has_Flag(doc, afv, vehicle_flags::HEAT); }
+bool AFV_Fires_APCR(const CQARVDoc& doc, int afv) { return Has_Flag(doc, afv, vehicle_flags::APCR); }
+bool AFV_Fires_APDS(const CQARVDoc& doc, int afv) { return Has_Flag(doc, afv, vehicle_flags::APDS); }
 
 } // namespace gh

@@ -9,6 +9,7 @@
 
 #include "state/code.h"
 #include "state/counter_codes.h"
+#include "data/vehicle_counters.h"
 
 namespace gh::scn {
 
@@ -47,19 +48,8 @@ struct GunData {
 const GunData* Gun_Data(int type);
 
 // --- vehicles, by AfvRecord.typeCode
-struct VehicleData {
-    int16_t type;
-    float movement;        // movement points
-    int16_t hullFront, hullSide, turretFront, turretSide;  // armour factors
-    int32_t targetSize;    // to-hit modifier as a target: +1 small .. -2 very large
-    int32_t maRof;         // 0 for a vehicle armed only with machine guns
-    int32_t maBreakdown;
-    int32_t maRange;       // 0: no main armament
-    int16_t bowMg, coaxMg, aaMg;  // firepower; 0: no such gun
-    int16_t maCrew;        // main-armament crewing code 400..404
-    int16_t bogClass;      // 0, 501 or 502
-    int32_t radioNumber;   // the Russian radioless rule: the highest dice sum keeping contact; 0: a radio
-};
+// Vehicles: the game's own table (data/vehicle_counters.h), one source for the compiler and the rules.
+using VehicleData = VehicleCounterRow;
 const VehicleData* Vehicle_Data(int type);
 
 // --- infantry types whose profile the rules do not hold (the elite squads that no rule

@@ -8,6 +8,7 @@
 #include "data/gun_tables.h"
 #include "data/unit_names.h"
 #include "data/unit_profiles.h"
+#include "data/vehicle_gunnery.h"
 
 namespace gh::scn {
 
@@ -32,23 +33,18 @@ constexpr int16_t kMgRange = 6;
 constexpr int16_t kHeavyMgRange = 8;
 constexpr int16_t kMgBreakdown = 12;
 
-struct Span {
-    int first, last;
-};
-
-bool In(int type, std::initializer_list<Span> spans)
+// The vehicle classes come from the game's own type table, the one list the rules read too.
+bool Mount_Is(int t, VehicleMount mount)
 {
-    for (Span s : spans)
-        if (type >= s.first && type <= s.last) return true;
-    return false;
+    const VehicleGunneryRow* row = Vehicle_Gunnery(t);
+    return row && row->mount == mount;
 }
-
-bool Is_Turreted_Armoured_Car(int t) { return In(t, {{5055, 5059}, {5061, 5062}, {6034, 6034}, {7026, 7026}, {8023, 8023}}); }
-bool Is_Turretless_Armoured_Car(int t) { return In(t, {{5060, 5060}, {5063, 5064}}); }
-bool Is_Halftrack(int t) { return In(t, {{5043, 5054}, {6033, 6033}, {7020, 7025}, {8027, 8028}}); }
-bool Is_Casemate(int t) { return In(t, {{5026, 5042}, {6025, 6032}}); }
-bool Is_Sp_Artillery(int t) { return In(t, {{5065, 5068}, {7028, 7028}, {8024, 8026}}); }
-bool Is_Turreted_Tank(int t) { return In(t, {{5000, 5025}, {6000, 6024}, {7000, 7019}, {7027, 7027}, {8000, 8022}}); }
+bool Is_Turreted_Armoured_Car(int t) { return Mount_Is(t, VehicleMount::TURRETED_ARMOURED_CAR); }
+bool Is_Turretless_Armoured_Car(int t) { return Mount_Is(t, VehicleMount::TURRETLESS_ARMOURED_CAR); }
+bool Is_Halftrack(int t) { return Mount_Is(t, VehicleMount::HALFTRACK); }
+bool Is_Casemate(int t) { return Mount_Is(t, VehicleMount::CASEMATE); }
+bool Is_Sp_Artillery(int t) { return Mount_Is(t, VehicleMount::SP_ARTILLERY); }
+bool Is_Turreted_Tank(int t) { return Mount_Is(t, VehicleMount::TURRETED_TANK); }
 
 ScnAfvMgRecord Mg(int16_t firepower, int16_t range)
 {
@@ -90,8 +86,8 @@ bool Vehicle_Has_Turret(int type) { return Is_Turreted_Tank(type) || Is_Turreted
 
 bool Vehicle_Is_Open_Topped(int type)
 {
-    return In(type, {{5033, 5035}, {5043, 5056}, {5060, 5061}, {5063, 5068}, {6025, 6025}, {6033, 6033}, {7016, 7028},
-                     {8021, 8022}, {8025, 8028}});
+    const VehicleGunneryRow* row = Vehicle_Gunnery(type);
+    return row && (row->flags & vehicle_flags::OPEN) != 0;
 }
 
 MovementKind Vehicle_Movement_Kind(int type)

@@ -24,30 +24,9 @@ void Rotate_Turret_Key_Q(Game&) {}
 
 void Leader_Creation_Roll_Close_Combat(Game&, int, int, int, int) {}
 
-Aspect Target_AFV_Hull_Aspect(Game&, int, int) { return Aspect{NONE}; }
-Aspect Target_AFV_Turret_Aspect(Game&, int, int) { return Aspect{NONE}; }
 void Computer_Defensive_First_Fire(Game&, int, int) {}
-void Eliminate_AFV(Game&, int, int, int) {}
 
 
-void AFV_MA_vs_Infantry_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_vs_Infantry_Fire"; }
-void AFV_MA_vs_Infantry_First_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_vs_Infantry_First_Fire"; }
-void AFV_MA_vs_Infantry_Defensive_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_vs_Infantry_Defensive_Fire"; }
-void AFV_MA_vs_Infantry_Advancing_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_vs_Infantry_Advancing_Fire"; }
-void AFV_MA_Area_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_Area_Fire"; }
-void AFV_MA_Area_First_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_Area_First_Fire"; }
-void AFV_MA_Area_Defensive_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_Area_Defensive_Fire"; }
-void AFV_MA_Area_Advancing_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_Area_Advancing_Fire"; }
-void AFV_MA_vs_AFV_Fire(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_vs_AFV_Fire"; }
-void AFV_MA_vs_AFV_First_Fire(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_vs_AFV_First_Fire"; }
-void AFV_MA_vs_AFV_Defensive_Fire(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_vs_AFV_Defensive_Fire"; }
-void AFV_MA_vs_AFV_Advancing_Fire(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_vs_AFV_Advancing_Fire"; }
-void AFV_MA_Smoke_WP_Fire(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_Smoke_WP_Fire"; }
-void AFV_MA_Smoke_WP_Defensive_Fire(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "AFV_MA_Smoke_WP_Defensive_Fire"; }
-void AFV_MG_Fire(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "AFV_MG_Fire"; }
-void AFV_MG_First_Fire(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "AFV_MG_First_Fire"; }
-void AFV_MG_Defensive_Fire(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "AFV_MG_Defensive_Fire"; }
-void AFV_MG_Advancing_Fire(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "AFV_MG_Advancing_Fire"; }
 
 
 void LATW_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "LATW_Fire"; }
@@ -81,18 +60,6 @@ void Rout_Move_Stack(Game& g) { g.awaitedRoutineReached = "Rout_Move_Stack"; }
 
 // Until the vehicle data are in, every vehicle fires the plain AP round and nothing else.
 int Selection_Portage_Uniform(Game&) { return 1; }
-int Is_AFV_Mortar_Carrier(Game&, int) { return 0; }
-int Is_AFV_MG_Halftrack(Game&, int) { return 0; }
-int AFV_Smoke_Depletion_Number(Game&, int) { return NONE; }
-int AFV_WP_Depletion_Number(Game&, int) { return NONE; }
-int AFV_AP_Depletion_Number(Game&, int) { return 0; }
-int AFV_APCR_Depletion_Number(Game&, int) { return NONE; }
-int AFV_APDS_Depletion_Number(Game&, int) { return NONE; }
-int AFV_HEAT_Depletion_Number(Game&, int) { return NONE; }
-int AFV_Does_Not_Fire_AP(Game&, int) { return 0; }
-int AFV_Fires_APCR(Game&, int) { return 0; }
-int AFV_Fires_APDS(Game&, int) { return 0; }
-int AFV_Fires_HEAT(Game&, int) { return 0; }
 
 void Computer_Setup_Segment(Game&) {}
 

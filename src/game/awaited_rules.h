@@ -49,14 +49,8 @@ void Rotate_Turret_Key_Q(Game& g);
 // On a close-combat roll of 2 a new leader may join the unit's side in the hex.
 void Leader_Creation_Roll_Close_Combat(Game& g, int unit, int inMelee, int x, int y);
 
-// The side of the vehicle in the target hex that a shot from the line-of-sight entry hex
-// strikes (FACING_FRONT .. FACING_REAR / FACING_TURRET_FRONT .. _REAR), NONE for none.
-Aspect Target_AFV_Hull_Aspect(Game& g, int x, int y);
-Aspect Target_AFV_Turret_Aspect(Game& g, int x, int y);
 // The computer defender may fire at the pieces that just moved into or acted in hex (x, y).
 void Computer_Defensive_First_Fire(Game& g, int x, int y);
-// Destroys a vehicle: its hex slot empties, a wreck is left and the loss is counted and logged.
-void Eliminate_AFV(Game& g, int afv, int x, int y);
 
 // --- the routines a right click on the map calls (session/right_click.h). A fire routine takes the
 // firer's hex (sx, sy) and the target hex (tx, ty); a leading `button` is the answer of the fire
@@ -65,25 +59,7 @@ void Eliminate_AFV(Game& g, int afv, int x, int y);
 // routines act on the selection and g.ui.targetHex.
 
 
-// vehicle gunnery
-void AFV_MA_vs_Infantry_Fire(Game& g, int sx, int sy, int tx, int ty);
-void AFV_MA_vs_Infantry_First_Fire(Game& g, int sx, int sy, int tx, int ty);
-void AFV_MA_vs_Infantry_Defensive_Fire(Game& g, int sx, int sy, int tx, int ty);
-void AFV_MA_vs_Infantry_Advancing_Fire(Game& g, int sx, int sy, int tx, int ty);
-void AFV_MA_Area_Fire(Game& g, int sx, int sy, int tx, int ty);
-void AFV_MA_Area_First_Fire(Game& g, int sx, int sy, int tx, int ty);
-void AFV_MA_Area_Defensive_Fire(Game& g, int sx, int sy, int tx, int ty);
-void AFV_MA_Area_Advancing_Fire(Game& g, int sx, int sy, int tx, int ty);
-void AFV_MA_vs_AFV_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
-void AFV_MA_vs_AFV_First_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
-void AFV_MA_vs_AFV_Defensive_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
-void AFV_MA_vs_AFV_Advancing_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
-void AFV_MA_Smoke_WP_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
-void AFV_MA_Smoke_WP_Defensive_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
-void AFV_MG_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
-void AFV_MG_First_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
-void AFV_MG_Defensive_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
-void AFV_MG_Advancing_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
+// ordnance fire
 
 // support weapon fire
 void LATW_Fire(Game& g, int sx, int sy, int tx, int ty);
@@ -118,19 +94,6 @@ void Rout_Move_Stack(Game& g);
 
 // --- movement and vehicle data that the right click and the fire choice dialogs read
 int Selection_Portage_Uniform(Game& g);
-int Is_AFV_Mortar_Carrier(Game& g, int afv);
-int Is_AFV_MG_Halftrack(Game& g, int afv);
-// Depletion numbers of the main armament's ammunition; NONE when it has no such ammunition.
-int AFV_Smoke_Depletion_Number(Game& g, int afv);
-int AFV_WP_Depletion_Number(Game& g, int afv);
-int AFV_AP_Depletion_Number(Game& g, int afv);
-int AFV_APCR_Depletion_Number(Game& g, int afv);
-int AFV_APDS_Depletion_Number(Game& g, int afv);
-int AFV_HEAT_Depletion_Number(Game& g, int afv);
-int AFV_Does_Not_Fire_AP(Game& g, int afv);
-int AFV_Fires_APCR(Game& g, int afv);
-int AFV_Fires_APDS(Game& g, int afv);
-int AFV_Fires_HEAT(Game& g, int afv);
 
 
 // --- support weapons and vehicle crews under infantry fire

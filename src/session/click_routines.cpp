@@ -9,6 +9,8 @@
 #include "rules/fire/infantry/infantry_fire.h"
 #include "rules/fire/infantry/infantry_first_fire.h"
 #include "rules/fire/ordnance/gun_fire.h"
+#include "rules/fire/vehicles/main_armament.h"
+#include "rules/fire/vehicles/vehicle_machine_guns.h"
 
 namespace gh {
 

@@ -6,8 +6,10 @@
 #include "board/los_trace.h"
 #include "board/unit_queries.h"
 #include "board/view_hex_predicates.h"
+#include "board/afv_classes.h"
 #include "game/awaited_rules.h"
 #include "rules/fire/fire_choice.h"
+#include "rules/fire/vehicles/vehicle_ammunition.h"
 #include "game/game.h"
 #include "game/selection.h"
 #include "state/document.h"
@@ -140,7 +142,7 @@ ClickStep Vehicle_Flow(Game& g, HexPair s, HexPair t, Copy copy, const ClickAnsw
         return Run(kAfvMg, copy, after, a.weapon);
     if (a.weapon != CHOICE_MA) return Done(after);
     if (a.target == kUnasked) {
-        if (Is_AFV_Mortar_Carrier(g, doc.selAfv)) return Ask(ClickStepKind::AskMortarTargetType);
+        if (Is_AFV_Mortar_Carrier(g.doc, doc.selAfv)) return Ask(ClickStepKind::AskMortarTargetType);
         return Ask_Target_Type(doc, t, copy);
     }
     if (a.target == CHOICE_INFANTRY) return Run(kAfvMaInfantry, copy, after);

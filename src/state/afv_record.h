@@ -147,7 +147,8 @@ struct AfvRecord {
     int32_t reserved488;            // read by some rules, always 0
     int32_t mgTurretChangeCount;    // turret changes counted for the machine guns
     int32_t mgTurretChangeDrm;
-    int32_t reserved500;            // read by some rules, always 0
+    int32_t firerDrmFlag;           // its stun was lifted once in this battle: +1 to its rolls; cleared
+                                    // only by a campaign refit turn or a new game
     int32_t reserved504;
     int32_t aiPlanned;              // marked by the computer's fire planners
     int32_t reserved512;
@@ -275,7 +276,7 @@ static_assert(offsetof(AfvRecord, crewChangedThisSegment) == 484);
 static_assert(offsetof(AfvRecord, reserved488) == 488);
 static_assert(offsetof(AfvRecord, mgTurretChangeCount) == 492);
 static_assert(offsetof(AfvRecord, mgTurretChangeDrm) == 496);
-static_assert(offsetof(AfvRecord, reserved500) == 500);
+static_assert(offsetof(AfvRecord, firerDrmFlag) == 500);
 static_assert(offsetof(AfvRecord, reserved504) == 504);
 static_assert(offsetof(AfvRecord, aiPlanned) == 508);
 static_assert(offsetof(AfvRecord, reserved512) == 512);

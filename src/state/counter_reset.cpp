@@ -343,7 +343,7 @@ void Reset_Afv_Record(AfvRecord& a)
     a.reserved488 = 0;
     a.mgTurretChangeCount = 0;
     a.mgTurretChangeDrm = 0;
-    a.reserved500 = 0;
+    a.firerDrmFlag = 0;
     a.reserved504 = 0;
     a.aiPlanned = 0;
     a.reserved512 = 1;

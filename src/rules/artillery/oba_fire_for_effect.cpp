@@ -7,6 +7,7 @@
 #include "board/unit_queries.h"
 #include "board/weapon_predicates.h"
 #include "game/awaited_rules.h"
+#include "rules/fire/vehicles/vehicle_elimination.h"
 #include "game/game.h"
 #include "game/selection.h"
 #include "game/text_format.h"

@@ -5,6 +5,7 @@
 #include "board/weapon_predicates.h"
 #include "data/unit_names.h"
 #include "game/awaited_rules.h"
+#include "rules/fire/vehicles/vehicle_elimination.h"
 #include "game/game.h"
 #include "game/selection.h"
 #include "game/step_result.h"

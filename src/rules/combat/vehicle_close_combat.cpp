@@ -8,6 +8,7 @@
 #include "board/hex_stack_queries.h"
 #include "data/unit_names.h"
 #include "game/awaited_rules.h"
+#include "rules/fire/vehicles/vehicle_elimination.h"
 #include "game/game.h"
 #include "game/text_format.h"
 #include "rules/morale/elimination.h"

@@ -1,6 +1,8 @@
 #include "rules/fire/fire_choice.h"
 
+#include "board/afv_classes.h"
 #include "game/awaited_rules.h"
+#include "rules/fire/vehicles/vehicle_ammunition.h"
 #include "rules/fire/ordnance/gun_ammunition.h"
 #include "game/game.h"
 #include "state/document.h"
@@ -60,8 +62,8 @@ SmokeWp Vehicle_Smoke_WP(Game& g, int v)
 {
     const AfvRecord& afv = g.doc.afvs[v];
     const bool free = !afv.smokeWpFired && !afv.maOtherFired;
-    return {free && !afv.outOfSmoke && AFV_Smoke_Depletion_Number(g, v) != NONE,
-            free && !afv.outOfWp && AFV_WP_Depletion_Number(g, v) != NONE};
+    return {free && !afv.outOfSmoke && AFV_Smoke_Depletion_Number(g.doc, v) != NONE,
+            free && !afv.outOfWp && AFV_WP_Depletion_Number(g.doc, v) != NONE};
 }
 
 void Enable(std::vector<ChoiceButton>& buttons, int id, bool enabled)
@@ -118,7 +120,7 @@ std::vector<ChoiceButton> Vehicle_Weapon_Buttons(Game& g)
         Enable(b, CHOICE_COAX, Machine_Gun_May_Fire(afv.coaxMg, s));
         Enable(b, CHOICE_AAMG, Machine_Gun_May_Fire(afv.aaMg, s));
     }
-    if (Is_AFV_MG_Halftrack(g, v)) Enable(b, CHOICE_MA, false);
+    if (Is_AFV_MG_Halftrack(g.doc, v)) Enable(b, CHOICE_MA, false);
     return b;
 }
 
@@ -186,13 +188,13 @@ std::vector<ChoiceButton> Ammunition_Buttons(Game& g)
         for (ChoiceButton& button : b) button.enabled = Gun_Has_Ammunition(g, n, button.id);
     } else if (const int v = Chosen_Vehicle(doc); v != NONE) {
         const AfvRecord& afv = doc.afvs[v];
-        Enable(b, CHOICE_AP, !AFV_Does_Not_Fire_AP(g, v) && !afv.outOfAp && AFV_AP_Depletion_Number(g, v) != NONE);
+        Enable(b, CHOICE_AP, !AFV_Does_Not_Fire_AP(g.doc, v) && !afv.outOfAp && AFV_AP_Depletion_Number(g.doc, v) != NONE);
         Enable(b, CHOICE_APCR,
-               AFV_Fires_APCR(g, v) && !afv.outOfApcr && AFV_APCR_Depletion_Number(g, v) != NONE);
+               AFV_Fires_APCR(g.doc, v) && !afv.outOfApcr && AFV_APCR_Depletion_Number(g.doc, v) != NONE);
         Enable(b, CHOICE_APDS,
-               AFV_Fires_APDS(g, v) && !afv.outOfApds && AFV_APDS_Depletion_Number(g, v) != NONE);
+               AFV_Fires_APDS(g.doc, v) && !afv.outOfApds && AFV_APDS_Depletion_Number(g.doc, v) != NONE);
         Enable(b, CHOICE_HEAT,
-               AFV_Fires_HEAT(g, v) && !afv.outOfHeat && AFV_HEAT_Depletion_Number(g, v) != NONE);
+               AFV_Fires_HEAT(g.doc, v) && !afv.outOfHeat && AFV_HEAT_Depletion_Number(g.doc, v) != NONE);
     }
     return b;
 }

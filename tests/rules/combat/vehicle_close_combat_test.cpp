@@ -60,7 +60,8 @@ TEST(VehicleCloseCombat, KillNumberSevenDestroysOnSixAndImmobilizesOnSeven)
         h.dice.set_state(test::State_For_Rolls({{6, 3}, {6, 4}}));
         EXPECT_EQ(CC_Against_AFV(h.game, NAT_GERMAN, 0, 10, 10), 1);  // no infantry defends
         EXPECT_EQ(h.view.log_lines(),
-                  (std::vector<std::string>{h.bout_line(), "CLOSE COMBAT Result: AFV Eliminated", " "}));
+                  (std::vector<std::string>{h.bout_line(), "", "[RU] SU-85 ID#: 0  has been eliminated  in HEX: [ 10, 10 ]",
+                                            "CLOSE COMBAT Result: AFV Eliminated", " "}));
     }
     {
         TankHex h;

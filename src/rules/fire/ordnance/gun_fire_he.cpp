@@ -22,6 +22,7 @@
 #include "data/gun_names.h"
 #include "data/gun_tables.h"
 #include "game/awaited_rules.h"
+#include "rules/fire/vehicles/vehicle_elimination.h"
 #include "rules/combat/stack_compaction.h"
 #include "rules/morale/elimination.h"
 #include "rules/morale/fire_results.h"

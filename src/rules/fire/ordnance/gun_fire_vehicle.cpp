@@ -15,6 +15,8 @@
 #include "data/afv_names.h"
 #include "data/gun_tables.h"
 #include "game/awaited_rules.h"
+#include "rules/fire/vehicles/target_aspect.h"
+#include "rules/fire/vehicles/vehicle_elimination.h"
 #include "rules/combat/stack_compaction.h"
 #include "rules/morale/elimination.h"
 #include "rules/morale/fire_results.h"
@@ -169,8 +171,8 @@ void Fire_Gun_At_Vehicle(GunShotState& s)
         o.*ammo->exhausted = 1;
     }
 
-    int hull = Target_AFV_Hull_Aspect(g, s.tx, s.ty).v;
-    int turret = Target_AFV_Turret_Aspect(g, s.tx, s.ty).v;
+    int hull = Target_AFV_Hull_Aspect_From(g, s.fx, s.fy, s.tx, s.ty).v;
+    int turret = Target_AFV_Turret_Aspect_From(g, s.fx, s.fy, s.tx, s.ty).v;
     if (Is_AFV_Casemate(doc, vehicle) || Is_AFV_Halftrack(doc, vehicle) || Is_AFV_Turretless_Armoured_Car(doc, vehicle) ||
         Is_AFV_SP_Artillery(doc, vehicle)) {
         if (hull >= HULL_FRONT && hull <= HULL_REAR) turret = hull + (TURRET_FRONT - HULL_FRONT);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "data/gun_tables.h"
 #include "state/counter_codes.h"
 
 namespace gh {
@@ -39,8 +40,8 @@ inline constexpr uint16_t APDS = 1 << 7;
 enum class ApRangeClass : uint8_t { LIGHT, MEDIUM, HEAVY, NO_AP_MOD };
 enum class ApcrRangeClass : uint8_t { CLASS_A, CLASS_B, NO_APCR_MOD };
 
-// Depletion numbers: a shot whose dice total is above the number uses the ammunition up.
-inline constexpr int16_t DEPLETION_UNLIMITED = 99;
+// Depletion numbers: a shot whose dice total is above the number uses the ammunition up;
+// DEPLETION_UNLIMITED (data/gun_tables.h) never runs out.
 
 struct VehicleGunneryRow {
     int16_t type;

@@ -112,13 +112,15 @@ TEST(FireChoice, TargetTypeForGunsAndVehicles)
     f.doc.selOrdnanceChosen[0] = 0;
     f.tank.typeCode = 5033;
     f.tank.outOfHe = 1;
-    EXPECT_EQ(Enabled(Fire_Target_Type_Buttons(f.game, true, true)), "- AFV - -") << "a counted-HE vehicle out of HE";
+    EXPECT_EQ(Enabled(Fire_Target_Type_Buttons(f.game, true, true)), "- AFV SMOKE -")
+        << "a counted-HE vehicle out of HE (a Marder I still has Smoke)";
 }
 
 TEST(FireChoice, AmmunitionAndArtilleryModules)
 {
     ChoiceBoard f;
     f.doc.segment = SEG_FIRE_1;
+    f.tank.typeCode = 5019;   // PzKpfw IVH: AP only
     EXPECT_EQ(Enabled(Ammunition_Buttons(f.game)), "AP - - -");
     f.tank.outOfAp = 1;
     EXPECT_EQ(Enabled(Ammunition_Buttons(f.game)), "- - - -");

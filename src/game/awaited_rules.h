@@ -59,8 +59,6 @@ void Computer_Defensive_First_Fire(Game& g, int x, int y);
 // routines act on the selection and g.ui.targetHex.
 
 
-// ordnance fire
-
 // support weapon fire
 void LATW_Fire(Game& g, int sx, int sy, int tx, int ty);
 void LATW_First_Fire(Game& g, int sx, int sy, int tx, int ty);

@@ -11,6 +11,7 @@
 #include "board/terrain_effect.h"
 #include "board/weapon_classes.h"
 #include "game/awaited_rules.h"
+#include "rules/fire/fire_effects.h"
 #include "rules/fire/infantry/fire_records.h"
 #include "rules/fire/infantry/fire_report.h"
 #include "rules/fire/infantry/residual_fire.h"

@@ -16,6 +16,7 @@
 #include "board/weapon_predicates.h"
 #include "game/game.h"
 #include "game/awaited_rules.h"
+#include "rules/fire/fire_effects.h"
 #include "rules/fire/infantry/fire_records.h"
 #include "rules/fire/infantry/fire_report.h"
 #include "rules/fire/infantry/residual_fire.h"

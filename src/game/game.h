@@ -6,6 +6,7 @@
 
 #include "board/los_image.h"
 #include "game/close_combat_work.h"
+#include "game/odds_record.h"
 #include "game/view_services.h"
 #include "state/dice.h"
 #include "state/document.h"
@@ -47,6 +48,19 @@ struct InterfaceState {
     // run from the source to the target.
     HexPair fireSource{0, 0};
     HexPair fireTarget{0, 0};
+
+    // Set by the computer's off-board artillery attack in the Fire segment [0] and in the
+    // Defensive Fire segment [1]: the next computer fire step of that segment does nothing once
+    // and clears it.
+    std::array<int32_t, 2> computerOBAFlags{0, 0};
+
+    // The odds of the middle click (target information window) and the facing of the target
+    // vehicle they were computed against, NONE when none.
+    OddsRecord odds;
+    int16_t targetFacing = NONE;
+
+    // The computer's difficulty line 0..3 the player last chose ("ScenarioDifficulty" option).
+    int16_t difficulty = 1;
 };
 
 class Game {

@@ -105,7 +105,7 @@ void Add_Vehicle(const AfvRecord& a, bool placed, std::vector<SetupTreeLine>& li
         text += Format("    ID#: %d   < %s >  < HEX: %d, %d >", int(a.id), zone.c_str(), int(a.x), int(a.y));
     } else {
         text += Format("    ID#: %d < %s >", int(a.id), zone.c_str());
-        if (!a.awaitingPlacement) text += "   < Deploy Failed >";
+        if (!a.mayDeploy) text += "   < Deploy Failed >";
     }
     lines.push_back({0, text, Vehicle_Code(a), a.side, placed});
 }
@@ -178,7 +178,7 @@ std::vector<SetupTreeLine> Setup_Tree_Lines(const CQARVDoc& doc)
         if (Listable(doc, u) && Human_Side(doc, u.side) && !u.oobHidden) { any = true; break; }
     if (!any)
         for (const AfvRecord& a : doc.afvs)
-            if (Listable(doc, a) && Human_Side(doc, a.side) && !a.oobValue) { any = true; break; }
+            if (Listable(doc, a) && Human_Side(doc, a.side) && !a.oobHidden) { any = true; break; }
     if (!any) return {};
 
     std::vector<SetupTreeLine> lines;
@@ -186,7 +186,7 @@ std::vector<SetupTreeLine> Setup_Tree_Lines(const CQARVDoc& doc)
     for (const UnitRecord& u : doc.units)
         if (Listable(doc, u) && !u.onMap && !u.oobHidden && !u.oobExcluded) Add_Unit(doc, u, false, lines);
     for (const AfvRecord& a : doc.afvs)
-        if (Listable(doc, a) && !a.onMap && !a.oobValue && !a.fromScenario) Add_Vehicle(a, false, lines);
+        if (Listable(doc, a) && !a.onMap && !a.oobHidden && !a.fromScenario) Add_Vehicle(a, false, lines);
     for (const UnitRecord& u : doc.units)
         if (Listable(doc, u) && u.onMap && !u.oobExcluded) Add_Unit(doc, u, true, lines);
     for (const AfvRecord& a : doc.afvs)

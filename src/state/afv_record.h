@@ -18,7 +18,8 @@ struct AfvMgRecord {
     int32_t disabled;
     int32_t malfunctioned;
     int16_t breakdownNumber;
-    int16_t reserved14[2];          // from the scenario
+    int16_t repairNumber;           // repair number (Administrative segment repairs)
+    int16_t reserved16;             // from the scenario
     uint8_t reserved18[2];
     int32_t fired;                  // fired in the Fire or Advancing Fire segment
     int32_t firstFired;             // used Defensive First Fire
@@ -31,7 +32,8 @@ static_assert(offsetof(AfvMgRecord, normalRange) == 2);
 static_assert(offsetof(AfvMgRecord, disabled) == 4);
 static_assert(offsetof(AfvMgRecord, malfunctioned) == 8);
 static_assert(offsetof(AfvMgRecord, breakdownNumber) == 12);
-static_assert(offsetof(AfvMgRecord, reserved14) == 14);
+static_assert(offsetof(AfvMgRecord, repairNumber) == 14);
+static_assert(offsetof(AfvMgRecord, reserved16) == 16);
 static_assert(offsetof(AfvMgRecord, reserved18) == 18);
 static_assert(offsetof(AfvMgRecord, fired) == 20);
 static_assert(offsetof(AfvMgRecord, firstFired) == 24);
@@ -52,7 +54,8 @@ struct AfvRecord {
     int32_t crewExposed;            // CE; 0 = buttoned up
     int32_t targetSizeDrm;          // to-hit modifier as a target
     int32_t maBreakdownNumber;      // main-armament breakdown number
-    int32_t reserved36[3];          // from the scenario
+    int32_t maRepairNumber;         // main-armament repair number
+    int32_t reserved40[2];          // from the scenario
     int32_t aiValue;                // added by the computer's hex evaluations
     int16_t hullFrontAf;            // armour factors
     int16_t hullSideAf;
@@ -127,32 +130,34 @@ struct AfvRecord {
     int32_t exitedMap;
     int16_t setupCode;              // entry and set-up code
     uint8_t reserved410[2];
-    int32_t awaitingPlacement;      // may be placed (cleared by a failed deployment roll)
+    int32_t mayDeploy;              // may be placed this turn (cleared by a failed deployment roll)
     Segment placedSegment;
     int16_t placedTurn;
     int16_t aiOrder;                // computer order for the main armament, NONE
     uint8_t reserved422[2];
-    int32_t oobValue;               // sort value of the order-of-battle lists
+    int32_t oobHidden;              // non-zero: held back from a human player (not placeable, not listed)
     CommandState commandState;      // CMD_IN_COMMAND or NONE
     uint8_t reserved430[2];
     int32_t aiMoveFlag;             // set by the computer's vehicle movement
     int32_t ccFlag;                 // close-combat state
     int32_t maMalfunctioned;
     int32_t maDisabled;             // only the reset writes it
-    int32_t reserved448[6];
+    int32_t repairTried[6];         // tried this step: [0] main armament or immobilization, [1] bow,
+                                    // [2] coaxial, [3] anti-aircraft gun, [4] shock, [5] unconfirmed kill
     int32_t firedThisTurn;          // fired with any weapon this turn
     int32_t boggedThisSegment;
     int32_t radioFailed;            // failed radio contact
     int32_t crewChangedThisSegment; // CE/BU changed this segment
-    int32_t reserved488;            // read by some rules, always 0
+    int32_t deployed;               // set for every vehicle on the map when a Fire or Reinforcements
+                                    // segment starts: 0 only for one placed in this segment
     int32_t mgTurretChangeCount;    // turret changes counted for the machine guns
     int32_t mgTurretChangeDrm;
     int32_t firerDrmFlag;           // its stun was lifted once in this battle: +1 to its rolls; cleared
                                     // only by a campaign refit turn or a new game
     int32_t reserved504;
     int32_t aiPlanned;              // marked by the computer's fire planners
-    int32_t reserved512;
-    int16_t reserved516;
+    int32_t aiResetFlag;            // the computer's fire-planning resets clear its order
+    int16_t aiTargetIndex;          // weapon or target number of the computer's order
     int16_t aiTargetX;              // hex of the computer's order
     int16_t aiTargetY;
     int16_t turretArcChange;        // arc-change codes
@@ -166,6 +171,14 @@ struct AfvRecord {
     int16_t missionX;               // mission hex
     int16_t missionY;
     uint8_t reserved558[2];
+
+    // Other names the rules use for the fields above (same bytes).
+    int32_t& awaitingPlacement() { return mayDeploy; }
+    int32_t awaitingPlacement() const { return mayDeploy; }
+    int32_t& oobValue() { return oobHidden; }
+    int32_t oobValue() const { return oobHidden; }
+    int32_t& deployedMark() { return deployed; }
+    int32_t deployedMark() const { return deployed; }
 };
 
 static_assert(sizeof(AfvRecord) == 560);
@@ -181,7 +194,8 @@ static_assert(offsetof(AfvRecord, reserved22) == 22);
 static_assert(offsetof(AfvRecord, crewExposed) == 24);
 static_assert(offsetof(AfvRecord, targetSizeDrm) == 28);
 static_assert(offsetof(AfvRecord, maBreakdownNumber) == 32);
-static_assert(offsetof(AfvRecord, reserved36) == 36);
+static_assert(offsetof(AfvRecord, maRepairNumber) == 36);
+static_assert(offsetof(AfvRecord, reserved40) == 40);
 static_assert(offsetof(AfvRecord, aiValue) == 48);
 static_assert(offsetof(AfvRecord, hullFrontAf) == 52);
 static_assert(offsetof(AfvRecord, hullSideAf) == 54);
@@ -256,31 +270,31 @@ static_assert(offsetof(AfvRecord, reserved402) == 402);
 static_assert(offsetof(AfvRecord, exitedMap) == 404);
 static_assert(offsetof(AfvRecord, setupCode) == 408);
 static_assert(offsetof(AfvRecord, reserved410) == 410);
-static_assert(offsetof(AfvRecord, awaitingPlacement) == 412);
+static_assert(offsetof(AfvRecord, mayDeploy) == 412);
 static_assert(offsetof(AfvRecord, placedSegment) == 416);
 static_assert(offsetof(AfvRecord, placedTurn) == 418);
 static_assert(offsetof(AfvRecord, aiOrder) == 420);
 static_assert(offsetof(AfvRecord, reserved422) == 422);
-static_assert(offsetof(AfvRecord, oobValue) == 424);
+static_assert(offsetof(AfvRecord, oobHidden) == 424);
 static_assert(offsetof(AfvRecord, commandState) == 428);
 static_assert(offsetof(AfvRecord, reserved430) == 430);
 static_assert(offsetof(AfvRecord, aiMoveFlag) == 432);
 static_assert(offsetof(AfvRecord, ccFlag) == 436);
 static_assert(offsetof(AfvRecord, maMalfunctioned) == 440);
 static_assert(offsetof(AfvRecord, maDisabled) == 444);
-static_assert(offsetof(AfvRecord, reserved448) == 448);
+static_assert(offsetof(AfvRecord, repairTried) == 448);
 static_assert(offsetof(AfvRecord, firedThisTurn) == 472);
 static_assert(offsetof(AfvRecord, boggedThisSegment) == 476);
 static_assert(offsetof(AfvRecord, radioFailed) == 480);
 static_assert(offsetof(AfvRecord, crewChangedThisSegment) == 484);
-static_assert(offsetof(AfvRecord, reserved488) == 488);
+static_assert(offsetof(AfvRecord, deployed) == 488);
 static_assert(offsetof(AfvRecord, mgTurretChangeCount) == 492);
 static_assert(offsetof(AfvRecord, mgTurretChangeDrm) == 496);
 static_assert(offsetof(AfvRecord, firerDrmFlag) == 500);
 static_assert(offsetof(AfvRecord, reserved504) == 504);
 static_assert(offsetof(AfvRecord, aiPlanned) == 508);
-static_assert(offsetof(AfvRecord, reserved512) == 512);
-static_assert(offsetof(AfvRecord, reserved516) == 516);
+static_assert(offsetof(AfvRecord, aiResetFlag) == 512);
+static_assert(offsetof(AfvRecord, aiTargetIndex) == 516);
 static_assert(offsetof(AfvRecord, aiTargetX) == 518);
 static_assert(offsetof(AfvRecord, aiTargetY) == 520);
 static_assert(offsetof(AfvRecord, turretArcChange) == 522);

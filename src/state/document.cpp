@@ -41,7 +41,7 @@ CQARVDoc::CQARVDoc()
 
     // The turn block's forced target hex starts at (0, 0); the reset makes it "none".
     targetHexX = targetHexY = 0;
-    for (KnownEnemy& enemy : knownEnemies) enemy.x = enemy.y = 0;
+    for (KnownEnemyRecord& enemy : knownEnemies) enemy.enemyX = enemy.enemyY = 0;
 
     jumpOriginX = jumpOriginY = 0;
 
@@ -81,7 +81,7 @@ bool CQARVDoc::OnNewDocument()
     for (OrdnanceRecord& gun : ordnance) Reset_Ordnance_Record(gun);
     for (AfvRecord& afv : afvs) Reset_Afv_Record(afv);
 
-    for (KnownEnemy& enemy : knownEnemies) Reset_Known_Enemy(enemy);
+    for (KnownEnemyRecord& enemy : knownEnemies) Reset_Known_Enemy(enemy);
     for (FireRecord& record : fireRecords) Reset_Fire_Record(record);
     Reset_Turn_Block(*this);
     Reset_Scenario_Record(scenario);

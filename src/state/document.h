@@ -152,7 +152,7 @@ public:
     int32_t losToolMarks[MAP_HEXES];
     int32_t routToolMarks[MAP_HEXES];
 
-    KnownEnemy knownEnemies[KNOWN_ENEMIES];  // saved block 10
+    KnownEnemyRecord knownEnemies[KNOWN_ENEMIES];  // saved block 10
     FireRecord fireRecords[FIRE_RECORDS];    // saved block 11
     int16_t leaderLossTaskChecks[LEADER_LOSS_CHECKS];
     int16_t leaderLossMoraleChecks[LEADER_LOSS_CHECKS];

@@ -19,25 +19,26 @@ struct FireRecord {
     int32_t firerIsAfv;    // the firer is the selected vehicle
 };
 
-struct KnownEnemy {
-    int16_t unit;          // enemy unit; NONE = free entry
+// An enemy piece a routing unit knows of: a unit may not rout closer to it.
+struct KnownEnemyRecord {
+    int16_t unit;          // the routing unit that knows the enemy; NONE = free entry
     uint8_t reserved2[2];
-    int32_t x;             // its hex when recorded
-    int32_t y;
-    int16_t distance;      // hexes when recorded
+    int32_t enemyX;        // the enemy piece's hex; 0 when free
+    int32_t enemyY;
+    int16_t distance;      // hexes from the routing unit's hex to it when last taken; NONE when free
     uint8_t reserved14[2];
 };
 
 void Reset_Fire_Record(FireRecord& record);
-void Reset_Known_Enemy(KnownEnemy& enemy);
+void Reset_Known_Enemy(KnownEnemyRecord& enemy);
 
 static_assert(sizeof(FireRecord) == 16);
 static_assert(offsetof(FireRecord, targetIsAfv) == 4);
 static_assert(offsetof(FireRecord, firer) == 8);
 static_assert(offsetof(FireRecord, firerIsAfv) == 12);
-static_assert(sizeof(KnownEnemy) == 16);
-static_assert(offsetof(KnownEnemy, x) == 4);
-static_assert(offsetof(KnownEnemy, y) == 8);
-static_assert(offsetof(KnownEnemy, distance) == 12);
+static_assert(sizeof(KnownEnemyRecord) == 16);
+static_assert(offsetof(KnownEnemyRecord, enemyX) == 4);
+static_assert(offsetof(KnownEnemyRecord, enemyY) == 8);
+static_assert(offsetof(KnownEnemyRecord, distance) == 12);
 
 } // namespace gh

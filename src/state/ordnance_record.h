@@ -29,7 +29,8 @@ struct OrdnanceRecord {
     int16_t x;                      // its hex
     int16_t y;
     int32_t possessed;              // in play: from placement until eliminated
-    int16_t caCompareValue;         // compared by the covered-arc change rule
+    int16_t entryTurn;              // turn from which it may be placed (the covered-arc change rule
+                                    // compares it too); from the scenario
     int16_t reserved50;             // from the scenario
     int32_t keepsRof;               // kept its rate of fire in its last shot
     int32_t moved;                  // moved with its crew
@@ -75,6 +76,10 @@ struct OrdnanceRecord {
     MoveMode moveMode;              // movement kind of the crew's last move
     uint8_t reserved202[2];
     int32_t reserved204;            // 1 for a gun that starts in play
+
+    // Another name the rules use for entryTurn (same bytes).
+    int16_t& caCompareValue() { return entryTurn; }
+    int16_t caCompareValue() const { return entryTurn; }
 };
 
 static_assert(sizeof(OrdnanceRecord) == 208);
@@ -94,7 +99,7 @@ static_assert(offsetof(OrdnanceRecord, emplaced) == 36);
 static_assert(offsetof(OrdnanceRecord, x) == 40);
 static_assert(offsetof(OrdnanceRecord, y) == 42);
 static_assert(offsetof(OrdnanceRecord, possessed) == 44);
-static_assert(offsetof(OrdnanceRecord, caCompareValue) == 48);
+static_assert(offsetof(OrdnanceRecord, entryTurn) == 48);
 static_assert(offsetof(OrdnanceRecord, reserved50) == 50);
 static_assert(offsetof(OrdnanceRecord, keepsRof) == 52);
 static_assert(offsetof(OrdnanceRecord, moved) == 56);

@@ -137,10 +137,10 @@ void Check_Scenario(Checker& c, const ScenarioRecord& s)
 void Check_Rule_Tables(Checker& c, const SavedGameImage& image)
 {
     for (int i = 0; i < KNOWN_ENEMIES && c.good(); ++i) {
-        const KnownEnemy& enemy = image.knownEnemies[i];
+        const KnownEnemyRecord& enemy = image.knownEnemies[i];
         Where where{"known enemy", i};
         c.reference(where, "unit", enemy.unit, UNIT_RECORDS);
-        c.hex(where, "hex", enemy.x, enemy.y);
+        c.hex(where, "hex", enemy.enemyX, enemy.enemyY);
     }
     for (int i = 0; i < FIRE_RECORDS && c.good(); ++i) {
         const FireRecord& fire = image.fireRecords[i];

@@ -21,7 +21,7 @@ struct SavedGameImage : TurnBlock, VictoryBlock {
     AfvRecord afvs[AFV_RECORDS];
     ScenarioRecord scenario;
     HexWorkRecord hexWork[MAP_HEXES];
-    KnownEnemy knownEnemies[KNOWN_ENEMIES];
+    KnownEnemyRecord knownEnemies[KNOWN_ENEMIES];
     FireRecord fireRecords[FIRE_RECORDS];
 
     TurnBlock& turnBlock() { return *this; }

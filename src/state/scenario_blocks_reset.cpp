@@ -84,11 +84,11 @@ void Reset_Fire_Record(FireRecord& record)
     record.firerIsAfv = 0;
 }
 
-void Reset_Known_Enemy(KnownEnemy& enemy)
+void Reset_Known_Enemy(KnownEnemyRecord& enemy)
 {
     enemy.unit = NONE;
-    enemy.x = 0;
-    enemy.y = 0;
+    enemy.enemyX = 0;
+    enemy.enemyY = 0;
     enemy.distance = NONE;
 }
 

@@ -7,7 +7,7 @@
 //
 // Field names are those of the game-state fields they fill. A reserved member that fills a
 // reserved word of the game-state record is named after its own offset here (the unit record's
-// reserved32 fills UnitRecord.reserved36).
+// reserved34 fills SupportWeaponRecord.reserved58).
 
 #include <cstddef>
 #include <cstdint>
@@ -72,10 +72,10 @@ struct ScnUnitRecord {
     float moveFactorsLeft;
     uint16_t morale;
     Experience experience;
-    int16_t reserved32;           // fills UnitRecord.reserved36
+    int16_t typeValueA;
     uint16_t rallyMorale;
-    int32_t reserved36;           // fills UnitRecord.reserved40
-    int16_t reserved40;           // fills UnitRecord.reserved44
+    int32_t leaderTypeFlag;
+    int16_t typeValueB;
     uint8_t reserved42[2];
     int32_t leadershipDrm;
     uint16_t unitValue;
@@ -126,7 +126,8 @@ struct ScnSupportWeaponRecord {
     int16_t y;
     uint8_t reserved26[2];
     int32_t possessed;
-    int16_t reserved32[2];        // fills SupportWeaponRecord.reserved56
+    int16_t entryTurn;
+    int16_t reserved34;           // fills SupportWeaponRecord.reserved58
     int32_t smokeNumber;
     int32_t smokeExhausted;
     int32_t wpNumber;
@@ -146,7 +147,7 @@ struct ScnOrdnanceRecord {
     int16_t x;
     int16_t y;
     int32_t possessed;
-    int16_t caCompareValue;
+    int16_t entryTurn;
     int16_t reserved30;           // fills OrdnanceRecord.reserved50
     int32_t rof;
     int32_t minRange;
@@ -166,7 +167,8 @@ struct ScnAfvMgRecord {
     int16_t firepower;
     int16_t normalRange;
     int16_t breakdownNumber;
-    int16_t reserved6[2];         // fills AfvMgRecord.reserved14
+    int16_t repairNumber;
+    int16_t reserved8;            // fills AfvMgRecord.reserved16
 };
 
 struct ScnAfvRecord {
@@ -183,7 +185,8 @@ struct ScnAfvRecord {
     int32_t crewExposed;
     int32_t targetSizeDrm;
     int32_t maBreakdownNumber;
-    int32_t reserved36[3];        // fills AfvRecord.reserved36
+    int32_t maRepairNumber;
+    int32_t reserved40[2];        // fills AfvRecord.reserved40
     int32_t aiValue;
     int16_t hullFrontAf;
     int16_t hullSideAf;
@@ -217,7 +220,7 @@ struct ScnAfvRecord {
     Segment placedSegment;
     int16_t placedTurn;
     int16_t aiOrder;
-    int32_t oobValue;
+    int32_t oobHidden;
     int32_t immobilized;
     Mission mission;
     int16_t missionX;
@@ -310,10 +313,10 @@ static_assert(offsetof(ScnUnitRecord, moveFactorsMax) == 20);
 static_assert(offsetof(ScnUnitRecord, moveFactorsLeft) == 24);
 static_assert(offsetof(ScnUnitRecord, morale) == 28);
 static_assert(offsetof(ScnUnitRecord, experience) == 30);
-static_assert(offsetof(ScnUnitRecord, reserved32) == 32);
+static_assert(offsetof(ScnUnitRecord, typeValueA) == 32);
 static_assert(offsetof(ScnUnitRecord, rallyMorale) == 34);
-static_assert(offsetof(ScnUnitRecord, reserved36) == 36);
-static_assert(offsetof(ScnUnitRecord, reserved40) == 40);
+static_assert(offsetof(ScnUnitRecord, leaderTypeFlag) == 36);
+static_assert(offsetof(ScnUnitRecord, typeValueB) == 40);
 static_assert(offsetof(ScnUnitRecord, leadershipDrm) == 44);
 static_assert(offsetof(ScnUnitRecord, unitValue) == 48);
 static_assert(offsetof(ScnUnitRecord, setupZone) == 50);
@@ -348,7 +351,8 @@ static_assert(offsetof(ScnSupportWeaponRecord, removal) == 20);
 static_assert(offsetof(ScnSupportWeaponRecord, x) == 22);
 static_assert(offsetof(ScnSupportWeaponRecord, y) == 24);
 static_assert(offsetof(ScnSupportWeaponRecord, possessed) == 28);
-static_assert(offsetof(ScnSupportWeaponRecord, reserved32) == 32);
+static_assert(offsetof(ScnSupportWeaponRecord, entryTurn) == 32);
+static_assert(offsetof(ScnSupportWeaponRecord, reserved34) == 34);
 static_assert(offsetof(ScnSupportWeaponRecord, smokeNumber) == 36);
 static_assert(offsetof(ScnSupportWeaponRecord, smokeExhausted) == 40);
 static_assert(offsetof(ScnSupportWeaponRecord, wpNumber) == 44);
@@ -360,7 +364,7 @@ static_assert(offsetof(ScnOrdnanceRecord, reserved12) == 12);
 static_assert(offsetof(ScnOrdnanceRecord, emplaced) == 16);
 static_assert(offsetof(ScnOrdnanceRecord, x) == 20);
 static_assert(offsetof(ScnOrdnanceRecord, possessed) == 24);
-static_assert(offsetof(ScnOrdnanceRecord, caCompareValue) == 28);
+static_assert(offsetof(ScnOrdnanceRecord, entryTurn) == 28);
 static_assert(offsetof(ScnOrdnanceRecord, reserved30) == 30);
 static_assert(offsetof(ScnOrdnanceRecord, rof) == 32);
 static_assert(offsetof(ScnOrdnanceRecord, targetValueBonus) == 52);
@@ -378,7 +382,8 @@ static_assert(offsetof(ScnAfvRecord, topKind) == 16);
 static_assert(offsetof(ScnAfvRecord, maCrewCode) == 20);
 static_assert(offsetof(ScnAfvRecord, crewExposed) == 24);
 static_assert(offsetof(ScnAfvRecord, maBreakdownNumber) == 32);
-static_assert(offsetof(ScnAfvRecord, reserved36) == 36);
+static_assert(offsetof(ScnAfvRecord, maRepairNumber) == 36);
+static_assert(offsetof(ScnAfvRecord, reserved40) == 40);
 static_assert(offsetof(ScnAfvRecord, aiValue) == 48);
 static_assert(offsetof(ScnAfvRecord, hullFrontAf) == 52);
 static_assert(offsetof(ScnAfvRecord, bogClass) == 60);
@@ -403,7 +408,7 @@ static_assert(offsetof(ScnAfvRecord, setupCode) == 160);
 static_assert(offsetof(ScnAfvRecord, placedSegment) == 162);
 static_assert(offsetof(ScnAfvRecord, placedTurn) == 164);
 static_assert(offsetof(ScnAfvRecord, aiOrder) == 166);
-static_assert(offsetof(ScnAfvRecord, oobValue) == 168);
+static_assert(offsetof(ScnAfvRecord, oobHidden) == 168);
 static_assert(offsetof(ScnAfvRecord, immobilized) == 172);
 static_assert(offsetof(ScnAfvRecord, mission) == 176);
 static_assert(offsetof(ScnAfvRecord, missionX) == 178);

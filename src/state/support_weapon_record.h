@@ -33,17 +33,20 @@ struct SupportWeaponRecord {
     int16_t x;                      // its hex
     int16_t y;
     int32_t possessed;              // in play: from placement (carried or lying) until eliminated
-    int16_t reserved56[2];          // from the scenario
+    int16_t entryTurn;              // turn from which it may be placed; from the scenario
+    int16_t reserved58;             // from the scenario
     int32_t keepsRof;               // kept its rate of fire in its last shot
     int32_t moved;                  // moved with its carrier
-    int16_t reserved68[2];          // target hex of the shot that lost the rate of fire
+    int16_t lastTargetX;            // target hex of the shot that lost the rate of fire, NONE
+    int16_t lastTargetY;
     int32_t placedCharge;           // a demolition charge placed at (x, y) waits to detonate
     int32_t exitedMap;
     int16_t acquiredX;              // acquired target hex, NONE
     int16_t acquiredY;
     int32_t acquisition;            // 0, -1 acquired, -2 acquired twice
     int16_t directingLeader;        // LEADER that directed its fire, NONE
-    int16_t reserved90[2];          // segment and turn of its placement
+    Segment setupSegment;           // segment of its placement, NONE
+    int16_t setupTurn;              // turn of its placement
     uint8_t reserved94[2];
     int32_t smokeNumber;            // Smoke availability number
     int32_t smokeExhausted;
@@ -80,17 +83,20 @@ static_assert(offsetof(SupportWeaponRecord, firedFinalFire) == 44);
 static_assert(offsetof(SupportWeaponRecord, x) == 48);
 static_assert(offsetof(SupportWeaponRecord, y) == 50);
 static_assert(offsetof(SupportWeaponRecord, possessed) == 52);
-static_assert(offsetof(SupportWeaponRecord, reserved56) == 56);
+static_assert(offsetof(SupportWeaponRecord, entryTurn) == 56);
+static_assert(offsetof(SupportWeaponRecord, reserved58) == 58);
 static_assert(offsetof(SupportWeaponRecord, keepsRof) == 60);
 static_assert(offsetof(SupportWeaponRecord, moved) == 64);
-static_assert(offsetof(SupportWeaponRecord, reserved68) == 68);
+static_assert(offsetof(SupportWeaponRecord, lastTargetX) == 68);
+static_assert(offsetof(SupportWeaponRecord, lastTargetY) == 70);
 static_assert(offsetof(SupportWeaponRecord, placedCharge) == 72);
 static_assert(offsetof(SupportWeaponRecord, exitedMap) == 76);
 static_assert(offsetof(SupportWeaponRecord, acquiredX) == 80);
 static_assert(offsetof(SupportWeaponRecord, acquiredY) == 82);
 static_assert(offsetof(SupportWeaponRecord, acquisition) == 84);
 static_assert(offsetof(SupportWeaponRecord, directingLeader) == 88);
-static_assert(offsetof(SupportWeaponRecord, reserved90) == 90);
+static_assert(offsetof(SupportWeaponRecord, setupSegment) == 90);
+static_assert(offsetof(SupportWeaponRecord, setupTurn) == 92);
 static_assert(offsetof(SupportWeaponRecord, reserved94) == 94);
 static_assert(offsetof(SupportWeaponRecord, smokeNumber) == 96);
 static_assert(offsetof(SupportWeaponRecord, smokeExhausted) == 100);

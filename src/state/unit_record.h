@@ -8,6 +8,7 @@
 
 #include "state/codes.h"
 #include "state/counter_codes.h"
+#include "state/hex_pair.h"
 
 namespace gh {
 
@@ -26,16 +27,16 @@ struct UnitRecord {
     int32_t assaultMoved;         // assault moved this turn
     uint16_t morale;              // good-order morale
     Experience experience;
-    int16_t reserved36;           // from the scenario; the unit-type rewrites write it too
+    int16_t typeValueA;           // type profile value A (0 for leaders); from the scenario
     uint16_t rallyMorale;         // rally target number
-    int32_t reserved40;           // as reserved36
-    int16_t reserved44;           // as reserved36
+    int32_t leaderTypeFlag;       // 1 for a LEADER's type profile, 0 otherwise
+    int16_t typeValueB;           // type profile value B: 1 for leaders, 3 for squads and half-squads
     uint8_t reserved46[2];
     int32_t broken;
     int32_t tired;                // ran or advanced
     int32_t pinned;
     int32_t wounded;              // wounded LEADER
-    int32_t reserved64;           // written by casualty and leader creation, read by none
+    int32_t woundedAgain;         // a wounded LEADER was wounded again
     int32_t eliminated;
     int32_t leadershipDrm;        // a LEADER's modifier; NONE for other units
     int32_t fired;                // fired this phase
@@ -51,7 +52,8 @@ struct UnitRecord {
     int16_t reserved106;          // from the scenario
     uint16_t supportWeapon;       // number of the carried support weapon, NONE
     uint16_t ordnance;            // number of the manned gun, NONE
-    int16_t reserved112[4];       // written by defensive fire and leader creation, read by none
+    HexPair16 fireHex;            // target hex of its Defensive First Fire, (NONE, NONE)
+    int16_t reserved116[2];       // set to NONE with fireHex, read by none
     uint16_t leaderLink;          // the LEADER this unit acts with, NONE
     uint8_t reserved122[2];
     int32_t movePhaseFlag;        // set for the acting side's units when the Movement segment starts
@@ -92,13 +94,13 @@ struct UnitRecord {
     uint8_t reserved254[2];
     // The computer opponent's working fields (aiFields, 16 bytes at 256).
     int32_t aiPlanned;            // has its target, weapon or destination for this segment
-    int32_t aiResetFlag;          // the computer's fire-planning resets clear its order
+    int32_t aiResetFlag;          // the computer's fire-planning resets clear its order (aiReplan)
     int16_t aiTargetIndex;        // weapon or target number of the order
     int16_t aiTargetX;            // hex of the order
     int16_t aiTargetY;
     int16_t gunArcChange;         // covered-arc change code the crew's gun needs
     CommandState commandState;    // CMD_IN_COMMAND or NONE
-    uint16_t linkedUnit;          // for a LEADER: the unit he is linked to, NONE
+    uint16_t linkedUnit;          // for a LEADER: the unit whose support weapon he helps carry, NONE
     int32_t directingFire;        // LEADER directing fire
     int32_t aiProcessed;          // handled by the computer's movement or advance step
     uint16_t aiRoutOrder;         // computer rout order, NONE
@@ -114,6 +116,18 @@ struct UnitRecord {
     uint16_t missionX;            // mission hex
     uint16_t missionY;
     uint8_t reserved322[2];
+
+    // Other names the rules use for the fields above (same bytes).
+    int32_t& aiReplan() { return aiResetFlag; }
+    int32_t aiReplan() const { return aiResetFlag; }
+    uint16_t& portageHelpTarget() { return linkedUnit; }
+    uint16_t portageHelpTarget() const { return linkedUnit; }
+    uint16_t& leaderLink2() { return linkedUnit; }
+    uint16_t leaderLink2() const { return linkedUnit; }
+    uint16_t& aiMissionX() { return missionX; }
+    uint16_t aiMissionX() const { return missionX; }
+    uint16_t& aiMissionY() { return missionY; }
+    uint16_t aiMissionY() const { return missionY; }
 };
 
 static_assert(sizeof(UnitRecord) == 324);
@@ -130,16 +144,16 @@ static_assert(offsetof(UnitRecord, moveFactorsLeft) == 24);
 static_assert(offsetof(UnitRecord, assaultMoved) == 28);
 static_assert(offsetof(UnitRecord, morale) == 32);
 static_assert(offsetof(UnitRecord, experience) == 34);
-static_assert(offsetof(UnitRecord, reserved36) == 36);
+static_assert(offsetof(UnitRecord, typeValueA) == 36);
 static_assert(offsetof(UnitRecord, rallyMorale) == 38);
-static_assert(offsetof(UnitRecord, reserved40) == 40);
-static_assert(offsetof(UnitRecord, reserved44) == 44);
+static_assert(offsetof(UnitRecord, leaderTypeFlag) == 40);
+static_assert(offsetof(UnitRecord, typeValueB) == 44);
 static_assert(offsetof(UnitRecord, reserved46) == 46);
 static_assert(offsetof(UnitRecord, broken) == 48);
 static_assert(offsetof(UnitRecord, tired) == 52);
 static_assert(offsetof(UnitRecord, pinned) == 56);
 static_assert(offsetof(UnitRecord, wounded) == 60);
-static_assert(offsetof(UnitRecord, reserved64) == 64);
+static_assert(offsetof(UnitRecord, woundedAgain) == 64);
 static_assert(offsetof(UnitRecord, eliminated) == 68);
 static_assert(offsetof(UnitRecord, leadershipDrm) == 72);
 static_assert(offsetof(UnitRecord, fired) == 76);
@@ -155,7 +169,9 @@ static_assert(offsetof(UnitRecord, entryTurn) == 104);
 static_assert(offsetof(UnitRecord, reserved106) == 106);
 static_assert(offsetof(UnitRecord, supportWeapon) == 108);
 static_assert(offsetof(UnitRecord, ordnance) == 110);
-static_assert(offsetof(UnitRecord, reserved112) == 112);
+static_assert(offsetof(UnitRecord, fireHex) == 112);
+static_assert(offsetof(UnitRecord, fireHex.y) == 114);
+static_assert(offsetof(UnitRecord, reserved116) == 116);
 static_assert(offsetof(UnitRecord, leaderLink) == 120);
 static_assert(offsetof(UnitRecord, reserved122) == 122);
 static_assert(offsetof(UnitRecord, movePhaseFlag) == 124);

@@ -56,8 +56,8 @@ CQARVView::CQARVView(CQARVDoc& doc, Dice& dice, const ViewEnvironment& environme
     fireAnimationFrame = 0;
     memDcsPending = 1;
     ui.losCheckCount = 0;
-    Reset_Close_Combat_Work();
-    computerOBAFlags = {0, 0};
+    game_->closeCombatWork.reset();
+    game_->ui.computerOBAFlags = {0, 0};
 
     hexDisplayWindow = std::make_unique<XHexDisplayWindow>(mapCursor_);
     hexDisplayShown = 0;
@@ -66,8 +66,8 @@ CQARVView::CQARVView(CQARVDoc& doc, Dice& dice, const ViewEnvironment& environme
 
     mousePoint = {0, 0};
     optWindowed = 0;
-    odds.fill(0.0f);
-    targetFacing = NONE;
+    game_->ui.odds.Clear();
+    game_->ui.targetFacing = NONE;
 }
 
 CQARVView::~CQARVView()
@@ -78,15 +78,6 @@ CQARVView::~CQARVView()
     targetInfoWindow.reset();
     jumpMapWindow.reset();
     resources.Release_Sounds();
-}
-
-void CQARVView::Reset_Close_Combat_Work()
-{
-    constexpr uint32_t BOTH_HALVES_NONE = uint32_t(NONE) << 16 | uint32_t(NONE);
-    closeCombatWork.fill(0);
-    closeCombatWork[4] = closeCombatWork[5] = closeCombatWork[8] = BOTH_HALVES_NONE;
-    for (int word = 13; word <= 16; ++word) closeCombatWork[word] = NONE;
-    for (int word = 21; word <= 24; ++word) closeCombatWork[word] = NONE;
 }
 
 void CQARVView::Report_Resource_Failure(const std::string& message, MessageIcon icon)

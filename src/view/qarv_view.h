@@ -200,17 +200,9 @@ public:
     int32_t optSoundBackground = 0;
     int32_t memDcsPending = 1;
     HexMetrics hexMetrics;
-    std::array<float, 35> odds{};  // mortar 3, light mortar 3, HE 2, ammunition 8, MG 3 + 3,
-                                   // LATW 3, Molotov 3, flame 2, ATR 3, personnel 2 (percent)
-    int16_t targetFacing = NONE;
     int32_t fireAnimationOn = 0;
     int16_t fireAnimationKind = 7770;
     int16_t fireAnimationFrame = 0;
-    QPoint fireSource{0, 0};
-    QPoint fireTarget{0, 0};
-    int16_t difficulty = 1;
-    std::array<uint32_t, 25> closeCombatWork{};
-    std::array<int32_t, 2> computerOBAFlags{};
     std::unique_ptr<XHexDisplayWindow> hexDisplayWindow;
     int32_t hexDisplayShown = 0;
     std::unique_ptr<XTargetInfo_Window> targetInfoWindow;
@@ -304,7 +296,6 @@ private:
     void Connect_Buttons();
     void Post_Close_Request();
     void Report_Resource_Failure(const std::string& message, MessageIcon icon);
-    void Reset_Close_Combat_Work();
     void Lay_Out_Panel();
     void Create_Form_Controls();
     void Paint_View_Background(QPainter& painter);

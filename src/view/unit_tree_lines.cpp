@@ -228,7 +228,7 @@ private:
         if (v.inMotion) t += "  < In Motion >";
         if (v.movedThisSegment)
             t += Is_One_Of(doc_.segment, {SEG_MOVEMENT_1, SEG_MOVEMENT_2}) ? "  < Moved >" : "  < Moved in M.S. >";
-        if (!v.awaitingPlacement) t += "   < Deploy Failed >";
+        if (!v.mayDeploy) t += "   < Deploy Failed >";
         if (!v.stunned && !v.stunnedSevere && !v.shocked && !v.maMalfunctioned && v.side != computerSide_)
             t += Acquired_Tag(v.acquiredX, v.acquiredY, v.acquisitionDrm);
         if (v.exitedMap) t += "  < Exited Map >";

@@ -162,8 +162,8 @@ void CQARVView::OnRButtonUp()
     if (targetInfoShown) {
         if (targetInfoWindow) targetInfoWindow->hide();
         targetInfoShown = 0;
-        odds.fill(0.0f);
-        targetFacing = NONE;
+        game().ui.odds.Clear();
+        game().ui.targetFacing = NONE;
     }
 }
 

@@ -53,8 +53,10 @@ void CQARVView::Paint_View_Background(QPainter& painter)
 void CQARVView::Render_Map()
 {
     const QSize window(width() - hexMetrics.rightPanelWidth, height() - hexMetrics.bottomPanelHeight);
-    const FireEffectState fire{fireAnimationOn, fireAnimationKind, fireAnimationFrame,
-                               fireSource,      fireTarget,        fireLineHidden};
+    const HexPair source = game_->ui.fireSource;
+    const HexPair target = game_->ui.fireTarget;
+    const FireEffectState fire{fireAnimationOn,        fireAnimationKind,     fireAnimationFrame,
+                               QPoint(source.x, source.y), QPoint(target.x, target.y), fireLineHidden};
     MapPainterView view{resources.terrainBitmap, hexMetrics, window.expandedTo(QSize(0, 0)),
                         mapOrigin,               firstRowEven, fire, fireLineReady};
     mapPicture = gh::Paint_Map(*game_, view);

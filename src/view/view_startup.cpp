@@ -107,8 +107,8 @@ void CQARVView::OnInitialUpdate()
     if (targetInfoWindow) {
         targetInfoWindow->hide();
         targetInfoShown = 0;
-        odds.fill(0.0f);
-        targetFacing = NONE;
+        game().ui.odds.Clear();
+        game().ui.targetFacing = NONE;
     }
 
     jumpMapWindow = std::make_unique<JumpStart>(this, mapCursor_);
@@ -164,7 +164,7 @@ void CQARVView::Load_Options()
     Read_Flag(file, "SoundBackground", PROFILE_NO, optSoundBackground);
     if (optSoundBackground) Play_Slot(sounds::SOUND_SLOT_BACKGROUND);
     const std::string level = file.Get_String(OPTIONS, "ScenarioDifficulty", "1", FLAG_CHARS);
-    if (level.size() == 1 && level[0] >= '0' && level[0] <= '3') difficulty = int16_t(level[0] - '0');
+    if (level.size() == 1 && level[0] >= '0' && level[0] <= '3') ui.difficulty = int16_t(level[0] - '0');
     Read_Flag(file, "CoveredArc", PROFILE_YES, ui.optCoveredArc);
     Read_Flag(file, "ExitHex", PROFILE_YES, ui.optExitHexes);
     Read_Flag(file, "FireRange", PROFILE_YES, ui.optFireRange);
@@ -252,6 +252,7 @@ const Raster* CQARVView::Session_Sheet()
 
 void CQARVView::Ask_Player_Configuration(PlayerConfiguration& choices)
 {
+    int16_t& difficulty = game().ui.difficulty;
     XAI_Config dialog(doc_, difficulty, programDir, mapCursor_);
     dialog.Set_Scenario(doc_, choices.rollA, choices.rollB);
     const int before = difficulty;

@@ -104,7 +104,7 @@ TEST(SetupTreeLines, ListsWaitingPiecesThenThosePlacedInThisSegment)
     placed.placedTurn = 0;
     f.b.carried_weapon(placed, SW_GE_LIGHT_MG).possessed = 1;
     AfvRecord& tank = f.waiting_vehicle(NAT_GERMAN);
-    tank.awaitingPlacement = 0;
+    tank.mayDeploy = 0;
     AfvRecord& onMap = f.waiting_vehicle(NAT_GERMAN);
     onMap.onMap = 1;
     onMap.x = 4;

@@ -104,7 +104,7 @@ TEST_F(MapPaintTest, WithCountersOffTheMarksOverTheHexStillShow)
     EXPECT_EQ(Map(), emptyHex);
 
     v.fireLineHidden = 1;
-    v.fireTarget = QPoint(3, 3);
+    v.game().ui.fireTarget = {3, 3};
     v.fireAnimationOn = 1;
     v.fireAnimationKind = FIRE_ANIM_MEDIUM;
     v.fireAnimationFrame = 6;

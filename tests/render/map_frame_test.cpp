@@ -81,8 +81,8 @@ protected:
     void SetUp() override
     {
         MapPaintTest::SetUp();
-        v.fireSource = QPoint(2, 4);
-        v.fireTarget = QPoint(8, 4);
+        v.game().ui.fireSource = {2, 4};
+        v.game().ui.fireTarget = {8, 4};
     }
     QImage Animated()
     {
@@ -122,7 +122,7 @@ TEST_F(FireLine, AFirerOffTheWindowDrawsNoLineButTheHighlightStays)
     Plain();
     const QPoint targetAt = Cell(8, 4);
     doc.scrollY = 5;  // row 4 has left the window but stays marked on screen
-    v.fireSource = QPoint(39, 96);
+    v.game().ui.fireSource = {39, 96};
     const QImage plain = Plain();
     const QImage animated = Animated();
     ASSERT_EQ(doc.hex(39, 96).onScreen, 0);

@@ -50,9 +50,40 @@ TEST(CounterRecordLayout, SizesAndOffsetsMatchTheSavedGame)
         {"AfvRecord.bowMg", offsetof(AfvRecord, bowMg), 276},
         {"AfvRecord.coaxMg", offsetof(AfvRecord, coaxMg), 312},
         {"AfvRecord.aaMg", offsetof(AfvRecord, aaMg), 348},
-        {"AfvRecord.awaitingPlacement", offsetof(AfvRecord, awaitingPlacement), 412},
+        {"AfvRecord.mayDeploy", offsetof(AfvRecord, mayDeploy), 412},
         {"AfvRecord.aaMgOrder", offsetof(AfvRecord, aaMgOrder), 538},
         {"AfvRecord.missionY", offsetof(AfvRecord, missionY), 556},
+    };
+    for (const LayoutRow& row : rows) EXPECT_EQ(row.actual, row.expected) << row.field;
+}
+
+// The rules name some fields differently from the layout; each such name reaches the bytes the
+// layout gives it, so a saved game taken mid-turn keeps them.
+template <class Record, class Field>
+std::size_t Offset_Of(const Record& r, const Field& field)
+{
+    return std::size_t(reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&r));
+}
+
+TEST(CounterRecordLayout, RuleNamesReachTheirSavedBytes)
+{
+    UnitRecord u{};
+    AfvRecord a{};
+    OrdnanceRecord g{};
+    const LayoutRow rows[] = {
+        {"UnitRecord.aiReplan", Offset_Of(u, u.aiReplan()), 260},
+        {"UnitRecord.portageHelpTarget", Offset_Of(u, u.portageHelpTarget()), 274},
+        {"UnitRecord.leaderLink2", Offset_Of(u, u.leaderLink2()), 274},
+        {"UnitRecord.aiMissionX", Offset_Of(u, u.aiMissionX()), 318},
+        {"UnitRecord.aiMissionY", Offset_Of(u, u.aiMissionY()), 320},
+        {"UnitRecord.fireHex.x", Offset_Of(u, u.fireHex.x), 112},
+        {"UnitRecord.fireHex.y", Offset_Of(u, u.fireHex.y), 114},
+        {"AfvRecord.awaitingPlacement", Offset_Of(a, a.awaitingPlacement()), 412},
+        {"AfvRecord.oobValue", Offset_Of(a, a.oobValue()), 424},
+        {"AfvRecord.deployedMark", Offset_Of(a, a.deployedMark()), 488},
+        {"AfvRecord.repairTried[5]", Offset_Of(a, a.repairTried[5]), 468},
+        {"AfvRecord.coaxMg.repairNumber", Offset_Of(a, a.coaxMg.repairNumber), 312 + 14},
+        {"OrdnanceRecord.caCompareValue", Offset_Of(g, g.caCompareValue()), 48},
     };
     for (const LayoutRow& row : rows) EXPECT_EQ(row.actual, row.expected) << row.field;
 }
@@ -138,8 +169,8 @@ TEST(CounterRecordReset, UnitGetsTheValuesOfAFreeRecord)
     EXPECT_EQ(u.mayDeploy, 1);
     EXPECT_EQ(u.experience, EXP_AVERAGE);
     EXPECT_EQ(Read_At<uint16_t>(&u, 34), 103);  // as saved
-    EXPECT_EQ(u.reserved112[3], 9000);
-    EXPECT_EQ(u.reserved40, 0);
+    EXPECT_EQ(u.reserved116[1], 9000);
+    EXPECT_EQ(u.leaderTypeFlag, 0);
     EXPECT_EQ(u.aiPlanned, 0);
     EXPECT_EQ(u.aiResetFlag, 1);
     EXPECT_EQ(u.aiTargetY, 9000);
@@ -158,7 +189,7 @@ TEST(CounterRecordReset, SupportWeaponAndGunGetTheValuesOfAFreeRecord)
     EXPECT_EQ(w.smokeNumber, 9000);
     EXPECT_EQ(w.acquisition, 0);
     EXPECT_EQ(w.chargeTurretAspect, NONE);
-    EXPECT_EQ(w.reserved90[1], 9000);
+    EXPECT_EQ(w.setupTurn, 9000);
     EXPECT_EQ(w.reserved132, 0);
 
     OrdnanceRecord g = Filled<OrdnanceRecord>();
@@ -182,17 +213,17 @@ TEST(CounterRecordReset, VehicleGetsTheValuesOfAFreeRecord)
     EXPECT_EQ(a.nameIndex, 0);
     EXPECT_EQ(a.movementKind, NONE);
     EXPECT_EQ(a.topKind, 9000);
-    EXPECT_EQ(a.reserved36[2], 9000);
+    EXPECT_EQ(a.reserved40[1], 9000);
     EXPECT_EQ(a.movementAllowance, 0.0f);
     EXPECT_EQ(a.mpLeft, 0.0f);
     EXPECT_EQ(a.mpLastCost, 0.0f);
     EXPECT_EQ(a.stopped, 1);
     EXPECT_EQ(a.inMotion, 0);
-    EXPECT_EQ(a.awaitingPlacement, 1);
+    EXPECT_EQ(a.mayDeploy, 1);
     EXPECT_EQ(a.reserved240[1], 9000);
-    EXPECT_EQ(a.reserved448[5], 0);
-    EXPECT_EQ(a.reserved512, 1);
-    EXPECT_EQ(a.reserved516, 9000);
+    EXPECT_EQ(a.repairTried[5], 0);
+    EXPECT_EQ(a.aiResetFlag, 1);
+    EXPECT_EQ(a.aiTargetIndex, 9000);
     EXPECT_EQ(a.coaxMgOrder[2], 9000);
     EXPECT_EQ(a.missionX, 0);
     EXPECT_EQ(a.mission, NONE);
@@ -204,14 +235,14 @@ TEST(CounterRecordReset, VehicleGetsTheValuesOfAFreeRecord)
 TEST(CounterRecordReset, CoaxialGunKeepsItsSecondScenarioWordOnly)
 {
     AfvRecord a = Filled<AfvRecord>();
-    a.bowMg.reserved14[1] = 17;
-    a.coaxMg.reserved14[1] = 17;
-    a.aaMg.reserved14[1] = 17;
+    a.bowMg.reserved16 = 17;
+    a.coaxMg.reserved16 = 17;
+    a.aaMg.reserved16 = 17;
     Reset_Afv_Record(a);
-    EXPECT_EQ(a.coaxMg.reserved14[0], 9000);
-    EXPECT_EQ(a.coaxMg.reserved14[1], 17);
-    EXPECT_EQ(a.bowMg.reserved14[1], 9000);
-    EXPECT_EQ(a.aaMg.reserved14[1], 9000);
+    EXPECT_EQ(a.coaxMg.repairNumber, 9000);
+    EXPECT_EQ(a.coaxMg.reserved16, 17);
+    EXPECT_EQ(a.bowMg.reserved16, 9000);
+    EXPECT_EQ(a.aaMg.reserved16, 9000);
 }
 
 // ---- codes --------------------------------------------------------------------------------

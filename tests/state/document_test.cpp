@@ -24,7 +24,7 @@ TEST(SavedRecords, Sizes)
         {"ObaRecord", sizeof(ObaRecord), 16},
         {"victory block", sizeof(VictoryBlock), 112},
         {"FireRecord", sizeof(FireRecord), 16},
-        {"KnownEnemy", sizeof(KnownEnemy), 16},
+        {"KnownEnemyRecord", sizeof(KnownEnemyRecord), 16},
     };
     for (const Row& row : rows) EXPECT_EQ(row.size, row.expected) << row.record;
 }
@@ -180,7 +180,7 @@ TEST(DocumentConstruction, BuiltValues)
     EXPECT_EQ(doc->pickedZone, NONE);
     EXPECT_EQ(doc->chosenAttackCode, NONE);
     EXPECT_EQ(doc->targetHexX, 0);  // "none" only after the reset
-    EXPECT_EQ(doc->knownEnemies[150].x, 0);
+    EXPECT_EQ(doc->knownEnemies[150].enemyX, 0);
     EXPECT_TRUE(doc->savePath.empty());
     EXPECT_TRUE(doc->legalHexes.hexes.empty());
     EXPECT_EQ(doc->fireTable.at(0, 35), IFT_7KIA);

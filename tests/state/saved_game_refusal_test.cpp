@@ -127,7 +127,7 @@ TEST_F(DamagedSavedGame, RefusesANumberOutsideItsTable)
         {"artillery module record 0: target hex (12, 97) is off the map",
          [](CQARVDoc& d) { d.scenario.oba[0].targetX = 12; d.scenario.oba[0].targetY = 97; }},
         {"known enemy record 299: unit 500 does not exist", [](CQARVDoc& d) { d.knownEnemies[299].unit = 500; }},
-        {"known enemy record 0: hex (-5, 20) is off the map", [](CQARVDoc& d) { d.knownEnemies[0].x = -5; }},
+        {"known enemy record 0: hex (-5, 20) is off the map", [](CQARVDoc& d) { d.knownEnemies[0].enemyX = -5; }},
         {"fire record 0: target vehicle 100 does not exist",
          [](CQARVDoc& d) { d.fireRecords[0].target = 100; d.fireRecords[0].targetIsAfv = 1; }},
         {"fire record 0: firing unit 500 does not exist", [](CQARVDoc& d) { d.fireRecords[0].firer = 500; }},

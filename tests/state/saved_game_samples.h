@@ -89,7 +89,7 @@ inline void Put_Sample_Game(CQARVDoc& doc)
     doc.hex(10, 20).afv = 0;
     doc.hex(10, 20).control = NAT_RUSSIAN;
 
-    doc.knownEnemies[0] = KnownEnemy{0, {}, 10, 20, 6, {}};
+    doc.knownEnemies[0] = KnownEnemyRecord{0, {}, 10, 20, 6, {}};
     doc.fireRecords[0] = FireRecord{0, {}, 1, 0, {}, 0};
     doc.casualtiesA[VK_SQUAD] = 2;
     doc.outcomeB[OUT_DRAW] = 7;
@@ -117,7 +117,7 @@ inline void Put_Sample_Game(CQARVDoc& doc)
     for (SupportWeaponRecord& weapon : doc.supportWeapons) Mark_Reserved(weapon.reserved94, sizeof weapon.reserved94);
     for (OrdnanceRecord& piece : doc.ordnance) Mark_Reserved(piece.reserved202, sizeof piece.reserved202);
     for (AfvRecord& afv : doc.afvs) Mark_Reserved(afv.reserved558, sizeof afv.reserved558);
-    for (KnownEnemy& enemy : doc.knownEnemies) Mark_Reserved(enemy.reserved14, sizeof enemy.reserved14);
+    for (KnownEnemyRecord& enemy : doc.knownEnemies) Mark_Reserved(enemy.reserved14, sizeof enemy.reserved14);
     for (FireRecord& fire : doc.fireRecords) Mark_Reserved(fire.reserved10, sizeof fire.reserved10);
     Mark_Reserved(doc.scenario.reserved582, sizeof doc.scenario.reserved582);
     Mark_Reserved(doc.reserved70, sizeof doc.reserved70);

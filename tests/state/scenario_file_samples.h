@@ -180,9 +180,9 @@ inline ScnData Sample_Scenario(double version = SCENARIO_VERSION_102)
     squad.moveFactorsMax = squad.moveFactorsLeft = 4.0f;
     squad.runMax = 6.0f;
     squad.routMax = squad.routLeft = 6.0f;
-    squad.reserved32 = 31;
-    squad.reserved36 = 32;
-    squad.reserved40 = 33;
+    squad.typeValueA = 31;
+    squad.leaderTypeFlag = 32;
+    squad.typeValueB = 33;
     squad.reserved62 = 34;
     squad.reserved116 = 35;
     squad.aiMission = MISSION_HOLD_HEX;
@@ -200,7 +200,7 @@ inline ScnData Sample_Scenario(double version = SCENARIO_VERSION_102)
     ScnUnitRecord& secondMortarSquad = Put_Unit(file, 10, NAT_AMERICAN, UNIT_SQUAD, 43);
     Place_Unit(file, secondMortarSquad, 21, 40);
 
-    Put_Support_Weapon(file, 0, NAT_GERMAN, SW_GE_LIGHT_MG, 0).reserved32[0] = 12;
+    Put_Support_Weapon(file, 0, NAT_GERMAN, SW_GE_LIGHT_MG, 0).entryTurn = 12;
     Put_Support_Weapon(file, 1, NAT_AMERICAN, SW_US_MTR_60_M19, 9).rof = 3;
     Put_Support_Weapon(file, 2, NAT_AMERICAN, SW_US_MTR_60_M2, 10).rof = 1;
     Put_Support_Weapon(file, 3, NAT_GERMAN, SW_GE_RADIO, 1);
@@ -228,9 +228,9 @@ inline ScnData Sample_Scenario(double version = SCENARIO_VERSION_102)
     sherman.hullFacing = 13;
     sherman.turretFacing = 4;
     sherman.movementAllowance = sherman.mpLeft = 12.5f;
-    sherman.bowMg = {2, 4, 11, {NONE, 7}};
-    sherman.coaxMg = {4, 8, 12, {NONE, 8}};
-    sherman.reserved36[1] = 41;
+    sherman.bowMg = {2, 4, 11, NONE, 7};
+    sherman.coaxMg = {4, 8, 12, NONE, 8};
+    sherman.reserved40[0] = 41;
     sherman.reserved158 = 42;
     sherman.x = 12;
     sherman.y = 30;

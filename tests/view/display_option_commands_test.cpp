@@ -118,16 +118,17 @@ TEST(OptionCommands, RightButtonUpClosesTheInformationWindows)
     v.hexDisplayShown = 1;
     v.targetInfoWindow->show();
     v.targetInfoShown = 1;
-    v.odds.fill(12.5f);
-    v.targetFacing = 3;
+    v.game().ui.odds.oddsMortar.fill(12.5f);
+    v.game().ui.odds.oddsPersonnel.fill(12.5f);
+    v.game().ui.targetFacing = 3;
     v.OnRButtonUp();
     EXPECT_TRUE(v.hexDisplayWindow->isHidden());
     EXPECT_TRUE(v.targetInfoWindow->isHidden());
     EXPECT_EQ(v.hexDisplayShown, 0);
     EXPECT_EQ(v.targetInfoShown, 0);
-    EXPECT_EQ(v.odds[0], 0.0f);
-    EXPECT_EQ(v.odds[34], 0.0f);
-    EXPECT_EQ(v.targetFacing, NONE);
+    EXPECT_EQ(v.game().ui.odds.oddsMortar[0], 0.0f);
+    EXPECT_EQ(v.game().ui.odds.oddsPersonnel[1], 0.0f);
+    EXPECT_EQ(v.game().ui.targetFacing, NONE);
 }
 
 } // namespace

@@ -93,7 +93,7 @@ TEST(GameStartView, NewGameFromTheFirstListedScenario)
     EXPECT_TRUE(f.view->game().los.built());
     EXPECT_TRUE(f.view->buttonNextSegment->isVisibleTo(f.view.get()));
     EXPECT_EQ(f.view->Document_Title(), "First Light at Hollin Cross");
-    EXPECT_EQ(f.view->difficulty, 3);
+    EXPECT_EQ(f.view->game().ui.difficulty, 3);
     EXPECT_EQ(f.Difficulty_Option(), "3");
 }
 

@@ -54,7 +54,7 @@ void Build_Hex(CQARVDoc& d)
     AfvRecord& tank = b.vehicle(5, 5, NAT_GERMAN);
     tank.nameIndex = 0;
     tank.crewExposed = 1;
-    tank.awaitingPlacement = 1;
+    tank.mayDeploy = 1;
     tank.movedThisSegment = 1;
     tank.immobilized = 1;
     tank.mired = 1;

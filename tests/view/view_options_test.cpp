@@ -27,7 +27,7 @@ int Option_Of(CQARVView& v, const std::string& key)
     const InterfaceState& ui = v.game().ui;
     if (key == "Objectives") return ui.optObjectives;
     if (key == "SoundBackground") return v.optSoundBackground;
-    if (key == "ScenarioDifficulty") return v.difficulty;
+    if (key == "ScenarioDifficulty") return v.game().ui.difficulty;
     if (key == "CoveredArc") return ui.optCoveredArc;
     if (key == "ExitHex") return ui.optExitHexes;
     if (key == "FireRange") return ui.optFireRange;

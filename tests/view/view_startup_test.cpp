@@ -42,13 +42,13 @@ TEST(MainView, ConstructionLeavesTheStartingInterfaceState)
     const InterfaceState& ui = f.view->game().ui;
     EXPECT_EQ(ui.selectedHex, (HexPair{0, 0}));
     EXPECT_EQ(ui.targetHex, (HexPair{0, 0}));
-    EXPECT_EQ(f.view->targetFacing, NONE);
+    EXPECT_EQ(f.view->game().ui.targetFacing, NONE);
     EXPECT_EQ(f.view->fireAnimationKind, 7770);
-    // Word 4 of the close-combat work area holds NONE in both halves; word 13 holds NONE.
-    EXPECT_EQ(f.view->closeCombatWork[4] & 0xffff, 9000u);
-    EXPECT_EQ(f.view->closeCombatWork[4] >> 16, 9000u);
-    EXPECT_EQ(f.view->closeCombatWork[13], 9000u);
-    EXPECT_EQ(f.view->closeCombatWork[12], 0u);
+    // The close-combat work record starts reset: sides NONE, flags 0.
+    EXPECT_EQ(f.view->game().closeCombatWork.ccFirstElimSide, NONE);
+    EXPECT_EQ(f.view->game().closeCombatWork.ccFirstReduceSide, NONE);
+    EXPECT_EQ(f.view->game().closeCombatWork.meleeFirstElimSide, NONE);
+    EXPECT_EQ(f.view->game().closeCombatWork.meleeSecondReduce, 0);
     EXPECT_EQ(f.view->resources.treeImages.size(), 21u);
     EXPECT_FALSE(f.view->resources.terrainBitmap.isNull());
     for (const auto& sound : f.view->resources.sounds) EXPECT_NE(sound, nullptr);

@@ -52,8 +52,8 @@ ScnAfvMgRecord Mg(int16_t firepower, int16_t range)
     mg.firepower = firepower > 0 ? firepower : int16_t(NONE);
     mg.normalRange = firepower > 0 ? range : int16_t(NONE);
     mg.breakdownNumber = firepower > 0 ? kMgBreakdown : int16_t(NONE);
-    mg.reserved6[0] = NONE;
-    mg.reserved6[1] = NONE;
+    mg.repairNumber = NONE;
+    mg.reserved8 = NONE;
     return mg;
 }
 
@@ -115,9 +115,9 @@ bool Fill_Unit(ScnUnitRecord& unit, int number, Nationality side, int unitType, 
         unit.morale = unit.rallyMorale = uint16_t(rating->morale);
         unit.leadershipDrm = rating->leadership;
         unit.unitValue = 0;
-        unit.reserved32 = 0;
-        unit.reserved36 = 1;
-        unit.reserved40 = kTypeValueBLeader;
+        unit.typeValueA = 0;
+        unit.leaderTypeFlag = 1;
+        unit.typeValueB = kTypeValueBLeader;
         unit.moveFactorsMax = unit.moveFactorsLeft = LEADER_MOVE_FACTORS;
         unit.moveWithLeaderMax = unit.moveWithLeaderLeft = LEADER_MOVE_FACTORS;
         unit.runMax = unit.runLeft = LEADER_RUN_FACTORS;
@@ -147,9 +147,9 @@ bool Fill_Unit(ScnUnitRecord& unit, int number, Nationality side, int unitType, 
     unit.rallyMorale = uint16_t(rally);
     unit.leadershipDrm = NONE;
     unit.unitValue = uint16_t(value);
-    unit.reserved32 = typeValueA;
-    unit.reserved36 = 0;
-    unit.reserved40 = kTypeValueBOthers;
+    unit.typeValueA = typeValueA;
+    unit.leaderTypeFlag = 0;
+    unit.typeValueB = kTypeValueBOthers;
     Set_Movement_Pairs(unit, moveFactors, quality);
     return true;
 }
@@ -224,7 +224,7 @@ bool Fill_Vehicle(ScnAfvRecord& afv, int number, Nationality side, int type, int
     afv.maRof = mainArmament ? d->maRof : 2;  // the machine guns of an MG halftrack fire at this rate
     afv.fireRangeValue = mainArmament ? d->maRange : NONE;
     afv.aiValue = 4 + d->hullFront + d->turretFront + 2 * afv.maRof + d->maRange / 10;
-    afv.oobValue = afv.aiValue;
+    afv.oobHidden = afv.aiValue;
     afv.hullFrontAf = d->hullFront;
     afv.hullSideAf = d->hullSide;
     afv.turretFrontAf = d->turretFront;

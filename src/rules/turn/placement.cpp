@@ -187,8 +187,8 @@ void Place_Unit(Game& g, int x, int y)
         w.possessed = 1;
         w.x = int16_t(x);
         w.y = int16_t(y);
-        w.reserved90[0] = doc.segment.v;  // segment and turn of its placement
-        w.reserved90[1] = doc.turn;
+        w.setupSegment = doc.segment;
+        w.setupTurn = doc.turn;
     }
     if (cls == UNIT_HALF_SQUAD.v && unit.ordnance != NONE && doc.ordnance[unit.ordnance].crew == u) {
         OrdnanceRecord& gun = doc.ordnance[unit.ordnance];
@@ -215,7 +215,7 @@ void Place_AFV(Game& g, int x, int y)
         doc.placingWeapon = 0;
         return;
     }
-    if (!afv.awaitingPlacement) {
+    if (!afv.mayDeploy) {
         g.view.Message_Box("This AFV failed to deploy already in the current turn and will have to try again next turn");
         doc.placingWeapon = 0;
         return;
@@ -235,7 +235,7 @@ void Place_AFV(Game& g, int x, int y)
     if (!Nationality_Allows(g, x, y) || !Zone_Allows(g, x, y)) return;
     hex.control = doc.pickedSide;
     if (!Deployment_Roll(g, x, y, Afv_Name(afv.nameIndex), v)) {
-        afv.awaitingPlacement = 0;
+        afv.mayDeploy = 0;
         g.view.Fill_Setup_Tree();
         doc.placingWeapon = 0;
         return;

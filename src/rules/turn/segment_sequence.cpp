@@ -72,7 +72,7 @@ int Side_Has_Reinforcements(const CQARVDoc& doc, Nationality side)
             return 1;
     for (const AfvRecord& a : doc.afvs)
         if (Waits_As_Reinforcement(doc, side, a.side, a.onMap, a.exitedMap, a.eliminated,
-                                   uint16_t(a.entryTurn), a.oobValue != 0))
+                                   uint16_t(a.entryTurn), a.oobHidden != 0))
             return 1;
     return 0;
 }

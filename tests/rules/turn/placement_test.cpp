@@ -330,8 +330,8 @@ TEST(Placement, UnitGoesOnTheMapWithItsWeaponAndLeavesThePanelUpToDate)
     EXPECT_EQ(w.possessed, 1);
     EXPECT_EQ(w.x, TX);
     EXPECT_EQ(w.y, TY);
-    EXPECT_EQ(w.reserved90[0], SEG_REINFORCEMENTS_2.v);
-    EXPECT_EQ(w.reserved90[1], 3);
+    EXPECT_EQ(w.setupSegment, SEG_REINFORCEMENTS_2);
+    EXPECT_EQ(w.setupTurn, 3);
     EXPECT_EQ(f.game.ui.selectionListHex, (HexPair{TX, TY}));
     EXPECT_TRUE(f.view.messages.empty());
     EXPECT_TRUE(f.view.log.empty());
@@ -355,7 +355,7 @@ TEST(Placement, WeaponOwnedByAnotherUnitStaysWhereItIs)
 
     EXPECT_EQ(u.onMap, 1);
     EXPECT_EQ(w.possessed, 0);
-    EXPECT_EQ(w.reserved90[0], int16_t(NONE));
+    EXPECT_EQ(w.setupSegment, NONE);
 }
 
 struct GunCase {
@@ -513,7 +513,7 @@ INSTANTIATE_TEST_SUITE_P(
                            f.doc.hex(TX, TY).onMap = 0;
                        },
                        "Stacking limit reached, a HEX can only have one AFV at a time", false},
-        VehicleRefusal{"FailedToDeployBefore", [](Placement&, AfvRecord& a) { a.awaitingPlacement = 0; },
+        VehicleRefusal{"FailedToDeployBefore", [](Placement&, AfvRecord& a) { a.mayDeploy = 0; },
                        "This AFV failed to deploy already in the current turn and will have to try again next turn",
                        false},
         VehicleRefusal{"Crag", [](Placement& f, AfvRecord&) { f.doc.hex(TX, TY).overlay = OVL_CRAG; },
@@ -568,7 +568,7 @@ TEST_P(VehiclePlacementTest, TakesTheVehicleSlotAndTheHexFacing)
     EXPECT_EQ(a.placedTurn, 0);
     EXPECT_EQ(a.hullFacing, c.expectedHull);
     EXPECT_EQ(a.turretFacing, c.expectedTurret);
-    EXPECT_EQ(a.awaitingPlacement, 1);
+    EXPECT_EQ(a.mayDeploy, 1);
     EXPECT_EQ(f.view.calls.back(), "Draw_Map");
 }
 
@@ -597,7 +597,7 @@ TEST(Placement, VehicleThatFailedToDeployIsRefusedWhenPickedAgain)
     EXPECT_EQ(f.view.messages,
               (std::vector<std::string>{failed, "This AFV failed to deploy already in the current turn and will "
                                                 "have to try again next turn"}));
-    EXPECT_EQ(a.awaitingPlacement, 0);
+    EXPECT_EQ(a.mayDeploy, 0);
     EXPECT_EQ(a.onMap, 0);
     EXPECT_EQ(f.doc.placingWeapon, 0);
 }

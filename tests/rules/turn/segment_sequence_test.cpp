@@ -235,7 +235,7 @@ TEST_P(ReinforcementTest, SideBHasReinforcements)
         a.onMap = c.onMap;
         a.exitedMap = c.exitedMap;
         a.eliminated = c.eliminated;
-        a.oobValue = c.heldBack;
+        a.oobHidden = c.heldBack;
         a.entryTurn = int16_t(c.entryTurn);
     } else {
         UnitRecord& u = f.Add_Unit(7, c.pieceSide, c.onMap, c.entryTurn);

@@ -135,7 +135,7 @@ TEST(CounterData, UnitsTakeProfilesRatingsAndMovement)
     EXPECT_EQ(unit.runMax, 5.0f);
     EXPECT_EQ(unit.runWithLeaderMax, 7.0f);
     EXPECT_EQ(unit.leadershipDrm, NONE);
-    EXPECT_EQ(unit.reserved40, 3);
+    EXPECT_EQ(unit.typeValueB, 3);
 
     Fill_Unit(unit, 13, NAT_AMERICAN, 51, EXP_AVERAGE);  // an American green half-squad
     EXPECT_EQ(unit.unitClass, UNIT_HALF_SQUAD);
@@ -151,8 +151,8 @@ TEST(CounterData, UnitsTakeProfilesRatingsAndMovement)
     EXPECT_EQ(unit.leadershipDrm, -1);
     EXPECT_EQ(unit.woundedMoveMax, 3.0f);
     EXPECT_EQ(unit.runMax, 8.0f);
-    EXPECT_EQ(unit.reserved36, 1);
-    EXPECT_EQ(unit.reserved40, 1);
+    EXPECT_EQ(unit.leaderTypeFlag, 1);
+    EXPECT_EQ(unit.typeValueB, 1);
 
     Fill_Unit(unit, 15, NAT_GERMAN, CREW_TYPE_GE, EXP_AVERAGE);
     EXPECT_EQ(unit.unitClass, UNIT_HALF_SQUAD);

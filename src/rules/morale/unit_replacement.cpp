@@ -76,13 +76,12 @@ const char* Name(int type)
     return name ? name : "";
 }
 
-// The two type values and the leader flag the rules keep beside a unit's type (saved fields
-// 36, 40 and 44 of the record).
+// The two type values and the leader flag the rules keep beside a unit's type.
 void Write_Type_Values(UnitRecord& u, int16_t a, int32_t leaderFlag, int16_t b)
 {
-    u.reserved36 = a;
-    u.reserved40 = leaderFlag;
-    u.reserved44 = b;
+    u.typeValueA = a;
+    u.leaderTypeFlag = leaderFlag;
+    u.typeValueB = b;
 }
 
 // Writes the type's profile over the unit; movement factors are the callers' business.
@@ -223,7 +222,7 @@ void Casualty_Reduce_Unit(Game& g, int unit)
             g.view.Log_Write_Color(Format_Text("%s ID#: %d has been wounded", Name(type), int(u.id)), LOG_RED);
             Set_Leader_Rating(g, unit);
         } else {
-            u.reserved64 = 1;  // wounded again
+            u.woundedAgain = 1;
             g.view.Log_Write_Color(Format_Text("%s ID#: %d has been wounded again", Name(type), int(u.id)), LOG_RED);
         }
     }

@@ -80,7 +80,7 @@ TEST_F(Replacement, LeaderWoundDie)
             EXPECT_EQ(leader.leadershipDrm, 0);
             EXPECT_TRUE(f.logged("[GE] LEADER: Sergeant C* ID#: 0 has been wounded", LOG_RED));
         } else {
-            EXPECT_EQ(leader.reserved64, 1);
+            EXPECT_EQ(leader.woundedAgain, 1);
             EXPECT_TRUE(f.logged("[GE] LEADER: Sergeant C* ID#: 0 has been wounded again", LOG_RED));
         }
     }

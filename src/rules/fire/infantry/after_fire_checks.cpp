@@ -171,8 +171,8 @@ void Check_SW_ROF_Defensive_Fire(Game& g, int redDie, int firerX, int firerY, in
             w.keepsRof = 0;
             if (owner && owner->unitClass == UNIT_HALF_SQUAD) owner->firstFire = 1;
             if (owner && owner->unitClass == UNIT_LEADER) owner->firstFire = owner->leaderBusy = 1;
-            w.reserved68[0] = int16_t(targetX);  // the target hex of the shot that lost the rate of fire
-            w.reserved68[1] = int16_t(targetY);
+            w.lastTargetX = int16_t(targetX);
+            w.lastTargetY = int16_t(targetY);
             if (!Is_ATR(doc, sw))
                 g.view.Log_Write_Color(Format_Text("%s ID#: %d does not keep its ROF", Weapon_Name(w), int(w.id)), LOG_RED);
         } else {

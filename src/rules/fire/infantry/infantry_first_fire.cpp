@@ -216,8 +216,8 @@ void Lose_Rate_Of_Fire(Game& g, SupportWeaponRecord& w, int tx, int ty)
         if (owner.unitClass == UNIT_HALF_SQUAD) owner.firstFire = 1;
         if (owner.unitClass == UNIT_LEADER) owner.firstFire = owner.leaderBusy = 1;
     }
-    w.reserved68[0] = int16_t(tx);
-    w.reserved68[1] = int16_t(ty);
+    w.lastTargetX = int16_t(tx);
+    w.lastTargetY = int16_t(ty);
     if (!Is_ATR_Type(w.type)) {
         const char* name = Support_Weapon_Name(w.type);
         g.view.Log_Write_Color(Format_Text("%s ID#: %d does not keep its ROF", name ? name : "", int(w.id)), LOG_RED);
@@ -249,8 +249,8 @@ void Mark_First_Fire(Game& g, bool cowers, bool flameThrowerMode, int flameThrow
         }
         if (mode == FireMode::First) {
             u.firstFire = 1;
-            u.reserved112[0] = int16_t(tx);  // the target hex of its first fire
-            u.reserved112[1] = int16_t(ty);
+            u.fireHex.x = int16_t(tx);
+            u.fireHex.y = int16_t(ty);
         } else if (mode == FireMode::Subsequent) {
             u.finalFireMark = u.finalFire = 1;
         } else {

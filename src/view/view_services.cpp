@@ -111,8 +111,6 @@ void CQARVView::Play_Hit_Animation(int, int, int kind, int frames)
 {
     // Each frame step is drawn with the map, held 12 ms and taken off again; the 3840 x 2160
     // screen draws slowly enough to need no wait.
-    fireSource = QPoint(game_->ui.fireSource.x, game_->ui.fireSource.y);
-    fireTarget = QPoint(game_->ui.fireTarget.x, game_->ui.fireTarget.y);
     const bool wait = !(screenSize.width() == 3840 && screenSize.height() == 2160);
     for (int frame = 0; frame < frames; ++frame) {
         fireAnimationOn = 1;

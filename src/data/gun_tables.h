@@ -4,7 +4,7 @@
 // columns, and whether it may fire Smoke and WP from a building; the to-kill range modifiers of
 // guns and anti-tank rifles. One row per gun type; the rules (rules/fire/ordnance/gun_ammunition)
 // answer from these rows. The Smoke and WP numbers of a type are the ones the scenario load
-// gives a gun (state/gun_special_ammunition.h).
+// gives a gun (state/gun_smoke_wp_numbers.h).
 
 #include <cstdint>
 #include <span>

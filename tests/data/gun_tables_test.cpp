@@ -4,7 +4,7 @@
 
 #include "data/gun_names.h"
 #include "data/gun_tables.h"
-#include "state/gun_special_ammunition.h"
+#include "state/gun_smoke_wp_numbers.h"
 
 namespace gh {
 namespace {

@@ -18,7 +18,7 @@
 #include "rules/fire/ordnance/fire_text.h"
 #include "rules/fire/ordnance/gun_ammunition.h"
 #include "rules/fire/ordnance/gun_shot.h"
-#include "rules/fire/ordnance/special_ammunition.h"
+#include "rules/fire/ordnance/smoke_wp_supply.h"
 #include "rules/fire/ordnance/to_hit_numbers.h"
 
 namespace gh {

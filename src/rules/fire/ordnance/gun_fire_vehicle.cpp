@@ -15,7 +15,7 @@
 #include "data/afv_names.h"
 #include "data/gun_tables.h"
 #include "game/awaited_rules.h"
-#include "rules/fire/vehicles/target_aspect.h"
+#include "rules/fire/vehicles/struck_side.h"
 #include "rules/fire/vehicles/vehicle_elimination.h"
 #include "rules/combat/stack_compaction.h"
 #include "rules/morale/elimination.h"

@@ -22,7 +22,7 @@
 #include "rules/fire/ordnance/fire_helpers.h"
 #include "rules/fire/ordnance/rubble.h"
 #include "rules/fire/vehicles/main_armament_shot.h"
-#include "rules/fire/vehicles/target_aspect.h"
+#include "rules/fire/vehicles/struck_side.h"
 #include "rules/fire/vehicles/vehicle_ammunition.h"
 #include "rules/fire/vehicles/vehicle_elimination.h"
 #include "rules/fire/vehicles/vehicle_text.h"

@@ -1,9 +1,9 @@
-#include "rules/fire/ordnance/special_ammunition.h"
+#include "rules/fire/ordnance/smoke_wp_supply.h"
 
 #include "data/gun_names.h"
 #include "data/support_weapon_names.h"
 #include "game/game.h"
-#include "state/gun_special_ammunition.h"
+#include "state/gun_smoke_wp_numbers.h"
 #include "rules/fire/ordnance/fire_text.h"
 
 namespace gh {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rules/fire/ordnance/special_ammunition.h"
+#include "rules/fire/ordnance/smoke_wp_supply.h"
 #include "support/game_fixture.h"
 
 namespace gh {

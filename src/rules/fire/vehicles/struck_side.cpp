@@ -1,4 +1,4 @@
-#include "rules/fire/vehicles/target_aspect.h"
+#include "rules/fire/vehicles/struck_side.h"
 
 #include "board/hex_geometry.h"
 #include "board/piece_lookup.h"

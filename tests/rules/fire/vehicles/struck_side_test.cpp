@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rules/fire/vehicles/target_aspect.h"
+#include "rules/fire/vehicles/struck_side.h"
 #include "support/board_builder.h"
 #include "support/game_fixture.h"
 

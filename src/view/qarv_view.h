@@ -157,6 +157,15 @@ public:
     void OnCrewExposedButtonedUp();
     void OnCallOBA();
 
+    // --- windows on the game from the menu (view_dialogs.cpp)
+    void OnOrderOfBattle();
+    void OnScenarioVictory();
+    void OnScenarioAttributes();
+    void OnScenarioDescription();
+    void OnAppAbout();
+    void OnTerrainEffectChart();
+    void OnLOSCheck();
+
     // --- the form's controls, bound by DoDataExchange
     CxSkinButton* buttonRotateCaD = nullptr;
     CxSkinButton* buttonRotateCaA = nullptr;

@@ -62,6 +62,27 @@ void CQARVView::OnCommand(int commandId)
     case cmd::JUMP_MAP:
         OnJumpMap();
         break;
+    case cmd::ORDER_OF_BATTLE:
+        OnOrderOfBattle();
+        break;
+    case cmd::SCENARIO_VICTORY:
+        OnScenarioVictory();
+        break;
+    case cmd::SCENARIO_ATTRIBUTES:
+        OnScenarioAttributes();
+        break;
+    case cmd::SCENARIO_DESCRIPTION:
+        OnScenarioDescription();
+        break;
+    case cmd::APP_ABOUT:
+        OnAppAbout();
+        break;
+    case cmd::TERRAIN_EFFECT_CHART:
+        OnTerrainEffectChart();
+        break;
+    case cmd::LOS_CHECK:
+        OnLOSCheck();
+        break;
     default:
         if (On_Option_Command(commandId)) break;
         // The other commands arrive with the work that owns them.

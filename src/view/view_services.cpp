@@ -77,7 +77,6 @@ void CQARVView::Hide_Command_Controls()
     for (int id : CONTROLS)
         if (QWidget* control = Control(id)) control->hide();
 }
-void CQARVView::Build_OOB_Tree(int) {}
 // The turn message shows from turn 1 on; the game start shows its own at turn 0.
 void CQARVView::Show_Turn_Message()
 {
@@ -89,7 +88,6 @@ void CQARVView::Show_Processing_Message(const std::string& text)
     XProcessingDlg band(text, mapCursor_);
     band.DoModal();
 }
-void CQARVView::Show_Victory_Dialog() {}
 // The contents of the target hex beside the pointer, topmost, until the right button is let go.
 void CQARVView::Show_Hex_Display_Window()
 {

@@ -1,0 +1,123 @@
+// The end of a scenario played at the window: two people step "First Light at Hollin Cross"
+// with the space bar from set-up to its last turn, and the next press shows the outcome instead
+// of moving on; the menu opens the same dialog at any time and it changes nothing.
+
+#include <filesystem>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "dialogs/modal_script.h"
+#include "dialogs/player_configuration_dialog.h"
+#include "dialogs/scenario_manager.h"
+#include "dialogs/victory_dialog.h"
+#include "view/command_ids.h"
+#include "view/view_fixture.h"
+
+namespace gh {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PlayedGame : test::ViewFixture {
+    PlayedGame() : ViewFixture(test::Windowed(1280, 1024))
+    {
+        fs::copy(fs::path(GRIMHOLLOW_RUNTIME_DIR) / "Scenarios", fs::path(folder.Path_String()) / "Scenarios",
+                 fs::copy_options::recursive);
+    }
+};
+
+// Starts the first listed scenario with two human players.
+int Start_Two_Humans(QDialog& d)
+{
+    if (qobject_cast<XScenarioManager*>(&d)) return XScenarioManager::IDC_START_SCENARIO;
+    if (auto* c = qobject_cast<XAI_Config*>(&d)) {
+        for (int id : {XAI_Config::IDC_PLAYER_A, XAI_Config::IDC_PLAYER_B})
+            c->Combo(id)->setCurrentIndex(c->Combo(id)->findData(5000));
+        c->OnOK();
+        return c->result();
+    }
+    return 0;
+}
+
+void Press_Space(CQARVView& v)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+    QApplication::sendEvent(&v, &press);
+}
+
+TEST(ScenarioEnd, SpaceAfterTheLastTurnShowsTheOutcomeAndChangesNothing)
+{
+    PlayedGame f;
+    std::string outcome;
+    int victoryRuns = 0;
+    test::ModalScript script([&](QDialog& d) {
+        if (auto* victory = qobject_cast<XVictory*>(&d)) {
+            ++victoryRuns;
+            outcome = victory->Edit(XVictory::IDC_OUTCOME)->text().toStdString();
+            return int(QDialog::Accepted);
+        }
+        return Start_Two_Humans(d);
+    });
+    f.view->Start_Session();
+    ASSERT_TRUE(f.view->game().ui.gameRunning);
+    ASSERT_EQ(f.doc->controllerA, CTRL_HUMAN);
+    ASSERT_EQ(f.doc->controllerB, CTRL_HUMAN);
+
+    int presses = 0;
+    while (victoryRuns == 0 && presses < 1000) {
+        Press_Space(*f.view);
+        ++presses;
+    }
+    ASSERT_EQ(victoryRuns, 1) << "after " << presses << " presses, turn " << f.doc->turn;
+    EXPECT_GE(int(f.doc->turn), int(f.doc->scenario.turns) - 1);
+    EXPECT_FALSE(outcome.empty());
+    EXPECT_NE(outcome.find("  and  "), std::string::npos) << "two people: both sides named: " << outcome;
+
+    // The game stays where it ended: the next press shows the outcome again.
+    const Segment ended = f.doc->segment;
+    const int turn = f.doc->turn;
+    Press_Space(*f.view);
+    EXPECT_EQ(victoryRuns, 2);
+    EXPECT_EQ(f.doc->segment, ended);
+    EXPECT_EQ(int(f.doc->turn), turn);
+
+    // Ctrl+Y's menu command opens it too.
+    f.view->OnCommand(cmd::SCENARIO_VICTORY);
+    EXPECT_EQ(victoryRuns, 3);
+    EXPECT_EQ(script.runs.back(), "XVictory");
+}
+
+TEST(OrderOfBattlePanel, CtrlBSpreadsItOverTheMapAndTakesItAwayAgain)
+{
+    PlayedGame f;
+    test::ModalScript script(Start_Two_Humans);
+    f.view->Start_Session();
+    CQARVView& v = *f.view;
+    v.resize(1280, 1024);
+    v.OnCommand(cmd::ORDER_OF_BATTLE);
+    EXPECT_EQ(v.oobPanelShown, 1);
+    EXPECT_EQ(v.Command_Check_State(cmd::ORDER_OF_BATTLE), 1);
+    ASSERT_TRUE(v.oobTree->isVisibleTo(&v));
+    EXPECT_EQ(v.oobTree->geometry(), v.Map_Window_Rect());
+    ASSERT_EQ(v.oobTree->topLevelItemCount(), 1);
+    QTreeWidgetItem* root = v.oobTree->topLevelItem(0);
+    EXPECT_EQ(root->text(0), "Order of the Battle");
+    EXPECT_EQ(root->childCount(), int(f.doc->scenario.turns));
+    EXPECT_EQ(root->child(0)->text(0), "Turn 1");
+    EXPECT_GT(root->child(0)->childCount(), 0) << "the pieces that enter on turn 1";
+    if (const char* dir = std::getenv("GRIMHOLLOW_SHOT_DIR")) v.grab().save(QString(dir) + "/oob_panel_offscreen.png");
+
+    v.OnCommand(cmd::ORDER_OF_BATTLE);
+    EXPECT_EQ(v.oobPanelShown, 0);
+    EXPECT_FALSE(v.oobTree->isVisibleTo(&v));
+    EXPECT_EQ(v.oobTree->topLevelItemCount(), 0);
+}
+
+} // namespace
+} // namespace gh

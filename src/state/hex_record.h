@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "state/codes.h"
 #include "state/hex_codes.h"
@@ -13,6 +14,14 @@ namespace gh {
 inline constexpr int HEX_UNIT_SLOTS = 10;
 // Rules that treat both stacks of a hex as one array see 22 slots: units, units2, afv, afv2.
 inline constexpr int HEX_ALL_SLOTS = 22;
+
+// A hex's set-up facing (codes 100..105) as the hexspine 0..5 a gun or vehicle placed there faces;
+// none for any other code.
+constexpr std::optional<int> Setup_Facing_Hexspine(int setupFacing)
+{
+    if (setupFacing < 100 || setupFacing > 105) return std::nullopt;
+    return setupFacing - 100;
+}
 
 struct HexRecord {
     int16_t terrain;                  // base terrain code

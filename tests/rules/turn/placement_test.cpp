@@ -107,9 +107,12 @@ TEST_P(UnitRefusalTest, LeavesTheUnitOffTheMap)
 {
     const UnitRefusal& c = GetParam();
     Placement f;
+    f.doc.hex(TX, TY).entryRoll = HEX_DEPLOY_ROLL;  // a refusal must come before this die
     const UnitRecord& u = c.arrange(f);
     f.pick(u);
     const std::vector<uint16_t> stackBefore(std::begin(f.doc.hex(TX, TY).units), std::end(f.doc.hex(TX, TY).units));
+    const Nationality controlBefore = f.doc.hex(TX, TY).control;
+    f.dice.set_state(ROLLS_1);
 
     Place_Unit_Setup(f.game, TX, TY);
 
@@ -117,6 +120,8 @@ TEST_P(UnitRefusalTest, LeavesTheUnitOffTheMap)
     EXPECT_EQ(f.doc.placingUnit, c.pickKept ? 1 : 0);
     EXPECT_EQ(u.onMap, 0);
     EXPECT_EQ(std::vector<uint16_t>(std::begin(f.doc.hex(TX, TY).units), std::end(f.doc.hex(TX, TY).units)), stackBefore);
+    EXPECT_EQ(f.doc.hex(TX, TY).control, controlBefore);
+    EXPECT_EQ(f.dice.state(), ROLLS_1);
     EXPECT_TRUE(f.view.log.empty());
 }
 
@@ -241,7 +246,20 @@ INSTANTIATE_TEST_SUITE_P(
                         for (int i = 0; i < 4; ++i) f.b.unit(TX, TY, NAT_GERMAN, UNIT_LEADER);
                         return f.waiting(NAT_GERMAN, UNIT_LEADER);
                     },
-                    {"Stacking limit reached, a HEX can only have 4 LEADERs"}, true}),
+                    {"Stacking limit reached, a HEX can only have 4 LEADERs"}, true},
+        UnitRefusal{"EmptyHexHeldByTheEnemyOutsideTheZone",
+                    [](Placement& f) -> const UnitRecord& {
+                        f.doc.hex(TX, TY).control = NAT_RUSSIAN;
+                        f.doc.hex(TX, TY).setupZone = ZONE_GE + 1;
+                        return f.waiting(NAT_GERMAN);
+                    },
+                    {"Sorry, Invalid Setup Zone."}, true},
+        UnitRefusal{"FullStackOfLeadersTakesNoSquad",
+                    [](Placement& f) -> const UnitRecord& {
+                        for (int i = 0; i < HEX_UNIT_SLOTS; ++i) f.b.unit(TX, TY, NAT_GERMAN, UNIT_LEADER);
+                        return f.waiting(NAT_GERMAN, UNIT_SQUAD);
+                    },
+                    {}, true}),
     [](const testing::TestParamInfo<UnitRefusal>& info) { return info.param.name; });
 
 // --- infantry placements that pass the limits
@@ -459,7 +477,8 @@ TEST_P(DeploymentRollTest, UnitDeploysWhenTheDieIsNotAboveTheTurn)
     EXPECT_EQ(u.onMap, c.deploys ? 1 : 0);
     EXPECT_EQ(u.mayDeploy, c.deploys ? 1 : 0);
     EXPECT_EQ(f.doc.placingUnit, 0);
-    EXPECT_EQ(f.doc.hex(TX, TY).control, NAT_GERMAN);  // taken before the roll
+    // The hex changes hands only when the unit goes in.
+    EXPECT_EQ(f.doc.hex(TX, TY).control, c.deploys ? NAT_GERMAN : Nationality(NONE));
     EXPECT_EQ(std::count(f.view.calls.begin(), f.view.calls.end(), "Fill_Setup_Tree"), 1);
 }
 
@@ -494,7 +513,10 @@ TEST_P(VehicleRefusalTest, LeavesTheVehicleOffTheMap)
     AfvRecord& a = f.waiting_vehicle(NAT_GERMAN);
     c.arrange(f, a);
     f.pick(a);
+    f.doc.hex(TX, TY).entryRoll = HEX_DEPLOY_ROLL;  // a refusal must come before this die
     const uint16_t slotBefore = f.doc.hex(TX, TY).afv;
+    const Nationality controlBefore = f.doc.hex(TX, TY).control;
+    f.dice.set_state(ROLLS_1);
 
     Place_AFV_Setup(f.game, TX, TY);
 
@@ -502,6 +524,9 @@ TEST_P(VehicleRefusalTest, LeavesTheVehicleOffTheMap)
     EXPECT_EQ(f.doc.placingWeapon, c.pickKept ? 1 : 0);
     EXPECT_EQ(a.onMap, 0);
     EXPECT_EQ(f.doc.hex(TX, TY).afv, slotBefore);
+    EXPECT_EQ(f.doc.hex(TX, TY).control, controlBefore);
+    EXPECT_EQ(f.dice.state(), ROLLS_1);
+    EXPECT_TRUE(f.view.log.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -529,6 +554,12 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        "AMERICAN UNIT is already placed in this HEX, GERMAN UNIT cannot be placed here.", true},
         VehicleRefusal{"OtherZone", [](Placement& f, AfvRecord&) { f.doc.hex(TX, TY).setupZone = ZONE_GE + 1; },
+                       "Sorry, Invalid Setup Zone.", true},
+        VehicleRefusal{"EmptyHexHeldByTheEnemyOutsideTheZone",
+                       [](Placement& f, AfvRecord&) {
+                           f.doc.hex(TX, TY).control = NAT_RUSSIAN;
+                           f.doc.hex(TX, TY).setupZone = ZONE_GE + 1;
+                       },
                        "Sorry, Invalid Setup Zone.", true}),
     [](const testing::TestParamInfo<VehicleRefusal>& info) { return info.param.name; });
 

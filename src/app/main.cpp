@@ -20,6 +20,7 @@
 #include "app/main_frame.h"
 #include "app/qarv_app.h"
 #include "app/splash_window.h"
+#include "app/termination_signals.h"
 #include "render/scenario_preview.h"
 #include "view/view_layout.h"
 
@@ -53,6 +54,9 @@ int main(int argc, char** argv)
     const int grabDelay = args.contains("--grab-delay") ? Option_Value(args, "--grab-delay").toInt() : 500;
 
     gh::CQARVApp game(gh::AppOptions{{}, std::nullopt, args});
+    gh::Quit_On_Termination_Signals([&game] {
+        if (QWidget* frame = game.Frame()) frame->close();
+    });
     if (!game.InitInstance()) return game.ExitInstance();
 
     if (args.contains("--show-controls")) {

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <vector>
 
+#include "state/byte_stream.h"
+
 namespace gh {
 namespace {
 
@@ -147,9 +149,7 @@ bool ProfileFile::Write_String(const std::string& section, const std::string& ke
     }
     std::ostringstream text;
     for (const std::string& line : lines) text << line << "\n";
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    out << text.str();
-    return bool(out);
+    return Write_File(path_, text.str());
 }
 
 } // namespace gh

@@ -11,7 +11,8 @@
 //   that starts with something else reads 0 (the default applies only to a missing key).
 // - A write replaces the key's value where it stands, appends the key at the end of its section,
 //   or appends the section at the end of the file; every other line stays as it was. The file
-//   is created when missing.
+//   is created when missing. The new text replaces the file whole (written beside it, then
+//   renamed over it), so a failed write leaves the file as it was.
 //
 // Nothing is cached: every call reads the file again, so the file always holds the last write.
 

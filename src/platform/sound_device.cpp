@@ -125,6 +125,8 @@ std::shared_ptr<Sound> MixerDevice::Open_Sound(const std::string& path, bool str
 
 std::shared_ptr<SoundDevice> SoundDevice::Open_Default()
 {
+    // SDL would otherwise take SIGINT and SIGTERM for an event queue the game never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {

@@ -88,7 +88,11 @@ private:
 
 // Whole-file helpers; false when the file cannot be opened, read or written.
 bool Read_File(const std::string& path, std::vector<uint8_t>& out);
+// Writes the whole file or nothing: the bytes go to a new file in the same folder, are flushed to
+// the disk and only then renamed over the old file, so a full disk or a kill during the write
+// leaves the previous file whole. A file that already exists keeps its permissions.
 bool Write_File(const std::string& path, const std::vector<uint8_t>& bytes);
+bool Write_File(const std::string& path, const std::string& text);
 
 static_assert(std::endian::native == std::endian::little,
               "the game's files are raw little-endian records");

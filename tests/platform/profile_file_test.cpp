@@ -3,10 +3,12 @@
 #include <fstream>
 #include <sstream>
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/profile_file.h"
+#include "support/file_size_limit.h"
 
 namespace gh {
 namespace {
@@ -92,6 +94,20 @@ TEST_F(Profile, FailedWriteIsReported)
 {
     ProfileFile nowhere(dir.filePath("missing/folder/Configuration.ini").toStdString());
     EXPECT_FALSE(nowhere.Write_String("Options", "HexDot", "Yes"));
+}
+
+TEST_F(Profile, WriteThatFailsHalfWayLeavesTheFileAsItWas)
+{
+    const std::string before = "; the player's options\n[Options]\nHexDot=No\nSizeX=1600\n";
+    Write(before);
+    bool written = true;
+    {
+        test::FileSizeLimit fullDisk(before.size());  // the new text is longer by a few bytes
+        written = file.Write_String("Options", "TextLabels", "Yes");
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Read(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Configuration.ini"});
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <unistd.h>
 #include <string>
 #include <vector>
 
+#include "state/byte_stream.h"
 #include "state/saved_game.h"
+#include "support/file_size_limit.h"
 #include "support/game_fixture.h"
 #include "state/saved_game_samples.h"
 
@@ -237,6 +240,32 @@ TEST_F(SavedGame, SavesToAndOpensFromFiles)
     EXPECT_FALSE(Save_Game_File(source.game, unwritable));
     EXPECT_EQ(current.view.messages, std::vector<std::string>{"The saved game \"" + missing + "\" cannot be opened."});
     EXPECT_EQ(source.view.messages, std::vector<std::string>{"The game cannot be saved as \"" + unwritable + "\"."});
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(SavedGame, SaveThatFailsHalfWayLeavesThePreviousSaveWhole)
+{
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("grimhollow_failed_save_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "game.sav").string();
+    ASSERT_TRUE(Save_Game_File(current.game, path));
+    std::vector<uint8_t> before;
+    ASSERT_TRUE(Read_File(path, before));
+    ASSERT_NE(Saved_Game_Bytes(source.doc), before);  // the second save would change the file
+
+    bool saved = true;
+    {
+        test::FileSizeLimit fullDisk(4096);
+        saved = Save_Game_File(source.game, path);
+    }
+
+    EXPECT_FALSE(saved);
+    std::vector<uint8_t> after;
+    ASSERT_TRUE(Read_File(path, after));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(source.view.messages, std::vector<std::string>{"The game cannot be saved as \"" + path + "\"."});
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1)
+        << "the unfinished file is removed";
     std::filesystem::remove_all(dir);
 }
 

@@ -26,24 +26,6 @@ void Leader_Creation_Roll_Close_Combat(Game&, int, int, int, int) {}
 
 void Computer_Defensive_First_Fire(Game&, int, int) {}
 
-
-
-
-void LATW_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "LATW_Fire"; }
-void LATW_First_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "LATW_First_Fire"; }
-void LATW_Defensive_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "LATW_Defensive_Fire"; }
-void LATW_Advancing_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "LATW_Advancing_Fire"; }
-void MOL_P_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "MOL_P_Fire"; }
-void MOL_P_First_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "MOL_P_First_Fire"; }
-void MOL_P_Defensive_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "MOL_P_Defensive_Fire"; }
-void MOL_P_Advancing_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "MOL_P_Advancing_Fire"; }
-void Light_Mortar_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "Light_Mortar_Fire"; }
-void Light_Mortar_First_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "Light_Mortar_First_Fire"; }
-void Light_Mortar_Defensive_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "Light_Mortar_Defensive_Fire"; }
-void Light_Mortar_Advancing_Fire(Game& g, int, int, int, int) { g.awaitedRoutineReached = "Light_Mortar_Advancing_Fire"; }
-void Light_Mortar_Smoke_WP_Fire(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "Light_Mortar_Smoke_WP_Fire"; }
-void Light_Mortar_Smoke_WP_Defensive_Fire(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "Light_Mortar_Smoke_WP_Defensive_Fire"; }
-
 void Interdict_AFV_MA(Game& g, int, int, int, int) { g.awaitedRoutineReached = "Interdict_AFV_MA"; }
 void Interdict_Infantry(Game& g, int, int, int, int) { g.awaitedRoutineReached = "Interdict_Infantry"; }
 void Interdict_AFV_MG(Game& g, int, int, int, int, int) { g.awaitedRoutineReached = "Interdict_AFV_MG"; }
@@ -63,14 +45,6 @@ int Selection_Portage_Uniform(Game&) { return 1; }
 
 void Computer_Setup_Segment(Game&) {}
 
-void ATR_vs_AFV_Fire(Game&, int, int, int, int) {}
-void ATR_vs_AFV_Defensive_Fire(Game&, int, int, int, int) {}
-void ATR_vs_AFV_Advancing_Fire(Game&, int, int, int, int) {}
-void Flame_Thrower_vs_AFV_Fire(Game&, int, int, int, int) {}
-void Flame_Thrower_vs_AFV_Defensive_Fire(Game&, int, int, int, int) {}
-void Flame_Thrower_vs_AFV_Advancing_Fire(Game&, int, int, int, int) {}
-void ATR_vs_AFV_First_Fire(Game&, int, int, int, int) {}
-void Flame_Thrower_vs_AFV_First_Fire(Game&, int, int, int, int) {}
 void Apply_IFT_Result_To_AFV_Crew(Game&, IftResult, int) {}
 
 

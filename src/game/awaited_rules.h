@@ -59,22 +59,6 @@ void Computer_Defensive_First_Fire(Game& g, int x, int y);
 // routines act on the selection and g.ui.targetHex.
 
 
-// support weapon fire
-void LATW_Fire(Game& g, int sx, int sy, int tx, int ty);
-void LATW_First_Fire(Game& g, int sx, int sy, int tx, int ty);
-void LATW_Defensive_Fire(Game& g, int sx, int sy, int tx, int ty);
-void LATW_Advancing_Fire(Game& g, int sx, int sy, int tx, int ty);
-void MOL_P_Fire(Game& g, int sx, int sy, int tx, int ty);
-void MOL_P_First_Fire(Game& g, int sx, int sy, int tx, int ty);
-void MOL_P_Defensive_Fire(Game& g, int sx, int sy, int tx, int ty);
-void MOL_P_Advancing_Fire(Game& g, int sx, int sy, int tx, int ty);
-void Light_Mortar_Fire(Game& g, int sx, int sy, int tx, int ty);
-void Light_Mortar_First_Fire(Game& g, int sx, int sy, int tx, int ty);
-void Light_Mortar_Defensive_Fire(Game& g, int sx, int sy, int tx, int ty);
-void Light_Mortar_Advancing_Fire(Game& g, int sx, int sy, int tx, int ty);
-void Light_Mortar_Smoke_WP_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
-void Light_Mortar_Smoke_WP_Defensive_Fire(Game& g, int button, int sx, int sy, int tx, int ty);
-
 // movement, rout, advance, interdiction and demolition charges
 void Interdict_AFV_MA(Game& g, int sx, int sy, int tx, int ty);
 void Interdict_Infantry(Game& g, int sx, int sy, int tx, int ty);
@@ -96,15 +80,6 @@ int Selection_Portage_Uniform(Game& g);
 
 // --- support weapons and vehicle crews under infantry fire
 
-// The whole attack of the chosen anti-tank rifle (flame thrower) on the vehicle of the target hex.
-void ATR_vs_AFV_Fire(Game& g, int firerX, int firerY, int targetX, int targetY);
-void ATR_vs_AFV_Defensive_Fire(Game& g, int firerX, int firerY, int targetX, int targetY);
-void ATR_vs_AFV_Advancing_Fire(Game& g, int firerX, int firerY, int targetX, int targetY);
-void Flame_Thrower_vs_AFV_Fire(Game& g, int firerX, int firerY, int targetX, int targetY);
-void Flame_Thrower_vs_AFV_Defensive_Fire(Game& g, int firerX, int firerY, int targetX, int targetY);
-void Flame_Thrower_vs_AFV_Advancing_Fire(Game& g, int firerX, int firerY, int targetX, int targetY);
-void ATR_vs_AFV_First_Fire(Game& g, int firerX, int firerY, int targetX, int targetY);
-void Flame_Thrower_vs_AFV_First_Fire(Game& g, int firerX, int firerY, int targetX, int targetY);
 // One fire-table result applied to the exposed crew of a vehicle.
 void Apply_IFT_Result_To_AFV_Crew(Game& g, IftResult result, int afv);
 

@@ -3,6 +3,7 @@
 // Each routine is declared in its own rule's header; those still to be built wait in
 // awaited_rules.h under the same names.
 #include "game/awaited_rules.h"
+#include "rules/fire/support/support_weapon_fire.h"
 #include "game/game.h"
 #include "rules/artillery/oba_request.h"
 #include "rules/combat/demolition_charges.h"

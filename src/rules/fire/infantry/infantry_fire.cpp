@@ -13,6 +13,7 @@
 #include "board/weapon_classes.h"
 #include "board/weapon_predicates.h"
 #include "game/awaited_rules.h"
+#include "rules/fire/support/support_weapon_fire.h"
 #include "game/game.h"
 #include "game/selection.h"
 #include "rules/fire/infantry/after_fire_checks.h"

@@ -21,6 +21,7 @@
 #include "data/support_weapon_names.h"
 #include "data/unit_names.h"
 #include "game/awaited_rules.h"
+#include "rules/fire/support/support_weapon_fire.h"
 #include "game/game.h"
 #include "game/selection.h"
 #include "game/text_format.h"

@@ -134,12 +134,12 @@ void Draw_Setup_Zone(const MapPaintContext& c, const HexRecord& hex, QPoint cell
         return;
     c.draw.Draw(style->tint, cell);
     const int zone = hex.setupZone - style->firstZone + 1;
-    c.draw.Text(QString("<%1>").arg(zone), cell + QPoint(19, 5), Zone_Font(), style->zoneText);
+    c.draw.Halo_Text(QString("<%1>").arg(zone), cell + QPoint(19, 5), Zone_Font(), style->zoneText);
     if (hex.squadLimit == HEX_SQUAD_LIMIT_ONE || hex.squadLimit == HEX_SQUAD_LIMIT_TWO)
-        c.draw.Text(hex.squadLimit == HEX_SQUAD_LIMIT_ONE ? "[1]" : "[2]", cell + QPoint(42, 22),
-                    Zone_Font(), style->zoneText);
+        c.draw.Halo_Text(hex.squadLimit == HEX_SQUAD_LIMIT_ONE ? "[1]" : "[2]", cell + QPoint(42, 22),
+                         Zone_Font(), style->zoneText);
     if (hex.setupFacing >= 100 && hex.setupFacing <= 105) c.draw.Draw(Setup_Facing_Sprite(hex.setupFacing), cell);
-    if (hex.entryRoll == HEX_DEPLOY_ROLL) c.draw.Text("dr <= CT", cell + QPoint(25, 23), Roll_Font(), style->rollText);
+    if (hex.entryRoll == HEX_DEPLOY_ROLL) c.draw.Halo_Text("dr <= CT", cell + QPoint(25, 23), Roll_Font(), style->rollText);
 }
 
 // The legal destinations of the move being prepared: the exact-cost highlight where the
@@ -225,7 +225,7 @@ void Draw_Hex_Text(const MapPaintContext& c, int x, int y, QPoint cell)
         for (const TextColourRow& colour : TEXT_COLOURS)
             if (colour.code == hex.textColour) {
                 const QString text = QString::fromLatin1(hex.text, int(qstrnlen(hex.text, sizeof hex.text)));
-                c.draw.Text(text, cell + colour.offset, Cell_Font("Arial", style.height, 700), colour.colour);
+                c.draw.Halo_Text(text, cell + colour.offset, Cell_Font("Arial", style.height, 700), colour.colour);
             }
     }
 }

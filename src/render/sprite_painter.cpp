@@ -1,5 +1,7 @@
 #include "render/sprite_painter.h"
 
+#include <QPainterPath>
+
 #include <map>
 #include <tuple>
 
@@ -48,6 +50,26 @@ void SpritePainter::Text(const QString& text, QPoint topLeft, const QFont& font,
     painter_.setBackgroundMode(Qt::TransparentMode);
     const QFontMetrics metrics(font);
     painter_.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    painter_.restore();
+}
+
+void SpritePainter::Halo_Text(const QString& text, QPoint topLeft, const QFont& font, QColor colour)
+{
+    const QFontMetrics metrics(font);
+    QPainterPath letters;
+    letters.addText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), font, text);
+    const bool light = colour.lightness() >= 110;
+    const QColor halo = light ? QColor(16, 16, 12, 210) : QColor(250, 248, 236, 220);
+    painter_.save();
+    // Nothing is drawn above or left of the text's place, as for the plain text.
+    painter_.setClipRect(QRect(topLeft, QSize(4096, 4096)), Qt::IntersectClip);
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.setPen(QPen(halo, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter_.drawPath(letters);
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(colour);
+    painter_.drawPath(letters);
     painter_.restore();
 }
 

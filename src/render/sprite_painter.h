@@ -31,6 +31,9 @@ public:
     // The text with the top-left corner of its first character cell at `topLeft`, on a
     // transparent background.
     void Text(const QString& text, QPoint topLeft, const QFont& font, QColor colour);
+    // The same text with a halo around its letters, dark behind a light colour and light behind
+    // a dark one, so a label stays readable on any ground, tint or counter.
+    void Halo_Text(const QString& text, QPoint topLeft, const QFont& font, QColor colour);
 
     QPainter& Painter() { return painter_; }
 

@@ -43,34 +43,34 @@ QImage Outline() {
     for (int y = 0; y < cell.height(); ++y) {
         for (int x = 0; x < cell.width(); ++x) {
             if (On_Hex_Edge(x, y)) {
-                cell.setPixel(x, y, qPremultiply(qRgba(40, 36, 24, 100)));
+                cell.setPixel(x, y, qPremultiply(qRgba(48, 42, 26, 78)));
             }
         }
     }
     return cell;
 }
 
-// Light from the upper left: a faint highlight along the upper sides, a shadow along the lower.
+// The shade of a hex outside the playing area: a faint, even darkening (no bevel, so the
+// hexes off the map do not show their grid).
 QImage Shade() {
     QImage cell = New_Hex_Cell();
-    const QPointF light(-0.55, -0.83);
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
+            if (Hex_Sprite_Contains(x, y)) cell.setPixel(x, y, qPremultiply(qRgba(0, 0, 0, 10)));
+    return cell;
+}
+
+// The cover of a hex off the map: the table the map lies on, the colour and weave of the
+// background tile, opaque over the whole hexagon, so what lies off the map reads as the
+// table around the map and not as a band of dark hexes.
+QImage Off_Map() {
+    QImage cell = New_Hex_Cell();
+    const QColor base(52, 58, 46);   // the background tile's colour, less the shade over it
     for (int y = 0; y < cell.height(); ++y) {
         for (int x = 0; x < cell.width(); ++x) {
-            if (!Hex_Sprite_Contains(x, y)) {
-                continue;
-            }
-            double lit = 0;
-            for (int side = 0; side < 6; ++side) {
-                const double d = Hexside_Distance(side, x, y);
-                if (d < 4.0) {
-                    const QPointF n = Hexside_Direction(side);
-                    lit += (4.0 - d) / 4.0 * (n.x() * light.x() + n.y() * light.y());
-                }
-            }
-            const int alpha = std::min(255, int(std::lround(std::abs(lit) * 46)));
-            if (alpha > 0) {
-                cell.setPixel(x, y, qPremultiply(lit > 0 ? qRgba(255, 255, 240, alpha) : qRgba(20, 16, 8, alpha)));
-            }
+            if (!Hex_Sprite_Contains(x, y)) continue;
+            double n = Pixel_Noise(x, y, 12) * 2.5 + (((x / 2 + y / 2) % 2 == 0) ? 1.5 : -1.5);
+            cell.setPixel(x, y, Shift(base.rgba(), int(std::lround(n))));
         }
     }
     return cell;
@@ -196,7 +196,7 @@ void Draw_Board_Marks(Sheet& sheet) {
     sheet.place(Background_Tile(), BACKGROUND_TILE);
     sheet.place(Outline(), HEX_OUTLINE_SPRITE);
     sheet.place(Shade(), SHADE_SPRITE);
-    sheet.place(Hatched(QColor(0, 0, 0, 120), QColor(0, 0, 0, 170), QColor(20, 20, 24, 130)), OFF_MAP_SHADING_SPRITE);
+    sheet.place(Off_Map(), OFF_MAP_SHADING_SPRITE);
     sheet.place(Tint(QColor(255, 255, 255, 62), QColor(120, 250, 110, 220), 2.5), LEGAL_MOVE_SPRITE);
     sheet.place(Tint(QColor(255, 236, 80, 80), QColor(255, 214, 40, 235), 2.5), LEGAL_MOVE_EXACT_SPRITE);
     sheet.place(Tint(QColor(240, 40, 30, 70), QColor(230, 30, 20, 230), 2.5), MOVE_FLAG_SPRITE);
@@ -205,7 +205,10 @@ void Draw_Board_Marks(Sheet& sheet) {
     sheet.place(Hatched(QColor(40, 220, 255, 130), QColor(40, 220, 255, 230)), LOS_TOOL_SPRITE);
     sheet.place(Hatched(QColor(255, 70, 200, 130), QColor(255, 70, 200, 230)), ROUT_TOOL_SPRITE);
     for (int nation = 0; nation < 4; ++nation) {
-        sheet.place(Tint(Alpha(NATION_MARK[nation], 70), Alpha(NATION_MARK[nation], 210), 1.5), ZONE_TINT_SPRITES[nation]);
+        // A set-up zone is a light wash of the nationality's colour with a soft rim: the ground
+        // and the counters stay readable through it.
+        sheet.place(Tint(Alpha(Lighter(NATION_MARK[nation], 0.35), 40), Alpha(Darker(NATION_MARK[nation], 0.15), 135), 2.0),
+                    ZONE_TINT_SPRITES[nation]);
         sheet.place(Exit_Hex(nation), EXIT_HEX_SPRITES[nation]);
     }
     for (int facing = 0; facing < 6; ++facing) {

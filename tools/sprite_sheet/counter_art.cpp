@@ -1,9 +1,11 @@
 // Infantry counters (good order and broken faces) and support-weapon counters.
 //
-// An infantry counter shows its class above a class symbol (squad and half-squad: the infantry
-// box with its cross, larger for a squad; leader: a star; crew: the box with a gun's disc) and
-// its quality or rank below. The broken face is darker and redder, with a red "BROKEN" band in
-// place of the class. A support-weapon counter is lighter and shows the weapon's silhouette.
+// An infantry counter shows its quality or rank along the top, a class symbol (squad and
+// half-squad: the infantry box with its cross, larger for a squad; leader: a star; crew: the box
+// with a gun's disc) and its factors along the bottom. The broken face is darker and redder,
+// with its name on a red band, the symbol struck through and the rally number as its factor.
+// A support-weapon counter is lighter and shows the weapon's silhouette, its rate of fire in a
+// box, and its firepower, range and breakdown (or removal) number.
 
 #include <QPainterPath>
 
@@ -12,6 +14,7 @@
 #include "art_common.h"
 #include "counter_face.h"
 #include "counter_labels.h"
+#include "counter_print.h"
 #include "sheet_art.h"
 
 namespace gh::art {
@@ -45,44 +48,41 @@ void Star(QPainter& p, QPointF c, double r, QColor fill, QColor edge) {
     p.drawPolygon(star);
 }
 
-const char* Class_Tag(UnitClass c) {
-    switch (c) {
-    case UnitClass::Squad: return "SQUAD";
-    case UnitClass::HalfSquad: return "HALF-SQ";
-    case UnitClass::Leader: return "LEADER";
-    case UnitClass::Crew: return "CREW";
-    }
-    return "";
-}
+// The layout every infantry and support-weapon counter shares: the name along the top, the
+// picture in the middle and the factors along the bottom. The picture sits low enough that an
+// objective flag drawn over the top of the counter leaves it in view.
+constexpr double PICTURE_DROP = 4.0;
+constexpr double FACTOR_BASELINE = 42.5;
+constexpr int FACTOR_SIZE = 11;
 
 QImage Unit_Counter(int type, bool broken) {
     const UnitFace& face = Unit_Face(type);
     const FaceStyle style = Unit_Style(Unit_Nation(type), broken);
     QImage cell = Counter_Base(SIZE, style);
     CellPainter p(cell);
-    if (broken) {
-        p.fillRect(QRectF(1, 1, SIZE - 2, 10), QColor(196, 30, 22));
-        p.setPen(Qt::white);
-        Draw_Fitted_Text(p, "BROKEN", SIZE / 2.0, 9, SIZE - 6, 8);
-    } else {
-        p.setPen(style.ink);
-        Draw_Fitted_Text(p, Class_Tag(face.unitClass), SIZE / 2.0, 9, SIZE - 6, 7);
-    }
     const QColor ink = style.ink;
+    if (broken) {
+        p.fillRect(QRectF(1, 1, SIZE - 2, 9), QColor(196, 30, 22));
+        Draw_Counter_Title(p, face.label, 3, SIZE - 3, Qt::white, 7);
+    } else {
+        Draw_Counter_Title(p, face.label, 3, SIZE - 3, ink, 7);
+    }
+    p.translate(0, PICTURE_DROP);
     switch (face.unitClass) {
-    case UnitClass::Squad: Infantry_Box(p, QRectF(11, 14, 24, 15), ink, false); break;
-    case UnitClass::HalfSquad: Infantry_Box(p, QRectF(15, 16, 16, 11), ink, false); break;
-    case UnitClass::Crew: Infantry_Box(p, QRectF(12, 14, 22, 15), ink, true); break;
+    case UnitClass::Squad: Infantry_Box(p, QRectF(11, 13, 24, 14), ink, false); break;
+    case UnitClass::HalfSquad: Infantry_Box(p, QRectF(15, 15, 16, 10), ink, false); break;
+    case UnitClass::Crew: Infantry_Box(p, QRectF(12, 13, 22, 14), ink, true); break;
     case UnitClass::Leader:
-        Star(p, QPointF(SIZE / 2.0, 22), 9.5, broken ? QColor(170, 150, 120) : QColor(240, 200, 60), QColor(40, 30, 10));
+        Star(p, QPointF(SIZE / 2.0, 20), 8.5, broken ? QColor(170, 150, 120) : QColor(240, 200, 60), QColor(40, 30, 10));
         break;
     }
     if (broken) {
         // A red slash through the symbol.
         p.setPen(QPen(QColor(220, 40, 30), 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(12, 31), QPointF(34, 13));
+        p.drawLine(QPointF(12, 28), QPointF(34, 12));
     }
-    Draw_Counter_Label(p, face.label, SIZE, ink);
+    p.translate(0, -PICTURE_DROP);
+    Draw_Counter_Factors(p, Unit_Print(type, broken), SIZE, ink, FACTOR_BASELINE, FACTOR_SIZE);
     return cell;
 }
 
@@ -239,6 +239,15 @@ QImage Weapon_Counter(int type) {
     QImage cell = Counter_Base(SIZE, style);
     CellPainter p(cell);
     const QColor ink = style.ink;
+    const CounterPrint print = Weapon_Print(type);
+    Draw_Rof_Box(p, print.rof, QPointF(2, 2), ink, style.face);
+    Draw_Counter_Title(p, face.label, print.rof > 0 ? 12 : 3, SIZE - 3, ink, 7);
+    // The silhouettes are drawn about (23, 22); the counter shows them a little smaller and
+    // lower, between the name and the factors.
+    p.save();
+    p.translate(SIZE / 2.0, 22.5);
+    p.scale(0.86, 0.86);
+    p.translate(-23, -21);
     switch (face.kind) {
     case WeaponKind::LightMg: Machine_Gun(p, ink, 0); break;
     case WeaponKind::MediumMg: Machine_Gun(p, ink, 1); break;
@@ -252,7 +261,8 @@ QImage Weapon_Counter(int type) {
     case WeaponKind::MolotovProjector: Molotov_Projector(p, ink); break;
     case WeaponKind::Radio: Radio(p, ink); break;
     }
-    Draw_Counter_Label(p, face.label, SIZE, ink);
+    p.restore();
+    Draw_Counter_Factors(p, print, SIZE, ink, FACTOR_BASELINE, FACTOR_SIZE);
     return cell;
 }
 

@@ -24,4 +24,15 @@ QImage Counter_Base(int size, const FaceStyle& style);
 // The short name along the bottom edge of a counter.
 void Draw_Counter_Label(QPainter& p, const QString& text, int size, QColor ink, int pixelSize = 8);
 
+// The name along the top edge, centred between x0 and x1.
+void Draw_Counter_Title(QPainter& p, const QString& text, double x0, double x1, QColor ink, int pixelSize = 7);
+
+// The factor line along the bottom edge: the factors in bold (the first number underlined for
+// assault fire) and the breakdown, removal or armour note beside them.
+struct CounterPrint;
+void Draw_Counter_Factors(QPainter& p, const CounterPrint& print, int size, QColor ink, double baseline,
+                          int pixelSize);
+// The rate of fire as a number in a box with its top-left corner at `at`.
+void Draw_Rof_Box(QPainter& p, int rof, QPointF at, QColor ink, QColor face);
+
 } // namespace gh::art

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "art_common.h"
+#include "national_flags.h"
 #include "data/sheet_sprites.h"
 #include "palette.h"
 #include "sheet_art.h"
@@ -209,77 +210,10 @@ QImage Pointer(SpriteRect r, int facing, QColor fill, QColor edge, bool shaft = 
 // Flags, drawn to fill their whole rectangle (some windows copy them without blending).
 // ---------------------------------------------------------------------------------------------
 
-void Star_Shape(QPainter& p, QPointF c, double r) {
-    QPolygonF star;
-    for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        const double rr = (i % 2 == 0) ? r : r * 0.4;
-        star << c + QPointF(std::cos(a) * rr, std::sin(a) * rr);
-    }
-    p.drawPolygon(star);
-}
-
 QImage Flag(int nation, int w, int h) {
     QImage cell(w, h, QImage::Format_ARGB32_Premultiplied);
-    CellPainter p(cell);
-    const QRectF all(0, 0, w, h);
-    switch (nation) {
-    case 0: {  // field grey with the straight-armed cross
-        p.fillRect(all, QColor(128, 138, 124));
-        const QPointF c(w / 2.0, h / 2.0);
-        const double arm = h * 0.36, bar = h * 0.16;
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(c.x() - arm - 1, c.y() - bar - 1, 2 * arm + 2, 2 * bar + 2));
-        p.drawRect(QRectF(c.x() - bar - 1, c.y() - arm - 1, 2 * bar + 2, 2 * arm + 2));
-        p.setBrush(Qt::black);
-        p.drawRect(QRectF(c.x() - arm, c.y() - bar * 0.55, 2 * arm, bar * 1.1));
-        p.drawRect(QRectF(c.x() - bar * 0.55, c.y() - arm, bar * 1.1, 2 * arm));
-        break;
-    }
-    case 1:    // red with a yellow star
-        p.fillRect(all, QColor(200, 16, 20));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 214, 0));
-        Star_Shape(p, QPointF(w * 0.2, h * 0.3), h * 0.2);
-        break;
-    case 2: {  // stripes and a starred canton
-        p.fillRect(all, Qt::white);
-        for (int i = 0; i < 7; ++i) {
-            p.fillRect(QRectF(0, i * h / 7.0, w, h / 7.0 + 0.5), i % 2 ? Qt::white : QColor(190, 20, 40));
-        }
-        const QRectF canton(0, 0, w * 0.45, h * 4 / 7.0);
-        p.fillRect(canton, QColor(30, 40, 110));
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        for (double y = 2; y < canton.height() - 1; y += canton.height() / 3.2) {
-            for (double x = 2; x < canton.width() - 1; x += canton.width() / 4.0) {
-                p.drawEllipse(QPointF(x + 0.5, y + 0.8), 0.7, 0.7);
-            }
-        }
-        break;
-    }
-    default: {  // crosses on blue
-        p.fillRect(all, QColor(20, 40, 120));
-        p.setPen(QPen(Qt::white, h * 0.22));
-        p.drawLine(QPointF(0, 0), QPointF(w, h));
-        p.drawLine(QPointF(0, h), QPointF(w, 0));
-        p.setPen(QPen(QColor(200, 20, 30), h * 0.08));
-        p.drawLine(QPointF(0, 0), QPointF(w, h));
-        p.drawLine(QPointF(0, h), QPointF(w, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(w / 2.0 - h * 0.17, 0, h * 0.34, h));
-        p.drawRect(QRectF(0, h / 2.0 - h * 0.17, w, h * 0.34));
-        p.setBrush(QColor(200, 20, 30));
-        p.drawRect(QRectF(w / 2.0 - h * 0.1, 0, h * 0.2, h));
-        p.drawRect(QRectF(0, h / 2.0 - h * 0.1, w, h * 0.2));
-        break;
-    }
-    }
-    p.setPen(QPen(QColor(20, 20, 20), 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+    QPainter p(&cell);
+    flags::Draw_National_Flag(p, QRectF(0, 0, w, h), nation);
     return cell;
 }
 

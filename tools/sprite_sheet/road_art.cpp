@@ -1,10 +1,11 @@
-// Visible roads and bridges. A road runs from the centre of its hex to the middle of each
-// hexside of its pattern (the same bands as its line-of-sight picture), so roads of
-// neighbouring hexes meet at the hexside.
+// Visible roads and bridges. A road enters its hex at the middle of each hexside of its pattern
+// (where its line-of-sight band crosses the side too), so roads of neighbouring hexes meet at
+// the hexside; through a hex it bends in a smooth curve rather than at the centre.
 
 #include <QPainterPath>
 
 #include <cmath>
+#include <vector>
 
 #include "art_common.h"
 #include "palette.h"
@@ -19,13 +20,36 @@ namespace {
 // Pixel-index coordinates to painter coordinates (the centre of the pixel).
 QPointF Pixel_Centre(QPointF p) { return p + QPointF(0.5, 0.5); }
 
+// Where an arm leaves the hex: a little beyond the hexside, so the road runs on under the
+// neighbour's edge.
+QPointF Arm_Beyond(int side) {
+    return Pixel_Centre(Road_Arm_End(side)) + (Road_Arm_End(side) - Road_Centre()) * 0.2;
+}
+
+// The visible road: a single arm runs to the centre (a road's end), two arms are one smooth
+// curve that leaves each hexside square to it, so the roads of neighbouring hexes join without
+// a kink; three or more arms meet at the centre as a junction.
 QPainterPath Road_Path(HexsideSet sides) {
-    QPainterPath path;
+    std::vector<int> arms;
     for (int side = 0; side < 6; ++side) {
         if (sides & Hexside_Bit(side)) {
-            path.moveTo(Pixel_Centre(Road_Centre()));
-            path.lineTo(Pixel_Centre(Road_Arm_End(side)) + (Road_Arm_End(side) - Road_Centre()) * 0.2);
+            arms.push_back(side);
         }
+    }
+    QPainterPath path;
+    const QPointF centre = Pixel_Centre(Road_Centre());
+    if (arms.size() == 2) {
+        const QPointF a = Pixel_Centre(Road_Arm_End(arms[0]));
+        const QPointF b = Pixel_Centre(Road_Arm_End(arms[1]));
+        path.moveTo(Arm_Beyond(arms[0]));
+        path.lineTo(a);
+        path.cubicTo(a + (centre - a) * 0.62, b + (centre - b) * 0.62, b);
+        path.lineTo(Arm_Beyond(arms[1]));
+        return path;
+    }
+    for (int side : arms) {
+        path.moveTo(centre);
+        path.lineTo(Arm_Beyond(side));
     }
     return path;
 }
@@ -36,11 +60,11 @@ void Stroke(QPainter& p, const QPainterPath& path, QColor colour, double width) 
     p.drawPath(path);
 }
 
-// Wheel ruts and a little grit on a dirt road, kept inside the road band.
-void Dirt_Texture(QImage& cell, HexsideSet sides) {
+// A little grit on a dirt road: every road pixel drawn so far is shaded by noise.
+void Dirt_Texture(QImage& cell) {
     for (int y = 0; y < cell.height(); ++y) {
         for (int x = 0; x < cell.width(); ++x) {
-            if (Road_Band_Contains(sides, x, y, 2.6)) {
+            if (qAlpha(cell.pixel(x, y)) > 200) {
                 const double n = Pixel_Noise(x, y, 57) * 9 + Fractal_Noise(x, y, 5, 58) * 6;
                 cell.setPixel(x, y, Shift(cell.pixel(x, y), int(std::lround(n))));
             }
@@ -64,7 +88,7 @@ QImage Road_Picture(HexsideSet sides, bool paved) {
         }
     }
     if (!paved) {
-        Dirt_Texture(cell, sides);
+        Dirt_Texture(cell);
     }
     Clip_To_Hex(cell);
     return cell;

@@ -68,69 +68,115 @@ void Crown(QPainter& p, QPointF at, double r, QColor colour, bool shadow) {
     p.drawEllipse(at, r, r);
 }
 
-// Points spread over the cell on a jittered triangular grid.
-std::vector<QPointF> Scatter(uint32_t seed, double spacing, double jitter, double margin) {
-    std::vector<QPointF> points;
-    Rng rng(seed);
+// ---------------------------------------------------------------------------------------------
+// Canopy on the hex lattice. Every hex of a terrain shows the same picture, one hex to the right
+// lies (62, 0) further and one row down (31, 53): crowns scattered once over that lattice's cell
+// and repeated at every lattice step run on unbroken from a hex into its neighbour, so a wood of
+// many hexes reads as one wood, and the hexside strip of an open hex beside it shows the very
+// crowns the wood would have there, which gives the wood a ragged edge of whole trees.
+// ---------------------------------------------------------------------------------------------
+
+struct LatticeCrown {
+    QPointF at;
+    double r;
+    QColor colour;
+};
+
+enum class Canopy { Woods, WoodsOnHill, Brush, BrushOnHill };
+
+std::vector<LatticeCrown> Lattice_Crowns(Canopy canopy) {
+    struct Recipe {
+        uint32_t seed;
+        double spacing, keep, rMin, rMax;
+        QColor dark, light;
+    };
+    const Recipe recipes[] = {
+        {72, 10.0, 1.0, 5.2, 7.4, WOODS_DARK, WOODS_LIGHT},
+        {73, 11.0, 0.9, 5.0, 7.2, WOODS_DARK, WOODS_LIGHT},
+        {63, 7.0, 0.85, 2.8, 4.0, BRUSH_DARK, BRUSH_LIGHT},
+        {64, 7.5, 0.8, 2.8, 4.0, BRUSH_DARK, BRUSH_LIGHT},
+    };
+    const Recipe& k = recipes[int(canopy)];
+    const bool brush = canopy == Canopy::Brush || canopy == Canopy::BrushOnHill;
+    Rng rng(k.seed);
+    std::vector<LatticeCrown> base;
     int row = 0;
-    for (double y = -margin; y < 70 + margin; y += spacing * 0.87, ++row) {
-        for (double x = -margin + (row % 2) * spacing / 2; x < 62 + margin; x += spacing) {
-            points.emplace_back(x + rng.range(-jitter, jitter), y + rng.range(-jitter, jitter));
+    for (double y = 0; y < 53 - 1; y += k.spacing * 0.87, ++row) {
+        for (double x = (row % 2) * k.spacing / 2; x < 62 - 1; x += k.spacing) {
+            const QPointF at(x + rng.range(-2.5, 2.5), y + rng.range(-2.5, 2.5));
+            const double r = rng.range(k.rMin, k.rMax);
+            const double tone = rng.uniform();
+            const bool lightTone = rng.uniform() < 0.5;
+            if (rng.uniform() > k.keep) continue;
+            const QColor mid = brush ? Mix(k.dark, k.light, tone) : Mix(WOODS_MID, lightTone ? k.light : k.dark, tone * 0.45);
+            base.push_back({at, r, mid});
+            if (brush) {
+                // A bush is a clump of two or three small crowns.
+                const int parts = rng.pick(1, 2);
+                for (int i = 0; i < parts; ++i)
+                    base.push_back({at + QPointF(rng.range(-3, 3), rng.range(-2, 2)), rng.range(2.2, 3.2), Darker(mid, 0.08)});
+            }
         }
     }
-    return points;
+    // Every lattice image of the crowns that can reach into the cell, painted top to bottom.
+    std::vector<LatticeCrown> crowns;
+    for (const LatticeCrown& c : base) {
+        for (int n = -2; n <= 2; ++n) {
+            for (int m = -2; m <= 2; ++m) {
+                const QPointF at = c.at + QPointF(62.0 * m + 31.0 * n, 53.0 * n);
+                if (at.x() > -c.r - 3 && at.x() < 62 + c.r + 3 && at.y() > -c.r - 3 && at.y() < 70 + c.r + 3)
+                    crowns.push_back({at, c.r, c.colour});
+            }
+        }
+    }
+    std::stable_sort(crowns.begin(), crowns.end(), [](const LatticeCrown& a, const LatticeCrown& b) {
+        return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
+    });
+    return crowns;
 }
 
-void Woods_Crowns(QImage& cell, uint32_t seed, double spacing, double keep) {
+void Draw_Crowns(QImage& cell, const std::vector<LatticeCrown>& crowns) {
     CellPainter p(cell);
-    Rng rng(seed + 1);
-    for (QPointF at : Scatter(seed, spacing, 2.5, 4)) {
-        if (rng.uniform() > keep) {
-            continue;
-        }
-        const QColor c = Mix(WOODS_MID, rng.uniform() < 0.5 ? WOODS_LIGHT : WOODS_DARK, rng.range(0.0, 0.45));
-        Crown(p, at, rng.range(5.0, 7.5), c, true);
-    }
+    for (const LatticeCrown& c : crowns) Crown(p, c.at, c.r, c.colour, true);
 }
 
-void Bushes(QImage& cell, uint32_t seed, int count) {
-    CellPainter p(cell);
-    Rng rng(seed);
-    for (int i = 0; i < count; ++i) {
-        const QPointF at(rng.range(3, 59), rng.range(3, 67));
-        const QColor c = Mix(BRUSH_DARK, BRUSH_LIGHT, rng.uniform());
-        const int parts = rng.pick(2, 3);
-        for (int k = 0; k < parts; ++k) {
-            Crown(p, at + QPointF(rng.range(-3, 3), rng.range(-2, 2)), rng.range(2.2, 3.6), c, k == 0);
-        }
+// A plain ground colour with per-pixel grain only (no blotches, which would not join up).
+QImage Flat_Ground(QColor base, uint32_t seed, double amplitude) {
+    QImage cell = New_Hex_Cell();
+    for (int y = 0; y < cell.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(cell.scanLine(y));
+        for (int x = 0; x < cell.width(); ++x)
+            if (Hex_Sprite_Contains(x, y)) line[x] = Shift(base.rgba(), int(std::lround(Pixel_Noise(x, y, seed) * amplitude)));
     }
+    return cell;
 }
 
 QImage Woods() {
-    QImage cell = Ground(WOODS_DARK, 71, 8);
-    Woods_Crowns(cell, 72, 10.5, 1.0);
+    QImage cell = Flat_Ground(WOODS_DARK, 71, 4);
+    Draw_Crowns(cell, Lattice_Crowns(Canopy::Woods));
     Clip_To_Hex(cell);
     return cell;
 }
 
 QImage Woods_Overlay() {
     QImage cell = New_Hex_Cell();
-    Woods_Crowns(cell, 73, 11.5, 0.86);
+    Draw_Crowns(cell, Lattice_Crowns(Canopy::WoodsOnHill));
     Clip_To_Hex(cell);
     return cell;
 }
 
+QImage Clear();
+
 QImage Brush() {
-    QImage cell = Ground(CLEAR_GROUND, 61, 7);
-    Grass_Tufts(cell, 62, QColor(120, 146, 80, 170), 30);
-    Bushes(cell, 63, 20);
+    QImage cell = Clear();
+    Draw_Crowns(cell, Lattice_Crowns(Canopy::Brush));
     Clip_To_Hex(cell);
     return cell;
 }
 
 QImage Brush_Overlay() {
     QImage cell = New_Hex_Cell();
-    Bushes(cell, 64, 16);
+    Draw_Crowns(cell, Lattice_Crowns(Canopy::BrushOnHill));
     Clip_To_Hex(cell);
     return cell;
 }
@@ -195,17 +241,6 @@ QImage Clear() {
 // Hexside strips.
 // ---------------------------------------------------------------------------------------------
 
-// The line parallel to hexside `side`, dist pixels inside, long enough to cross the hexagon.
-QLineF Inner_Line(int side, double dist) {
-    const QPointF a = Hex_Corner(side + 5);
-    const QPointF b = Hex_Corner(side);
-    const QPointF v = b - a;
-    const double len = std::hypot(v.x(), v.y());
-    const QPointF inward(v.y() / len, -v.x() / len);
-    const QPointF along = v / len;
-    return QLineF(a + inward * dist - along * 10, b + inward * dist + along * 10);
-}
-
 // The inner edge of a mitred strip: the line parallel to the side, between the lines from the
 // centre to the side's two corners.
 QLineF Mitred_Inner_Line(int side, double dist) {
@@ -245,23 +280,16 @@ QImage Edge_Terrain(int code, int side) {
     return cell;
 }
 
+// The trees of a wooded neighbour reaching over the hexside: the neighbour's own lattice crowns
+// (woods on a hill for the hill groups) that lie within the strip along the side.
 QImage Edge_Cover(int group, int side) {
     QImage cell = New_Hex_Cell();
-    {
-        CellPainter p(cell);
-        Rng rng(500 + 10 * group + side);
-        const QLineF line = Inner_Line(side, 4.6);
-        const double length = line.length();
-        for (double t = 0; t < length; t += 6.5) {
-            const QPointF at = line.pointAt(t / length) + QPointF(rng.range(-0.8, 0.8), rng.range(-0.8, 0.8));
-            if (!Hex_Contains_Point(at, 1.0)) {
-                continue;
-            }
-            const bool tree = rng.uniform() < 0.6;
-            const QColor c = tree ? Mix(WOODS_MID, WOODS_DARK, rng.range(0, 0.5)) : Mix(BRUSH_DARK, BRUSH_LIGHT, rng.uniform());
-            Crown(p, at, tree ? rng.range(3.8, 4.6) : rng.range(3.0, 3.8), c, true);
-        }
+    std::vector<LatticeCrown> strip;
+    for (const LatticeCrown& c : Lattice_Crowns(group == 0 ? Canopy::Woods : Canopy::WoodsOnHill)) {
+        const double d = Hexside_Distance(side, int(std::lround(c.at.x())), int(std::lround(c.at.y())));
+        if (d - c.r < 0.5 && d + c.r <= HEXSIDE_STRIP_WIDTH + 0.5) strip.push_back(c);
     }
+    Draw_Crowns(cell, strip);
     // Keep the trees inside the strip so the picture matches the line-of-sight shape.
     for (int y = 0; y < cell.height(); ++y) {
         for (int x = 0; x < cell.width(); ++x) {

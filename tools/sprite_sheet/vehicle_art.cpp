@@ -13,6 +13,7 @@
 #include "art_common.h"
 #include "counter_face.h"
 #include "counter_labels.h"
+#include "counter_print.h"
 #include "sheet_art.h"
 
 namespace gh::art {
@@ -214,6 +215,11 @@ QImage Vehicle_Counter(int type) {
     const Proportions k = Vehicle_Proportions(type);
     const QColor ink = Darker(style.face, 0.75);
     const QColor wheel = Lighter(style.face, 0.1);
+    const CounterPrint print = Vehicle_Print(type);
+    p.save();
+    p.translate(SIZE / 2.0, 22.5);
+    p.scale(0.76, 0.76);
+    p.translate(-26, -27);
     switch (face.kind) {
     case VehicleKind::Tank: Tank(p, k, ink, wheel); break;
     case VehicleKind::Casemate: Casemate(p, k, ink, wheel); break;
@@ -222,8 +228,18 @@ QImage Vehicle_Counter(int type) {
     case VehicleKind::Halftrack: Halftrack(p, k, ink, wheel); break;
     case VehicleKind::ArmouredCar: Armoured_Car(p, k, ink, wheel, Wheel_Count(face.label)); break;
     }
+    p.restore();
     National_Mark(p, nation);
-    Draw_Counter_Label(p, face.label, SIZE, style.ink, 8);
+    Draw_Rof_Box(p, print.rof, QPointF(SIZE - 11, 2), style.ink, style.face);
+    p.setPen(style.ink);
+    Draw_Fitted_Text(p, face.label, SIZE / 2.0, 40.5, SIZE - 6, 7);
+    // Armour (hull front/side) at the left, movement points at the right, as the board game
+    // prints them.
+    p.setFont(Small_Font(8, true, true));
+    p.drawText(QPointF(3, 49.5), QString::fromStdString(print.note));
+    p.setFont(Small_Font(10, true, true));
+    const QString movement = QString::fromStdString(print.factors);
+    p.drawText(QPointF(SIZE - 3 - QFontMetricsF(p.font()).horizontalAdvance(movement), 49.5), movement);
     return cell;
 }
 
@@ -305,10 +321,19 @@ QImage Gun_Counter(int type) {
     const FaceStyle style = Unit_Style(Gun_Nation(type), false);
     QImage cell = Counter_Base(SIZE, style);
     CellPainter p(cell);
+    const CounterPrint print = Gun_Print(type);
+    Draw_Rof_Box(p, print.rof, QPointF(2, 2), style.ink, style.face);
+    Draw_Counter_Title(p, face.calibre, print.rof > 0 ? 12 : 3, SIZE - 3, style.ink, 8);
+    // The silhouette, a little smaller, between the calibre and the model's name.
+    p.save();
+    p.translate(SIZE / 2.0, 24.0);
+    p.scale(0.76, 0.76);
+    p.translate(-26, -24);
     Gun_Silhouette(p, face.kind, Darker(style.face, 0.75), Lighter(style.face, 0.1));
+    p.restore();
     p.setPen(style.ink);
-    Draw_Fitted_Text(p, face.calibre, SIZE / 2.0, 11, SIZE - 6, 9);
-    Draw_Counter_Label(p, *face.model ? face.model : Gun_Kind_Word(face.kind), SIZE, style.ink, 8);
+    Draw_Fitted_Text(p, *face.model ? face.model : Gun_Kind_Word(face.kind), SIZE / 2.0, 40.5, SIZE - 6, 7);
+    Draw_Counter_Factors(p, print, SIZE, style.ink, 49.5, 10);
     return cell;
 }
 

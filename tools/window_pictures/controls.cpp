@@ -1,5 +1,6 @@
 // Skinned button faces, the next-segment lamp, sun and moon, and the four nationality flags.
 
+#include "national_flags.h"
 #include "painting.h"
 #include "pictures.h"
 
@@ -206,86 +207,12 @@ QImage Draw_Sky_Picture(int w, int h, bool day) {
     return img;
 }
 
-QPolygonF Star_Polygon(QPointF c, double outer, double inner) {
-    QPolygonF star;
-    for (int k = 0; k < 10; ++k) {
-        const double a = (-90 + 36.0 * k) * M_PI / 180.0;
-        const double rr = k % 2 ? inner : outer;
-        star << QPointF(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
-    }
-    return star;
-}
-
 QImage Draw_Flag(int id, int w, int h) {
     QImage img = New_Image(w, h, Qt::black);
     QPainter p;
     Begin(p, img);
-    const QRectF r(0, 0, w, h);
-    switch (id) {
-    case 217: {  // German: the straight-armed cross on field grey
-        p.fillRect(r, QColor(116, 124, 110));
-        const QPointF c(w / 2.0, h / 2.0);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(c.x() - 10, c.y() - 3.5, 20, 7));
-        p.drawRect(QRectF(c.x() - 3.5, c.y() - 10, 7, 20));
-        p.setBrush(Qt::black);
-        p.drawRect(QRectF(c.x() - 8, c.y() - 1.5, 16, 3));
-        p.drawRect(QRectF(c.x() - 1.5, c.y() - 8, 3, 16));
-        break;
-    }
-    case 218: {  // Soviet: red field, gold star, hammer and sickle
-        p.fillRect(r, QColor(200, 16, 20));
-        p.setPen(QPen(QColor(255, 214, 0), 0.8));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolygon(Star_Polygon(QPointF(8, 4.5), 3.0, 1.2));
-        QPainterPath sickle;
-        sickle.arcMoveTo(QRectF(4, 7, 9, 9), 160);
-        sickle.arcTo(QRectF(4, 7, 9, 9), 160, 230);
-        p.setPen(QPen(QColor(255, 214, 0), 1.3));
-        p.drawPath(sickle);
-        p.drawLine(QPointF(5.5, 15), QPointF(11.5, 9));
-        p.drawLine(QPointF(10, 8), QPointF(13, 11));
-        break;
-    }
-    case 222: {  // American: thirteen stripes, the canton with rows of stars
-        for (int i = 0; i < 13; ++i) {
-            p.fillRect(QRectF(0, h * i / 13.0, w, h / 13.0 + 0.5),
-                       i % 2 ? QColor(245, 245, 245) : QColor(190, 20, 40));
-        }
-        p.fillRect(QRectF(0, 0, 16, h * 7 / 13.0), QColor(40, 50, 110));
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        for (int row = 0; row < 5; ++row) {
-            for (int col = 0; col < 6; ++col) {
-                if ((row + col) % 2) continue;
-                p.drawEllipse(QPointF(1.8 + col * 2.5, 1.6 + row * 2.5), 0.7, 0.7);
-            }
-        }
-        break;
-    }
-    default: {  // British: the Union Flag
-        p.fillRect(r, QColor(10, 36, 110));
-        p.setPen(QPen(Qt::white, 5));
-        p.drawLine(QPointF(0, 0), QPointF(w, h));
-        p.drawLine(QPointF(0, h), QPointF(w, 0));
-        p.setPen(QPen(QColor(200, 16, 40), 1.6));
-        p.drawLine(QPointF(0, 0), QPointF(w, h));
-        p.drawLine(QPointF(0, h), QPointF(w, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(0, h / 2.0 - 4.5, w, 9));
-        p.drawRect(QRectF(w / 2.0 - 4.5, 0, 9, h));
-        p.setBrush(QColor(200, 16, 40));
-        p.drawRect(QRectF(0, h / 2.0 - 2.5, w, 5));
-        p.drawRect(QRectF(w / 2.0 - 2.5, 0, 5, h));
-        break;
-    }
-    }
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QColor(30, 30, 30));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(0, 0, w - 1, h - 1);
+    const int nation = id == 217 ? 0 : id == 218 ? 1 : id == 222 ? 2 : 3;
+    flags::Draw_National_Flag(p, QRectF(0, 0, w, h), nation);
     p.end();
     return img;
 }

@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "game/game.h"
 #include "state/radio_limit.h"
 #include "game/selection.h"
 #include "state/byte_stream.h"
+#include "state/map_geometry_table.h"
 #include "state/saved_game_image.h"
 
 namespace gh {
@@ -19,33 +21,6 @@ constexpr const char* kVersionMessage =
 constexpr const char* kDamagedMessage = "The saved game \"%s\" cannot be loaded: %s.";
 constexpr const char* kUnreadableMessage = "The saved game \"%s\" cannot be opened.";
 constexpr const char* kUnwritableMessage = "The game cannot be saved as \"%s\".";
-
-// The largest scroll origin (first visible column and row) at which the map still fills the
-// window, per screen size.
-struct ScrollLimit {
-    int width;
-    int height;
-    int column;
-    int row;
-};
-constexpr ScrollLimit kScrollLimits[] = {
-    {1024, 768, 26, 86},
-    {1280, 800, 26, 86},
-    {1280, 960, 22, 82},
-    {1280, 1024, 22, 81},
-    {1360, 768, 22, 86},
-    {1366, 768, 22, 86},
-    {1440, 900, 20, 84},
-    {1536, 864, 19, 84},
-    {1600, 900, 17, 78},
-    {1600, 1200, 17, 78},
-    {1680, 1050, 16, 81},
-    {1920, 1080, 12, 78},
-    {1920, 1200, 12, 78},
-    {2560, 1440, 3, 74},
-    {2560, 1600, 3, 74},
-    {3840, 2160, 0, 60},
-};
 
 std::string Format(const char* format, ...)
 {
@@ -151,12 +126,12 @@ bool Load_Saved_Game(Game& g, const std::vector<uint8_t>& bytes, const std::stri
 void Reload_Window_Settings(Game& g)
 {
     CQARVDoc& doc = g.doc;
-    for (const ScrollLimit& limit : kScrollLimits)
-        if (limit.width == g.ui.screenWidth && limit.height == g.ui.screenHeight) {
-            if (doc.scrollX > limit.column) doc.scrollX = limit.column;
-            if (doc.scrollY > limit.row) doc.scrollY = limit.row;
-            break;
-        }
+    // Where the view stops scrolling this game's map (the file check has kept its boards in range).
+    if (const std::optional<ScrollLimit> limit = Map_Scroll_Limit(g.ui.screenWidth, g.ui.screenHeight,
+                                                                  doc.scenario.boardRows, doc.scenario.boardColumns)) {
+        if (doc.scrollX > limit->column) doc.scrollX = limit->column;
+        if (doc.scrollY > limit->row) doc.scrollY = limit->row;
+    }
     for (auto& column : doc.hexes)
         for (HexRecord& hex : column) hex.onScreen = 0;
 }

@@ -1,26 +1,13 @@
 #pragma once
-// The map window's geometry for each supported screen size: how many rows and columns of hexes
-// show, how far the origin may scroll for a map of 1 to 3 board rows and 1 to 4 board columns,
-// the control strips right of and below the map, and the shifts that centre a hex.
+// The view's hex metrics for a screen size and a map, from the geometry table of
+// state/map_geometry_table.h.
 
 #include <cstdint>
 
 #include "board/los_image.h"  // the hex cell metrics: 62 x 70, rows 53 apart, odd rows +31
+#include "state/map_geometry_table.h"
 
 namespace gh {
-
-struct MapGeometryRow {
-    int16_t screenWidth, screenHeight;
-    int16_t visibleRows, visibleColumns;
-    int16_t scrollLimitRow[3];     // by board rows 1..3
-    int16_t scrollLimitColumn[4];  // by board columns 1..4
-    int16_t rightPanelWidth, bottomPanelHeight;
-    int16_t centreShiftLeft, centreShiftUp;
-};
-
-extern const MapGeometryRow MAP_GEOMETRY[16];
-
-const MapGeometryRow* Find_Map_Geometry(int width, int height);
 
 // The view's hex metrics: the fixed four, then what the screen size and the map decide.
 struct HexMetrics {

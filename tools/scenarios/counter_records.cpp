@@ -32,6 +32,9 @@ constexpr int16_t kBowMgRange = 4;
 constexpr int16_t kMgRange = 6;
 constexpr int16_t kHeavyMgRange = 8;
 constexpr int16_t kMgBreakdown = 12;
+// A vehicle's malfunctioned main armament or machine gun is repaired on a die of 1, as the
+// infantry's machine guns are.
+constexpr int16_t kVehicleRepairNumber = 1;
 
 // The vehicle classes come from the game's own type table, the one list the rules read too.
 bool Mount_Is(int t, VehicleMount mount)
@@ -52,7 +55,7 @@ ScnAfvMgRecord Mg(int16_t firepower, int16_t range)
     mg.firepower = firepower > 0 ? firepower : int16_t(NONE);
     mg.normalRange = firepower > 0 ? range : int16_t(NONE);
     mg.breakdownNumber = firepower > 0 ? kMgBreakdown : int16_t(NONE);
-    mg.repairNumber = NONE;
+    mg.repairNumber = firepower > 0 ? kVehicleRepairNumber : int16_t(NONE);
     mg.reserved8 = NONE;
     return mg;
 }
@@ -221,10 +224,11 @@ bool Fill_Vehicle(ScnAfvRecord& afv, int number, Nationality side, int type, int
     afv.targetSizeDrm = d->targetSize;
     bool mainArmament = d->maRange > 0;
     afv.maBreakdownNumber = mainArmament ? d->maBreakdown : NONE;
+    afv.maRepairNumber = mainArmament ? kVehicleRepairNumber : NONE;
     afv.maRof = mainArmament ? d->maRof : 2;  // the machine guns of an MG halftrack fire at this rate
     afv.fireRangeValue = mainArmament ? d->maRange : NONE;
     afv.aiValue = 4 + d->hullFront + d->turretFront + 2 * afv.maRof + d->maRange / 10;
-    afv.oobHidden = afv.aiValue;
+    afv.oobHidden = 0;  // every vehicle of a scenario is listed and placeable by a human player
     afv.hullFrontAf = d->hullFront;
     afv.hullSideAf = d->hullSide;
     afv.turretFrontAf = d->turretFront;

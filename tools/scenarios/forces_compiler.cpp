@@ -239,6 +239,7 @@ void ForceBuilder::Units(int side, const toml::table& entry)
         if (w < 0) continue;
         ScnSupportWeaponRecord& weapon = file_.supportWeapons[w];
         Fill_Support_Weapon(weapon, w, nation, weaponType);
+        weapon.entryTurn = int16_t(start->entryTurn);  // it comes with its unit
         weapon.owner = int16_t(n);
         unit.supportWeapon = uint16_t(w);
         if (start->placed) {
@@ -270,6 +271,7 @@ void ForceBuilder::Guns(int side, const toml::table& entry)
         Fill_Gun(gun, g, nation, *type, facing);
         Fill_Unit(crew, n, nation, CREW_TYPE_GE + Nationality_Index(nation), experience);
         gun.crew = int16_t(n);
+        gun.entryTurn = int16_t(start->entryTurn);  // it comes with its crew
         gun.emplaced = emplaced ? 1 : 0;
         crew.ordnance = uint16_t(g);
         crew.setupZone = uint16_t(Zone_Code(side, start->zone));
@@ -339,6 +341,7 @@ void ForceBuilder::Free_Weapon(int side, const toml::table& entry)
     if (w < 0) return;
     ScnSupportWeaponRecord& weapon = file_.supportWeapons[w];
     Fill_Support_Weapon(weapon, w, sides_[side].nationality, *type);
+    weapon.entryTurn = 0;  // lying on the map from the first turn
     weapon.possessed = 1;
     weapon.x = int16_t(hex->x);
     weapon.y = int16_t(hex->y);

@@ -160,6 +160,7 @@ TEST_F(CompiledRecords, CountersCarryTheirWeaponsGunsAndStart)
     EXPECT_EQ(f.supportWeapons[f.units[1].supportWeapon].type, SW_GB_PIAT);
     EXPECT_EQ(f.supportWeapons[f.units[1].supportWeapon].owner, 1);
     EXPECT_EQ(f.supportWeapons[f.units[1].supportWeapon].possessed, 0);
+    EXPECT_EQ(f.supportWeapons[f.units[1].supportWeapon].entryTurn, 0);  // with its squad, from turn 1
     EXPECT_EQ(f.units[2].supportWeapon, NONE);
 
     // Unit 3: the captain, placed with his radio; unit 4: the gun's crew in the same hex.
@@ -178,6 +179,7 @@ TEST_F(CompiledRecords, CountersCarryTheirWeaponsGunsAndStart)
     EXPECT_EQ(gun.possessed, 1);
     EXPECT_EQ(gun.facing, 2);
     EXPECT_EQ(gun.nameIndex, 76);
+    EXPECT_EQ(gun.entryTurn, 0);
     const ScnHexRecord& stack = f.hex(1, 1);
     EXPECT_EQ(stack.units[0], 3);
     EXPECT_EQ(stack.units[1], 4);
@@ -194,6 +196,12 @@ TEST_F(CompiledRecords, CountersCarryTheirWeaponsGunsAndStart)
         EXPECT_EQ(tank.hullFacing, 15);
         EXPECT_EQ(tank.turretFacing, 5);
         EXPECT_EQ(tank.onMap, 0);
+        // Listed for the human player and placeable; its weapons repair on a die of 1.
+        EXPECT_EQ(tank.oobHidden, 0);
+        EXPECT_EQ(tank.maRepairNumber, 1);
+        EXPECT_EQ(tank.bowMg.repairNumber, 1);
+        EXPECT_EQ(tank.coaxMg.repairNumber, 1);
+        EXPECT_EQ(tank.aaMg.repairNumber, 1);
     }
     EXPECT_EQ(f.afvs[2].id, NONE);
     EXPECT_EQ(f.units[5].id, NONE);

@@ -4,6 +4,10 @@
 #include "game/awaited_rules.h"
 #include "game/game.h"
 #include "game/selection.h"
+#include "rules/movement/advance.h"
+#include "rules/movement/move_areas.h"
+#include "rules/movement/rout.h"
+#include "rules/movement/vehicle_movement.h"
 
 namespace gh {
 namespace {
@@ -123,7 +127,7 @@ void Refresh_Adjacent_Marks(Game& g)
         g.view.Draw_Map();
         return;
     }
-    Mark_Adjacent_Hexes(g, g.doc.phasingSide);
+    Mark_Adjacent_Hexes(g);
     g.view.Draw_Map();
 }
 

@@ -7,6 +7,7 @@
 #include "board/overlay_displays.h"
 #include "game/awaited_rules.h"
 #include "game/game.h"
+#include "rules/movement/movement_options.h"
 #include "rules/turn/placement.h"
 #include "state/side_lookups.h"
 

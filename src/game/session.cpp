@@ -6,6 +6,7 @@
 #include "board/los_image.h"
 #include "game/awaited_rules.h"
 #include "game/game.h"
+#include "rules/movement/rout_obligations.h"
 #include "state/saved_game.h"
 #include "state/scenario_file.h"
 

@@ -3,8 +3,14 @@
 #include <cctype>
 
 #include "game/awaited_rules.h"
+#include "rules/turn/weapon_transfer.h"
 #include "game/game.h"
 #include "game/setup_tree_lines.h"
+#include "rules/movement/bog.h"
+#include "rules/movement/hull_turret.h"
+#include "rules/movement/low_crawl.h"
+#include "rules/movement/movement_options.h"
+#include "rules/movement/vehicle_commands.h"
 #include "rules/turn/segment_sequence.h"
 
 namespace gh {
@@ -27,7 +33,26 @@ bool Never(const Game&) { return false; }
 bool While_Placing(const Game& g) { return g.ui.gameRunning && Placement_Segment(g); }
 bool While_Administrating(const Game& g) { return g.ui.gameRunning && Administrative_Segment(g); }
 
+bool Movement_Segment(const Game& g)
+{
+    return g.ui.gameRunning && (g.doc.segment == SEG_MOVEMENT_1 || g.doc.segment == SEG_MOVEMENT_2);
+}
+bool Rout_Segment(const Game& g)
+{
+    const Segment s = g.doc.segment;
+    return g.ui.gameRunning && (s == SEG_ROUT_1A || s == SEG_ROUT_1B || s == SEG_ROUT_2A || s == SEG_ROUT_2B);
+}
+
 void Press_Next_Segment(Game& g) { OnNextSegment(g); }
+void Press_Move_Kind_Move(Game& g) { Choose_Move_Kind(g, MoveKindChoice::Move); }
+void Press_Move_Kind_Run(Game& g) { Choose_Move_Kind(g, MoveKindChoice::Run); }
+void Press_Move_Kind_Assault(Game& g) { Choose_Move_Kind(g, MoveKindChoice::Assault); }
+// The Low Crawl box: its state goes into the record, then the rout selection is summed up.
+void Press_Low_Crawl(Game& g)
+{
+    g.doc.lowCrawlBox = !g.doc.lowCrawlBox;
+    Update_Low_Crawl_Selection(g);
+}
 // Remove Unit takes the piece of the set-up tree's current line; a line the tree no longer
 // shows (it was refilled since) is no current line.
 void Press_Remove_Unit(Game& g)
@@ -48,22 +73,22 @@ const CommandButtonRow COMMAND_BUTTONS[] = {
     {CommandButton::ComputerStep, "ComputerStep", 0, Never, nullptr},
     {CommandButton::AutoSetup, "AutoSetup", 'K', Never, nullptr},
     {CommandButton::RemoveUnit, "RemoveUnit", 'R', While_Placing, Press_Remove_Unit},
-    {CommandButton::MoveKindMove, "MoveKindMove", 'M', Never, nullptr},
-    {CommandButton::MoveKindRun, "MoveKindRun", 'T', Never, nullptr},
-    {CommandButton::MoveKindAssault, "MoveKindAssault", 'U', Never, nullptr},
-    {CommandButton::LowCrawl, "LowCrawl", 'L', Never, nullptr},
+    {CommandButton::MoveKindMove, "MoveKindMove", 'M', Movement_Segment, Press_Move_Kind_Move},
+    {CommandButton::MoveKindRun, "MoveKindRun", 'T', Movement_Segment, Press_Move_Kind_Run},
+    {CommandButton::MoveKindAssault, "MoveKindAssault", 'U', Movement_Segment, Press_Move_Kind_Assault},
+    {CommandButton::LowCrawl, "LowCrawl", 'L', Rout_Segment, Press_Low_Crawl},
     {CommandButton::Recover, "Recover", 0, Never, nullptr},
     {CommandButton::DemoCharge, "DemoCharge", 'C', Never, nullptr},
     {CommandButton::ExitMap, "ExitMap", 'P', Never, nullptr},
     {CommandButton::RotateArcA, "RotateArcA", 'A', Never, nullptr},
     {CommandButton::RotateArcD, "RotateArcD", 'D', Never, nullptr},
-    {CommandButton::TurretQ, "TurretQ", 'Q', Never, nullptr},
-    {CommandButton::TurretE, "TurretE", 'E', Never, nullptr},
-    {CommandButton::BogRemoval, "BogRemoval", 'G', Never, nullptr},
-    {CommandButton::StartForward, "StartForward", 'F', Never, nullptr},
-    {CommandButton::StartReverse, "StartReverse", 'B', Never, nullptr},
-    {CommandButton::StopAfv, "StopAfv", 'S', Never, nullptr},
-    {CommandButton::CrewExposed, "CrewExposed", 'X', Never, nullptr},
+    {CommandButton::TurretQ, "TurretQ", 'Q', Always, Rotate_Turret_Key_Q},
+    {CommandButton::TurretE, "TurretE", 'E', Always, Rotate_Turret_Key_E},
+    {CommandButton::BogRemoval, "BogRemoval", 'G', Movement_Segment, OnBogRemoval},
+    {CommandButton::StartForward, "StartForward", 'F', Movement_Segment, OnStartForward},
+    {CommandButton::StartReverse, "StartReverse", 'B', Movement_Segment, OnStartReverse},
+    {CommandButton::StopAfv, "StopAfv", 'S', Movement_Segment, OnStopAFV},
+    {CommandButton::CrewExposed, "CrewExposed", 'X', Always, OnCrewExposedButtonedUp},
     {CommandButton::CallOba, "CallOba", 0, Never, nullptr},
     {CommandButton::TransferWeapons, "TransferWeapons", 'W', While_Administrating, Press_Transfer_Weapons},
 };

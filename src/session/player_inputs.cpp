@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/selection.h"
 #include "game/setup_tree_lines.h"
+#include "rules/checks/selection_checks.h"
 #include "session/right_click.h"
 #include "state/hex_codes.h"
 

@@ -10,6 +10,7 @@
 #include "game/awaited_rules.h"
 #include "rules/fire/fire_choice.h"
 #include "rules/fire/vehicles/vehicle_ammunition.h"
+#include "rules/movement/movement_options.h"
 #include "game/game.h"
 #include "game/selection.h"
 #include "state/document.h"

@@ -6,7 +6,7 @@
 
 #include <QTreeWidget>
 
-#include "game/awaited_rules.h"
+#include "rules/checks/selection_checks.h"
 #include "view/multi_tree_ctrl.h"
 #include "view/unit_tree_lines.h"
 

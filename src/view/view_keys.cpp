@@ -10,6 +10,8 @@
 
 #include "dialogs/skin_button.h"
 #include "game/awaited_rules.h"
+#include "rules/turn/weapon_transfer.h"
+#include "rules/movement/hull_turret.h"
 
 namespace gh {
 namespace {

@@ -11,6 +11,7 @@
 #include "board/overlay_displays.h"
 #include "game/awaited_rules.h"
 #include "platform/profile_file.h"
+#include "rules/movement/rout_obligations.h"
 #include "view/command_ids.h"
 #include "view/info_windows.h"
 

@@ -15,6 +15,7 @@
 #include "game/awaited_rules.h"
 #include "game/selection.h"
 #include "game/session.h"
+#include "rules/movement/movement_options.h"
 #include "state/saved_game.h"
 #include "platform/profile_file.h"
 #include "platform/ui_pictures.h"

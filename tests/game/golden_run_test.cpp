@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 2: not built yet: the ComputerStep button is still to come"},
         ScriptError{"scenario \"First Light at Hollin Cross\"\nrclick 3 97\n", "line 2: hex (3, 97) is off the map"},
         ScriptError{"scenario \"First Light at Hollin Cross\"\nbutton StopAfv\n",
-                    "line 2: not built yet: the StopAfv button is still to come"},
+                    "line 2: the StopAfv button is not shown"},
         ScriptError{"scenario \"First Light at Hollin Cross\"\nbutton TransferWeapons\n",
                     "line 2: the TransferWeapons button is not shown"},
         ScriptError{"scenario \"First Light at Hollin Cross\"\nanswer yes\nnext\n",

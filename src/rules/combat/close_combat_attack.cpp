@@ -3,6 +3,7 @@
 #include "board/hex_searches.h"
 #include "board/hex_stack_queries.h"
 #include "game/awaited_rules.h"
+#include "rules/turn/leader_creation.h"
 #include "game/game.h"
 #include "game/text_format.h"
 #include "rules/combat/stack_compaction.h"

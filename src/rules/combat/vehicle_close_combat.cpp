@@ -9,6 +9,7 @@
 #include "data/unit_names.h"
 #include "game/awaited_rules.h"
 #include "rules/fire/vehicles/vehicle_elimination.h"
+#include "rules/turn/leader_creation.h"
 #include "game/game.h"
 #include "game/text_format.h"
 #include "rules/morale/elimination.h"

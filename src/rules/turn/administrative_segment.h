@@ -11,5 +11,8 @@ class Game;
 void Run_Administrative_Segment(Game& g);
 // The second Administrative step when the side that acts in it is human-played.
 void Run_Administrative_Step2_Human(Game& g);
+// The Administrative procedures in their order: the rallies, the free squad rally (first step
+// only), vehicle shock recovery, the repairs and the recoveries.
+void Run_Administrative_Procedures(Game& g, bool firstStep);
 
 } // namespace gh

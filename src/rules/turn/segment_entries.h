@@ -20,4 +20,10 @@ void Enter_Rout_Segment(Game& g);
 void Enter_Rout_Segment_2(Game& g);
 void Enter_Advance_Segment(Game& g);
 
+// The movement pairs of side S come back at the start of its Movement segment.
+void Reset_Movement_Factors(Game& g, Nationality side);
+// The rout marks of the hexes next to the other side's able pieces, and the heavy weapons that
+// broken units of that side drop there.
+void Drop_Support_Weapons_For_Rout(Game& g);
+
 } // namespace gh

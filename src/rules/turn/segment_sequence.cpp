@@ -196,7 +196,9 @@ int Side_A_Has_Reinforcements(const Game& g)
     return Side_Has_Reinforcements(g.doc, g.doc.scenario.sideA);
 }
 
-void OnNextSegment(Game& g)
+namespace {
+
+void Enter_Next_Segment(Game& g)
 {
     CQARVDoc& doc = g.doc;
     doc.placingUnit = 0;
@@ -229,6 +231,18 @@ void OnNextSegment(Game& g)
     Run_Entry_Routine(g, row->kind);
     Refresh(g, row->refresh);
     Hand_Over(g, row->kind);
+}
+
+} // namespace
+
+void OnNextSegment(Game& g)
+{
+    // A segment the computer finishes while it is entered asks for the next one; the chain is
+    // walked here, one segment after the other, in the order the nested calls would take.
+    do {
+        g.ui.nextSegmentPending = false;
+        Enter_Next_Segment(g);
+    } while (g.ui.nextSegmentPending);
 }
 
 } // namespace gh

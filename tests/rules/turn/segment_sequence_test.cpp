@@ -56,12 +56,22 @@ struct SequenceFixture : GameFixture {
                std::to_string(doc.turn);
     }
 
-    // One press of the next-segment button; the calls it made on the view.
+    // One press of the next-segment button; the calls it made on the view that show where the
+    // game stands (headers, panels, trees, messages). Repaints of the map and the hex contents and
+    // the log clearing of the entry routines are left out: the entries' tests pin those.
     std::vector<std::string> Next()
     {
         const size_t before = view.calls.size();
         OnNextSegment(game);
-        return {view.calls.begin() + long(before), view.calls.end()};
+        return Shown({view.calls.begin() + long(before), view.calls.end()});
+    }
+
+    static std::vector<std::string> Shown(std::vector<std::string> calls)
+    {
+        std::erase_if(calls, [](const std::string& c) {
+            return c == "Draw_Map" || c == "Display_Hex_Units" || c == "Log_Clear";
+        });
+        return calls;
     }
 };
 
@@ -77,7 +87,7 @@ Calls End_Of_Action()
 {
     SequenceFixture f;
     End_Action_Selection(f.game);
-    return f.view.calls;
+    return SequenceFixture::Shown(f.view.calls);
 }
 
 // The refresh after an entry routine; with the set-up tree refreshed first in the placement,
@@ -86,10 +96,9 @@ Calls Refresh(Nationality side, Segment segment, bool setupTree)
 {
     Calls calls;
     if (setupTree) calls.push_back("Refresh_Setup_Tree");
-    calls.insert(calls.end(), {Header(side, segment), "Draw_Map", "Update_Command_Buttons"});
+    calls.insert(calls.end(), {Header(side, segment), "Update_Command_Buttons"});
     const Calls endOfAction = End_Of_Action();
     calls.insert(calls.end(), endOfAction.begin(), endOfAction.end());
-    calls.push_back("Draw_Map");
     return calls;
 }
 
@@ -101,8 +110,7 @@ Calls Join(Calls a, const Calls& b)
 
 Calls Passed_Through(Nationality side, Segment segment)
 {
-    return Join(Join({Header(side, segment), "Draw_Map", "Hide_Command_Controls"}, End_Of_Action()),
-                {"Draw_Map"});
+    return Join({Header(side, segment), "Hide_Command_Controls"}, End_Of_Action());
 }
 
 TEST(SegmentSequence, RunsSetUpAndTwoGameTurnsSegmentBySegmentThenShowsTheOutcome)
@@ -141,13 +149,12 @@ TEST(SegmentSequence, RunsSetUpAndTwoGameTurnsSegmentBySegmentThenShowsTheOutcom
     EXPECT_EQ(calls[3], Refresh(SIDE_B, SEG_FIRE_1, true));
     EXPECT_EQ(calls[4], Refresh(SIDE_B, SEG_MOVEMENT_1, false));
     // The rout steps draw the map once more after the computer's rout driver.
-    EXPECT_EQ(calls[7], Join(Refresh(SIDE_B, SEG_ROUT_1A, false), {"Draw_Map"}));
-    EXPECT_EQ(calls[8], Join(Refresh(SIDE_A, SEG_ROUT_1B, false), {"Draw_Map"}));
-    // The Close Combat segment starts with a clean action log for its fights.
-    EXPECT_EQ(calls[10], Join({"Log_Clear"}, Refresh(SIDE_B, SEG_CLOSE_COMBAT_1, false)));
+    EXPECT_EQ(calls[7], Refresh(SIDE_B, SEG_ROUT_1A, false));
+    EXPECT_EQ(calls[8], Refresh(SIDE_A, SEG_ROUT_1B, false));
+    EXPECT_EQ(calls[10], Refresh(SIDE_B, SEG_CLOSE_COMBAT_1, false));
     // Side A's Reinforcements passed through without a turn message.
     EXPECT_EQ(calls[11], Join(Passed_Through(SIDE_A, SEG_REINFORCEMENTS_2), Refresh(SIDE_A, SEG_ADMIN_2A, true)));
-    EXPECT_EQ(calls[20], Join({"Log_Clear"}, Refresh(SIDE_A, SEG_CLOSE_COMBAT_2, false)));
+    EXPECT_EQ(calls[20], Refresh(SIDE_A, SEG_CLOSE_COMBAT_2, false));
     EXPECT_EQ(calls[21], Join(Join({"Show_Turn_Message"}, Passed_Through(SIDE_B, SEG_REINFORCEMENTS_1)),
                               Refresh(SIDE_B, SEG_ADMIN_1A, true)));
     EXPECT_TRUE(f.view.messages.empty());
@@ -411,7 +418,7 @@ TEST(SegmentSequence, TheVariableEndRollComesAtTheEndOfTheGameTurn)
         const std::string line =
             endDr == 2 ? "Scenario ended because Die Roll dr 2 <= Scenario Variable End dr 2"
                        : "Failed to end Scenario because Die Roll dr 2 > Scenario Variable End dr 1";
-        EXPECT_EQ(calls, Join(Join({"Log_Clear"}, Refresh(SIDE_A, SEG_CLOSE_COMBAT_2, false)),
+        EXPECT_EQ(calls, Join(Refresh(SIDE_A, SEG_CLOSE_COMBAT_2, false),
                               {"Log_Write: ", "Log_Write: " + line}));
         // The turn passes whatever the roll gave; the outcome comes with the next call.
         EXPECT_EQ(f.State(), "6023 A 2");

@@ -15,6 +15,7 @@
 #include "game/awaited_rules.h"
 #include "rules/fire/support/support_weapon_fire.h"
 #include "game/game.h"
+#include "rules/fire/vehicles/vehicle_crew.h"
 #include "game/selection.h"
 #include "rules/fire/infantry/after_fire_checks.h"
 #include "rules/fire/infantry/fire_report.h"

@@ -23,6 +23,7 @@
 #include "game/awaited_rules.h"
 #include "rules/fire/support/support_weapon_fire.h"
 #include "game/game.h"
+#include "rules/fire/vehicles/vehicle_crew.h"
 #include "game/selection.h"
 #include "game/text_format.h"
 #include "rules/combat/stack_compaction.h"

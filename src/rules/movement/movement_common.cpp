@@ -1,0 +1,139 @@
+#include "rules/movement/movement_common.h"
+
+#include <cstdio>
+
+#include "data/afv_names.h"
+#include "data/gun_names.h"
+#include "data/support_weapon_names.h"
+#include "data/unit_names.h"
+#include "game/game.h"
+
+namespace gh {
+
+UnitRecord* Slot_Unit(CQARVDoc& doc, int slot)
+{
+    const uint16_t n = doc.selUnits[slot];
+    if (n == NONE || n >= UNIT_RECORDS) return nullptr;
+    return &doc.units[n];
+}
+
+UnitRecord* Chosen_Unit(CQARVDoc& doc, int slot)
+{
+    return doc.selUnitChosen[slot] ? Slot_Unit(doc, slot) : nullptr;
+}
+
+AfvRecord* Chosen_Vehicle(CQARVDoc& doc)
+{
+    if (!doc.selAfvChosen || doc.selAfv == NONE || doc.selAfv >= AFV_RECORDS) return nullptr;
+    return &doc.afvs[doc.selAfv];
+}
+
+bool Take_From_Stack(uint16_t (&stack)[HEX_UNIT_SLOTS], uint16_t unit)
+{
+    for (uint16_t& slot : stack)
+        if (slot == unit) {
+            slot = NONE;
+            return true;
+        }
+    return false;
+}
+
+bool Put_Into_Stack(uint16_t (&stack)[HEX_UNIT_SLOTS], uint16_t unit)
+{
+    for (uint16_t& slot : stack)
+        if (slot == NONE) {
+            slot = unit;
+            return true;
+        }
+    return false;
+}
+
+bool Stack_Has_Free_Slot(const uint16_t (&stack)[HEX_UNIT_SLOTS])
+{
+    for (uint16_t slot : stack)
+        if (slot == NONE) return true;
+    return false;
+}
+
+const char* Unit_Display_Name(const UnitRecord& u)
+{
+    const char* name = Unit_Type_Name(u.unitType);
+    return name ? name : "";
+}
+
+const char* Afv_Display_Name(const AfvRecord& v)
+{
+    const char* name = Afv_Name(v.nameIndex);
+    return name ? name : "";
+}
+
+const char* Gun_Display_Name(const OrdnanceRecord& gun)
+{
+    const char* name = Gun_Name(gun.nameIndex);
+    return name ? name : "";
+}
+
+const char* Weapon_Display_Name(const SupportWeaponRecord& sw)
+{
+    const char* name = Support_Weapon_Name(sw.type);
+    return name ? name : "";
+}
+
+void Clear_Unit_Mover_Marks(CQARVDoc& doc)
+{
+    for (UnitRecord& u : doc.units) {
+        if (u.id == NONE) continue;
+        u.moved = 0;
+        u.moveKindUsed = 0;
+        u.moveFireFactor = 0.0f;
+    }
+}
+
+void Clear_Vehicle_Mover_Marks(CQARVDoc& doc)
+{
+    for (AfvRecord& v : doc.afvs) {
+        if (v.id == int16_t(NONE)) continue;
+        v.movedThisSegment = 0;
+        v.mpLastCost = 0.0f;
+    }
+}
+
+void Clear_Area_Cells(CQARVDoc& doc)
+{
+    for (HexWorkRecord& work : doc.hexWork) {
+        work.legalMove = 0;
+        work.moveCost = 0.0f;
+        work.moveFlag = 0;
+    }
+}
+
+void Swap_Move_Marks(CQARVDoc& doc, int fx, int fy, int tx, int ty)
+{
+    doc.hex(fx, fy).moveMark = 0;
+    doc.hex(tx, ty).moveMark = 1;
+}
+
+void Mark_Trail_If_Seen(CQARVDoc& doc, int x, int y)
+{
+    if (doc.hex(x, y).fowState == HEX_SEEN) doc.work(x, y).moveTrail = 1;
+}
+
+void Play_Infantry_Step_Sound(Game& g)
+{
+    static constexpr const char* STEPS[] = {"INFANTRY", "INFANTRY1", "INFANTRY2"};
+    const int die = Roll_Die(g, 3);
+    if (g.ui.optSoundFx) g.view.Play_Sound(STEPS[die - 1]);
+}
+
+bool Computer_Side_Phasing(const CQARVDoc& doc)
+{
+    return (doc.phasingSide == doc.scenario.sideA && doc.controllerA == CTRL_COMPUTER) ||
+           (doc.phasingSide == doc.scenario.sideB && doc.controllerB == CTRL_COMPUTER);
+}
+
+bool Computer_Plays_A_Side(const CQARVDoc& doc)
+{
+    return doc.controllerA == CTRL_COMPUTER || doc.controllerB == CTRL_COMPUTER;
+}
+
+} // namespace gh

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "movement_fixture.h"
+#include "rules/movement/bog.h"
+#include "rules/movement/hull_turret.h"
+#include "rules/movement/radio_contact.h"
+#include "rules/movement/reliability.h"
+#include "rules/movement/vehicle_commands.h"
+#include "rules/movement/vehicle_movement.h"
+#include "support/dice_script.h"
+
+namespace gh {
+namespace {
+
+// A German tank at (20, 40) facing east, chosen, in the German Movement segment.
+struct VehicleFixture : test::MovementFixture {
+    AfvRecord& tank = b.vehicle(20, 40, NAT_GERMAN);
+    VehicleFixture()
+    {
+        doc.hex(20, 40).control = NAT_GERMAN;
+        tank.typeCode = 5010;
+        tank.nameIndex = 9;  // "[GE] PzKpfw IIIH"
+        tank.movementKind = MOVE_FULLY_TRACKED;
+        tank.movementAllowance = tank.mpLeft = 12.0f;
+        tank.stopped = 1;
+        tank.hullFacing = 10;
+        tank.turretFacing = NONE;
+        tank.placedSegment = NONE;
+        game.ui.selectedHex = {20, 40};
+        Select_Hex(game, 20, 40);
+        doc.selAfvChosen = 1;
+        doc.afvChosen = 1;
+        doc.areaDisplay = 1;
+    }
+    std::vector<std::string> log_texts() const
+    {
+        std::vector<std::string> out;
+        for (const auto& l : view.log) out.push_back(l.text);
+        return out;
+    }
+};
+
+TEST(VehicleCommands, AStartCostsAPointAndIsRefusedWithoutAWholePointLeft)
+{
+    struct Case {
+        float left;
+        bool starts;
+    };
+    for (Case c : {Case{1.0f, true}, Case{0.5f, false}, Case{0.0f, false}}) {
+        VehicleFixture f;
+        f.tank.mpLeft = c.left;
+        OnStartForward(f.game);
+        EXPECT_EQ(f.tank.startedForward, c.starts ? 1 : 0) << c.left;
+        EXPECT_EQ(f.tank.mpLeft, c.starts ? 0.0f : c.left) << "never below zero";
+        if (!c.starts) {
+            ASSERT_EQ(f.view.messages.size(), 1u);
+            EXPECT_EQ(f.view.messages[0], "An AFV with No Movement Points left cannot be Started");
+            continue;
+        }
+        EXPECT_EQ(f.tank.movedThisSegment, 1);
+        EXPECT_EQ(f.tank.mpLastCost, 1.0f);
+        EXPECT_EQ(f.log_texts().back(), "[GE] PzKpfw IIIH ID#: 0  has Started Engine Forward in HEX [ 20, 40 ]");
+        OnStopAFV(f.game);
+        ASSERT_EQ(f.view.messages.size(), 1u);
+        EXPECT_EQ(f.view.messages[0], "An AFV with No Movement Points left cannot be Stopped");
+    }
+}
+
+TEST(VehicleCommands, APlainCheckTypeFailsOnlyOnDoubleSixAndIsImmobilizedInRed)
+{
+    for (int white : {5, 6}) {
+        VehicleFixture f;
+        f.tank.typeCode = 7020;
+        f.dice.set_state(test::State_For_Rolls({{6, 6}, {6, white}}));
+        OnStartForward(f.game);
+        EXPECT_EQ(f.tank.immobilized, white == 6 ? 1 : 0);
+        EXPECT_EQ(f.tank.startedForward, white == 6 ? 0 : 1);
+        const test::LoggedLine& last = f.view.log.back();
+        if (white == 6) {
+            EXPECT_EQ(last.text,
+                      "[GE] PzKpfw IIIH ID#: 0  FAILED Mechanical Reliability Check and is IMMOBILIZED  in HEX [ 20, 40 ]");
+            EXPECT_EQ(last.colour, (LogColour{255, 0, 0}));
+        } else {
+            EXPECT_EQ(last.text,
+                      "[GE] PzKpfw IIIH ID#: 0  PASSED Mechanical Reliability Check and Started Forward in HEX [ 20, 40 ]");
+        }
+    }
+}
+
+TEST(Reliability, AStallCostsTheSecondRollCappedAtThePointsLeft)
+{
+    struct Case {
+        void (*start)(Game&);
+        float lastCost;
+    };
+    // Forward records the full allowance as the capped cost, reverse the roll.
+    for (Case c : {Case{OnStartForward, 12.0f}, Case{OnStartReverse, 9.0f}}) {
+        VehicleFixture f;
+        f.tank.typeCode = 5022;
+        f.tank.mpLeft = 4.0f;
+        f.dice.set_state(test::State_For_Rolls({{6, 6}, {6, 6}, {6, 4}, {6, 5}}));
+        c.start(f.game);
+        EXPECT_EQ(f.tank.stopped, 1);
+        EXPECT_EQ(f.tank.mpLeft, 0.0f);
+        EXPECT_EQ(f.tank.mpLastCost, c.lastCost);
+        EXPECT_EQ(f.view.log.back().text,
+                  "[GE] PzKpfw IIIH ID#: 0  FAILED Mechanical Reliability Check and STALLED  in HEX [ 20, 40 ]");
+    }
+}
+
+TEST(Bog, AFullyTrackedVehicleInWoodsBogsOnNineOrMore)
+{
+    for (int white : {4, 5}) {
+        VehicleFixture f;
+        f.hex(21, 40).terrain = TER_WOODS;
+        f.dice.set_state(test::State_For_Rolls({{6, 4}, {6, white}}));
+        AFV_Bog_Check(f.game, f.tank.id, 21, 40);
+        EXPECT_EQ(f.tank.bogged, white == 5 ? 1 : 0) << white;
+        if (white == 5) {
+            ASSERT_EQ(f.view.log.size(), 4u);
+            EXPECT_EQ(f.view.log[1].text, "[GE] PzKpfw IIIH ID#: 0  Bogged down in HEX [ 21, 40 ]");
+            EXPECT_EQ(f.view.log[1].colour, (LogColour{255, 127, 39}));
+            EXPECT_EQ(f.view.log[3].text, "[GE] PzKpfw IIIH ID#: 0  has Stopped  in HEX [ 21, 40 ]");
+        }
+    }
+    VehicleFixture clear;
+    const uint16_t before = clear.dice.state();
+    AFV_Bog_Check(clear.game, clear.tank.id, 21, 40);
+    EXPECT_EQ(clear.dice.state(), before) << "clear ground: no roll";
+}
+
+TEST(VehicleMovement, AStartedVehicleMovesIntoItsHullArcAndIsRefusedAFullVehicleSlot)
+{
+    VehicleFixture f;
+    OnStartForward(f.game);
+    ASSERT_EQ(f.doc.work(21, 40).legalMove, 1);
+    const float cost = f.doc.work(21, 40).moveCost;
+    f.click(21, 40);
+    Move_Selected_AFV(f.game);
+    EXPECT_EQ(f.tank.x, 21);
+    EXPECT_EQ(f.doc.hex(21, 40).afv, f.tank.id);
+    EXPECT_EQ(f.doc.hex(20, 40).afv, NONE);
+    EXPECT_EQ(f.tank.mpLeft, 11.0f - cost);
+    EXPECT_EQ(f.tank.mpLastCost, cost);
+
+    // A vehicle slot taken behind the area's back: the move is refused and nothing vanishes.
+    VehicleFixture g;
+    OnStartForward(g.game);
+    AfvRecord& other = g.b.vehicle(21, 40, NAT_GERMAN);
+    g.doc.work(21, 40).legalMove = 1;
+    g.click(21, 40);
+    Move_Selected_AFV(g.game);
+    EXPECT_EQ(g.tank.x, 20);
+    EXPECT_EQ(g.doc.hex(20, 40).afv, g.tank.id);
+    EXPECT_EQ(g.doc.hex(21, 40).afv, other.id);
+    EXPECT_EQ(g.view.messages.size(), 1u);
+}
+
+TEST(HullAndTurret, AHullTurnInWoodsNeedsTwoPointsAndTheModifierGrows)
+{
+    VehicleFixture f;
+    f.hex(20, 40).terrain = TER_WOODS;
+    f.hex(20, 40).road = int16_t(test::East_West_Road(ROAD_DIRT));  // no bog check
+    f.tank.stopped = 0;
+    f.tank.startedForward = 1;
+    f.tank.mpLeft = 1.5f;
+    Rotate_Hull_Key_A(f.game);
+    ASSERT_EQ(f.view.messages.size(), 1u);
+    EXPECT_EQ(f.view.messages[0], "This AFV doesn't have enoguh Movement Points left to change its HULL");
+    EXPECT_EQ(f.tank.hullFacing, 10);
+
+    f.tank.mpLeft = 10.0f;
+    for (int expected : {6, 8, 10}) {
+        Rotate_Hull_Key_A(f.game);
+        EXPECT_EQ(f.tank.hullChangeDrm, expected);
+    }
+    EXPECT_EQ(f.tank.hullFacing, 13);
+    EXPECT_EQ(f.tank.mpLeft, 4.0f);
+    EXPECT_EQ(f.view.log.back().text, "[GE] PzKpfw IIIH ID#: 0  has changed HULL  in HEX [ 20, 40 ]");
+}
+
+TEST(HullAndTurret, ATurretTurnWaitsForTheFirstPointSpent)
+{
+    VehicleFixture f;
+    f.tank.turretFacing = 0;
+    Rotate_Turret_Key_E(f.game);
+    ASSERT_EQ(f.view.messages.size(), 1u);
+    EXPECT_EQ(f.view.messages[0],
+              "AFV has to spend a Movement Point in its Movement Segment in order to be able to rotate its TURRET");
+    OnStartForward(f.game);
+    Rotate_Turret_Key_E(f.game);
+    EXPECT_EQ(f.tank.turretFacing, 5);
+    EXPECT_EQ(f.tank.turretChangeDrm, 1);
+    EXPECT_EQ(f.tank.mgTurretChangeDrm, 1);
+    EXPECT_EQ(f.tank.mpLeft, 11.0f) << "a turret turn costs nothing";
+}
+
+TEST(RadioContact, ARadiolessVehicleFailsAboveItsNumberAndStops)
+{
+    VehicleFixture f;
+    f.doc.radiolessRule = 1;
+    f.doc.scenario.sideA = NAT_RUSSIAN;
+    AfvRecord& a = f.b.vehicle(30, 40, NAT_RUSSIAN);
+    AfvRecord& b = f.b.vehicle(32, 40, NAT_RUSSIAN);
+    for (AfvRecord* v : {&a, &b}) {
+        v->radioless = 1;
+        v->radioNumber = 7;
+        v->nameIndex = 78;
+    }
+    a.startedForward = 1;
+    f.dice.set_state(test::State_For_Rolls({{6, 4}, {6, 4}, {6, 3}, {6, 4}}));
+    AFV_Radio_Contact_Check(f.game, NAT_RUSSIAN);
+    EXPECT_EQ(a.radioFailed, 1);
+    EXPECT_EQ(a.stopped, 1);
+    EXPECT_EQ(b.radioFailed, 0);
+    EXPECT_EQ(f.view.pauses, (std::vector<int>{3200}));
+    EXPECT_EQ(f.view.log[1].text, "[RU] T-34 M41 ID#: 1  FAILED Radio Communication  in HEX [ 30, 40 ]");
+    EXPECT_EQ(f.view.log[3].text, "[RU] T-34 M41 ID#: 1  has Stopped  in HEX [ 30, 40 ]");
+}
+
+} // namespace
+} // namespace gh

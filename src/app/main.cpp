@@ -1,7 +1,8 @@
 // Grimhollow: the program's entry point.
 //
 //   grimhollow [FILE.sav] [--grab FILE.png | --grab-splash FILE.png | --grab-screen FILE.png]
-//              [--grab-delay MS] [--show-controls] [--scenario FILE.scn [--deploy]]
+//              [--grab-delay MS] [--show-controls] [--scenario FILE.scn [--deploy] [--at COLUMN ROW]
+//              [--jump-map]]
 //
 // FILE.sav opens that saved game. The other options help to check the look of the game on a
 // machine without a screen (QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ./grimhollow ...,
@@ -11,7 +12,9 @@
 // place (they normally appear with the game's segments; of those sharing a place, the one of
 // the movement segment), to check the panel's layout. --scenario puts that scenario's map and
 // forces on the screen at start-up, side A setting up and nothing hidden, to look at the map;
-// with --deploy the first turn's forces stand spread over their set-up zones.
+// with --deploy the first turn's forces stand spread over their set-up zones; --at shows the
+// map from that column and row (top left) rather than from the forces, and --jump-map opens
+// the jump map over it (take the picture with --grab-screen).
 
 #include <QApplication>
 #include <QScreen>
@@ -68,9 +71,16 @@ int main(int argc, char** argv)
                 game.View()->Control(control.id)->show();
     }
 
-    if (const QString scenario = Option_Value(args, "--scenario"); !scenario.isEmpty())
-        if (!gh::Preview_Scenario(*game.View(), scenario, {true, args.contains("--deploy")}))
+    if (const QString scenario = Option_Value(args, "--scenario"); !scenario.isEmpty()) {
+        gh::PreviewOptions preview{true, args.contains("--deploy")};
+        if (const int at = args.indexOf("--at"); at >= 0 && at + 2 < args.size()) {
+            preview.originColumn = args[at + 1].toInt();
+            preview.originRow = args[at + 2].toInt();
+        }
+        if (!gh::Preview_Scenario(*game.View(), scenario, preview))
             return game.ExitInstance();
+        if (args.contains("--jump-map")) game.View()->OnJumpMap();
+    }
 
     if (!grabFile.isEmpty()) {
         QTimer::singleShot(grabDelay, [&] {

@@ -73,6 +73,12 @@ inline constexpr SpriteRect SMOKE_DISPERSED_SPRITE = Hex_Sprite_At(3162, 0);
 inline constexpr SpriteRect WP_SPRITE = Hex_Sprite_At(2976, 0);
 inline constexpr SpriteRect WP_DISPERSED_SPRITE = Hex_Sprite_At(3038, 0);
 
+// The bank of a water hex along hexside 0..5, drawn where the neighbour across it is dry land.
+inline constexpr SpriteRect RIVER_BANK_SPRITES[6] = {
+    Hex_Sprite_At(3224, 0), Hex_Sprite_At(3286, 0), Hex_Sprite_At(3348, 0),
+    Hex_Sprite_At(3410, 0), Hex_Sprite_At(3472, 0), Hex_Sprite_At(3534, 0),
+};
+
 // Flags. Objective flags (24 x 18) by controlling nationality, and the neutral one; the hex
 // information panel cuts the neutral flag one pixel lower and to the right.
 inline constexpr SpriteRect OBJECTIVE_FLAG_SPRITES[4] = {

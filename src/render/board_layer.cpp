@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "board/exit_hexes.h"
+#include "board/hex_geometry.h"
 #include "board/view_hex_predicates.h"
 #include "data/sheet_sprites.h"
 #include "render/map_layers.h"
@@ -105,10 +106,24 @@ const TextColourRow TEXT_COLOURS[] = {
     {8103, QColor(255, 247, 223), {24, 22}},
 };
 
-void Draw_Ground(SpritePainter& draw, const HexRecord& hex, QPoint cell)
+// A water hex shows a bank along each side where the neighbour is dry land of the map (not
+// where the water runs on, nor where the map ends).
+void Draw_Banks(SpritePainter& draw, const CQARVDoc& doc, int x, int y, QPoint cell)
 {
+    for (int side = 0; side < HEX_DIRECTIONS; ++side) {
+        const HexPair n = Hex_Neighbour(x, y, side);
+        if (!Is_Hex_In_Grid(n.x, n.y)) continue;
+        const HexRecord& beyond = doc.hex(n.x, n.y);
+        if (beyond.onMap && beyond.terrain != TER_WATER) draw.Draw(RIVER_BANK_SPRITES[side], cell);
+    }
+}
+
+void Draw_Ground(SpritePainter& draw, const CQARVDoc& doc, int x, int y, QPoint cell)
+{
+    const HexRecord& hex = doc.hex(x, y);
     draw.Draw(Terrain_Sprite(hex.terrain), cell);
     draw.Draw(Terrain_Overlay_Sprite(hex.terrain), cell);
+    if (hex.terrain == TER_WATER && hex.onMap) Draw_Banks(draw, doc, x, y, cell);
     for (int side = 0; side < 6; ++side) {
         if (Is_Edge_Terrain(hex.edgeTerrain[side])) draw.Draw(Hexside_Sprite(hex.edgeTerrain[side], side), cell);
         if (Is_Edge_Cover(hex.edgeCover[side])) draw.Draw(Hexside_Sprite(hex.edgeCover[side], side), cell);
@@ -199,7 +214,7 @@ void Draw_Board_Hex(const MapPaintContext& c, int x, int y, QPoint cell)
     const HexRecord& hex = doc.hex(x, y);
     const int index = x * MAP_ROWS + y;
 
-    Draw_Ground(c.draw, hex, cell);
+    Draw_Ground(c.draw, doc, x, y, cell);
     if (ui.unitsOn && hex.wreck == WRECK) c.draw.Draw(WRECK_SPRITE, cell + QPoint(5, 10));
     Draw_Setup_Zone(c, hex, cell);
     if (ui.optHexDot) c.draw.Draw(HEX_DOT_SPRITE, cell + QPoint(30, 34));

@@ -160,6 +160,13 @@ bool Preview_Scenario(CQARVView& view, const QString& path, const PreviewOptions
     Set_Map_Geometry(view.hexMetrics, view.screenSize.width(), view.screenSize.height(),
                      doc.scenario.boardRows, doc.scenario.boardColumns);
     Jump_To_Forces(doc, view.hexMetrics);
+    if (options.originColumn >= 0 && options.originRow >= 0) {
+        int row = std::clamp(options.originRow, 0, std::max<int>(0, view.hexMetrics.scrollLimitRow));
+        if (row != 0 && row % 2 == 0) --row;
+        doc.jumpOriginX = std::clamp(options.originColumn, 0, std::max<int>(0, view.hexMetrics.scrollLimitColumn));
+        doc.jumpOriginY = row;
+        doc.jumpPending = 1;
+    }
     view.Draw_Map();
     return true;
 }

@@ -13,6 +13,8 @@ struct PreviewOptions {
     bool revealAll = true;   // every hex counts as seen by the viewer: fog of war hides nothing
     bool deploy = false;     // the first turn's forces spread over their set-up zones (a few
                              // units to a hex, vehicles one to a hex), side B's Fire segment
+    int originColumn = -1;   // when both are set, the map shows this column and row top left
+    int originRow = -1;      // (an even row other than 0 is taken one row up)
 };
 
 // Loads the scenario file into the view's game, moves the map to its forces and redraws.

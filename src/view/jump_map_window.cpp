@@ -4,9 +4,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <vector>
+
 #include "platform/dialog_units.h"
 #include "platform/ui_pictures.h"
 #include "state/hex_codes.h"
+#include "state/side_lookups.h"
 #include "view/qarv_view.h"
 
 namespace gh {
@@ -54,6 +57,58 @@ QImage Image_From_Raster(const Raster& raster)
     return image;
 }
 
+// The table the map lies on: the miniature's ground outside the map, as on the main view.
+constexpr uint32_t TABLE_COLOUR = Rgb_Colour(50, 56, 44);
+// The line round the playing area.
+constexpr uint32_t BOARD_EDGE_COLOUR = Rgb_Colour(214, 202, 150);
+
+// The set-up zones the main map shows (the phasing human's own, in the placement segments),
+// tinted on the miniature in the nationality's colour; NONE when no zone is shown.
+struct ZoneShown {
+    int first = 0, last = -1;
+    uint32_t colour = 0;
+};
+ZoneShown Shown_Zones(const CQARVDoc& doc)
+{
+    const bool placement = doc.segment == SEG_SETUP_A || doc.segment == SEG_SETUP_B ||
+                           doc.segment == SEG_REINFORCEMENTS_1 || doc.segment == SEG_REINFORCEMENTS_2;
+    const int index = doc.phasingSide - NAT_GERMAN;
+    if (!placement || doc.scenario.contentsHidden || doc.phasingSide == Get_Computer_Side(doc) || index < 0 ||
+        index >= NATIONALITY_COUNT)
+        return {};
+    static constexpr uint32_t ZONE_COLOURS[NATIONALITY_COUNT] = {
+        Rgb_Colour(66, 162, 252), Rgb_Colour(230, 30, 30), Rgb_Colour(86, 230, 53), Rgb_Colour(40, 60, 255)};
+    const int first = ZONE_GE + ZONES_PER_NATIONALITY * index;
+    return {first, first + ZONES_PER_NATIONALITY - 1, ZONE_COLOURS[index]};
+}
+
+uint32_t Blend(uint32_t a, uint32_t b, int percentB)
+{
+    auto channel = [&](int shift) {
+        const int u = int(a >> shift & 0xFF), v = int(b >> shift & 0xFF);
+        return uint32_t((u * (100 - percentB) + v * percentB) / 100) << shift;
+    };
+    return channel(0) | channel(8) | channel(16);
+}
+
+// A line on the table side of the edge of the playing area, so the boards of the scenario stand
+// out from the table around them.
+void Outline_Playing_Area(Raster& picture, const CQARVDoc& doc, int width, int height)
+{
+    std::vector<uint8_t> onMap(size_t(width) * height, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const MapCell cell = Jump_Point_To_Cell(x, y);
+            if (cell.column >= 0 && cell.column < MAP_COLUMNS && cell.row >= 0 && cell.row < MAP_ROWS)
+                onMap[size_t(y) * width + x] = doc.hex(cell.column, cell.row).onMap != 0;
+        }
+    auto in = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height && onMap[size_t(y) * width + x]; };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (!in(x, y) && (in(x - 1, y) || in(x + 1, y) || in(x, y - 1) || in(x, y + 1)))
+                picture.at(x, y) = BOARD_EDGE_COLOUR;
+}
+
 } // namespace
 
 JumpStart::JumpStart(CQARVView* view, const QCursor& cursor)
@@ -79,7 +134,8 @@ bool JumpStart::OnSetCursor(QWidget* window, const QCursor& mapCursor)
 QImage JumpStart::Paint_Miniature()
 {
     const CQARVDoc& doc = *view_->GetDocument();
-    Raster picture(PICTURE_WIDTH, PICTURE_HEIGHT);
+    Raster picture(PICTURE_WIDTH, PICTURE_HEIGHT, TABLE_COLOUR);
+    const ZoneShown zones = Shown_Zones(doc);
     const Raster& sprites = spriteBitmap_;
     auto cell = [&](int x, int y, CellAt at) {
         Block_Transfer(picture, x, y, sprites, JUMP_MASK_X, JUMP_MASK_Y, JUMP_CELL_SIZE, JUMP_CELL_SIZE, BlockOp::Or);
@@ -98,6 +154,10 @@ QImage JumpStart::Paint_Miniature()
             if ((hex.feature >= 1200 && hex.feature <= 1328) || hex.feature == 1100 || hex.feature == 1101)
                 cell(x, y, {JUMP_WOOD_BUILDING_X, JUMP_WOOD_BUILDING_Y});
             if (hex.feature >= 4300 && hex.feature <= 4596) cell(x, y, {JUMP_STONE_BUILDING_X, JUMP_STONE_BUILDING_Y});
+            if (hex.onMap && hex.setupZone >= zones.first && hex.setupZone <= zones.last)
+                for (int dy = 0; dy < JUMP_CELL_SIZE; ++dy)
+                    for (int dx = 0; dx < JUMP_CELL_SIZE; ++dx)
+                        picture.at(x + dx, y + dy) = Blend(picture.at(x + dx, y + dy), zones.colour, 55);
             if (hex.control != NONE && hex.fowState == HEX_SEEN) {
                 bool occupied = hex.afv != NONE;
                 for (uint16_t unit : hex.units) occupied = occupied || unit != NONE;
@@ -111,6 +171,7 @@ QImage JumpStart::Paint_Miniature()
             if (hex.noShade == 0) cell(x, y, {JUMP_SHADE_X, JUMP_SHADE_Y});
         }
     }
+    Outline_Playing_Area(picture, doc, JUMP_COLUMN_STEP * MAP_COLUMNS + JUMP_ROW_SHIFT + 1, JUMP_ROW_STEP * MAP_ROWS + 2);
     QImage image = Image_From_Raster(picture);
     QPainter painter(&image);
     painter.setPen(QColor(255, 0, 0));

@@ -104,6 +104,52 @@ TEST(JumpMap, MiniatureShowsSeenUnitsAndTheFrameOfTheMapWindow)
     EXPECT_NE(picture.pixel(14 + 62, 21), red);
 }
 
+TEST(JumpMap, TheWindowShowsNoBlackAndTheBoardsStandOutFromTheTable)
+{
+    ViewFixture f(test::Windowed(1280, 960));
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 20; ++y) {
+            f.doc->hex(x, y).onMap = 1;
+            f.doc->hex(x, y).noShade = 1;
+            f.doc->hex(x, y).terrain = TER_CLEAR;
+        }
+    const QImage picture = f.view->jumpMapWindow->Paint_Miniature();
+    // Everything the 168 x 320 window shows is drawn: map, table or frame, never bare black.
+    for (int y = 0; y < JumpStart::WINDOW_HEIGHT; ++y)
+        for (int x = 0; x < JumpStart::WINDOW_WIDTH; ++x)
+            ASSERT_NE(picture.pixel(x, y), qRgb(0, 0, 0)) << x << ", " << y;
+    // The table beyond the playing area differs from the board's ground, with the board's edge
+    // between them: column 10 of row 4 starts at x 40; the pixel just right of the board is edge.
+    const QRgb board = picture.pixel(4 * 5 + 1, 3 * 4 + 1);
+    const QRgb table = picture.pixel(4 * 20, 3 * 4 + 1);
+    EXPECT_NE(board, table);
+    EXPECT_NE(picture.pixel(4 * 10, 3 * 4 + 1), table);
+}
+
+TEST(JumpMap, TheActingHumansSetUpZonesAreTintedInTheSetUpSegments)
+{
+    ViewFixture f(test::Windowed(1280, 960));
+    CQARVDoc& doc = *f.doc;
+    for (int x : {10, 12}) {
+        doc.hex(x, 20).onMap = 1;
+        doc.hex(x, 20).noShade = 1;
+        doc.hex(x, 20).terrain = TER_CLEAR;
+    }
+    doc.hex(10, 20).setupZone = ZONE_GE;
+    doc.scenario.contentsHidden = 0;
+    doc.controllerA = CTRL_HUMAN;
+    doc.controllerB = CTRL_HUMAN;
+    doc.phasingSide = NAT_GERMAN;
+    doc.segment = SEG_MOVEMENT_1;
+    JumpStart& jump = *f.view->jumpMapWindow;
+    const QImage moving = jump.Paint_Miniature();
+    EXPECT_EQ(moving.pixel(4 * 10 + 1, 3 * 20 + 1), moving.pixel(4 * 12 + 1, 3 * 20 + 1));
+    doc.segment = SEG_SETUP_A;
+    const QImage setUp = jump.Paint_Miniature();
+    EXPECT_NE(setUp.pixel(4 * 10 + 1, 3 * 20 + 1), setUp.pixel(4 * 12 + 1, 3 * 20 + 1));
+    EXPECT_EQ(setUp.pixel(4 * 12 + 1, 3 * 20 + 1), moving.pixel(4 * 12 + 1, 3 * 20 + 1));
+}
+
 TEST(CentreMap, DoesNothingWithoutAComputerHexInSight)
 {
     // Two human players: no hex is held by the computer's side.

@@ -69,7 +69,8 @@ QImage Off_Map() {
     for (int y = 0; y < cell.height(); ++y) {
         for (int x = 0; x < cell.width(); ++x) {
             if (!Hex_Sprite_Contains(x, y)) continue;
-            double n = Pixel_Noise(x, y, 12) * 2.5 + (((x / 2 + y / 2) % 2 == 0) ? 1.5 : -1.5);
+            double n = Fractal_Noise(x, y, 32, 11, 256) * 7 + Pixel_Noise(x, y, 12) * 2.5;
+            n += ((x / 2 + y / 2) % 2 == 0) ? 1.5 : -1.5;
             cell.setPixel(x, y, Shift(base.rgba(), int(std::lround(n))));
         }
     }

@@ -156,7 +156,12 @@ void Draw_Roof(QPainter& p, const Wing& w, bool stone, Rng& rng) {
     p.setPen(QPen(Darker(base, 0.5), 1.0));
     p.drawLine(w.centre - along, w.centre + along);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(BUILDING_OUTLINE, stone ? 1.6 : 1.1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    if (stone) {
+        // Masonry walls showing round the slate: a light rim inside the dark outline.
+        p.setPen(QPen(QColor(214, 208, 194), 2.2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawPolygon(poly);
+    }
+    p.setPen(QPen(BUILDING_OUTLINE, stone ? 1.2 : 1.1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawPolygon(poly);
 }
 
@@ -169,8 +174,39 @@ BuildingPictures Draw_Footprint(const Footprint& f, uint64_t seed) {
     BuildingPictures out{New_Hex_Cell(), New_Hex_Cell()};
     {
         CellPainter p(out.visible);
+        // The plot the building stands on: a yard of trampled earth behind a fence for a wooden
+        // house, a paved court behind a low wall for a stone one, so a built-up hex reads as
+        // such at a glance.
+        QPainterPath house;
+        for (const Wing& w : f.wings) {
+            house.addPolygon(Wing_Polygon(w));
+            house.closeSubpath();
+        }
+        house = house.simplified();
+        QPainterPathStroker grow;
+        grow.setWidth(f.stone ? 11.0 : 13.0);
+        grow.setJoinStyle(Qt::RoundJoin);
+        grow.setCapStyle(Qt::RoundCap);
+        QPainterPath plot = (grow.createStroke(house) + house).simplified();
+        QPainterPath inside;
+        inside.addPolygon(Hex_Polygon(2.5));
+        plot = plot.intersected(inside);
+        p.setBrush(f.stone ? QColor(176, 170, 152, 225) : QColor(156, 140, 98, 200));
+        p.setPen(f.stone ? QPen(QColor(120, 114, 100, 230), 1.6) : QPen(QColor(96, 70, 40, 210), 1.0, Qt::DashLine));
+        p.drawPath(plot);
+        if (f.stone) {
+            // Flagstones of the court.
+            p.save();
+            p.setClipPath(plot);
+            p.setPen(QPen(QColor(140, 134, 118, 120), 0.6));
+            for (double c = 0; c < 80; c += 4.0) {
+                p.drawLine(QPointF(0, c), QPointF(62, c));
+                p.drawLine(QPointF(c, 0), QPointF(c, 70));
+            }
+            p.restore();
+        }
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 80));
+        p.setBrush(QColor(0, 0, 0, 95));
         for (const Wing& w : f.wings) {
             p.drawPolygon(Wing_Polygon(w).translated(2.0, 2.5));
         }

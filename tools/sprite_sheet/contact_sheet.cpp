@@ -397,3 +397,78 @@ QImage Draw_Contact_Sheet(const QImage& sheet) {
 }
 
 } // namespace gh::art
+
+namespace gh::art {
+
+QImage Draw_Counter_Sheet(const QImage& sheet) {
+    constexpr int SCALE = 2;
+    constexpr int PITCH = 52 * SCALE + 8;    // room for the largest counter and a gap
+    constexpr int LABEL = 12;
+    constexpr int PER_ROW = 16;
+    struct Item {
+        SpriteRect rect;
+        int code;
+    };
+    struct Row {
+        QString title;
+        std::vector<Item> items;
+    };
+    std::vector<Row> rows;
+    static const char* NATIONS[4] = {"German", "Russian", "American", "British"};
+    const int unitRanges[4][2] = {{0, 21}, {22, 41}, {42, 59}, {60, 77}};
+    const int crews[4] = {78, 79, 80, 81};
+    const int weaponRanges[4][2] = {{0, 7}, {8, 14}, {15, 24}, {25, 33}};
+    const int extraWeapons[4][2] = {{35, 36}, {34, 37}, {38, 38}, {39, 39}};
+    for (int n = 0; n < 4; ++n) {
+        Row front{QString("%1 infantry").arg(NATIONS[n]), {}};
+        Row broken{QString("%1 infantry, broken side").arg(NATIONS[n]), {}};
+        for (int t = unitRanges[n][0]; t <= unitRanges[n][1]; ++t) {
+            front.items.push_back({Unit_Counter_Sprite(t, false), t});
+            broken.items.push_back({Unit_Counter_Sprite(t, true), t});
+        }
+        front.items.push_back({Unit_Counter_Sprite(crews[n], false), crews[n]});
+        broken.items.push_back({Unit_Counter_Sprite(crews[n], true), crews[n]});
+        rows.push_back(front);
+        rows.push_back(broken);
+        Row weapons{QString("%1 support weapons").arg(NATIONS[n]), {}};
+        for (int t = weaponRanges[n][0]; t <= weaponRanges[n][1]; ++t) weapons.items.push_back({Support_Weapon_Counter_Sprite(t), t});
+        for (int t : extraWeapons[n])
+            if (Support_Weapon_Counter_Sprite(t).exists() &&
+                (weapons.items.empty() || weapons.items.back().code != t))
+                weapons.items.push_back({Support_Weapon_Counter_Sprite(t), t});
+        rows.push_back(weapons);
+        Row guns{QString("%1 guns").arg(NATIONS[n]), {}};
+        for (int t = 1000 * (n + 1); Gun_Counter_Sprite(t, false).exists(); ++t) guns.items.push_back({Gun_Counter_Sprite(t, false), t});
+        rows.push_back(guns);
+        Row vehicles{QString("%1 vehicles").arg(NATIONS[n]), {}};
+        for (int t = 5000 + 1000 * n; Vehicle_Counter_Sprite(t).exists(); ++t) vehicles.items.push_back({Vehicle_Counter_Sprite(t), t});
+        rows.push_back(vehicles);
+    }
+    int lines = 0;
+    for (const Row& r : rows) lines += 1 + (int(r.items.size()) + PER_ROW - 1) / PER_ROW;
+    QImage out(PER_ROW * PITCH + 16, lines * (PITCH + LABEL) / 1 + 16, QImage::Format_ARGB32_Premultiplied);
+    out.fill(QColor(182, 196, 128));   // on clear ground, as on the map
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    int y = 8;
+    for (const Row& r : rows) {
+        p.setPen(QColor(20, 20, 20));
+        p.setFont(Small_Font(14, true, false));
+        p.drawText(QPointF(8, y + 20), r.title);
+        y += 28;
+        for (size_t i = 0; i < r.items.size(); ++i) {
+            const Item& it = r.items[i];
+            const int x = 8 + int(i % PER_ROW) * PITCH;
+            if (i > 0 && i % PER_ROW == 0) y += PITCH + LABEL;
+            p.drawImage(QRect(x, y, it.rect.w * SCALE, it.rect.h * SCALE), sheet,
+                        QRect(it.rect.x, it.rect.y, it.rect.w, it.rect.h));
+            p.setFont(Small_Font(10, false, true));
+            p.drawText(QPointF(x, y + it.rect.h * SCALE + 11), QString::number(it.code));
+        }
+        y += PITCH + LABEL;
+    }
+    p.end();
+    return out.copy(0, 0, out.width(), y + 8);
+}
+
+} // namespace gh::art

@@ -4,6 +4,7 @@
 //   sprite_sheet_generator --contact-sheet <out.png>          writes a contact sheet of the art
 //   sprite_sheet_generator --board <out.png>                  writes the sample board alone
 //   sprite_sheet_generator --region x y w h scale <out.png>   writes one region, enlarged
+//   sprite_sheet_generator --counters <out.png>               writes every counter, enlarged
 //
 // All run without a display (Qt's offscreen platform is chosen when none is set).
 
@@ -23,8 +24,9 @@ int Usage(const char* program) {
                  "usage: %s <Terrain.png>\n"
                  "       %s --contact-sheet <out.png>\n"
                  "       %s --board <out.png>\n"
-                 "       %s --region x y w h scale <out.png>\n",
-                 program, program, program, program);
+                 "       %s --region x y w h scale <out.png>\n"
+                 "       %s --counters <out.png>\n",
+                 program, program, program, program, program);
     return 2;
 }
 
@@ -50,7 +52,8 @@ int main(int argc, char** argv) {
     const bool contact = argc == 3 && std::strcmp(argv[1], "--contact-sheet") == 0;
     const bool board = argc == 3 && std::strcmp(argv[1], "--board") == 0;
     const bool region = argc == 8 && std::strcmp(argv[1], "--region") == 0;
-    if (!plain && !contact && !board && !region) {
+    const bool counters = argc == 3 && std::strcmp(argv[1], "--counters") == 0;
+    if (!plain && !contact && !board && !region && !counters) {
         return Usage(argv[0]);
     }
     QGuiApplication app(argc, argv);
@@ -60,6 +63,8 @@ int main(int argc, char** argv) {
         picture = gh::art::Draw_Contact_Sheet(sheet);
     } else if (board) {
         picture = gh::art::Draw_Sample_Board(sheet);
+    } else if (counters) {
+        picture = gh::art::Draw_Counter_Sheet(sheet);
     } else if (region) {
         const QRect source(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
         picture = gh::art::Draw_Region(sheet, source, std::max(1, std::atoi(argv[6])));

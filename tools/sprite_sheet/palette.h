@@ -40,8 +40,8 @@ inline const QColor PAVED_ROAD(168, 168, 164);
 inline const QColor PAVED_ROAD_EDGE(70, 70, 70);
 
 // Buildings.
-inline const QColor WOOD_ROOF(170, 112, 64);
-inline const QColor STONE_ROOF(156, 158, 164);
+inline const QColor WOOD_ROOF(168, 98, 52);
+inline const QColor STONE_ROOF(112, 122, 140);
 inline const QColor BUILDING_OUTLINE(34, 30, 28);
 
 // Nationalities in the order German, Russian, American, British: counter face, its text and

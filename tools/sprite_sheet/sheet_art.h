@@ -31,5 +31,8 @@ QImage Draw_Contact_Sheet(const QImage& sheet);
 QImage Draw_Sample_Board(const QImage& sheet);
 QImage Draw_Sample_Los(const QImage& sheet);
 QImage Draw_Region(const QImage& sheet, QRect source, int scale);
+// Every counter of the sheet, enlarged twice, by nationality: infantry (good order above the
+// broken side), support weapons, guns and vehicles, each with its type code.
+QImage Draw_Counter_Sheet(const QImage& sheet);
 
 } // namespace gh::art

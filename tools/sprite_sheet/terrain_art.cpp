@@ -2,6 +2,7 @@
 // the orchard, and the hexside strips (edge terrain with its crest line, edge cover as a line
 // of trees and bushes).
 
+#include <QPainterPath>
 #include <QRadialGradient>
 
 #include <algorithm>
@@ -181,17 +182,74 @@ QImage Brush_Overlay() {
     return cell;
 }
 
+// Open water: an even blue with the long streaks of a current, repeated over the hex lattice like
+// the canopy so a river of many hexes is one stretch of water.
 QImage Water_Picture() {
-    QImage cell = Ground(WATER, 81, 6);
-    CellPainter p(cell);
-    Rng rng(82);
-    p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 16; ++i) {
-        const QPointF at(rng.range(2, 56), rng.range(4, 66));
-        p.setPen(QPen(Alpha(WATER_LIGHT, 190), 1.0, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(at, QSizeF(rng.range(6, 10), 3)), 0, 180 * 16);
+    QImage cell = Flat_Ground(WATER, 81, 3);
+    {
+        CellPainter p(cell);
+        Rng rng(82);
+        struct Streak {
+            QPointF at;
+            double length, bend;
+            bool light;
+        };
+        std::vector<Streak> base;
+        for (int i = 0; i < 9; ++i)
+            base.push_back({QPointF(rng.range(0, 62), rng.range(0, 53)), rng.range(9, 17), rng.range(-1.6, 1.6), i % 3 != 0});
+        p.setBrush(Qt::NoBrush);
+        for (const Streak& k : base) {
+            for (int n = -2; n <= 2; ++n) {
+                for (int m = -2; m <= 2; ++m) {
+                    const QPointF at = k.at + QPointF(62.0 * m + 31.0 * n, 53.0 * n);
+                    if (at.x() < -20 || at.x() > 82 || at.y() < -5 || at.y() > 75) continue;
+                    QPainterPath line;
+                    line.moveTo(at);
+                    line.cubicTo(at + QPointF(k.length * 0.33, k.bend), at + QPointF(k.length * 0.66, -k.bend),
+                                 at + QPointF(k.length, 0));
+                    p.setPen(QPen(k.light ? Alpha(WATER_LIGHT, 170) : Alpha(Darker(WATER, 0.18), 120), 1.1,
+                                  Qt::SolidLine, Qt::RoundCap));
+                    p.drawPath(line);
+                }
+            }
+        }
     }
-    p.end();
+    Clip_To_Hex(cell);
+    return cell;
+}
+
+// The bank of a water hex along one side: a ragged strip of muddy earth with a few reeds, and
+// the shallows, lighter, inside it.
+QImage River_Bank(int side) {
+    QImage cell = New_Hex_Cell();
+    const QColor earth(126, 112, 74);
+    const QColor shore(92, 78, 50);
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            if (!Hex_Sprite_Contains(x, y)) continue;
+            const double d = Hexside_Distance(side, x, y);
+            const double edge = 3.4 + 1.8 * Fractal_Noise(x, y, 7.0, 900 + side);
+            if (d < edge - 0.8) {
+                cell.setPixel(x, y, Shift(earth.rgba(), int(std::lround(Pixel_Noise(x, y, 901) * 8))));
+            } else if (d < edge + 0.4) {
+                cell.setPixel(x, y, shore.rgba());
+            } else if (d < edge + 6.0) {
+                const int alpha = int(std::lround(110 * (1.0 - (d - edge - 0.4) / 5.6)));
+                cell.setPixel(x, y, qPremultiply(Alpha(WATER_LIGHT, alpha).rgba()));
+            }
+        }
+    }
+    {
+        CellPainter p(cell);
+        Rng rng(910 + side);
+        const QPointF a = Hex_Corner(side + 5), b = Hex_Corner(side);
+        for (int i = 0; i < 7; ++i) {
+            const QPointF at = a + (b - a) * rng.range(0.12, 0.88) + Hexside_Direction(side) * -rng.range(1.5, 3.0);
+            p.setPen(QPen(QColor(70, 96, 46, 220), 0.9, Qt::SolidLine, Qt::RoundCap));
+            for (int k = -1; k <= 1; ++k)
+                p.drawLine(at + QPointF(k * 1.2, 0), at + QPointF(k * 1.8, -rng.range(2.0, 3.5)));
+        }
+    }
     Clip_To_Hex(cell);
     return cell;
 }
@@ -327,6 +385,9 @@ void Draw_Terrain(Sheet& sheet) {
     sheet.place(Brush_Overlay(), Terrain_Overlay_Sprite(TER_BRUSH_1));
     sheet.place(Woods_Overlay(), Terrain_Overlay_Sprite(TER_WOODS_1));
     sheet.place(Water_Picture(), Terrain_Sprite(TER_WATER));
+    for (int side = 0; side < 6; ++side) {
+        sheet.place(River_Bank(side), RIVER_BANK_SPRITES[side]);
+    }
     sheet.place(Orchard(), ORCHARD_SPRITE);
     Draw_Hexsides(sheet);
 }

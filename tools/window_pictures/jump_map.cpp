@@ -42,7 +42,8 @@ const Cell CELLS[] = {
     {40, 0, QColor(88, 98, 44), QColor(66, 76, 32), TREES},          // 110 level 2 woods
     {44, 0, QColor(94, 90, 42), QColor(72, 66, 30), TREES},          // 111 level 3 woods
     {JUMP_MASK_X, JUMP_MASK_Y, QColor(255, 255, 255), QColor(255, 255, 255), PLAIN},
-    {JUMP_SHADE_X, JUMP_SHADE_Y, QColor(64, 64, 60), QColor(52, 52, 48), SPECKLE},
+    // Hexes off the scenario's boards: the table the map lies on, as the jump map's ground.
+    {JUMP_SHADE_X, JUMP_SHADE_Y, QColor(50, 56, 44), QColor(50, 56, 44), PLAIN},
     {56, 0, QColor(150, 150, 82), QColor(118, 122, 62), SPECKLE},    // 114 level 2 brush
     {60, 0, QColor(146, 126, 72), QColor(114, 100, 54), SPECKLE},    // 115 level 3 brush
     {JUMP_LEVEL4_BRUSH_X, JUMP_LEVEL4_BRUSH_Y, QColor(132, 104, 62), QColor(104, 82, 46), SPECKLE},

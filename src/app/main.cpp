@@ -3,6 +3,7 @@
 //   grimhollow [FILE.sav] [--grab FILE.png | --grab-splash FILE.png | --grab-screen FILE.png]
 //              [--grab-delay MS] [--show-controls] [--scenario FILE.scn [--deploy] [--at COLUMN ROW]
 //              [--jump-map]]
+//              [--command ID]
 //
 // FILE.sav opens that saved game. The other options help to check the look of the game on a
 // machine without a screen (QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ./grimhollow ...,
@@ -15,6 +16,8 @@
 // with --deploy the first turn's forces stand spread over their set-up zones; --at shows the
 // map from that column and row (top left) rather than from the forces, and --jump-map opens
 // the jump map over it (take the picture with --grab-screen).
+// --command runs the menu command ID (the order of battle 32778, the outcome 32806, ...) once
+// the event loop runs, so a grab shows its window (--grab-screen for a dialog).
 
 #include <QApplication>
 #include <QScreen>
@@ -81,6 +84,9 @@ int main(int argc, char** argv)
             return game.ExitInstance();
         if (args.contains("--jump-map")) game.View()->OnJumpMap();
     }
+
+    if (const QString command = Option_Value(args, "--command"); !command.isEmpty())
+        QTimer::singleShot(0, [&game, id = command.toInt()] { game.View()->OnCommand(id); });
 
     if (!grabFile.isEmpty()) {
         QTimer::singleShot(grabDelay, [&] {

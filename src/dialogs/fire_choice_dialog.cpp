@@ -14,8 +14,8 @@ namespace {
 // at y 7 (the artillery module dialog two 100 x 20 buttons one above the other).
 struct Layout {
     int width, height;
-    int x[4];
-    int y[4];
+    int x[5];
+    int y[5];
     int buttonWidth, buttonHeight;
 };
 
@@ -23,7 +23,8 @@ Layout Layout_Of(ChoiceDialog kind)
 {
     switch (kind) {
     case ChoiceDialog::VehicleWeapon: return {186, 44, {7, 51, 95, 139}, {7, 7, 7, 7}, 40, 30};
-    case ChoiceDialog::FireTargetType: return {187, 44, {7, 51, 96, 140}, {7, 7, 7, 7}, 40, 30};
+    // Five buttons: INFANTRY, AFV, AREA, SMOKE, WP.
+    case ChoiceDialog::FireTargetType: return {231, 44, {7, 51, 96, 140, 184}, {7, 7, 7, 7, 7}, 40, 30};
     case ChoiceDialog::MortarTargetType: return {142, 44, {7, 51, 95, 0}, {7, 7, 7, 0}, 40, 30};
     case ChoiceDialog::Ammunition: return {186, 44, {7, 51, 95, 139}, {7, 7, 7, 7}, 40, 30};
     case ChoiceDialog::ObaModule: return {114, 60, {7, 7, 0, 0}, {7, 33, 0, 0}, 100, 20};
@@ -39,7 +40,8 @@ XFireChoiceDialog::XFireChoiceDialog(ChoiceDialog kind, const std::vector<Choice
 {
     const Layout layout = Layout_Of(kind);
     setFixedSize(Dlu_To_Pixels_X(layout.width), Dlu_To_Pixels_Y(layout.height));
-    for (size_t i = 0; i < buttons.size() && i < 4; ++i) {
+    for (size_t i = 0; i < buttons.size() && i < 5; ++i) {
+        if (layout.buttonWidth == 0 || (i > 0 && layout.x[i] == 0)) break;
         auto* button = new QPushButton(QString::fromStdString(buttons[i].caption), this);
         button->setGeometry(Dlu_To_Pixels(layout.x[i], layout.y[i], layout.buttonWidth, layout.buttonHeight));
         button->setEnabled(buttons[i].enabled);

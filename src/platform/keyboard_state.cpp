@@ -20,13 +20,14 @@ bool KeyboardState::eventFilter(QObject*, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
         down_.insert(static_cast<QKeyEvent*>(event)->key());
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) pressed_.insert(static_cast<QKeyEvent*>(event)->key());
         break;
     case QEvent::KeyRelease:
         if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
             down_.erase(static_cast<QKeyEvent*>(event)->key());
         break;
     case QEvent::ApplicationDeactivate:
-        down_.clear();
+        Clear();
         break;
     default:
         break;

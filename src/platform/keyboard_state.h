@@ -2,7 +2,8 @@
 // Which keys are held down, kept from the key events the application receives: the view's
 // scrolling timer asks whether an arrow key is held at each tick. Auto-repeat releases do not
 // count (the key is still held); everything is forgotten when the application loses the
-// keyboard, so a key released in another program does not stay down.
+// keyboard, so a key released in another program does not stay down. A press is also kept until
+// it is taken, so a tap shorter than the timer's period still counts once.
 
 #include <QObject>
 #include <set>
@@ -16,13 +17,24 @@ public:
     ~KeyboardState() override;
 
     bool Is_Down(int qtKey) const { return down_.count(qtKey) != 0; }
-    void Clear() { down_.clear(); }
+    // Held now, or pressed since the last time this was asked for the key (which forgets the press).
+    bool Take_Held_Or_Pressed(int qtKey)
+    {
+        const bool pressed = pressed_.erase(qtKey) != 0;
+        return pressed || Is_Down(qtKey);
+    }
+    void Clear()
+    {
+        down_.clear();
+        pressed_.clear();
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::set<int> down_;
+    std::set<int> pressed_;
 };
 
 } // namespace gh

@@ -47,6 +47,10 @@ const char* Click_Routine_Name(ClickRoutine routine)
     case ClickRoutine::Mortar_Ordnance_Area_First_Fire: return "Mortar_Ordnance_Area_First_Fire";
     case ClickRoutine::Mortar_Ordnance_Area_Defensive_Fire: return "Mortar_Ordnance_Area_Defensive_Fire";
     case ClickRoutine::Mortar_Ordnance_Area_Advancing_Fire: return "Mortar_Ordnance_Area_Advancing_Fire";
+    case ClickRoutine::Ordnance_Area_Fire: return "Ordnance_Area_Fire";
+    case ClickRoutine::Ordnance_Area_First_Fire: return "Ordnance_Area_First_Fire";
+    case ClickRoutine::Ordnance_Area_Defensive_Fire: return "Ordnance_Area_Defensive_Fire";
+    case ClickRoutine::Ordnance_Area_Advancing_Fire: return "Ordnance_Area_Advancing_Fire";
     case ClickRoutine::Ordnance_vs_Infantry_Fire: return "Ordnance_vs_Infantry_Fire";
     case ClickRoutine::Ordnance_vs_Infantry_First_Fire: return "Ordnance_vs_Infantry_First_Fire";
     case ClickRoutine::Ordnance_vs_Infantry_Defensive_Fire: return "Ordnance_vs_Infantry_Defensive_Fire";
@@ -127,6 +131,10 @@ void Run_Click_Routine(Game& g, ClickRoutine routine, int button, int sx, int sy
     case ClickRoutine::Mortar_Ordnance_Area_First_Fire: Mortar_Ordnance_Area_First_Fire(g, sx, sy, tx, ty); return;
     case ClickRoutine::Mortar_Ordnance_Area_Defensive_Fire: Mortar_Ordnance_Area_Defensive_Fire(g, sx, sy, tx, ty); return;
     case ClickRoutine::Mortar_Ordnance_Area_Advancing_Fire: Mortar_Ordnance_Area_Advancing_Fire(g, sx, sy, tx, ty); return;
+    case ClickRoutine::Ordnance_Area_Fire: Ordnance_Area_Fire(g, sx, sy, tx, ty); return;
+    case ClickRoutine::Ordnance_Area_First_Fire: Ordnance_Area_First_Fire(g, sx, sy, tx, ty); return;
+    case ClickRoutine::Ordnance_Area_Defensive_Fire: Ordnance_Area_Defensive_Fire(g, sx, sy, tx, ty); return;
+    case ClickRoutine::Ordnance_Area_Advancing_Fire: Ordnance_Area_Advancing_Fire(g, sx, sy, tx, ty); return;
     case ClickRoutine::Ordnance_vs_Infantry_Fire: Ordnance_vs_Infantry_Fire(g, sx, sy, tx, ty); return;
     case ClickRoutine::Ordnance_vs_Infantry_First_Fire: Ordnance_vs_Infantry_First_Fire(g, sx, sy, tx, ty); return;
     case ClickRoutine::Ordnance_vs_Infantry_Defensive_Fire: Ordnance_vs_Infantry_Defensive_Fire(g, sx, sy, tx, ty); return;

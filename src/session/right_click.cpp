@@ -42,6 +42,8 @@ constexpr Family kMortarArea{{R::Mortar_Ordnance_Area_Fire, R::Mortar_Ordnance_A
                               R::Mortar_Ordnance_Area_Defensive_Fire, R::Mortar_Ordnance_Area_Advancing_Fire}};
 constexpr Family kMortarSmoke{
     {R::Mortar_Ordnance_Smoke_WP_Fire, R::None, R::Mortar_Ordnance_Smoke_WP_Defensive_Fire, R::None}};
+constexpr Family kOrdnanceArea{{R::Ordnance_Area_Fire, R::Ordnance_Area_First_Fire, R::Ordnance_Area_Defensive_Fire,
+                                R::Ordnance_Area_Advancing_Fire}};
 constexpr Family kOrdnanceInfantry{{R::Ordnance_vs_Infantry_Fire, R::Ordnance_vs_Infantry_First_Fire,
                                     R::Ordnance_vs_Infantry_Defensive_Fire,
                                     R::Ordnance_vs_Infantry_Advancing_Fire}};
@@ -120,6 +122,7 @@ ClickStep Gun_Row(const CQARVDoc& doc, HexPair t, Copy copy, const Family& smoke
     if (!a.lineOfSight) return Done(after);
     if (a.target == kUnasked) return Ask_Target_Type(doc, t, copy);
     if (a.target == CHOICE_INFANTRY) return Run(kOrdnanceInfantry, copy, after);
+    if (a.target == CHOICE_AREA) return Run(kOrdnanceArea, copy, after);
     if (a.target == CHOICE_AFV) {
         if (a.ammunition == kUnasked) return Ask(ClickStepKind::AskAmmunition);
         if (Is_Ammunition(a.ammunition)) return Run(kOrdnanceAfv, copy, after, a.ammunition);

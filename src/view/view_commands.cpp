@@ -6,6 +6,7 @@
 
 #include "rules/artillery/oba_request.h"
 #include "rules/turn/segment_sequence.h"
+#include "session/unit_commands.h"
 #include "view/command_ids.h"
 
 namespace gh {
@@ -22,9 +23,17 @@ void CQARVView::OnMoveKindMove() {}
 void CQARVView::OnMoveKindAssault() {}
 void CQARVView::OnMoveKindRun() {}
 void CQARVView::OnLowCrawl() {}
-void CQARVView::OnRecover() {}
+void CQARVView::OnRecover()
+{
+    gh::OnRecover(*game_);
+    update();
+}
 void CQARVView::OnDemoChargeBox() {}
-void CQARVView::OnExitMap() {}
+void CQARVView::OnExitMap()
+{
+    gh::OnExitMap(*game_);
+    update();
+}
 void CQARVView::OnRotateCA_A() {}
 void CQARVView::OnRotateCA_D() {}
 void CQARVView::OnTurretQ() {}

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "dialogs/fire_choice_dialog.h"
+#include "dialogs/skin_button.h"
 #include "dialogs/message_windows.h"
 #include "platform/ui_picture_files.h"
 #include "render/hex_contents.h"
@@ -22,12 +23,19 @@ namespace gh {
 
 // --- messages and questions
 
-void CQARVView::Message_Box(const std::string& text) { Show_Message_Box(text); }
+// After every box and dialog the keys work the main window again at once (Space, the command
+// letters, Ctrl+S ...), without a click on it first.
+void CQARVView::Message_Box(const std::string& text)
+{
+    Show_Message_Box(text);
+    Return_Focus();
+}
 
 bool CQARVView::Ask_Yes_No(const std::string& question)
 {
-    return Show_Message_Box(question, MessageIcon::Question, MessageButtons::YesNo) ==
-           MessageAnswer::Yes;
+    const bool yes = Show_Message_Box(question, MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
+    Return_Focus();
+    return yes;
 }
 
 int CQARVView::Ask_Choice(ChoiceDialog dialog, const std::vector<ChoiceButton>& buttons)
@@ -87,6 +95,7 @@ void CQARVView::Show_Processing_Message(const std::string& text)
 {
     XProcessingDlg band(text, mapCursor_);
     band.DoModal();
+    Return_Focus();
 }
 // The contents of the target hex beside the pointer, topmost, until the right button is let go.
 void CQARVView::Show_Hex_Display_Window()

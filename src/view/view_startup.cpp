@@ -215,6 +215,7 @@ void CQARVView::Start_Session()
     default:
         break;
     }
+    Return_Focus();
 }
 
 void CQARVView::Start_Scenario_Session(const QString& path)
@@ -234,8 +235,15 @@ void CQARVView::Start_Saved_Session()
     }
     const Raster* sheet = Session_Sheet();
     if (!sheet) return;
-    if (Start_Saved_Game(*game_, path.toStdString(), *sheet) == SessionStart::StartAgain)
+    // A file that cannot be opened was reported by the reader; the game it would have replaced
+    // is gone already, so the player chooses again rather than facing an empty board.
+    const SessionStart start = Start_Saved_Game(*game_, path.toStdString(), *sheet);
+    if (start == SessionStart::StartAgain || start == SessionStart::NoGame) {
+        game_->ui.gameRunning = false;
+        Draw_View_Background();
+        Draw_Map();
         Start_Session();
+    }
 }
 
 const Raster* CQARVView::Session_Sheet()
@@ -258,6 +266,10 @@ void CQARVView::Ask_Player_Configuration(PlayerConfiguration& choices)
     dialog.Set_Scenario(doc_, choices.rollA, choices.rollB);
     const int before = difficulty;
     dialog.DoModal();
+    Return_Focus();
+    // The map under the dialog is drawn again at once, not left as the dialog was.
+    Draw_Map();
+    repaint();
     choices = dialog.Choices();
     difficulty = int16_t(dialog.View_Difficulty());
     if (difficulty != before)
@@ -275,6 +287,7 @@ void CQARVView::Show_Turn_Message_Window()
 {
     MessageDlg message(doc_.turn, backgroundTile_, programDir, mapCursor_);
     message.DoModal();
+    Return_Focus();
 }
 
 void CQARVView::Show_Next_Segment_Button() { buttonNextSegment->show(); }
@@ -303,6 +316,8 @@ void CQARVView::OnEndScenario()
     Clear_Selected_Hex_Mark(*game_, game_->ui.targetHex.x, game_->ui.targetHex.y);
     Release_Unmoved_Leader_Links(*game_);
     game_->ui.selectionShown = false;
+    // No game runs until the next one starts: the turn header of the old one goes with it.
+    game_->ui.gameRunning = false;
 
     checkMoveKindMove->SetCheck(1);
     checkMoveKindAssault->SetCheck(0);

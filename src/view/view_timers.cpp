@@ -19,16 +19,25 @@ void CQARVView::OnTimer(int timerId)
 {
     if (timerId != 1 || oobPanelShown) return;
     cursorPos = cursorSource_ ? cursorSource_() : QCursor::pos();
+    // In a window the edges are the window's: the cursor is taken relative to the window, so
+    // resting on its last row scrolls down even when the window does not reach the screen's
+    // bottom (a window centred on a taller screen).
+    if (optWindowed && window()) cursorPos -= window()->geometry().topLeft();
 
     // A step is taken only while the origin is below its limit, so the last visible column and
     // row never pass the edge of the map. Each test sees the steps taken before it in the tick.
     const int limitColumn = hexMetrics.scrollLimitColumn;
     const int limitRow = hexMetrics.scrollLimitRow;
     const int w = screenSize.width(), h = screenSize.height();
-    if (keyboard_.Is_Down(Qt::Key_Left) && doc_.scrollX > 0) Scroll_Step(-1, 0);
-    if (keyboard_.Is_Down(Qt::Key_Right) && doc_.scrollX < limitColumn) Scroll_Step(1, 0);
-    if (keyboard_.Is_Down(Qt::Key_Down) && doc_.scrollY < limitRow) Scroll_Step(0, 1);
-    if (keyboard_.Is_Down(Qt::Key_Up) && doc_.scrollY > 0) Scroll_Step(0, -1);
+    // A short tap between two ticks still makes its step.
+    const bool left = keyboard_.Take_Held_Or_Pressed(Qt::Key_Left);
+    const bool right = keyboard_.Take_Held_Or_Pressed(Qt::Key_Right);
+    const bool down = keyboard_.Take_Held_Or_Pressed(Qt::Key_Down);
+    const bool up = keyboard_.Take_Held_Or_Pressed(Qt::Key_Up);
+    if (left && doc_.scrollX > 0) Scroll_Step(-1, 0);
+    if (right && doc_.scrollX < limitColumn) Scroll_Step(1, 0);
+    if (down && doc_.scrollY < limitRow) Scroll_Step(0, 1);
+    if (up && doc_.scrollY > 0) Scroll_Step(0, -1);
     if (cursorPos.x() == 0 && doc_.scrollX > 0) Scroll_Step(-1, 0);
     if (cursorPos.x() == w - 1 && limitColumn != 0 && doc_.scrollX < limitColumn)
         Scroll_Step(1, 0);

@@ -81,6 +81,18 @@ TEST(PlayerConfigurationDialog, ShowsItsLinesAndPreselections)
     EXPECT_FALSE(c.dialog->Check(D::IDC_RADIOLESS)->isChecked());
 }
 
+TEST(PlayerConfigurationDialog, EveryLineFitsItsBox)
+{
+    Configured c(POSTURE_ADVANCE, POSTURE_HOLD);
+    for (int id : {D::IDC_PLAYER_A, D::IDC_PLAYER_B, D::IDC_DIFFICULTY, D::IDC_FOG_OF_WAR, D::IDC_PATH_QUALITY}) {
+        QComboBox* combo = c.combo(id);
+        for (int i = 0; i < combo->count(); ++i)
+            EXPECT_GT(combo->width(), combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + 16)
+                << combo->itemText(i).toStdString();
+        EXPECT_LE(combo->geometry().right(), c.dialog->width()) << id;
+    }
+}
+
 TEST(PlayerConfigurationDialog, ASideWithoutPostureIsOnlyHuman)
 {
     Configured one(NONE, POSTURE_HOLD);

@@ -142,6 +142,12 @@ TEST(RightClickChoice, FireRowsInEverySegmentCopy)
          "LOS Target(IA) Run AT_Ordnance_Smoke_WP_Fire(0) after=Tree"},
         {"artillery gun SMOKE", SEG_FIRE_2, [](D& d) { d.modeArtilleryOrdnance = 1; }, {1, CHOICE_SMOKE},
          "LOS Target(IA) Run ART_Ordnance_Smoke_WP_Fire(1) after=Tree"},
+        {"artillery gun AREA", SEG_FIRE_1, [](D& d) { d.modeArtilleryOrdnance = 1; }, {1, CHOICE_AREA},
+         "LOS Target(IA) Run Ordnance_Area_Fire after=Tree"},
+        {"AT gun AREA, Defensive Fire", SEG_DEFENSIVE_FIRE_2, [](D& d) { d.modeAtOrdnance = 1; }, {1, CHOICE_AREA},
+         "LOS Target(IA) Run Ordnance_Area_Defensive_Fire after=Tree"},
+        {"infantry gun AREA, Advancing Fire", SEG_ADVANCING_FIRE_1, [](D& d) { d.modeArtilleryOrdnance = 1; },
+         {1, CHOICE_AREA}, "LOS Target(IA) Run Ordnance_Area_Advancing_Fire after=Tree"},
         {"AT gun out of sight: no dialog", SEG_DEFENSIVE_FIRE_1, [](D& d) { d.modeAtOrdnance = 1; }, {0},
          "LOS Done after=Tree"},
     };

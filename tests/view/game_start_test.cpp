@@ -167,6 +167,22 @@ TEST(GameStartView, LoadsASavedGameOrComesBackWhenCancelled)
     EXPECT_EQ(f.view->Document_Title(), "Ice on the Vessna");
 }
 
+TEST(GameStartView, ASavedGameThatCannotBeReadBringsTheManagerBack)
+{
+    GameStartFixture f;
+    const std::string broken = f.folder.Path_String() + "/Save/broken.sav";
+    std::ofstream(broken, std::ios::binary) << std::string(40, '\x01');
+    Answers answers{{XScenarioManager::IDC_LOAD_GAME, XScenarioManager::IDCANCEL}};
+    answers.savedGame = QString::fromStdString(broken);
+    ModalScript script([&](QDialog& d) { return Answer(d, answers); });
+
+    f.view->Start_Session();
+
+    EXPECT_EQ(script.runs, (std::vector<std::string>{"XScenarioManager", "QFileDialog", "XScenarioManager"}));
+    EXPECT_EQ(f.boxes.boxes.size(), 1u) << "the reader's own message";
+    EXPECT_FALSE(f.view->game().ui.gameRunning);
+}
+
 TEST(GameStartView, QuickSaveAsksOnlyForTheFirstFile)
 {
     GameStartFixture f;
@@ -210,6 +226,7 @@ TEST(GameStartView, EndScenarioAsksThenStartsAgain)
     EXPECT_EQ(f.view->Session_Starts(), 2);
     EXPECT_FALSE(f.view->buttonNextSegment->isVisibleTo(f.view.get()));
     EXPECT_EQ(std::string(f.doc->scenario.title), "Untitled") << "the record was reset";
+    EXPECT_FALSE(f.view->game().ui.gameRunning) << "no turn header behind the manager";
     EXPECT_TRUE(f.view->Close_Requested()) << "Exit Game in the manager that came back";
 }
 

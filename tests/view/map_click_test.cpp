@@ -11,6 +11,7 @@
 #include "support/board_builder.h"
 #include "support/los_fixture.h"
 #include "view/multi_tree_ctrl.h"
+#include "view/info_windows.h"
 #include "view/view_fixture.h"
 
 namespace gh {
@@ -62,6 +63,42 @@ TEST(MapClick, SelectsTheHexUnderThePointerAndShowsItsTree)
     EXPECT_EQ(v.unitTreeRoot, nullptr);
     EXPECT_FALSE(v.buttonExitMap->isVisibleTo(&v));
     EXPECT_FALSE(v.checkMoveKindRun->isVisibleTo(&v));
+}
+
+void Mouse(QWidget& w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(at), w.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&w, &event);
+}
+
+TEST(MapClick, HoldingTheRightButtonOnAStackWithNothingChosenShowsItsContents)
+{
+    test::ViewFixture f({});
+    CQARVView& v = *f.view;
+    Create_Hex_Area_Image(v.game(), test::Game_Sprite_Sheet());
+    v.game().ui.gameRunning = true;
+    v.hexMetrics.visibleRows = 13;
+    v.hexMetrics.visibleColumns = 16;
+    f.doc->segment = SEG_FIRE_1;
+    f.doc->phasingSide = NAT_GERMAN;
+    f.doc->scenario.fogOfWar = FOW_OFF;
+    test::BoardBuilder b(*f.doc);
+    b.unit(2, 1, NAT_GERMAN);
+    const QPoint centre(2 * HEX_CELL_WIDTH + HEX_ODD_ROW_SHIFT + 31, HEX_ROW_STEP + 35);
+
+    Mouse(v, QEvent::MouseMove, centre, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(v.game().ui.targetHex, (HexPair{2, 1}));
+    Mouse(v, QEvent::MouseButtonPress, centre, Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(v.hexDisplayShown, 1);
+    EXPECT_TRUE(v.hexDisplayWindow->isVisible());
+    Mouse(v, QEvent::MouseButtonRelease, centre, Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(v.hexDisplayShown, 0);
+    EXPECT_FALSE(v.hexDisplayWindow->isVisible());
+
+    // An empty hex shows nothing.
+    Mouse(v, QEvent::MouseMove, QPoint(31, 35), Qt::NoButton, Qt::NoButton);
+    Mouse(v, QEvent::MouseButtonPress, QPoint(31, 35), Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(v.hexDisplayShown, 0);
 }
 
 } // namespace

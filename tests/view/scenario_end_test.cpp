@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,9 @@
 #include "dialogs/player_configuration_dialog.h"
 #include "dialogs/scenario_manager.h"
 #include "dialogs/victory_dialog.h"
+#include "data/sprite_sheet.h"
+#include "dialogs/skin_button.h"
+#include "game/selection.h"
 #include "view/command_ids.h"
 #include "view/view_fixture.h"
 
@@ -117,6 +121,36 @@ TEST(OrderOfBattlePanel, CtrlBSpreadsItOverTheMapAndTakesItAwayAgain)
     EXPECT_EQ(v.oobPanelShown, 0);
     EXPECT_FALSE(v.oobTree->isVisibleTo(&v));
     EXPECT_EQ(v.oobTree->topLevelItemCount(), 0);
+}
+
+TEST(HitAnimation, AFrameIsDrawnOverTheTargetWithTheFireLine)
+{
+    PlayedGame f;
+    test::ModalScript script(Start_Two_Humans);
+    f.view->Start_Session();
+    CQARVView& v = *f.view;
+    v.resize(1280, 1024);
+    v.Render_Map();
+    const QImage before = v.mapPicture;
+    v.game().ui.fireSource = {3, 4};
+    v.game().ui.fireTarget = {7, 6};
+    v.fireAnimationOn = 1;
+    v.fireAnimationKind = int16_t(FIRE_ANIM_MEDIUM);
+    for (int frame : {0, 6}) {
+        v.fireAnimationFrame = int16_t(frame);
+        v.Render_Map();
+    }
+    const QImage during = v.mapPicture;
+    const HexRecord& target = f.doc->hex(7, 6);
+    ASSERT_TRUE(target.onScreen);
+    const QRect cell(target.screenX, target.screenY, 62, 70);
+    bool changed = false;
+    for (int y = cell.top(); y <= cell.bottom() && !changed; ++y)
+        for (int x = cell.left(); x <= cell.right() && !changed; ++x)
+            changed = before.pixel(x, y) != during.pixel(x, y);
+    EXPECT_TRUE(changed) << "the effect is drawn over the target hex";
+    if (const char* dir = std::getenv("GRIMHOLLOW_SHOT_DIR")) during.save(QString(dir) + "/hit_animation_frame.png");
+    v.fireAnimationOn = 0;
 }
 
 } // namespace

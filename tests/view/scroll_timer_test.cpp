@@ -94,6 +94,38 @@ TEST_F(ScrollTimer, KeyScrollsUntilReleasedAndAutoRepeatDoesNotRelease)
     EXPECT_EQ(f.doc->scrollX, 2);
 }
 
+TEST_F(ScrollTimer, AShortTapBetweenTwoTicksStillSteps)
+{
+    Key(&v, QEvent::KeyPress, Qt::Key_Right);
+    Key(&v, QEvent::KeyRelease, Qt::Key_Right);
+    Key(&v, QEvent::KeyPress, Qt::Key_Down);
+    Key(&v, QEvent::KeyRelease, Qt::Key_Down);
+    v.OnTimer(1);
+    EXPECT_EQ(QPoint(f.doc->scrollX, f.doc->scrollY), QPoint(1, 1));
+    v.OnTimer(1);
+    EXPECT_EQ(QPoint(f.doc->scrollX, f.doc->scrollY), QPoint(1, 1)) << "one step per tap";
+}
+
+TEST(ScrollWindow, TheEdgesOfAWindowAreTheWindowsOwn)
+{
+    // A 1280 x 960 window centred on a 1280 x 1024 screen stands 32 pixels below the top.
+    test::ViewFixture f(test::Windowed(1280, 960));
+    CQARVView& v = *f.view;
+    v.hexMetrics.scrollLimitColumn = 22;
+    v.hexMetrics.scrollLimitRow = 49;
+    v.setGeometry(0, 32, 1280, 960);
+    QPoint cursor(640, 32 + 959);  // the window's last row
+    v.Set_Cursor_Source([&] { return cursor; });
+    v.OnTimer(1);
+    EXPECT_EQ(f.doc->scrollY, 1);
+    cursor = QPoint(640, 959);  // the middle of the window on the screen's row 959
+    v.OnTimer(1);
+    EXPECT_EQ(f.doc->scrollY, 1);
+    cursor = QPoint(640, 32);  // the window's first row
+    v.OnTimer(1);
+    EXPECT_EQ(f.doc->scrollY, 0);
+}
+
 TEST_F(ScrollTimer, RowStepsFlipTheRowParityAndForgetTheVisibleHexes)
 {
     f.doc->hex(4, 1).onScreen = 1;  // leaves the window with the scrolling

@@ -127,8 +127,19 @@ std::vector<ChoiceButton> Vehicle_Weapon_Buttons(Game& g)
 std::vector<ChoiceButton> Fire_Target_Type_Buttons(Game& g, bool allowInfantry, bool allowAfv)
 {
     const CQARVDoc& doc = g.doc;
+    // AREA: a gun or a vehicle's main armament may put HE on the hex itself, whatever it holds,
+    // while its HE lasts (the chosen gun decides before the vehicle, as for the other buttons).
+    bool area = false;
+    if (const int n = Chosen_Gun(doc); n != NONE) {
+        const OrdnanceRecord& gun = doc.ordnance[n];
+        area = !(Gun_HE_Limited(gun.type) && gun.heExhausted);
+    } else if (const int v = Chosen_Vehicle(doc); v != NONE) {
+        const AfvRecord& afv = doc.afvs[v];
+        area = !(Vehicle_HE_Limited(afv.typeCode) && afv.outOfHe);
+    }
     std::vector<ChoiceButton> b{{CHOICE_INFANTRY, "INFANTRY", allowInfantry},
                                 {CHOICE_AFV, "AFV", allowAfv},
+                                {CHOICE_AREA, "AREA", area},
                                 {CHOICE_SMOKE, "SMOKE", true},
                                 {CHOICE_WP, "WP", true}};
     if (!Smoke_WP_Segment(doc.segment)) {

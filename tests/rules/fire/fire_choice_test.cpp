@@ -38,8 +38,10 @@ TEST(FireChoice, CaptionsAndIdsOfTheDialogs)
     EXPECT_EQ(weapon[3].caption, "AAMG");
     EXPECT_EQ(weapon[3].id, 1049);
     const auto target = Fire_Target_Type_Buttons(f.game, true, true);
-    EXPECT_EQ((std::vector<int>{target[0].id, target[1].id, target[2].id, target[3].id}),
-              (std::vector<int>{1007, 1010, 1017, 1027}));
+    ASSERT_EQ(target.size(), 5u);
+    EXPECT_EQ((std::vector<int>{target[0].id, target[1].id, target[2].id, target[3].id, target[4].id}),
+              (std::vector<int>{1007, 1010, 1014, 1017, 1027}));
+    EXPECT_EQ(target[2].caption, "AREA");
     const auto mortar = Mortar_Target_Type_Buttons(f.game);
     EXPECT_EQ((std::vector<int>{mortar[0].id, mortar[1].id, mortar[2].id}), (std::vector<int>{1014, 1017, 1027}));
     const auto ammo = Ammunition_Buttons(f.game);
@@ -93,26 +95,26 @@ TEST(FireChoice, TargetTypeForGunsAndVehicles)
     gun.smokeNumber = 3;
     gun.wpNumber = NONE;
     f.doc.segment = SEG_FIRE_1;
-    EXPECT_EQ(Enabled(Fire_Target_Type_Buttons(f.game, true, false)), "INFANTRY - SMOKE -");
+    EXPECT_EQ(Enabled(Fire_Target_Type_Buttons(f.game, true, false)), "INFANTRY - AREA SMOKE -");
     gun.heExhausted = 1;
-    EXPECT_EQ(Enabled(Fire_Target_Type_Buttons(f.game, true, true)), "- AFV SMOKE -") << "HE of a 3003 ran out";
+    EXPECT_EQ(Enabled(Fire_Target_Type_Buttons(f.game, true, true)), "- AFV - SMOKE -") << "HE of a 3003 ran out: no area fire either";
     f.doc.segment = SEG_ADVANCING_FIRE_1;
-    EXPECT_EQ(Enabled(Fire_Target_Type_Buttons(f.game, true, false)), "INFANTRY - - -")
+    EXPECT_EQ(Enabled(Fire_Target_Type_Buttons(f.game, true, false)), "INFANTRY - - - -")
         << "outside Fire and Defensive Fire only the allow flags count";
     f.doc.segment = SEG_DEFENSIVE_FIRE_2;
     gun.heExhausted = 0;
     gun.firedOrdinary = 1;
-    EXPECT_EQ(Enabled(Fire_Target_Type_Buttons(f.game, true, false)), "INFANTRY - - -") << "fired HE this segment";
+    EXPECT_EQ(Enabled(Fire_Target_Type_Buttons(f.game, true, false)), "INFANTRY - AREA - -") << "fired HE this segment";
 
     // A gun and a vehicle both chosen: dialog 172 follows the gun, dialog 176 the vehicle.
     gun.firedOrdinary = 0;
     f.doc.selAfvChosen = 1;
-    EXPECT_EQ(Enabled(Fire_Target_Type_Buttons(f.game, true, false)), "INFANTRY - SMOKE -");
+    EXPECT_EQ(Enabled(Fire_Target_Type_Buttons(f.game, true, false)), "INFANTRY - AREA SMOKE -");
     EXPECT_EQ(Enabled(Mortar_Target_Type_Buttons(f.game)), "AREA - -") << "the vehicle has no smoke";
     f.doc.selOrdnanceChosen[0] = 0;
     f.tank.typeCode = 5033;
     f.tank.outOfHe = 1;
-    EXPECT_EQ(Enabled(Fire_Target_Type_Buttons(f.game, true, true)), "- AFV SMOKE -")
+    EXPECT_EQ(Enabled(Fire_Target_Type_Buttons(f.game, true, true)), "- AFV - SMOKE -")
         << "a counted-HE vehicle out of HE (a Marder I still has Smoke)";
 }
 

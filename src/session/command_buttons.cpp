@@ -65,6 +65,19 @@ void Press_Remove_Unit(Game& g)
 }
 void Press_Transfer_Weapons(Game& g) { Transfer_Exchange_Weapons(g); }
 
+// The covered-arc buttons turn a chosen gun's arc, or with no gun chosen the chosen vehicle's
+// hull. Only the hull half is played yet, so the buttons show for a chosen vehicle alone.
+bool Gun_Chosen(const Game& g)
+{
+    for (int i = 0; i < ORDNANCE_RECORDS; ++i)
+        if (g.doc.selOrdnanceChosen[i] && g.doc.selOrdnance[i] != NONE) return true;
+    return false;
+}
+bool Vehicle_Hull_Turn(const Game& g)
+{
+    return g.ui.gameRunning && g.doc.selAfvChosen && g.doc.selAfv != NONE && !Gun_Chosen(g);
+}
+
 } // namespace
 
 // A button whose rule is still to come has no press routine and stays hidden.
@@ -80,8 +93,8 @@ const CommandButtonRow COMMAND_BUTTONS[] = {
     {CommandButton::Recover, "Recover", 0, Never, nullptr},
     {CommandButton::DemoCharge, "DemoCharge", 'C', Never, nullptr},
     {CommandButton::ExitMap, "ExitMap", 'P', Never, nullptr},
-    {CommandButton::RotateArcA, "RotateArcA", 'A', Never, nullptr},
-    {CommandButton::RotateArcD, "RotateArcD", 'D', Never, nullptr},
+    {CommandButton::RotateArcA, "RotateArcA", 'A', Vehicle_Hull_Turn, Rotate_Hull_Key_A},
+    {CommandButton::RotateArcD, "RotateArcD", 'D', Vehicle_Hull_Turn, Rotate_Hull_Key_D},
     {CommandButton::TurretQ, "TurretQ", 'Q', Always, Rotate_Turret_Key_Q},
     {CommandButton::TurretE, "TurretE", 'E', Always, Rotate_Turret_Key_E},
     {CommandButton::BogRemoval, "BogRemoval", 'G', Movement_Segment, OnBogRemoval},

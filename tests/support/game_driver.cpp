@@ -12,6 +12,7 @@
 #include "game/session.h"
 #include "game/setup_tree_lines.h"
 #include "rules/fire/fire_choice.h"
+#include "rules/movement/movement_common.h"
 #include "session/player_inputs.h"
 #include "state/saved_game.h"
 #include "state/saved_game_image.h"
@@ -73,6 +74,53 @@ bool Parse_Int(const std::string& word, long low, long high, int& value)
     if (*end != '\0' || v < low || v > high) return false;
     value = int(v);
     return true;
+}
+
+// The pieces of a hex with their movement state, one line each: what a golden run of movement
+// shows after a step (the counters as the hex contents window lists them, and the factors left).
+std::string Factor_Pair(float left, float max)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%g/%g", double(left), double(max));
+    return text;
+}
+
+std::vector<std::string> Hex_Contents_Lines(const CQARVDoc& doc, int x, int y)
+{
+    std::vector<std::string> lines{"hex (" + std::to_string(x) + ", " + std::to_string(y) + "):"};
+    const HexRecord& h = doc.hex(x, y);
+    std::vector<uint16_t> stack(std::begin(h.units), std::end(h.units));
+    stack.insert(stack.end(), std::begin(h.units2), std::end(h.units2));
+    for (uint16_t id : stack) {
+        if (id == NONE || id >= UNIT_RECORDS) continue;
+        const UnitRecord& u = doc.units[id];
+        std::string line = "  unit " + std::to_string(id) + " " + Unit_Display_Name(u) + ": move " +
+                           Factor_Pair(u.moveFactorsLeft, u.moveFactorsMax) + " with leader " +
+                           Factor_Pair(u.moveWithLeaderLeft, u.moveWithLeaderMax) + " run " +
+                           Factor_Pair(u.runLeft, u.runMax) + " rout " + Factor_Pair(u.routLeft, u.routMax);
+        if (u.broken) line += " broken";
+        if (u.pinned) line += " pinned";
+        if (u.tired) line += " tired";
+        if (u.assaultMoved) line += " assault-moved";
+        if (u.eliminated) line += " eliminated";
+        lines.push_back(line);
+    }
+    for (uint16_t id : {h.afv, h.afv2}) {
+        if (id == NONE || id >= AFV_RECORDS) continue;
+        const AfvRecord& v = doc.afvs[id];
+        std::string line = "  vehicle " + std::to_string(id) + " " + Afv_Display_Name(v) + ": mp " +
+                           Factor_Pair(v.mpLeft, v.movementAllowance) + " hull " + std::to_string(v.hullFacing) +
+                           " turret " + std::to_string(v.turretFacing);
+        if (v.startedForward) line += " started-forward";
+        if (v.startedReverse) line += " started-reverse";
+        if (v.stopped) line += " stopped";
+        if (v.inMotion) line += " in-motion";
+        if (v.bogged) line += " bogged";
+        if (v.immobilized) line += " immobilized";
+        if (v.eliminated) line += " eliminated";
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 } // namespace
@@ -447,6 +495,26 @@ bool GameDriver::Execute(const std::vector<std::string>& words, int lineNumber)
             for (int32_t code : Choosable_Tree_Codes(*game_)) codes += " " + std::to_string(code);
             transcript_.push_back(codes);
         }
+        return true;
+    }
+    if (command == "area") {
+        if (!need(0)) return false;
+        std::string line = "area:";
+        for (int y = 0; y < MAP_ROWS; ++y)
+            for (int x = 0; x < MAP_COLUMNS; ++x)
+                if (doc_->work(x, y).legalMove) {
+                    char cell[48];
+                    std::snprintf(cell, sizeof cell, " (%d, %d) %g", x, y, double(doc_->work(x, y).moveCost));
+                    line += cell;
+                }
+        transcript_.push_back(line);
+        return true;
+    }
+    if (command == "hex") {
+        if (!hex(x, y)) return false;
+        if (x < 0 || x >= MAP_COLUMNS || y < 0 || y >= MAP_ROWS)
+            return Fail(lineNumber, "hex (" + words[1] + ", " + words[2] + ") is off the map");
+        for (const std::string& line : Hex_Contents_Lines(*doc_, x, y)) transcript_.push_back(line);
         return true;
     }
     if (command == "check") {

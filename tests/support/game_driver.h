@@ -28,6 +28,9 @@
 //   reload                      starts the saved game in a fresh game (the dice go on as they are)
 //   digest                      writes the digest of the saved-game bytes now
 //   check                       writes every breach of the game invariants now
+//   area                        writes the hexes the move area overlay marks, each with its cost
+//   hex X Y                     writes the units and vehicles of hex (X, Y) with their movement
+//                               factors left and their state (broken, pinned, tired, bogged...)
 //   tree                        writes the lines of the tree the player works with now (the
 //                               set-up tree in placement segments, else the unit tree's codes)
 // At the end the driver writes the digest of the saved-game bytes.

@@ -49,10 +49,9 @@ void Star(QPainter& p, QPointF c, double r, QColor fill, QColor edge) {
 }
 
 // The layout every infantry and support-weapon counter shares: the name along the top, the
-// picture in the middle and the factors along the bottom. The picture sits low enough that an
-// objective flag drawn over the top of the counter leaves it in view.
-constexpr double PICTURE_DROP = 4.0;
-constexpr double FACTOR_BASELINE = 42.5;
+// picture below it and the factors along the bottom. The picture keeps to the lower half (rows
+// 20 to 35), out of the band an objective flag covers when it is drawn over the counter.
+constexpr double FACTOR_BASELINE = 43.5;
 constexpr int FACTOR_SIZE = 11;
 
 QImage Unit_Counter(int type, bool broken) {
@@ -67,21 +66,19 @@ QImage Unit_Counter(int type, bool broken) {
     } else {
         Draw_Counter_Title(p, face.label, 3, SIZE - 3, ink, 7);
     }
-    p.translate(0, PICTURE_DROP);
     switch (face.unitClass) {
-    case UnitClass::Squad: Infantry_Box(p, QRectF(11, 13, 24, 14), ink, false); break;
-    case UnitClass::HalfSquad: Infantry_Box(p, QRectF(15, 15, 16, 10), ink, false); break;
-    case UnitClass::Crew: Infantry_Box(p, QRectF(12, 13, 22, 14), ink, true); break;
+    case UnitClass::Squad: Infantry_Box(p, QRectF(11.5, 21, 23, 12), ink, false); break;
+    case UnitClass::HalfSquad: Infantry_Box(p, QRectF(15.5, 23, 15, 9), ink, false); break;
+    case UnitClass::Crew: Infantry_Box(p, QRectF(12.5, 21, 21, 12), ink, true); break;
     case UnitClass::Leader:
-        Star(p, QPointF(SIZE / 2.0, 20), 8.5, broken ? QColor(170, 150, 120) : QColor(240, 200, 60), QColor(40, 30, 10));
+        Star(p, QPointF(SIZE / 2.0, 27.5), 7.5, broken ? QColor(170, 150, 120) : QColor(240, 200, 60), QColor(40, 30, 10));
         break;
     }
     if (broken) {
         // A red slash through the symbol.
         p.setPen(QPen(QColor(220, 40, 30), 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(12, 28), QPointF(34, 12));
+        p.drawLine(QPointF(12, 34), QPointF(34, 20));
     }
-    p.translate(0, -PICTURE_DROP);
     Draw_Counter_Factors(p, Unit_Print(type, broken), SIZE, ink, FACTOR_BASELINE, FACTOR_SIZE);
     return cell;
 }
@@ -242,11 +239,11 @@ QImage Weapon_Counter(int type) {
     const CounterPrint print = Weapon_Print(type);
     Draw_Rof_Box(p, print.rof, QPointF(2, 2), ink, style.face);
     Draw_Counter_Title(p, face.label, print.rof > 0 ? 12 : 3, SIZE - 3, ink, 7);
-    // The silhouettes are drawn about (23, 22); the counter shows them a little smaller and
-    // lower, between the name and the factors.
+    // The silhouettes are drawn about (23, 22); the counter shows them smaller and lower,
+    // between the name and the factors.
     p.save();
-    p.translate(SIZE / 2.0, 22.5);
-    p.scale(0.86, 0.86);
+    p.translate(SIZE / 2.0, 27.0);
+    p.scale(0.72, 0.72);
     p.translate(-23, -21);
     switch (face.kind) {
     case WeaponKind::LightMg: Machine_Gun(p, ink, 0); break;

@@ -217,8 +217,8 @@ QImage Vehicle_Counter(int type) {
     const QColor wheel = Lighter(style.face, 0.1);
     const CounterPrint print = Vehicle_Print(type);
     p.save();
-    p.translate(SIZE / 2.0, 22.5);
-    p.scale(0.76, 0.76);
+    p.translate(SIZE / 2.0, 26.0);
+    p.scale(0.66, 0.66);
     p.translate(-26, -27);
     switch (face.kind) {
     case VehicleKind::Tank: Tank(p, k, ink, wheel); break;
@@ -231,8 +231,9 @@ QImage Vehicle_Counter(int type) {
     p.restore();
     National_Mark(p, nation);
     Draw_Rof_Box(p, print.rof, QPointF(SIZE - 11, 2), style.ink, style.face);
+    // The name above the factors: the top edge is where the facing marks go.
     p.setPen(style.ink);
-    Draw_Fitted_Text(p, face.label, SIZE / 2.0, 40.5, SIZE - 6, 7);
+    Draw_Fitted_Text(p, face.label, SIZE / 2.0, 41.5, SIZE - 6, 7);
     // Armour (hull front/side) at the left, movement points at the right, as the board game
     // prints them.
     p.setFont(Small_Font(8, true, true));
@@ -324,15 +325,15 @@ QImage Gun_Counter(int type) {
     const CounterPrint print = Gun_Print(type);
     Draw_Rof_Box(p, print.rof, QPointF(2, 2), style.ink, style.face);
     Draw_Counter_Title(p, face.calibre, print.rof > 0 ? 12 : 3, SIZE - 3, style.ink, 8);
-    // The silhouette, a little smaller, between the calibre and the model's name.
+    p.setPen(style.ink);
+    Draw_Fitted_Text(p, *face.model ? face.model : Gun_Kind_Word(face.kind), SIZE / 2.0, 17.5, SIZE - 6, 7);
+    // The silhouette, smaller, between the names and the factors.
     p.save();
-    p.translate(SIZE / 2.0, 24.0);
-    p.scale(0.76, 0.76);
+    p.translate(SIZE / 2.0, 30.5);
+    p.scale(0.62, 0.62);
     p.translate(-26, -24);
     Gun_Silhouette(p, face.kind, Darker(style.face, 0.75), Lighter(style.face, 0.1));
     p.restore();
-    p.setPen(style.ink);
-    Draw_Fitted_Text(p, *face.model ? face.model : Gun_Kind_Word(face.kind), SIZE / 2.0, 40.5, SIZE - 6, 7);
     Draw_Counter_Factors(p, print, SIZE, style.ink, 49.5, 10);
     return cell;
 }

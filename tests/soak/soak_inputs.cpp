@@ -8,6 +8,7 @@
 #include "game/selection.h"
 #include "session/command_buttons.h"
 #include "session/player_inputs.h"
+#include "session/right_click.h"
 
 namespace gh::test {
 namespace {
@@ -99,6 +100,110 @@ std::string Choose_Tree_Lines(const Game& g, SoakRandom& random)
     return line;
 }
 
+// --- infantry fire: a player of the firing side selects a stack, chooses its firers and
+// right-clicks an enemy hex in range. In the Movement segment the side that is not moving fires
+// (at the stacks that have just moved); in the other fire segments the acting side does.
+
+bool Fire_Segment(const CQARVDoc& doc)
+{
+    const Segment s = doc.segment;
+    return s == SEG_FIRE_1 || s == SEG_FIRE_2 || s == SEG_MOVEMENT_1 || s == SEG_MOVEMENT_2 ||
+           s == SEG_DEFENSIVE_FIRE_1 || s == SEG_DEFENSIVE_FIRE_2 || s == SEG_ADVANCING_FIRE_1 ||
+           s == SEG_ADVANCING_FIRE_2;
+}
+
+Nationality Firing_Side(const CQARVDoc& doc)
+{
+    return doc.segment == SEG_MOVEMENT_1 || doc.segment == SEG_MOVEMENT_2 ? doc.otherSide : doc.phasingSide;
+}
+
+bool Hex_Has_Unit_Of(const CQARVDoc& doc, int x, int y, Nationality side, bool ofSide)
+{
+    for (uint16_t u : doc.hexes[x][y].units)
+        if (u < UNIT_RECORDS && !doc.units[u].eliminated && (doc.units[u].side == side) == ofSide) return true;
+    return false;
+}
+
+// The hexes of one side's (or the other sides') infantry within `reach` of (x, y).
+std::vector<HexPair> Infantry_Hexes_Near(const CQARVDoc& doc, int x, int y, int reach, Nationality side, bool ofSide)
+{
+    std::vector<HexPair> hexes;
+    for (int hx = std::max(0, x - reach); hx <= std::min(MAP_COLUMNS - 1, x + reach); ++hx)
+        for (int hy = std::max(0, y - reach); hy <= std::min(MAP_ROWS - 1, y + reach); ++hy)
+            if (Hex_Distance(x, y, hx, hy) <= reach && Hex_Has_Unit_Of(doc, hx, hy, side, ofSide))
+                hexes.push_back({hx, hy});
+    return hexes;
+}
+
+// Stacks of the firing side with enemy infantry within twelve hexes.
+std::vector<HexPair> Firing_Stacks(const Game& g)
+{
+    const CQARVDoc& doc = g.doc;
+    const Nationality side = Firing_Side(doc);
+    std::vector<HexPair> stacks;
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+        for (int y = 0; y < MAP_ROWS; ++y)
+            if (Hex_Has_Unit_Of(doc, x, y, side, true) && !Infantry_Hexes_Near(doc, x, y, 12, side, false).empty())
+                stacks.push_back({x, y});
+    return stacks;
+}
+
+bool May_Select_Firing_Stack(const Game& g) { return Fire_Segment(g.doc) && !Firing_Stacks(g).empty(); }
+
+std::string Select_Firing_Stack(const Game& g, SoakRandom& random)
+{
+    const std::vector<HexPair> stacks = Firing_Stacks(g);
+    const HexPair h = stacks[size_t(Soak_Pick(random, int(stacks.size())))];
+    return Hex_Line("click", h.x, h.y);
+}
+
+// The units and support weapons of the selected stack, when it belongs to the firing side.
+std::vector<int32_t> Firer_Codes(const Game& g)
+{
+    const CQARVDoc& doc = g.doc;
+    std::vector<int32_t> codes;
+    if (!Fire_Segment(doc) || !g.ui.selectionShown) return codes;
+    const HexPair s = g.ui.selectedHex;
+    if (s.x < 0 || s.x >= MAP_COLUMNS || s.y < 0 || s.y >= MAP_ROWS ||
+        !Hex_Has_Unit_Of(doc, s.x, s.y, Firing_Side(doc), true))
+        return codes;
+    for (int32_t code : Choosable_Tree_Codes(g))
+        if (code < UNIT_RECORDS || (code >= TREE_CODE_SUPPORT_WEAPON && code < TREE_CODE_SUPPORT_WEAPON + SUPPORT_WEAPON_RECORDS))
+            codes.push_back(code);
+    return codes;
+}
+
+bool May_Choose_Firers(const Game& g) { return !Firer_Codes(g).empty(); }
+
+// Mostly the whole stack, else a part of it.
+std::string Choose_Firers(const Game& g, SoakRandom& random)
+{
+    std::vector<int32_t> codes = Firer_Codes(g);
+    std::shuffle(codes.begin(), codes.end(), random);
+    const int count = Soak_Pick(random, 3) == 0 ? 1 + Soak_Pick(random, int(codes.size())) : int(codes.size());
+    std::string line = "lines";
+    for (int i = 0; i < count; ++i) line += " " + std::to_string(codes[size_t(i)]);
+    return line;
+}
+
+bool May_Fire(const Game& g)
+{
+    return Fire_Segment(g.doc) && g.ui.selectionShown && Selection_Has_Chosen_Piece(g.doc);
+}
+
+// An enemy hex within twelve hexes of the firers, now and then one beyond or the firers' own.
+std::string Fire_At_Enemy_Hex(const Game& g, SoakRandom& random)
+{
+    const HexPair f = g.ui.selectedHex;
+    const std::vector<HexPair> targets = Infantry_Hexes_Near(g.doc, f.x, f.y, 12, Firing_Side(g.doc), false);
+    if (targets.empty() || Soak_Pick(random, 12) == 0) {
+        const HexPair h = Soak_Pick(random, 2) ? f : Hex_Near(g, random, f.x, f.y, 16);
+        return Hex_Line("rclick", h.x, h.y);
+    }
+    const HexPair t = targets[size_t(Soak_Pick(random, int(targets.size())))];
+    return Hex_Line("rclick", t.x, t.y);
+}
+
 std::string Right_Click_Nearby(const Game& g, SoakRandom& random)
 {
     const HexPair f = Focus(g, random);
@@ -131,6 +236,9 @@ std::string Next_Segment(const Game&, SoakRandom&) { return "next"; }
 int Soak_Pick(SoakRandom& random, int n) { return n <= 1 ? 0 : int(random() % uint32_t(n)); }
 
 const SoakInput SOAK_INPUTS[] = {
+    {"fire: select a stack with enemies in range", 6, May_Select_Firing_Stack, Select_Firing_Stack},
+    {"fire: choose the firers", 8, May_Choose_Firers, Choose_Firers},
+    {"fire: right-click an enemy hex", 10, May_Fire, Fire_At_Enemy_Hex},
     {"select own hex", 20, Has_Own_Hexes, Select_Own_Hex},
     {"click nearby", 10, Always, Click_Nearby},
     {"click anywhere while placing", 15, Placing, Click_Anywhere},

@@ -18,4 +18,20 @@ void Computer_AFV_Becomes_Crew_Exposed(Game& g, int afv);
 // The first able computer firer attacks the routers that entered (x, y).
 void Computer_Interrupt_Move(Game& g, int x, int y);
 
+// Steps of a computer-played segment, resumed by the computer-step command. Each acts once and
+// returns STEP_DONE, STEP_PAUSED or (movement only) STEP_AGAIN (game/step_result.h).
+int Computer_Execute_Fire(Game& g);
+int Computer_Crews_Man_Guns(Game& g);
+int Computer_Units_Take_SW(Game& g);
+int Computer_Movement_Step(Game& g);
+int Computer_Execute_Defensive_Fire(Game& g);
+int Computer_Execute_Advancing_Fire(Game& g);
+int Computer_Rout_Moves(Game& g);
+int Computer_Advance_Moves(Game& g);
+// Empties the unit, weapon and gun selection lists with their chosen flags and the vehicle.
+void Clear_Selection_Lists(Game& g);
+// Places every unit and vehicle of the acting side that may be placed now on a random legal hex
+// of its set-up zone.
+void Auto_Place_Units(Game& g);
+
 } // namespace gh

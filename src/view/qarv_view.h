@@ -120,6 +120,7 @@ public:
     void Set_Document_Title(const std::string& title) override;
     void Show_Turn_Message_Window() override;
     void Show_Next_Segment_Button() override;
+    void Hide_Computer_Step_Button() override;
     // The saved-game file dialog, for opening or saving; the chosen path, or empty on Cancel.
     QString Ask_Saved_Game_Path(bool forSaving);
     void OnEndScenario();

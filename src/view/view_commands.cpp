@@ -5,6 +5,7 @@
 #include "view/qarv_view.h"
 
 #include "rules/artillery/oba_request.h"
+#include "rules/turn/computer_step.h"
 #include "rules/turn/segment_sequence.h"
 #include "session/unit_commands.h"
 #include "view/command_ids.h"
@@ -17,8 +18,8 @@ void CQARVView::OnNextSegment()
     gh::OnNextSegment(*game_);
     update();
 }
-void CQARVView::OnComputerSegment() {}
-void CQARVView::OnAutoSetup() {}
+void CQARVView::OnComputerSegment() { gh::OnComputerSegment(*game_); }
+void CQARVView::OnAutoSetup() { gh::OnAutoSetup(*game_); }
 void CQARVView::OnMoveKindMove() {}
 void CQARVView::OnMoveKindAssault() {}
 void CQARVView::OnMoveKindRun() {}

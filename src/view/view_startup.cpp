@@ -291,6 +291,7 @@ void CQARVView::Show_Turn_Message_Window()
 }
 
 void CQARVView::Show_Next_Segment_Button() { buttonNextSegment->show(); }
+void CQARVView::Hide_Computer_Step_Button() { buttonComputerStep->hide(); }
 
 QString CQARVView::Ask_Saved_Game_Path(bool forSaving)
 {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/hex_geometry.h"
+#include "board/weapon_classes.h"
 #include "game/game.h"
 #include "game/selection.h"
 #include "session/command_buttons.h"
@@ -231,6 +232,69 @@ std::string Press_Shown_Button(const Game& g, SoakRandom& random)
 
 std::string Next_Segment(const Game&, SoakRandom&) { return "next"; }
 
+bool Fire_Or_Defensive_Fire(const Game& g)
+{
+    const Segment s = g.doc.segment;
+    return s == SEG_FIRE_1 || s == SEG_FIRE_2 || s == SEG_DEFENSIVE_FIRE_1 || s == SEG_DEFENSIVE_FIRE_2;
+}
+
+// The radios carried by the units of the selected hex: what calls off-board artillery.
+std::vector<int> Radios_In_Selected_Hex(const Game& g)
+{
+    std::vector<int> radios;
+    if (!g.ui.selectionShown) return radios;
+    const HexPair at = g.ui.selectedHex;
+    if (at.x < 0 || at.x >= MAP_COLUMNS || at.y < 0 || at.y >= MAP_ROWS) return radios;
+    for (uint16_t u : g.doc.hexes[at.x][at.y].units) {
+        if (u == NONE || u >= UNIT_RECORDS) continue;
+        const int sw = g.doc.units[u].supportWeapon;
+        if (sw != NONE && sw >= 0 && sw < SUPPORT_WEAPON_RECORDS && Is_Radio(g.doc, sw)) radios.push_back(sw);
+    }
+    return radios;
+}
+
+bool Radio_Chosen_Possible(const Game& g) { return Fire_Or_Defensive_Fire(g) && !Radios_In_Selected_Hex(g).empty(); }
+
+// A radio chosen alone: the next right click calls (or is refused) an artillery mission.
+std::string Choose_Radio(const Game& g, SoakRandom& random)
+{
+    const std::vector<int> radios = Radios_In_Selected_Hex(g);
+    return "lines " + std::to_string(2000 + radios[size_t(Soak_Pick(random, int(radios.size())))]);
+}
+
+bool Has_Enemy_Unit(const Game& g, int x, int y)
+{
+    for (uint16_t u : g.doc.hexes[x][y].units)
+        if (u != NONE && u < UNIT_RECORDS && g.doc.units[u].side != g.doc.phasingSide) return true;
+    return false;
+}
+
+// The hexes within `reach` of the selected one that hold a unit of the side not acting: targets
+// of fire and artillery and, next to it in the Advance segment, of the advance that brings on
+// close combat.
+std::vector<HexPair> Enemy_Hexes_Near_Selection(const Game& g, int reach)
+{
+    std::vector<HexPair> hexes;
+    if (!g.ui.selectionShown) return hexes;
+    const HexPair at = g.ui.selectedHex;
+    for (int x = std::max(0, at.x - reach); x <= std::min(MAP_COLUMNS - 1, at.x + reach); ++x)
+        for (int y = std::max(0, at.y - reach); y <= std::min(MAP_ROWS - 1, at.y + reach); ++y)
+            if (Hex_Distance(at.x, at.y, x, y) <= reach && Has_Enemy_Unit(g, x, y)) hexes.push_back({x, y});
+    return hexes;
+}
+
+bool Enemy_Next_To_Selection(const Game& g) { return !Enemy_Hexes_Near_Selection(g, 1).empty(); }
+bool Enemy_Near_Selection(const Game& g) { return !Enemy_Hexes_Near_Selection(g, 12).empty(); }
+
+std::string Right_Click_Enemy(const Game& g, SoakRandom& random, int reach)
+{
+    const std::vector<HexPair> hexes = Enemy_Hexes_Near_Selection(g, reach);
+    const HexPair h = hexes[size_t(Soak_Pick(random, int(hexes.size())))];
+    return Hex_Line("rclick", h.x, h.y);
+}
+std::string Right_Click_Adjacent_Enemy(const Game& g, SoakRandom& random) { return Right_Click_Enemy(g, random, 1); }
+std::string Right_Click_Enemy_In_Reach(const Game& g, SoakRandom& random) { return Right_Click_Enemy(g, random, 12); }
+
 } // namespace
 
 int Soak_Pick(SoakRandom& random, int n) { return n <= 1 ? 0 : int(random() % uint32_t(n)); }
@@ -246,6 +310,9 @@ const SoakInput SOAK_INPUTS[] = {
     {"right-click nearby", 10, Always, Right_Click_Nearby},
     {"press a shown button", 5, Has_Shown_Button, Press_Shown_Button},
     {"next segment", 4, Always, Next_Segment},
+    {"choose a radio alone", 10, Radio_Chosen_Possible, Choose_Radio},
+    {"right-click an adjacent enemy hex", 6, Enemy_Next_To_Selection, Right_Click_Adjacent_Enemy},
+    {"right-click an enemy hex within 12", 14, Enemy_Near_Selection, Right_Click_Enemy_In_Reach},
 };
 const int SOAK_INPUT_COUNT = int(std::size(SOAK_INPUTS));
 

@@ -1,5 +1,7 @@
 #include "soak/soak_player.h"
 
+#include <fstream>
+
 #include "board/game_invariants.h"
 #include "game/game.h"
 
@@ -64,6 +66,20 @@ bool SoakPlayer::Run(const std::string& line, bool recorded)
 bool SoakPlayer::Start()
 {
     const std::string dice = "dice " + std::to_string(options_.seed & 0xffff);
+    if (!options_.fromScript.empty()) {
+        // The position's own lines, its dice line included, then the player's seed for the dice.
+        std::ifstream in(options_.fromScript);
+        if (!in) {
+            error_ = "cannot read " + options_.fromScript;
+            return false;
+        }
+        for (std::string line; std::getline(in, line);) {
+            const size_t first = line.find_first_not_of(" \t");
+            if (first == std::string::npos || line[first] == '#') continue;
+            if (!Run(line.substr(first), true)) return false;
+        }
+        return Run(dice, true);
+    }
     const std::string start = "scenario \"" + options_.scenario + "\"";
     return Run(dice, true) && Run(start, true);
 }

@@ -21,6 +21,8 @@ struct SoakOptions {
     uint32_t seed = 1;              // the player's random stream; the dice start at its low 16 bits
     int reloadEvery = 500;          // inputs between a save and reload (0: never)
     bool checkInvariants = true;    // the quick check after every input, the full one at a reload
+    std::string fromScript;         // when set, a driver script whose lines are played (and
+                                    // recorded) first: a position to start the random play from
 };
 
 class SoakPlayer {

@@ -7,6 +7,7 @@
 #include "board/weapon_classes.h"
 #include "game/game.h"
 #include "game/selection.h"
+#include "rules/turn/placement.h"
 #include "session/command_buttons.h"
 #include "session/player_inputs.h"
 #include "session/right_click.h"
@@ -205,6 +206,50 @@ std::string Fire_At_Enemy_Hex(const Game& g, SoakRandom& random)
     return Hex_Line("rclick", t.x, t.y);
 }
 
+// The picked set-up piece on a hex where its placement is allowed (a hex of its zone with room),
+// so that the forces meet and the fire segments have targets; mostly the allowed hex nearest the
+// other side's pieces.
+std::vector<HexPair> Allowed_Placement_Hexes(const Game& g, bool firstOnly = false)
+{
+    const CQARVDoc& doc = g.doc;
+    std::vector<HexPair> hexes;
+    const bool unit = Unit_Placement_Pending(doc), vehicle = AFV_Placement_Pending(doc);
+    if (!unit && !vehicle) return hexes;
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+        for (int y = 0; y < MAP_ROWS; ++y) {
+            if (!doc.hexes[x][y].onMap) continue;
+            const bool refused = unit ? Unit_Placement_Refusal(doc, x, y).has_value()
+                                      : AFV_Placement_Refusal(doc, x, y).has_value();
+            if (refused) continue;
+            hexes.push_back({x, y});
+            if (firstOnly) return hexes;
+        }
+    return hexes;
+}
+
+bool May_Place_In_Zone(const Game& g) { return Setup_Tree_In_Use(g) && !Allowed_Placement_Hexes(g, true).empty(); }
+
+std::string Place_In_Zone(const Game& g, SoakRandom& random)
+{
+    const std::vector<HexPair> hexes = Allowed_Placement_Hexes(g);
+    HexPair chosen = hexes[size_t(Soak_Pick(random, int(hexes.size())))];
+    if (Soak_Pick(random, 3) != 0) {
+        const CQARVDoc& doc = g.doc;
+        std::vector<HexPair> others;
+        for (int x = 0; x < MAP_COLUMNS; ++x)
+            for (int y = 0; y < MAP_ROWS; ++y)
+                if (Hex_Has_Unit_Of(doc, x, y, doc.phasingSide, false)) others.push_back({x, y});
+        int best = 1 << 30;
+        for (const HexPair& h : hexes)
+            for (const HexPair& o : others)
+                if (Hex_Distance(h.x, h.y, o.x, o.y) < best) {
+                    best = Hex_Distance(h.x, h.y, o.x, o.y);
+                    chosen = h;
+                }
+    }
+    return Hex_Line("click", chosen.x, chosen.y);
+}
+
 std::string Right_Click_Nearby(const Game& g, SoakRandom& random)
 {
     const HexPair f = Focus(g, random);
@@ -300,6 +345,7 @@ std::string Right_Click_Enemy_In_Reach(const Game& g, SoakRandom& random) { retu
 int Soak_Pick(SoakRandom& random, int n) { return n <= 1 ? 0 : int(random() % uint32_t(n)); }
 
 const SoakInput SOAK_INPUTS[] = {
+    {"place the picked piece where it may go", 15, May_Place_In_Zone, Place_In_Zone},
     {"fire: select a stack with enemies in range", 6, May_Select_Firing_Stack, Select_Firing_Stack},
     {"fire: choose the firers", 8, May_Choose_Firers, Choose_Firers},
     {"fire: right-click an enemy hex", 10, May_Fire, Fire_At_Enemy_Hex},

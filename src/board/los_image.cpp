@@ -1,7 +1,11 @@
 #include "board/los_image.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <thread>
 
 #include "data/los_sprites.h"
 #include "data/sheet_sprites.h"
@@ -76,6 +80,34 @@ void Spread_Reach(std::vector<uint8_t>& reach, int w, int h)
     }
 }
 
+// Runs work(first, last) over rows [0, rows) split into bands, one band per core (up to eight).
+template <class Work>
+void For_Row_Bands(int rows, Work&& work)
+{
+    const int cores = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const int band = (rows + cores - 1) / cores;
+    std::vector<std::thread> helpers;
+    for (int first = band; first < rows; first += band)
+        helpers.emplace_back([&work, first, last = std::min(rows, first + band)] { work(first, last); });
+    work(0, std::min(rows, band));
+    for (std::thread& t : helpers) t.join();
+}
+
+using MaskBits = std::array<uint8_t, HEX_CELL_HEIGHT * HEX_CELL_WIDTH>;
+
+// Working memory of the image builds, kept for the process: the picture is painted and its
+// colour reach worked out in the same memory for every game, with no new pages to fault in.
+struct BuildScratch {
+    std::recursive_mutex guard;  // the picture's build holds it while it works out the reach
+    Raster canvas;
+    std::vector<uint8_t> classes, reach;
+};
+BuildScratch& Scratch()
+{
+    static BuildScratch scratch;
+    return scratch;
+}
+
 } // namespace
 
 HexPair Hex_Centre(int x, int y)
@@ -85,7 +117,12 @@ HexPair Hex_Centre(int x, int y)
 
 void Create_LOS_Image(Game& g, const Raster& sheet)
 {
-    Raster image(LOS_IMAGE_WIDTH, LOS_IMAGE_HEIGHT);
+    // Painted into the memory of the last game's picture, when there was one.
+    BuildScratch& scratch = Scratch();
+    std::lock_guard<std::recursive_mutex> lock(scratch.guard);
+    Raster& image = scratch.canvas;
+    if (image.width != LOS_IMAGE_WIDTH || image.height != LOS_IMAGE_HEIGHT) image = Raster(LOS_IMAGE_WIDTH, LOS_IMAGE_HEIGHT);
+    else std::fill(image.pixels.begin(), image.pixels.end(), 0u);
 
     // Background: 26 x 26 copies of the line-of-sight background tile.
     for (int i = 0; i < 26; ++i)
@@ -125,9 +162,11 @@ void Set_Los_Image_For_Test(LosImage& los, Raster image, Raster mask)
 
 void LosImage::install_image(const Raster& image)
 {
-    colours_.assign(image.width, image.height, 0);
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) colours_.at(x, y) = image.at(x, y);
+    colours_.reshape(image.width, image.height);
+    For_Row_Bands(image.height, [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+            for (int x = 0; x < image.width; ++x) colours_.at(x, y) = image.at(x, y);
+    });
     lines_.clear();
     marksNeedFullClear = true;
     if (!mask_.empty()) build_colour_reach();
@@ -135,6 +174,11 @@ void LosImage::install_image(const Raster& image)
 
 void LosImage::install_mask(const Raster& mask)
 {
+    // The same mask again (a new game from the same sprite sheet): the reach built with the new
+    // picture stands.
+    if (!mask_.empty() && mask_.width == mask.width && mask_.height == mask.height && mask_.pixels == mask.pixels &&
+        !colourReach_.empty())
+        return;
     mask_ = mask;
     for (int my = 0; my < HEX_CELL_HEIGHT; ++my)
         for (int mx = 0; mx < HEX_CELL_WIDTH; ++mx)
@@ -195,42 +239,85 @@ int LosImage::owner_index(int px, int py) const
     return -1;
 }
 
+const std::vector<uint16_t>& LosImage::pixel_owners() const
+{
+    // Which hex owns each pixel depends only on the cell geometry and the mask, never on the
+    // map: worked out once per process (per mask) and shared by every game.
+    static std::mutex guard;
+    static MaskBits cachedMask{};
+    static std::vector<uint16_t> owners;
+    std::lock_guard<std::mutex> lock(guard);
+    MaskBits mask;
+    std::memcpy(mask.data(), maskWhite_, mask.size());
+    if (owners.empty() || mask != cachedMask) {
+        const int w = CELLS_WIDTH, h = CELLS_HEIGHT;
+        // Each cell's hexagon painted over the later ones, the last hex first: a pixel keeps the
+        // first hex of a row-by-row scan that holds it, as owner_index answers.
+        owners.assign(size_t(w) * h, 0);
+        for (int y = MAP_ROWS - 1; y >= 0; --y)
+            for (int x = MAP_COLUMNS - 1; x >= 0; --x) {
+                const int ox = Cell_Origin_X(x, y), oy = Cell_Origin_Y(y);
+                const uint16_t number = uint16_t(x * MAP_ROWS + y + 1);
+                for (int my = 0; my < HEX_CELL_HEIGHT && oy + my < h; ++my)
+                    for (int mx = 0; mx < HEX_CELL_WIDTH && ox + mx < w; ++mx)
+                        if (maskWhite_[my][mx]) owners[size_t(oy + my) * w + ox + mx] = number;
+            }
+        cachedMask = mask;
+    }
+    return owners;
+}
+
 void LosImage::build_colour_reach()
 {
     // Worked out row by row, then stored in blocks for the walks. A pixel's key is its owner and
     // colour class together; the reach spreads from the pixels whose key differs from a
-    // neighbour's.
+    // neighbour's (and from the picture's border).
     const int w = CELLS_WIDTH, h = CELLS_HEIGHT;
-    std::vector<uint32_t> key(size_t(w) * h);
-    uint32_t lastColour = NO_COLOUR;
-    uint8_t lastClass = OTHER_COLOUR;
-    colourClass_.assign(w, h, OTHER_COLOUR);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint32_t colour = colour_at(x, y);
-            if (colour != lastColour) {
-                lastColour = colour;
-                lastClass = uint8_t(Colour_Class(colour));
+    const std::vector<uint16_t>& owner = pixel_owners();
+    // Scratch rows kept from game to game: every cell is written below.
+    BuildScratch& scratch = Scratch();
+    std::lock_guard<std::recursive_mutex> lock(scratch.guard);
+    std::vector<uint8_t>& cls = scratch.classes;
+    std::vector<uint8_t>& reach = scratch.reach;
+    cls.resize(size_t(w) * h);
+    reach.resize(size_t(w) * h);
+    For_Row_Bands(h, [&](int first, int last) {
+        uint32_t lastColour = NO_COLOUR;
+        uint8_t lastClass = OTHER_COLOUR;
+        for (int y = first; y < last; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint32_t colour = colour_at(x, y);
+                if (colour != lastColour) {
+                    lastColour = colour;
+                    lastClass = uint8_t(Colour_Class(colour));
+                }
+                cls[size_t(y) * w + x] = lastClass;
             }
-            colourClass_.at(x, y) = lastClass;
-            key[size_t(y) * w + x] = uint32_t(owner_index(x, y) + 1) << 8 | lastClass;
-        }
-    std::vector<uint8_t> reach(size_t(w) * h, 255);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            size_t at = size_t(y) * w + x;
-            if (x == 0 || y == 0 || x == w - 1 || y == h - 1) {
-                reach[at] = 1;
-                continue;
+    });
+    For_Row_Bands(h, [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+            for (int x = 0; x < w; ++x) {
+                const size_t at = size_t(y) * w + x;
+                if (x == 0 || y == 0 || x == w - 1 || y == h - 1) {
+                    reach[at] = 1;
+                    continue;
+                }
+                bool seed = false;
+                for (size_t n : {at - w - 1, at - w, at - w + 1, at - 1, at + 1, at + w - 1, at + w, at + w + 1})
+                    seed = seed || owner[n] != owner[at] || cls[n] != cls[at];
+                reach[at] = seed ? 1 : 255;
             }
-            // Each pair of neighbours is compared once, from its upper or left member.
-            for (size_t n : {at + 1, at + w - 1, at + w, at + w + 1})
-                if (key[n] != key[at]) reach[at] = reach[n] = 1;
-        }
+    });
     Spread_Reach(reach, w, h);
-    colourReach_.assign(w, h, 1);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) colourReach_.at(x, y) = reach[size_t(y) * w + x];
+    colourClass_.reshape(w, h);
+    colourReach_.reshape(w, h);
+    For_Row_Bands(h, [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+            for (int x = 0; x < w; ++x) {
+                colourClass_.at(x, y) = cls[size_t(y) * w + x];
+                colourReach_.at(x, y) = reach[size_t(y) * w + x];
+            }
+    });
 }
 
 Raster LosImage::image() const

@@ -11,6 +11,9 @@
 //   same class and owner reach around it, so a colour search jumps over flat stretches;
 // - a summary of each line traced (the hexes it meets, the colour classes it meets), since the
 //   map the image shows does not change during a game. Everything is rebuilt with the image.
+// Which hex owns each pixel does not depend on the map: it is worked out once per process. The
+// per-pixel work of a build is spread over the cores, and its working memory is kept for the
+// next game.
 
 #include <cstdint>
 #include <string>
@@ -91,6 +94,7 @@ private:
     void install_image(const Raster& image);
     void install_mask(const Raster& mask);
     void build_colour_reach();
+    const std::vector<uint16_t>& pixel_owners() const;
     void gather_hexes(LineSummary& summary, int ax, int ay, int bx, int by) const;
     void gather_colours(LineSummary& summary, int ax, int ay, int bx, int by) const;
 

@@ -21,6 +21,13 @@ public:
         int blocksY = (height + BLOCK - 1) / BLOCK;
         cells_.assign(size_t(blocksX_) * blocksY * BLOCK * BLOCK, fill);
     }
+    // The same as assign for a caller that writes every cell next: the storage of a grid of the
+    // same size is kept as it is (no fill, no new memory).
+    void reshape(int width, int height)
+    {
+        if (width == width_ && height == height_ && !cells_.empty()) return;
+        assign(width, height, T{});
+    }
     void clear() { cells_ = {}; width_ = height_ = blocksX_ = 0; }
 
     bool empty() const { return cells_.empty(); }

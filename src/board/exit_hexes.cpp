@@ -1,4 +1,5 @@
 #include "board/exit_hexes.h"
+#include "state/segment_table.h"
 
 #include <algorithm>
 
@@ -113,7 +114,7 @@ bool Is_Hex_Movement_Marked(Game& g, int x, int y)
     if (doc.afvChosen || !Is_Hex_In_Grid(x, y)) return false;
     Segment s = doc.segment;
     if (s == SEG_MOVEMENT_1 || s == SEG_MOVEMENT_2) return Movement_Area_Marked(g, x, y);
-    if (s == SEG_ROUT_1A || s == SEG_ROUT_1B || s == SEG_ROUT_2A || s == SEG_ROUT_2B) return Rout_Area_Marked(doc, x, y);
+    if (Is_Rout_Segment(s)) return Rout_Area_Marked(doc, x, y);
     return false;
 }
 

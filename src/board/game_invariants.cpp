@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "game/text_format.h"
 #include "state/document.h"
 #include "state/saved_game.h"
 #include "state/saved_game_image.h"
@@ -19,12 +20,10 @@ public:
 
     void add(const char* format, ...) __attribute__((format(printf, 2, 3)))
     {
-        char text[256];
         va_list args;
         va_start(args, format);
-        std::vsnprintf(text, sizeof text, format, args);
+        list.push_back(Format_Text_V(format, args));
         va_end(args);
-        list.emplace_back(text);
     }
 };
 

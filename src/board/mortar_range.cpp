@@ -8,6 +8,7 @@
 #include "board/weapon_classes.h"
 #include "data/gun_names.h"
 #include "game/game.h"
+#include "game/text_format.h"
 #include "state/side_lookups.h"
 
 namespace gh {
@@ -36,16 +37,6 @@ constexpr int kLongRangeYear = 1942;
 constexpr int kLongRangeMonth = 9;
 constexpr int kLongRangeMinimum = 3;
 constexpr int kLongRangeMaximum = 63;
-
-__attribute__((format(printf, 1, 2))) std::string Format(const char* format, ...)
-{
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return text;
-}
 
 bool Long_Range_3_Inch_Mortar(const CQARVDoc& doc, const OrdnanceRecord& gun)
 {
@@ -83,13 +74,13 @@ bool Check_Ordnance_Mortar_Range(Game& g, int gun, int show, int x1, int y1, int
     std::string refusal;
     if (Long_Range_3_Inch_Mortar(g.doc, *o)) {
         if (distance < kLongRangeMinimum)
-            refusal = Format("%s ID#: %d  after September 1942 has minimum firing range of 3 Hexes [ before September 1942 the minimum range is 6 Hexes].", name, gun);
+            refusal = Format_Text("%s ID#: %d  after September 1942 has minimum firing range of 3 Hexes [ before September 1942 the minimum range is 6 Hexes].", name, gun);
         else if (distance > kLongRangeMaximum)
-            refusal = Format("%s ID#: %d  after September 1942 has maximum firing range of 63 Hexes [ before September 1942 the maximum range is 36 Hexes].", name, gun);
+            refusal = Format_Text("%s ID#: %d  after September 1942 has maximum firing range of 63 Hexes [ before September 1942 the maximum range is 36 Hexes].", name, gun);
     } else if (distance < o->minRange) {
-        refusal = Format("%s ID#: %d  has minimum firing range of %d Hexes", name, gun, o->minRange);
+        refusal = Format_Text("%s ID#: %d  has minimum firing range of %d Hexes", name, gun, o->minRange);
     } else if (distance > o->maxRange) {
-        refusal = Format("%s ID#: %d  has maximum firing range of %d Hexes", name, gun, o->maxRange);
+        refusal = Format_Text("%s ID#: %d  has maximum firing range of %d Hexes", name, gun, o->maxRange);
     }
     if (!refusal.empty()) {
         if (tell) g.view.Message_Box(refusal);

@@ -1,4 +1,5 @@
 #include "board/overlay_displays.h"
+#include "state/segment_table.h"
 
 #include <algorithm>
 
@@ -53,8 +54,7 @@ void Mark_Watching_Hexes(Game& g, int x, int y, Nationality watcher)
 
 bool Is_Movement_Or_Rout(Segment s)
 {
-    return s == SEG_MOVEMENT_1 || s == SEG_MOVEMENT_2 || s == SEG_ROUT_1A || s == SEG_ROUT_1B ||
-           s == SEG_ROUT_2A || s == SEG_ROUT_2B;
+    return s == SEG_MOVEMENT_1 || s == SEG_MOVEMENT_2 || Is_Rout_Segment(s);
 }
 
 bool Is_Fire_Or_Admin(Segment s)

@@ -9,6 +9,7 @@
 #include "rules/movement/rout_obligations.h"
 #include "state/saved_game.h"
 #include "state/scenario_file.h"
+#include "state/segment_table.h"
 
 namespace gh {
 namespace {
@@ -20,18 +21,6 @@ std::string Scenario_Title(const CQARVDoc& doc)
 {
     const char* title = doc.scenario.title;
     return std::string(title, strnlen(title, sizeof doc.scenario.title));
-}
-
-bool Is_Placement_Segment(Segment segment)
-{
-    return segment == SEG_SETUP_A || segment == SEG_SETUP_B || segment == SEG_REINFORCEMENTS_1 ||
-           segment == SEG_REINFORCEMENTS_2;
-}
-
-bool Is_Rout_Segment(Segment segment)
-{
-    return segment == SEG_ROUT_1A || segment == SEG_ROUT_1B || segment == SEG_ROUT_2A ||
-           segment == SEG_ROUT_2B;
 }
 
 void Build_Line_Of_Sight_Image(Game& g, const Raster& sheet)

@@ -153,7 +153,7 @@ bool Setup_Zone_Allowed(Nationality side, int zone)
 {
     if (side == NAT_GERMAN) return zone >= ZONE_FREE && zone <= ZONE_FREE + ZONES_PER_SIDE;
     for (int n = 1; n < 4; ++n)
-        if (side == Nationality(int16_t(NAT_GERMAN.v + n))) {
+        if (side == Nationality{int16_t(NAT_GERMAN.v + n)}) {
             const int first = kZoneBlocks[n].first;
             return zone == ZONE_FREE || (zone >= first && zone < first + ZONES_PER_SIDE);
         }

@@ -6,7 +6,7 @@
 
 namespace gh {
 
-struct CQARVDoc;
+class CQARVDoc;
 
 void Deploy_First_Turn_Forces(CQARVDoc& doc);
 

@@ -1,4 +1,5 @@
 #include "session/player_inputs.h"
+#include "state/segment_table.h"
 
 #include <algorithm>
 
@@ -20,10 +21,7 @@ std::string Off_Map(int x, int y)
     return "hex (" + std::to_string(x) + ", " + std::to_string(y) + ") is off the map";
 }
 
-bool Placement_Segment(Segment s)
-{
-    return s == SEG_SETUP_A || s == SEG_SETUP_B || s == SEG_REINFORCEMENTS_1 || s == SEG_REINFORCEMENTS_2;
-}
+bool Placement_Segment(Segment s) { return Is_Placement_Segment(s); }
 
 int32_t Vehicle_Tree_Base(Nationality side)
 {

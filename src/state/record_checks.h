@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/gun_names.h"
+#include "game/text_format.h"
 #include "state/counter_codes.h"
 #include "state/hex_codes.h"
 #include "state/scenario_record.h"
@@ -110,12 +111,10 @@ public:
 private:
     void fail(const char* format, ...)
     {
-        char text[256];
         va_list args;
         va_start(args, format);
-        std::vsnprintf(text, sizeof text, format, args);
+        fault_ = Format_Text_V(format, args);
         va_end(args);
-        fault_ = text;
     }
 
     std::string fault_;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "game/game.h"
+#include "game/text_format.h"
 #include "state/radio_limit.h"
 #include "game/selection.h"
 #include "state/byte_stream.h"
@@ -21,19 +22,6 @@ constexpr const char* kVersionMessage =
 constexpr const char* kDamagedMessage = "The saved game \"%s\" cannot be loaded: %s.";
 constexpr const char* kUnreadableMessage = "The saved game \"%s\" cannot be opened.";
 constexpr const char* kUnwritableMessage = "The game cannot be saved as \"%s\".";
-
-std::string Format(const char* format, ...)
-{
-    va_list args, again;
-    va_start(args, format);
-    va_copy(again, args);
-    int length = std::vsnprintf(nullptr, 0, format, args);
-    va_end(args);
-    std::string text(size_t(length > 0 ? length : 0), '\0');
-    std::vsnprintf(text.data(), text.size() + 1, format, again);
-    va_end(again);
-    return text;
-}
 
 template <class Table>
 void Copy_Table(Table& to, const Table& from)
@@ -71,8 +59,8 @@ void Check_Loaded_Support_Weapons(Game& g)
 // What is wrong with a file of the right version, or an empty text.
 std::string Check_Length(size_t size)
 {
-    if (size < SAVED_GAME_SIZE) return Format("it is truncated (%zu of %zu bytes)", size, SAVED_GAME_SIZE);
-    if (size > SAVED_GAME_SIZE) return Format("it is too long (%zu bytes instead of %zu)", size, SAVED_GAME_SIZE);
+    if (size < SAVED_GAME_SIZE) return Format_Text("it is truncated (%zu of %zu bytes)", size, SAVED_GAME_SIZE);
+    if (size > SAVED_GAME_SIZE) return Format_Text("it is too long (%zu bytes instead of %zu)", size, SAVED_GAME_SIZE);
     return {};
 }
 
@@ -104,13 +92,13 @@ bool Load_Saved_Game(Game& g, const uint8_t* bytes, size_t size, const std::stri
     int16_t version = reader.read_i16();
     if (!reader.failed() && version != SAVED_GAME_VERSION) return refuse(kVersionMessage);
     if (std::string fault = Check_Length(size); !fault.empty())
-        return refuse(Format(kDamagedMessage, fileName.c_str(), fault.c_str()));
+        return refuse(Format_Text(kDamagedMessage, fileName.c_str(), fault.c_str()));
 
     auto image = std::make_unique<SavedGameImage>();
     for (const SavedBlock<uint8_t>& block : Saved_Blocks(*image)) reader.read_bytes(block.data, block.size);
     Terminate_Saved_Texts(*image);
     if (std::string fault = Check_Saved_Game_Image(*image); !fault.empty())
-        return refuse(Format(kDamagedMessage, fileName.c_str(), fault.c_str()));
+        return refuse(Format_Text(kDamagedMessage, fileName.c_str(), fault.c_str()));
 
     Commit_Image(g.doc, *image);
     Reload_Window_Settings(g);
@@ -139,7 +127,7 @@ void Reload_Window_Settings(Game& g)
 bool Save_Game_File(Game& g, const std::string& path)
 {
     if (Write_File(path, Store_Saved_Game(g))) return true;
-    g.view.Message_Box(Format(kUnwritableMessage, path.c_str()));
+    g.view.Message_Box(Format_Text(kUnwritableMessage, path.c_str()));
     return false;
 }
 
@@ -147,7 +135,7 @@ bool Open_Saved_Game_File(Game& g, const std::string& path)
 {
     std::vector<uint8_t> bytes;
     if (!Read_File(path, bytes)) {
-        g.view.Message_Box(Format(kUnreadableMessage, path.c_str()));
+        g.view.Message_Box(Format_Text(kUnreadableMessage, path.c_str()));
         g.doc.radioLimitExceeded = 1;
         return false;
     }

@@ -3,6 +3,7 @@
 // next placement click, and the Remove Unit button takes a placed piece off the map again.
 
 #include "view/qarv_view.h"
+#include "state/segment_table.h"
 
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -32,10 +33,7 @@ void CQARVView::Clear_Setup_Tree()
 
 namespace {
 
-bool Placing_Segment(Segment s)
-{
-    return s == SEG_SETUP_A || s == SEG_SETUP_B || s == SEG_REINFORCEMENTS_1 || s == SEG_REINFORCEMENTS_2;
-}
+bool Placing_Segment(Segment s) { return Is_Placement_Segment(s); }
 
 } // namespace
 

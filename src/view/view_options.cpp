@@ -5,6 +5,7 @@
 // that closes the two information windows.
 
 #include "view/qarv_view.h"
+#include "state/segment_table.h"
 
 #include <QMouseEvent>
 
@@ -52,10 +53,6 @@ const OptionCommand* Find_Option_Command(int id)
     return nullptr;
 }
 
-bool Is_Rout_Segment(Segment s)
-{
-    return s == SEG_ROUT_1A || s == SEG_ROUT_1B || s == SEG_ROUT_2A || s == SEG_ROUT_2B;
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "compile_problems.h"
 
+#include "game/text_format.h"
+
 #include <cstdarg>
 #include <cstdio>
 
@@ -20,14 +22,8 @@ std::string Format(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text(size_t(length > 0 ? length : 0) + 1, '\0');
-    std::vsnprintf(text.data(), text.size(), format, args);
+    std::string text = Format_Text_V(format, args);
     va_end(args);
-    text.pop_back();
     return text;
 }
 

@@ -17,7 +17,7 @@
 namespace gh {
 
 class Game;
-struct CQARVDoc;
+class CQARVDoc;
 
 // Infantry: the two entry points share one rule.
 void Place_Unit_Setup(Game& g, int x, int y);

@@ -10,7 +10,7 @@
 #include "rules/combat/close_combat_segment.h"
 #include "rules/turn/administrative_segment.h"
 #include "rules/turn/segment_entries.h"
-#include "rules/turn/segment_table.h"
+#include "state/segment_table.h"
 #include "rules/turn/turn_end.h"
 #include "state/side_lookups.h"
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <optional>
 
 #include "state/codes.h"
 
@@ -98,5 +99,32 @@ constexpr bool Segment_Rows_Are_In_Code_Order()
 }
 static_assert(std::size(SEGMENT_ROWS) == 23);
 static_assert(Segment_Rows_Are_In_Code_Order());
+
+// The kind of any segment code; SEG_SETUP_A, which no row holds, is set-up too.
+constexpr std::optional<SegmentKind> Segment_Kind(Segment code)
+{
+    if (code == SEG_SETUP_A) return SegmentKind::Setup;
+    const SegmentRow* row = Segment_Row(code);
+    if (row == nullptr) return std::nullopt;
+    return row->kind;
+}
+
+// Forces are placed: the two set-up segments and both Reinforcements segments.
+constexpr bool Is_Placement_Segment(Segment code)
+{
+    const std::optional<SegmentKind> kind = Segment_Kind(code);
+    return kind == SegmentKind::Setup || kind == SegmentKind::Reinforcements;
+}
+
+// Either Rout segment of a player turn.
+constexpr bool Is_Rout_Segment(Segment code)
+{
+    const std::optional<SegmentKind> kind = Segment_Kind(code);
+    return kind == SegmentKind::Rout1 || kind == SegmentKind::Rout2;
+}
+
+static_assert(Is_Placement_Segment(SEG_SETUP_A) && Is_Placement_Segment(SEG_REINFORCEMENTS_2) &&
+              !Is_Placement_Segment(SEG_ADMIN_1A));
+static_assert(Is_Rout_Segment(SEG_ROUT_1A) && Is_Rout_Segment(SEG_ROUT_2B) && !Is_Rout_Segment(SEG_ADVANCE_1));
 
 } // namespace gh

@@ -12,7 +12,7 @@
 
 #include "board/fog_of_war.h"
 #include "game/game.h"
-#include "game/session.h"
+#include "session/game_start.h"
 #include "session/first_turn_deployment.h"
 #include "support/game_fixture.h"
 #include "support/los_fixture.h"

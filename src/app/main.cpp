@@ -27,7 +27,7 @@
 #include "app/qarv_app.h"
 #include "app/splash_window.h"
 #include "app/termination_signals.h"
-#include "render/scenario_preview.h"
+#include "view/scenario_preview.h"
 #include "view/view_layout.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "board/raster.h"
+#include "data/raster.h"
 #include "board/tiled_grid.h"
 #include "state/hex_pair.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "ai/move/hex_seen_by_human.h"
+#include "board/hex_seen_by_human.h"
 #include "board/fog_of_war.h"
 #include "board/hex_geometry.h"
 #include "board/los_trace.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "board/raster.h"
+#include "data/raster.h"
 
 namespace gh {
 

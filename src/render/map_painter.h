@@ -16,7 +16,7 @@
 #include <QSize>
 
 #include "game/game.h"
-#include "view/map_geometry.h"
+#include "render/map_geometry.h"
 
 namespace gh {
 

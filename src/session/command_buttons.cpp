@@ -5,12 +5,12 @@
 #include "game/awaited_rules.h"
 #include "rules/turn/weapon_transfer.h"
 #include "game/game.h"
-#include "game/setup_tree_lines.h"
 #include "rules/movement/bog.h"
 #include "rules/movement/hull_turret.h"
 #include "rules/movement/low_crawl.h"
 #include "rules/movement/movement_options.h"
 #include "rules/movement/vehicle_commands.h"
+#include "session/setup_tree_lines.h"
 #include "rules/turn/segment_sequence.h"
 
 namespace gh {

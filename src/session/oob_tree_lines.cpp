@@ -7,7 +7,7 @@
 #include "data/gun_names.h"
 #include "data/support_weapon_names.h"
 #include "data/unit_names.h"
-#include "game/setup_tree_lines.h"
+#include "session/setup_tree_lines.h"
 #include "rules/artillery/oba_modules.h"
 #include "state/document.h"
 #include "state/side_lookups.h"

@@ -6,8 +6,8 @@
 #include "game/awaited_rules.h"
 #include "game/game.h"
 #include "game/selection.h"
-#include "game/setup_tree_lines.h"
 #include "rules/checks/selection_checks.h"
+#include "session/setup_tree_lines.h"
 #include "session/right_click.h"
 #include "state/hex_codes.h"
 

@@ -9,7 +9,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "game/log_filter.h"
+#include "session/log_filter.h"
 
 namespace gh {
 

@@ -9,7 +9,7 @@
 #include <QImage>
 #include <QPoint>
 
-#include "board/raster.h"
+#include "data/raster.h"
 #include "view/map_hit_test.h"
 
 namespace gh {

@@ -5,9 +5,9 @@
 // - the cell of the jump map's miniature under a pixel, and the origin a click there asks for.
 // All of them are plain arithmetic on the map geometry; the view and the jump map apply them.
 
-#include "board/raster.h"
+#include "data/raster.h"
 #include "state/hex_pair.h"
-#include "view/map_geometry.h"
+#include "render/map_geometry.h"
 
 namespace gh {
 

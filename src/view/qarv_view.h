@@ -24,7 +24,7 @@
 
 #include "game/game.h"
 #include "platform/keyboard_state.h"
-#include "view/map_geometry.h"
+#include "render/map_geometry.h"
 #include "view/view_resources.h"
 
 class QPainter;

@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 
 #include "dialogs/skin_button.h"
-#include "game/setup_tree_lines.h"
+#include "session/setup_tree_lines.h"
 #include "view/multi_tree_ctrl.h"
 #include "view/unit_tree_lines.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/move/hex_seen_by_human.h"
+#include "board/hex_seen_by_human.h"
 #include "board/fog_of_war.h"
 #include "board/view_hex_predicates.h"
 #include "board/weapon_spotting.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "ai/move/hex_seen_by_human.h"
+#include "board/hex_seen_by_human.h"
 #include "board/weapon_spotting.h"
 #include "support/board_builder.h"
 #include "support/walled_map.h"

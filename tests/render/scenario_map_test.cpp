@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "render/map_paint_fixture.h"
-#include "render/scenario_preview.h"
+#include "view/scenario_preview.h"
 
 namespace gh {
 namespace {

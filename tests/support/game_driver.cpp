@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "board/game_invariants.h"
-#include "game/session.h"
-#include "game/setup_tree_lines.h"
+#include "session/game_start.h"
+#include "session/setup_tree_lines.h"
 #include "rules/fire/fire_choice.h"
 #include "rules/movement/movement_common.h"
 #include "session/player_inputs.h"

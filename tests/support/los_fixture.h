@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "board/raster.h"
+#include "data/raster.h"
 #include "support/game_fixture.h"
 
 namespace gh::test {

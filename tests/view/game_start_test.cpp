@@ -14,7 +14,7 @@
 #include "dialogs/player_configuration_dialog.h"
 #include "dialogs/scenario_manager.h"
 #include "dialogs/skin_button.h"
-#include "game/session.h"
+#include "session/game_start.h"
 #include "platform/profile_file.h"
 #include "state/saved_game.h"
 #include "support/game_fixture.h"

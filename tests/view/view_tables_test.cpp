@@ -7,7 +7,7 @@
 
 #include "app/screen_sizes.h"
 #include "platform/ui_pictures.h"
-#include "view/map_geometry.h"
+#include "render/map_geometry.h"
 #include "view/view_layout.h"
 
 namespace gh {

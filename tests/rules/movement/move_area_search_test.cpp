@@ -14,7 +14,7 @@
 #include "board/movement_cost.h"
 #include "board/stacking.h"
 #include "game/selection.h"
-#include "game/session.h"
+#include "session/game_start.h"
 #include "rules/movement/move_areas.h"
 #include "support/board_builder.h"
 #include "support/game_fixture.h"

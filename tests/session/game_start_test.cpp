@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/player_configuration.h"
-#include "game/session.h"
+#include "session/game_start.h"
 #include "state/saved_game.h"
 #include "support/game_fixture.h"
 #include "support/los_fixture.h"

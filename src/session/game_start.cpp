@@ -1,4 +1,4 @@
-#include "game/session.h"
+#include "session/game_start.h"
 
 #include <cstring>
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "game/setup_tree_lines.h"
+#include "session/setup_tree_lines.h"
 #include "support/board_builder.h"
 #include "support/game_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "render/scenario_preview.h"
+#include "view/scenario_preview.h"
 
 #include <algorithm>
 #include <functional>

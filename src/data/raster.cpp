@@ -1,4 +1,4 @@
-#include "board/raster.h"
+#include "data/raster.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/log_filter.h"
+#include "session/log_filter.h"
 
 #include "state/document.h"
 

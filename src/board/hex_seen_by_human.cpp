@@ -1,4 +1,4 @@
-#include "ai/move/hex_seen_by_human.h"
+#include "board/hex_seen_by_human.h"
 
 #include "board/hex_geometry.h"
 #include "board/hex_stack_queries.h"

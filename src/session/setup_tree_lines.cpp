@@ -1,4 +1,4 @@
-#include "game/setup_tree_lines.h"
+#include "session/setup_tree_lines.h"
 
 #include <algorithm>
 #include <cstdio>

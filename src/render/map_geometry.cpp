@@ -1,4 +1,4 @@
-#include "view/map_geometry.h"
+#include "render/map_geometry.h"
 
 namespace gh {
 

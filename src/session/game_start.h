@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "board/raster.h"
+#include "data/raster.h"
 #include "game/player_configuration.h"
 #include "state/codes.h"
 

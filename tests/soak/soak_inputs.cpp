@@ -340,6 +340,71 @@ std::string Right_Click_Enemy(const Game& g, SoakRandom& random, int reach)
 std::string Right_Click_Adjacent_Enemy(const Game& g, SoakRandom& random) { return Right_Click_Enemy(g, random, 1); }
 std::string Right_Click_Enemy_In_Reach(const Game& g, SoakRandom& random) { return Right_Click_Enemy(g, random, 12); }
 
+// --- support weapons that fire alone: light anti-tank weapons, Molotov projectors, anti-tank
+// rifles, flame throwers and light mortars
+
+bool Is_Lone_Firing_Weapon(const CQARVDoc& doc, int sw)
+{
+    return sw >= 0 && sw < SUPPORT_WEAPON_RECORDS &&
+           (Is_AT_Projector(doc, sw) || Is_Molotov_Projector(doc, sw) || Is_ATR(doc, sw) || Is_Flame_Thrower(doc, sw) ||
+            Is_Light_Mortar(doc, sw));
+}
+
+std::vector<int32_t> Support_Weapon_Codes(const Game& g)
+{
+    std::vector<int32_t> codes;
+    for (int32_t code : Choosable_Tree_Codes(g))
+        if (code >= 2000 && code < 2000 + SUPPORT_WEAPON_RECORDS && Is_Lone_Firing_Weapon(g.doc, code - 2000))
+            codes.push_back(code);
+    return codes;
+}
+
+bool Has_Support_Weapon_Line(const Game& g) { return !Setup_Tree_In_Use(g) && !Support_Weapon_Codes(g).empty(); }
+
+// The weapon alone, or with its carrier (which the segment's check may refuse).
+std::string Choose_Support_Weapon(const Game& g, SoakRandom& random)
+{
+    const std::vector<int32_t> codes = Support_Weapon_Codes(g);
+    const int32_t code = codes[size_t(Soak_Pick(random, int(codes.size())))];
+    std::string line = "lines " + std::to_string(code);
+    const uint16_t carrier = g.doc.supportWeapons[code - 2000].owner;
+    if (carrier < UNIT_RECORDS && Soak_Pick(random, 4) == 0) line += " " + std::to_string(carrier);
+    return line;
+}
+
+bool Support_Weapon_Chosen(const Game& g)
+{
+    if (!g.ui.selectionShown) return false;
+    for (int slot = 0; slot < SUPPORT_WEAPON_RECORDS; ++slot)
+        if (g.doc.selSupportWeaponChosen[slot] && Is_Lone_Firing_Weapon(g.doc, g.doc.selSupportWeapons[slot])) return true;
+    return false;
+}
+
+// A right click on a hex of the other side within a light mortar's reach of the selected hex
+// (its own hex now and then), else near it.
+std::string Fire_Support_Weapon(const Game& g, SoakRandom& random)
+{
+    const HexPair f = g.ui.selectedHex;
+    const CQARVDoc& doc = g.doc;
+    std::vector<HexPair> targets;
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+        for (int y = 0; y < MAP_ROWS; ++y) {
+            if (Hex_Distance(f.x, f.y, x, y) > 20) continue;
+            const HexRecord& hex = doc.hexes[x][y];
+            bool other = hex.afv < AFV_RECORDS && doc.afvs[hex.afv].side != doc.phasingSide;
+            for (uint16_t u : hex.units)
+                other = other || (u < UNIT_RECORDS && doc.units[u].side != doc.phasingSide);
+            if (other) targets.push_back({x, y});
+        }
+    if (Soak_Pick(random, 10) == 0) return Hex_Line("rclick", f.x, f.y);
+    if (targets.empty()) {
+        const HexPair h = Hex_Near(g, random, f.x, f.y, 6);
+        return Hex_Line("rclick", h.x, h.y);
+    }
+    const HexPair t = targets[size_t(Soak_Pick(random, int(targets.size())))];
+    return Hex_Line("rclick", t.x, t.y);
+}
+
 } // namespace
 
 int Soak_Pick(SoakRandom& random, int n) { return n <= 1 ? 0 : int(random() % uint32_t(n)); }
@@ -359,6 +424,8 @@ const SoakInput SOAK_INPUTS[] = {
     {"choose a radio alone", 10, Radio_Chosen_Possible, Choose_Radio},
     {"right-click an adjacent enemy hex", 6, Enemy_Next_To_Selection, Right_Click_Adjacent_Enemy},
     {"right-click an enemy hex within 12", 14, Enemy_Near_Selection, Right_Click_Enemy_In_Reach},
+    {"choose a support weapon", 6, Has_Support_Weapon_Line, Choose_Support_Weapon},
+    {"fire the chosen support weapon", 8, Support_Weapon_Chosen, Fire_Support_Weapon},
 };
 const int SOAK_INPUT_COUNT = int(std::size(SOAK_INPUTS));
 

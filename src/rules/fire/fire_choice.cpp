@@ -4,6 +4,7 @@
 #include "game/awaited_rules.h"
 #include "rules/fire/vehicles/vehicle_ammunition.h"
 #include "rules/fire/ordnance/gun_ammunition.h"
+#include "rules/fire/support/support_weapon_tables.h"
 #include "game/game.h"
 #include "state/document.h"
 
@@ -174,6 +175,16 @@ std::vector<ChoiceButton> Mortar_Target_Type_Buttons(Game& g)
     std::vector<ChoiceButton> b{
         {CHOICE_AREA, "AREA", true}, {CHOICE_SMOKE, "SMOKE", false}, {CHOICE_WP, "WP", false}};
     if (!Smoke_WP_Segment(doc.segment)) return b;
+    // A light mortar (it fires alone) offers the special rounds its type carries.
+    for (int slot = 0; slot < SUPPORT_WEAPON_RECORDS; ++slot) {
+        const uint16_t sw = doc.selSupportWeapons[slot];
+        if (!doc.selSupportWeaponChosen[slot] || sw >= SUPPORT_WEAPON_RECORDS) continue;
+        if (const LightMortarRow* mortar = Light_Mortar_Row(doc.supportWeapons[sw].type)) {
+            Enable(b, CHOICE_SMOKE, mortar->smoke);
+            Enable(b, CHOICE_WP, mortar->wp);
+        }
+        break;
+    }
     // With both a gun and a vehicle chosen, the vehicle decides here.
     if (const int n = Chosen_Gun(doc); n != NONE) {
         const SmokeWp sw = Gun_Smoke_WP(doc.ordnance[n]);

@@ -49,6 +49,32 @@ TEST(FireChoice, CaptionsAndIdsOfTheDialogs)
               (std::vector<int>{1051, 1055, 1057, 1059}));
 }
 
+// A chosen light mortar offers the round its type carries: the British 51 mm Smoke, the American
+// 60 mm WP, the 50 mm mortars neither; outside Fire and Defensive Fire only AREA.
+TEST(FireChoice, LightMortarSpecialRounds)
+{
+    struct Case {
+        SupportWeaponType type;
+        Segment segment;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {SW_GB_MTR_51, SEG_FIRE_1, "AREA SMOKE -"},          {SW_GB_MTR_51_AIRBORNE, SEG_DEFENSIVE_FIRE_2, "AREA SMOKE -"},
+        {SW_US_MTR_60_M2, SEG_FIRE_2, "AREA - WP"},          {SW_US_MTR_60_M19, SEG_DEFENSIVE_FIRE_1, "AREA - WP"},
+        {SW_GE_LIGHT_MTR, SEG_FIRE_1, "AREA - -"},           {SW_GB_MTR_51, SEG_ADVANCING_FIRE_1, "AREA - -"},
+    };
+    for (const Case& c : cases) {
+        test::GameFixture f;
+        test::BoardBuilder b{f.doc};
+        UnitRecord& carrier = b.unit(4, 4, NAT_BRITISH, UNIT_HALF_SQUAD);
+        SupportWeaponRecord& w = b.carried_weapon(carrier, c.type);
+        f.doc.selSupportWeapons[0] = uint16_t(w.id);
+        f.doc.selSupportWeaponChosen[0] = 1;
+        f.doc.segment = c.segment;
+        EXPECT_EQ(Enabled(Mortar_Target_Type_Buttons(f.game)), c.expected) << c.type.v;
+    }
+}
+
 TEST(FireChoice, VehicleWeaponByFlagsAndSegment)
 {
     struct Case {

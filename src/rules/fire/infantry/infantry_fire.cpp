@@ -377,8 +377,10 @@ void Run_Infantry_Fire(Game& g, const FireSegmentRow& row, int fx, int fy, int t
     bool computerActs = doc.phasingSide == Get_Computer_Side(doc) && doc.phasingSide != NONE;
     const UnitRecord* firingUnit = Firing_Unit(doc);
     uint16_t order = firingUnit ? firingUnit->aiOrder : uint16_t(NONE);
+    // Only a human firer is asked; the computer's order has chosen its target already.
     auto vehicleChosen = [&] {
-        return !Hex_Has_Unit_Of_Side(doc, tx, ty, target.control) || g.view.Ask_Yes_No(TARGET_AFV_QUESTION);
+        if (!Hex_Has_Unit_Of_Side(doc, tx, ty, target.control)) return true;
+        return !computerActs && g.view.Ask_Yes_No(TARGET_AFV_QUESTION);
     };
     if (!crewAttack) {
         if (row.loneAtrCheck(g)) {

@@ -170,7 +170,7 @@ void Select_Tree_Units(Game& g, const std::vector<int32_t>& selectedCodes)
             for (int i = 0; i < ORDNANCE_RECORDS; ++i)
                 if (doc.selOrdnance[i] == gun && gun < ORDNANCE_RECORDS)
                     doc.selOrdnanceChosen[i] = chosen(doc.ordnance[gun].nationality);
-        } else if (code >= TREE_CODE_AFV_GE && code <= TREE_CODE_AFV_GB + 88) {
+        } else if (code >= TREE_CODE_AFV_GE && code < TREE_CODE_AFV_GB + AFV_RECORDS) {
             const int afv = Afv_Of_Tree_Code(code);
             if (doc.selAfv == NONE || afv != doc.selAfv) continue;
             const AfvRecord& v = doc.afvs[afv];

@@ -138,6 +138,25 @@ TEST(SelectTreeUnits, ChoosesTheSelectedLinesButNeverTheComputersPiecesOrAStunne
     }
 }
 
+TEST(SelectTreeUnits, BritishVehiclesOfTheLastNumbersAreChosenByTheirOwnLines)
+{
+    // The British block of item codes reaches 8099: vehicles 89 to 99 are chosen by them too.
+    for (int afv : {88, 89, 95, 99}) {
+        test::GameFixture f;
+        f.doc.scenario.sideA = NAT_GERMAN;
+        f.doc.scenario.sideB = NAT_BRITISH;
+        f.doc.controllerA = f.doc.controllerB = CTRL_HUMAN;
+        f.doc.afvs[afv].side = NAT_BRITISH;
+        f.doc.selAfv = uint16_t(afv);
+        Select_Tree_Units(f.game, {8000 + afv});
+        EXPECT_EQ(f.doc.selAfvChosen, 1) << afv;
+    }
+    test::GameFixture f;
+    f.doc.selAfv = 99;
+    Select_Tree_Units(f.game, {8100, 9000});
+    EXPECT_EQ(f.doc.selAfvChosen, 0) << "codes past the last vehicle choose nothing";
+}
+
 TEST(SelectTreeUnits, AUnitNumberChoosesEverySlotHoldingIt)
 {
     test::GameFixture f;

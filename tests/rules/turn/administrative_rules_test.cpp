@@ -98,6 +98,35 @@ TEST_F(Admin, NoLeaderWithoutARoomInTheHexAndNoDieIsRolled)
     EXPECT_EQ(leaders, 0);
 }
 
+TEST_F(Admin, NoLeaderWhenTheUnitTableIsFullAndNoDieIsRolled)
+{
+    UnitRecord& s = unit();
+    for (int i = 0; i < UNIT_RECORDS; ++i)
+        if (doc.units[i].id == NONE) doc.units[i].id = uint16_t(i);   // every record taken
+    const uint16_t before = dice.state();
+    Leader_Creation_Roll_Rally(game, s.id, HX, HY);
+    EXPECT_EQ(dice.state(), before);
+    EXPECT_EQ(doc.hex(HX, HY).units[1], uint16_t(NONE));
+}
+
+TEST_F(Admin, FreeRallyPicksAmongMoreThanTwoHundredBrokenSquads)
+{
+    std::vector<UnitRecord*> squads;
+    for (int i = 0; i < 250; ++i) {
+        const int x = i / HEX_UNIT_SLOTS, y = 20;
+        b.hex(x, y).control = NAT_GERMAN;
+        UnitRecord& u = b.unit(x, y, NAT_GERMAN);
+        u.broken = 1;
+        u.rallyMorale = 7;
+        squads.push_back(&u);
+    }
+    doc.rallyPending = 1;
+    roll({{250, 250}, {6, 1}, {6, 2}});   // the last of the 250, DR 3: rallies
+    Free_Squad_Rally(game);
+    EXPECT_EQ(squads.back()->broken, 0);
+    EXPECT_EQ(squads.front()->broken, 1);
+}
+
 TEST_F(Admin, HexRallyUsesTheLowestRankingLeaderEvenWhenBroken)
 {
     UnitRecord& sergeant = unit(UNIT_LEADER);

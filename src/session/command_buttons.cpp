@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "board/exit_hexes.h"
 #include "game/awaited_rules.h"
 #include "rules/turn/weapon_transfer.h"
 #include "game/game.h"
@@ -12,6 +13,7 @@
 #include "rules/movement/vehicle_commands.h"
 #include "session/setup_tree_lines.h"
 #include "rules/turn/segment_sequence.h"
+#include "session/unit_commands.h"
 
 namespace gh {
 namespace {
@@ -73,6 +75,13 @@ bool Gun_Chosen(const Game& g)
         if (g.doc.selOrdnanceChosen[i] && g.doc.selOrdnance[i] != NONE) return true;
     return false;
 }
+// Exit Map shows once the acting side's pieces have entered one of its exit hexes.
+bool Exit_Offered(const Game& g)
+{
+    const Segment s = g.doc.segment;
+    const bool moving = s == SEG_MOVEMENT_1 || s == SEG_MOVEMENT_2 || s == SEG_ADVANCE_1 || s == SEG_ADVANCE_2;
+    return g.ui.gameRunning && moving && Exit_Hex_Entered(g);
+}
 bool Vehicle_Hull_Turn(const Game& g)
 {
     return g.ui.gameRunning && g.doc.selAfvChosen && g.doc.selAfv != NONE && !Gun_Chosen(g);
@@ -92,7 +101,7 @@ const CommandButtonRow COMMAND_BUTTONS[] = {
     {CommandButton::LowCrawl, "LowCrawl", 'L', Rout_Segment, Press_Low_Crawl},
     {CommandButton::Recover, "Recover", 0, Never, nullptr},
     {CommandButton::DemoCharge, "DemoCharge", 'C', Never, nullptr},
-    {CommandButton::ExitMap, "ExitMap", 'P', Never, nullptr},
+    {CommandButton::ExitMap, "ExitMap", 'P', Exit_Offered, OnExitMap},
     {CommandButton::RotateArcA, "RotateArcA", 'A', Vehicle_Hull_Turn, Rotate_Hull_Key_A},
     {CommandButton::RotateArcD, "RotateArcD", 'D', Vehicle_Hull_Turn, Rotate_Hull_Key_D},
     {CommandButton::TurretQ, "TurretQ", 'Q', Always, Rotate_Turret_Key_Q},

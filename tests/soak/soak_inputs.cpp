@@ -405,6 +405,70 @@ std::string Fire_Support_Weapon(const Game& g, SoakRandom& random)
     return Hex_Line("rclick", t.x, t.y);
 }
 
+// --- Movement, Rout and Advance: the player marks the movers, ticks the boxes of the move kind
+// (or low crawl) and right-clicks a hex of the area the overlay shows.
+bool Moving_Segment(const Game& g)
+{
+    const Segment s = g.doc.segment;
+    return s == SEG_MOVEMENT_1 || s == SEG_MOVEMENT_2 || s == SEG_ROUT_1A || s == SEG_ROUT_1B || s == SEG_ROUT_2A ||
+           s == SEG_ROUT_2B || s == SEG_ADVANCE_1 || s == SEG_ADVANCE_2;
+}
+
+std::vector<HexPair> Area_Hexes(const Game& g)
+{
+    std::vector<HexPair> hexes;
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+        for (int y = 0; y < MAP_ROWS; ++y)
+            if (g.doc.work(x, y).legalMove) hexes.push_back({x, y});
+    return hexes;
+}
+
+bool Area_Shown(const Game& g) { return g.ui.gameRunning && Moving_Segment(g) && !Area_Hexes(g).empty(); }
+
+std::string Right_Click_In_Area(const Game& g, SoakRandom& random)
+{
+    const std::vector<HexPair> area = Area_Hexes(g);
+    const HexPair h = area[size_t(Soak_Pick(random, int(area.size())))];
+    return Hex_Line("rclick", h.x, h.y);
+}
+
+// Every piece of the selected hex at once: a stack moves together.
+bool Movers_To_Mark(const Game& g) { return Moving_Segment(g) && !Setup_Tree_In_Use(g) && Has_Tree_Lines(g); }
+
+std::string Mark_All_Movers(const Game& g, SoakRandom&)
+{
+    std::string line = "lines";
+    for (int32_t code : Choosable_Tree_Codes(g)) line += " " + std::to_string(code);
+    return line;
+}
+
+constexpr CommandButton MOVEMENT_BOXES[] = {
+    CommandButton::MoveKindMove, CommandButton::MoveKindRun,  CommandButton::MoveKindAssault,
+    CommandButton::LowCrawl,     CommandButton::StartForward, CommandButton::StartReverse,
+    CommandButton::StopAfv,      CommandButton::BogRemoval,   CommandButton::RotateArcA,
+    CommandButton::RotateArcD,   CommandButton::TurretQ,      CommandButton::TurretE,
+};
+
+std::vector<const CommandButtonRow*> Shown_Movement_Boxes(const Game& g)
+{
+    std::vector<const CommandButtonRow*> rows;
+    if (!Moving_Segment(g)) return rows;
+    for (CommandButton b : MOVEMENT_BOXES) {
+        const CommandButtonRow& row = Command_Button_Row(b);
+        if (row.press && row.shown(g)) rows.push_back(&row);
+    }
+    return rows;
+}
+
+bool Has_Movement_Box(const Game& g) { return !Shown_Movement_Boxes(g).empty(); }
+
+std::string Tick_Movement_Box(const Game& g, SoakRandom& random)
+{
+    const std::vector<const CommandButtonRow*> rows = Shown_Movement_Boxes(g);
+    return std::string("button ") + rows[size_t(Soak_Pick(random, int(rows.size())))]->name;
+}
+
+
 } // namespace
 
 int Soak_Pick(SoakRandom& random, int n) { return n <= 1 ? 0 : int(random() % uint32_t(n)); }
@@ -426,6 +490,9 @@ const SoakInput SOAK_INPUTS[] = {
     {"right-click an enemy hex within 12", 14, Enemy_Near_Selection, Right_Click_Enemy_In_Reach},
     {"choose a support weapon", 6, Has_Support_Weapon_Line, Choose_Support_Weapon},
     {"fire the chosen support weapon", 8, Support_Weapon_Chosen, Fire_Support_Weapon},
+    {"mark every mover of the stack", 15, Movers_To_Mark, Mark_All_Movers},
+    {"tick a movement box", 6, Has_Movement_Box, Tick_Movement_Box},
+    {"right-click in the move area", 40, Area_Shown, Right_Click_In_Area},
 };
 const int SOAK_INPUT_COUNT = int(std::size(SOAK_INPUTS));
 

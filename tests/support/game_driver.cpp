@@ -460,8 +460,14 @@ bool GameDriver::Execute(const std::vector<std::string>& words, int lineNumber)
         return result(Input_Command_Button(*game_, CommandButton::ComputerStep));
     }
     if (command == "save") {
-        if (!need(0)) return false;
+        if (words.size() > 2) return Fail(lineNumber, "'save' takes at most a file name");
         saved_ = Store_Saved_Game(*game_);
+        if (words.size() == 2) {
+            // A copy on disk, to open the game at this point in the window.
+            std::ofstream out(Path_Of(words[1]), std::ios::binary);
+            out.write(reinterpret_cast<const char*>(saved_.data()), std::streamsize(saved_.size()));
+            if (!out) return Fail(lineNumber, "cannot write " + words[1]);
+        }
         return Input_Done(lineNumber, "", int(InputOutcome::Done));
     }
     if (command == "reload") {

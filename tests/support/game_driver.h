@@ -24,7 +24,8 @@
 //   computer                    the computer-step button
 //   answer yes|no|cancel|N      the answer to the next question asked (given before the input
 //                               that asks it; Yes/No questions take yes or no, choices a number)
-//   save                        saves the game into memory (as Ctrl+S: the selection is cleared)
+//   save ["FILE"]               saves the game into memory (as Ctrl+S: the selection is cleared),
+//                               and into FILE (relative to the script) when one is named
 //   reload                      starts the saved game in a fresh game (the dice go on as they are)
 //   digest                      writes the digest of the saved-game bytes now
 //   check                       writes every breach of the game invariants now

@@ -239,6 +239,7 @@ void Advance_Stack(Game& g)
     HexRecord& target = doc.hex(to.x, to.y);
     HexWorkRecord& work = doc.work(to.x, to.y);
     if (!work.legalMove && !work.moveFlag) return;
+    if (!Chosen_Units_Stand_In(doc, from)) return;
 
     // Decide before acting: a target stack without room for every advancing unit refuses.
     {

@@ -75,6 +75,7 @@ void Low_Crawl_Stack(Game& g)
     const HexPair from = g.ui.selectedHex, to = g.ui.targetHex;
     if (!Is_Hex_In_Grid(to.x, to.y) || !Is_Hex_In_Grid(from.x, from.y)) return;
     if (doc.work(to.x, to.y).legalMove == 0) return;
+    if (!Chosen_Units_Stand_In(doc, from)) return;
 
     // Decide before acting: every unit that would crawl needs a slot in the target stack.
     int crawlers = 0;

@@ -22,6 +22,13 @@ UnitRecord* Chosen_Unit(CQARVDoc& doc, int slot)
     return doc.selUnitChosen[slot] ? Slot_Unit(doc, slot) : nullptr;
 }
 
+bool Chosen_Units_Stand_In(CQARVDoc& doc, HexPair from)
+{
+    for (int i = 0; i < SELECTED_UNITS; ++i)
+        if (const UnitRecord* u = Chosen_Unit(doc, i); u && (u->hexX != from.x || u->hexY != from.y)) return false;
+    return true;
+}
+
 AfvRecord* Chosen_Vehicle(CQARVDoc& doc)
 {
     if (!doc.selAfvChosen || doc.selAfv == NONE || doc.selAfv >= AFV_RECORDS) return nullptr;

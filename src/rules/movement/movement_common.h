@@ -23,6 +23,9 @@ UnitRecord* Chosen_Unit(CQARVDoc& doc, int slot);
 UnitRecord* Slot_Unit(CQARVDoc& doc, int slot);
 // The chosen vehicle of the selection, or nullptr.
 AfvRecord* Chosen_Vehicle(CQARVDoc& doc);
+// Every chosen unit stands in hex `from`: the stack a step would take out of that hex. When the
+// selection and the marks of the move area no longer belong together, the step moves nobody.
+bool Chosen_Units_Stand_In(CQARVDoc& doc, HexPair from);
 
 // Takes the unit out of the first slot of the stack that holds it. False when none does.
 bool Take_From_Stack(uint16_t (&stack)[HEX_UNIT_SLOTS], uint16_t unit);

@@ -226,6 +226,7 @@ void Rout_Move_Stack(Game& g)
     const HexPair to = g.ui.targetHex;
     if (!Is_Hex_In_Grid(to.x, to.y) || !Is_Hex_In_Grid(from.x, from.y)) return;
     if (doc.work(to.x, to.y).legalMove == 0) return;
+    if (!Chosen_Units_Stand_In(doc, from)) return;
 
     // Decide before acting: every unit that would rout needs a slot in the target stack.
     int routers = 0;

@@ -161,6 +161,7 @@ void Step_Stack(Game& g, const MoveKindRow& row, bool assault)
 
     if (!Is_Hex_In_Grid(to.x, to.y) || !Is_Hex_In_Grid(from.x, from.y)) return;
     if (doc.work(to.x, to.y).legalMove == 0) return;
+    if (!Chosen_Units_Stand_In(doc, from)) return;
 
     // Decide before acting: a hex without room for every unit that would step refuses the step.
     const bool offRoad = doc.hex(from.x, from.y).road == NONE;

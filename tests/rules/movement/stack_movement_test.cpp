@@ -238,6 +238,28 @@ TEST(StackMovement, AClickOutsideTheAreaOrIntoAFullStackMovesNobody)
     EXPECT_EQ(f.view.messages.size(), 1u) << "outside the area: no message";
 }
 
+// The area marks belong to the stack shown when they were drawn; when the chosen units stand
+// elsewhere (another hex was selected since, and the marks stayed), a click in the old area
+// must not take them out of a hex they are not in nor list them twice.
+TEST(StackMovement, AStepOfUnitsOutsideTheSelectedHexMovesNobody)
+{
+    MovementFixture f;
+    f.squad(FROM.x, FROM.y);
+    UnitRecord& elsewhere = f.squad(10, 40);
+    f.select_all(FROM.x, FROM.y);
+    Mark_Move_Area(f.game, NAT_GERMAN);
+    ASSERT_EQ(f.doc.work(TO.x, TO.y).legalMove, 1);
+    f.select_all(10, 40);
+    f.game.ui.selectedHex = FROM;  // the hex the marks were drawn for
+    f.click(TO.x, TO.y);
+    Move_Stack(f.game);
+    EXPECT_EQ(elsewhere.hexX, 10);
+    EXPECT_EQ(elsewhere.hexY, 40);
+    EXPECT_EQ(elsewhere.moveFactorsLeft, 4.0f);
+    EXPECT_EQ(f.doc.hex(10, 40).units[0], elsewhere.id);
+    for (uint16_t n : f.doc.hex(TO.x, TO.y).units) EXPECT_EQ(n, uint16_t(NONE));
+}
+
 TEST(MovementOptions, RunIsRefusedAfterRunningInThePreviousTurnWithoutALeader)
 {
     MovementFixture f;

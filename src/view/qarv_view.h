@@ -25,6 +25,7 @@
 #include "game/game.h"
 #include "platform/keyboard_state.h"
 #include "render/map_geometry.h"
+#include "session/command_buttons.h"
 #include "view/view_resources.h"
 
 class QPainter;
@@ -136,6 +137,10 @@ public:
     // --- end of game start
 
     // --- form buttons (handlers of the control panel's commands)
+    // Runs the engine's command of the button and shows the panel as the record now stands.
+    void Press_Command(CommandButton button);
+    // Shows and hides the panel's controls and sets the check boxes as the engine's panel says.
+    void Apply_Command_Panel();
     void OnNextSegment();
     void OnComputerSegment();
     void OnAutoSetup();

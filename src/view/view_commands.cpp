@@ -1,50 +1,56 @@
-// The commands of the main form's buttons and of the menu, toolbar and accelerators. Most of
-// them belong to later work (the segment sequence, movement, options, dialogs); they are named
-// here so the window routes every command to its handler, and do nothing until then.
+// The commands of the main form's buttons and of the menu, toolbar and accelerators.
 
 #include "view/qarv_view.h"
 
-#include "rules/artillery/oba_request.h"
 #include "rules/turn/computer_step.h"
-#include "rules/turn/segment_sequence.h"
-#include "session/unit_commands.h"
+#include "session/command_buttons.h"
 #include "view/command_ids.h"
 
 namespace gh {
 
-// --- form buttons
-void CQARVView::OnNextSegment()
+// --- form buttons: each presses its row of the engine's command buttons, then the panel shows
+// the record's state again (the check boxes mirror the movement kind, demolition and low crawl
+// flags).
+void CQARVView::Press_Command(CommandButton button)
 {
-    gh::OnNextSegment(*game_);
+    const CommandButtonRow& row = Command_Button_Row(button);
+    if (!row.press) return;
+    row.press(*game_);
+    Apply_Command_Panel();
     update();
 }
-void CQARVView::OnComputerSegment() { gh::OnComputerSegment(*game_); }
-void CQARVView::OnAutoSetup() { gh::OnAutoSetup(*game_); }
-void CQARVView::OnMoveKindMove() {}
-void CQARVView::OnMoveKindAssault() {}
-void CQARVView::OnMoveKindRun() {}
-void CQARVView::OnLowCrawl() {}
-void CQARVView::OnRecover()
+
+void CQARVView::OnNextSegment() { Press_Command(CommandButton::NextSegment); }
+// The computer's step and the automatic set-up run their commands directly.
+void CQARVView::OnComputerSegment()
 {
-    gh::OnRecover(*game_);
+    gh::OnComputerSegment(*game_);
+    Apply_Command_Panel();
     update();
 }
-void CQARVView::OnDemoChargeBox() {}
-void CQARVView::OnExitMap()
+void CQARVView::OnAutoSetup()
 {
-    gh::OnExitMap(*game_);
+    gh::OnAutoSetup(*game_);
+    Apply_Command_Panel();
     update();
 }
-void CQARVView::OnRotateCA_A() {}
-void CQARVView::OnRotateCA_D() {}
-void CQARVView::OnTurretQ() {}
-void CQARVView::OnTurretE() {}
-void CQARVView::OnBogRemoval() {}
-void CQARVView::OnStartForward() {}
-void CQARVView::OnStartReverse() {}
-void CQARVView::OnStopAFV() {}
-void CQARVView::OnCrewExposedButtonedUp() {}
-void CQARVView::OnCallOBA() { gh::OnCallOBA(*game_); }
+void CQARVView::OnMoveKindMove() { Press_Command(CommandButton::MoveKindMove); }
+void CQARVView::OnMoveKindAssault() { Press_Command(CommandButton::MoveKindAssault); }
+void CQARVView::OnMoveKindRun() { Press_Command(CommandButton::MoveKindRun); }
+void CQARVView::OnLowCrawl() { Press_Command(CommandButton::LowCrawl); }
+void CQARVView::OnRecover() { Press_Command(CommandButton::Recover); }
+void CQARVView::OnDemoChargeBox() { Press_Command(CommandButton::DemoCharge); }
+void CQARVView::OnExitMap() { Press_Command(CommandButton::ExitMap); }
+void CQARVView::OnRotateCA_A() { Press_Command(CommandButton::RotateArcA); }
+void CQARVView::OnRotateCA_D() { Press_Command(CommandButton::RotateArcD); }
+void CQARVView::OnTurretQ() { Press_Command(CommandButton::TurretQ); }
+void CQARVView::OnTurretE() { Press_Command(CommandButton::TurretE); }
+void CQARVView::OnBogRemoval() { Press_Command(CommandButton::BogRemoval); }
+void CQARVView::OnStartForward() { Press_Command(CommandButton::StartForward); }
+void CQARVView::OnStartReverse() { Press_Command(CommandButton::StartReverse); }
+void CQARVView::OnStopAFV() { Press_Command(CommandButton::StopAfv); }
+void CQARVView::OnCrewExposedButtonedUp() { Press_Command(CommandButton::CrewExposed); }
+void CQARVView::OnCallOBA() { Press_Command(CommandButton::CallOba); }
 
 // --- menu commands
 

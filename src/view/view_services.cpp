@@ -17,6 +17,7 @@
 #include "render/hex_contents.h"
 #include "platform/sound_slots.h"
 #include "view/info_windows.h"
+#include "session/command_panel.h"
 #include "view/view_layout.h"
 
 namespace gh {
@@ -69,7 +70,25 @@ void CQARVView::Hide_Unit_Panel()
     unitTreeRoot = nullptr;
 }
 
-void CQARVView::Update_Command_Buttons() {}
+void CQARVView::Update_Command_Buttons()
+{
+    if (!game_->ui.gameRunning) return;
+    gh::Update_Command_Buttons(*game_);
+    Apply_Command_Panel();
+}
+
+void CQARVView::Apply_Command_Panel()
+{
+    if (!game_->ui.gameRunning) return;
+    const CommandPanel panel = Command_Panel(*game_);
+    for (int id : PANEL_CONTROLS)
+        if (QWidget* control = Control(id)) control->setVisible(panel.Shown(id));
+    if (checkMoveKindMove) checkMoveKindMove->SetCheck(doc_.moveKindMove != 0);
+    if (checkMoveKindAssault) checkMoveKindAssault->SetCheck(doc_.moveKindAssault != 0);
+    if (checkMoveKindRun) checkMoveKindRun->SetCheck(doc_.moveKindRun != 0);
+    if (checkDemoCharge) checkDemoCharge->SetCheck(doc_.demoChargeBox != 0);
+    if (checkLowCrawl) checkLowCrawl->SetCheck(doc_.lowCrawlBox != 0);
+}
 
 // The controls a segment passed through hides, in their order: the vehicle and gun buttons, the
 // movement kind boxes, exit and recover, the set-up tree, the log, and the last two buttons.

@@ -7,6 +7,7 @@
 #include "data/support_weapon_names.h"
 #include "data/unit_names.h"
 #include "game/selection.h"
+#include "session/covered_arc_commands.h"
 #include "session/unit_commands.h"
 #include "support/board_builder.h"
 #include "support/dice_script.h"
@@ -130,6 +131,55 @@ TEST_F(Commands, ExitTakesTheUnitAndItsWeaponOffAndCountsThem)
     EXPECT_EQ(lines[0], std::string(Unit_Type_Name(squad.unitType)) + " ID#: 0 Has Exited Map from HEX: [ 5, 5 ]");
     EXPECT_EQ(lines[1], std::string(Support_Weapon_Name(mg.type)) + " ID#: 0 Has Exited Map from HEX: [ 5, 5 ]");
     EXPECT_EQ(lines[2], "");
+}
+
+TEST_F(Commands, AGunPlacedThisSegmentTurnsFreeAnEarlierOnePays)
+{
+    UnitRecord& crew = board.crew(5, 5, NAT_GERMAN);
+    OrdnanceRecord& gun = board.manned_gun(crew, 1000);
+    gun.facing = 5;
+    gun.setupSegment = doc.segment;
+    gun.setupTurn = int16_t(doc.turn);
+    Choose(5, 5, {3000 + gun.id});
+    OnRotateCA_A(f.game);
+    EXPECT_EQ(gun.facing, 0);
+    EXPECT_EQ(gun.caChangeDrm, 0);
+    EXPECT_EQ(gun.caChanged, 0);
+
+    gun.setupSegment = SEG_SETUP_A;
+    gun.setupTurn = 0;
+    doc.turn = 2;
+    doc.hex(5, 5).terrain = TER_WOODS;
+    OnRotateCA_D(f.game);
+    EXPECT_EQ(gun.facing, 5);
+    EXPECT_EQ(gun.caChangeCount, 1);
+    EXPECT_EQ(gun.caChangeDrm, 2) << "doubled in woods";
+    EXPECT_EQ(gun.caChanged, 1);
+    OnRotateCA_D(f.game);
+    EXPECT_EQ(gun.caChangeCount, 2);
+    EXPECT_EQ(gun.caChangeDrm, 4);
+    EXPECT_EQ(f.view.log_lines().back().find("ID#: 0  has changed CA  in HEX [ 5, 5 ]") != std::string::npos, true)
+        << f.view.log_lines().back();
+}
+
+TEST_F(Commands, CoveredArcRefusals)
+{
+    UnitRecord& crew = board.crew(5, 5, NAT_GERMAN);
+    OrdnanceRecord& gun = board.manned_gun(crew, 1000);
+    Choose(5, 5, {3000 + gun.id});
+    gun.moved = 1;
+    OnRotateCA_A(f.game);
+    EXPECT_EQ(f.view.messages.back(), "ORDNANCE that moved can't change its CA");
+    gun.moved = 0;
+    crew.fired = 1;
+    OnRotateCA_A(f.game);
+    EXPECT_EQ(f.view.messages.back(), "ORDNANCE attached to CREW UNIT that already fired its inherent FP cannot change CA");
+    crew.fired = 0;
+    doc.segment = SEG_MOVEMENT_1;
+    OnRotateCA_A(f.game);
+    EXPECT_EQ(f.view.messages.back(), "Only enemy ORDNANCE Weapon, engaged in Defensive First Fire; can change its CA");
+    OnRotateCA_D(f.game);
+    EXPECT_EQ(f.view.messages.back(), "Only the opposite side ORDNANCE can rotate its CA");
 }
 
 } // namespace

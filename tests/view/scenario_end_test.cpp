@@ -123,6 +123,59 @@ TEST(OrderOfBattlePanel, CtrlBSpreadsItOverTheMapAndTakesItAwayAgain)
     EXPECT_EQ(v.oobTree->topLevelItemCount(), 0);
 }
 
+TEST(CommandPanelView, EachSegmentShowsItsControls)
+{
+    PlayedGame f;
+    test::ModalScript script(Start_Two_Humans);
+    f.view->Start_Session();
+    CQARVView& v = *f.view;
+    auto shown = [&v](QWidget* w) { return w->isVisibleTo(&v); };
+    ASSERT_EQ(f.doc->segment, SEG_SETUP_A);
+    EXPECT_TRUE(shown(v.setupTree));
+    EXPECT_TRUE(shown(v.buttonRemoveUnit));
+    EXPECT_TRUE(shown(v.buttonAutoSetup)) << "a person may let the computer place the pieces";
+    EXPECT_FALSE(shown(v.logEdit));
+    EXPECT_TRUE(shown(v.buttonNextSegment));
+
+    int presses = 0;
+    while (f.doc->segment != SEG_FIRE_1 && presses++ < 20) Press_Space(v);
+    ASSERT_EQ(f.doc->segment, SEG_FIRE_1);
+    EXPECT_FALSE(shown(v.setupTree));
+    EXPECT_FALSE(shown(v.buttonRemoveUnit));
+    EXPECT_TRUE(shown(v.logEdit));
+    EXPECT_FALSE(shown(v.checkMoveKindMove));
+    EXPECT_EQ(v.Key_Routine(Qt::Key_M), nullptr) << "the key of a hidden box does nothing";
+
+    while (f.doc->segment != SEG_MOVEMENT_1 && presses++ < 40) Press_Space(v);
+    ASSERT_EQ(f.doc->segment, SEG_MOVEMENT_1);
+    // A unit of the acting side stands in hex (10, 10), which its side holds: selecting it brings
+    // up the movement kinds.
+    UnitRecord* mover = nullptr;
+    for (UnitRecord& u : f.doc->units)
+        if (u.id != NONE && u.side == f.doc->phasingSide && !u.onMap && u.unitClass == UNIT_SQUAD) {
+            mover = &u;
+            break;
+        }
+    ASSERT_NE(mover, nullptr);
+    HexRecord& hex = f.doc->hex(10, 10);
+    hex.units[0] = mover->id;
+    hex.control = f.doc->phasingSide;
+    mover->onMap = 1;
+    mover->hexX = 10;
+    mover->hexY = 10;
+    v.game().ui.targetHex = {10, 10};
+    Map_Left_Click(v.game(), false);
+    ASSERT_TRUE(v.game().ui.selectionShown);
+    EXPECT_TRUE(shown(v.checkMoveKindMove));
+    EXPECT_TRUE(shown(v.checkMoveKindRun));
+    EXPECT_EQ(v.checkMoveKindMove->GetCheck(), 1);
+    EXPECT_STREQ(v.Key_Routine(Qt::Key_T), "OnMoveKindRun");
+    v.OnMoveKindRun();
+    EXPECT_EQ(f.doc->moveKindRun, 1);
+    EXPECT_EQ(v.checkMoveKindRun->GetCheck(), 1);
+    EXPECT_EQ(v.checkMoveKindMove->GetCheck(), 0) << "the boxes act as one choice";
+}
+
 TEST(HitAnimation, AFrameIsDrawnOverTheTargetWithTheFireLine)
 {
     PlayedGame f;

@@ -1,0 +1,271 @@
+#include "session/command_panel.h"
+
+#include "board/exit_hexes.h"
+#include "board/hex_piece_state.h"
+#include "board/hex_stack_queries.h"
+#include "board/view_hex_predicates.h"
+#include "board/weapon_classes.h"
+#include "game/game.h"
+#include "game/selection.h"
+#include "rules/movement/movement_options.h"
+#include "state/side_lookups.h"
+
+namespace gh {
+namespace {
+
+int Bit_Of(int controlId)
+{
+    int bit = 0;
+    for (int id : PANEL_CONTROLS) {
+        if (id == controlId) return bit;
+        ++bit;
+    }
+    return -1;
+}
+
+bool Is(Segment s, Segment a, Segment b) { return s == a || s == b; }
+bool Placement(Segment s) { return Is(s, SEG_SETUP_A, SEG_SETUP_B) || Is(s, SEG_REINFORCEMENTS_1, SEG_REINFORCEMENTS_2); }
+bool Administrative(Segment s) { return Is(s, SEG_ADMIN_1A, SEG_ADMIN_1B) || Is(s, SEG_ADMIN_2A, SEG_ADMIN_2B); }
+bool Fire(Segment s)
+{
+    return Is(s, SEG_FIRE_1, SEG_FIRE_2) || Is(s, SEG_DEFENSIVE_FIRE_1, SEG_DEFENSIVE_FIRE_2) ||
+           Is(s, SEG_ADVANCING_FIRE_1, SEG_ADVANCING_FIRE_2);
+}
+bool Movement(Segment s) { return Is(s, SEG_MOVEMENT_1, SEG_MOVEMENT_2); }
+bool Rout(Segment s) { return Is(s, SEG_ROUT_1A, SEG_ROUT_1B) || Is(s, SEG_ROUT_2A, SEG_ROUT_2B); }
+bool Advance(Segment s) { return Is(s, SEG_ADVANCE_1, SEG_ADVANCE_2); }
+
+bool Computer_Acting(const CQARVDoc& doc)
+{
+    return Is_Side_A_Computer_Phasing(doc) != 0 || Is_Side_B_Computer_Phasing(doc) != 0;
+}
+
+bool Selected_On_Map(const Game& g)
+{
+    const HexPair h = g.ui.selectedHex;
+    return h.x >= 0 && h.x < MAP_COLUMNS && h.y >= 0 && h.y < MAP_ROWS;
+}
+
+bool Own_Hex(const Game& g)
+{
+    return Selected_On_Map(g) && g.doc.hex(g.ui.selectedHex.x, g.ui.selectedHex.y).control == g.doc.phasingSide;
+}
+
+// A chosen radio of the acting side in the selection: it may call its artillery.
+bool Radio_Chosen(const CQARVDoc& doc)
+{
+    for (int i = 0; i < SUPPORT_WEAPON_RECORDS; ++i) {
+        const uint16_t sw = doc.selSupportWeapons[i];
+        if (sw != NONE && doc.selSupportWeaponChosen[i] && Is_Radio(doc, sw) &&
+            doc.supportWeapons[sw].nationality == doc.phasingSide)
+            return true;
+    }
+    return false;
+}
+
+// The controls that act on the selection; every other managed control stays as it is decided.
+constexpr int SELECTION_CONTROLS[] = {
+    panel::ROTATE_CA_A,   panel::ROTATE_CA_D,  panel::TURRET_Q,      panel::TURRET_E,
+    panel::BOG_REMOVAL,   panel::START_FORWARD, panel::START_REVERSE, panel::STOP_AFV,
+    panel::CREW_EXPOSED,  panel::MOVE_KIND_MOVE, panel::MOVE_KIND_ASSAULT, panel::MOVE_KIND_RUN,
+    panel::LOW_CRAWL,     panel::DEMO_CHARGE,  panel::EXIT_MAP,      panel::RECOVER,
+};
+
+} // namespace
+
+int Command_Button_Control(CommandButton button)
+{
+    using namespace panel;
+    switch (button) {
+    case CommandButton::NextSegment: return NEXT_SEGMENT;
+    case CommandButton::ComputerStep: return COMPUTER_STEP;
+    case CommandButton::AutoSetup: return AUTO_SETUP;
+    case CommandButton::RemoveUnit: return REMOVE_UNIT;
+    case CommandButton::MoveKindMove: return MOVE_KIND_MOVE;
+    case CommandButton::MoveKindRun: return MOVE_KIND_RUN;
+    case CommandButton::MoveKindAssault: return MOVE_KIND_ASSAULT;
+    case CommandButton::LowCrawl: return LOW_CRAWL;
+    case CommandButton::Recover: return RECOVER;
+    case CommandButton::DemoCharge: return DEMO_CHARGE;
+    case CommandButton::ExitMap: return EXIT_MAP;
+    case CommandButton::RotateArcA: return ROTATE_CA_A;
+    case CommandButton::RotateArcD: return ROTATE_CA_D;
+    case CommandButton::TurretQ: return TURRET_Q;
+    case CommandButton::TurretE: return TURRET_E;
+    case CommandButton::BogRemoval: return BOG_REMOVAL;
+    case CommandButton::StartForward: return START_FORWARD;
+    case CommandButton::StartReverse: return START_REVERSE;
+    case CommandButton::StopAfv: return STOP_AFV;
+    case CommandButton::CrewExposed: return CREW_EXPOSED;
+    case CommandButton::CallOba: return RADIO_OBA;
+    case CommandButton::TransferWeapons: return 0;
+    }
+    return 0;
+}
+
+bool CommandPanel::Shown(int controlId) const
+{
+    const int bit = Bit_Of(controlId);
+    return bit >= 0 && (shownBits >> bit & 1u) != 0;
+}
+
+void CommandPanel::Set(int controlId, bool shown)
+{
+    const int bit = Bit_Of(controlId);
+    if (bit < 0) return;
+    if (shown) shownBits |= 1u << bit;
+    else shownBits &= ~(1u << bit);
+}
+
+CommandPanel Command_Panel(const Game& g)
+{
+    using namespace panel;
+    CommandPanel p;
+    if (!g.ui.gameRunning) return p;
+    const CQARVDoc& doc = g.doc;
+    const Segment seg = doc.segment;
+    const bool computer = Computer_Acting(doc);
+
+    p.Set(COMPUTER_STEP, doc.computerToAct != 0);
+    p.Set(NEXT_SEGMENT, doc.computerToAct == 0);
+
+    const int x = g.ui.selectedHex.x, y = g.ui.selectedHex.y;
+    if (!Own_Hex(g)) {
+        if (Placement(seg)) {
+            // The set-up tree takes the log's place while a person places pieces.
+            const Controller acting = doc.phasingSide == doc.scenario.sideA ? doc.controllerA : doc.controllerB;
+            const bool person = acting != CTRL_COMPUTER;
+            p.Set(SETUP_TREE, person);
+            p.Set(REMOVE_UNIT, person);
+            p.Set(AUTO_SETUP, person);
+            return p;
+        }
+        if (Movement(seg) && Selected_On_Map(g) && g.ui.selectionShown && doc.hex(x, y).moveMark) {
+            // A hex a moving stack entered: the defender turns guns and turrets against it.
+            const bool gunOrVehicle = computer ? Hex_Has_Human_Unit_With_Gun(doc, x, y) || Hex_Has_Human_AFV(doc, x, y)
+                                               : Hex_Has_Unit_With_Manned_Gun(doc, x, y) || Hex_Has_AFV(doc, x, y);
+            const bool turret = computer ? Hex_Has_Human_AFV_With_Turret(doc, x, y) : Hex_AFV_Has_Turret_Facing(doc, x, y);
+            p.Set(ROTATE_CA_A, gunOrVehicle);
+            p.Set(ROTATE_CA_D, gunOrVehicle);
+            p.Set(TURRET_Q, turret);
+            p.Set(TURRET_E, turret);
+        }
+        p.Set(LOG, true);
+        return p;
+    }
+
+    const bool gunOrVehicle = Hex_Has_Unit_With_Manned_Gun(doc, x, y) || Hex_Has_AFV(doc, x, y);
+    const bool turret = Hex_AFV_Has_Turret_Facing(doc, x, y);
+    const bool humanGunOrVehicle = Hex_Has_Human_Unit_With_Gun(doc, x, y) || Hex_Has_Human_AFV(doc, x, y);
+    const bool humanTurret = Hex_Has_Human_AFV_With_Turret(doc, x, y);
+    auto arcs = [&p](bool gunOrVehicle, bool turret) {
+        p.Set(ROTATE_CA_A, gunOrVehicle);
+        p.Set(ROTATE_CA_D, gunOrVehicle);
+        p.Set(TURRET_Q, turret);
+        p.Set(TURRET_E, turret);
+    };
+
+    if (Placement(seg)) {
+        if (!computer) {
+            arcs(gunOrVehicle, turret);
+            p.Set(SETUP_TREE, true);
+            p.Set(REMOVE_UNIT, true);
+            p.Set(AUTO_SETUP, true);
+            p.Set(CREW_EXPOSED, Hex_Has_AFV(doc, x, y));
+        }
+    } else if (Fire(seg)) {
+        if (!computer) {
+            arcs(gunOrVehicle, turret);
+            // Not one of the panel's own: a chosen radio may call its artillery in a fire segment.
+            p.Set(RADIO_OBA, Radio_Chosen(doc));
+        }
+        p.Set(LOG, true);
+    } else if (Movement(seg)) {
+        if (computer) {
+            arcs(humanGunOrVehicle, humanTurret);
+        } else {
+            if (Hex_Has_Unit_Of_Side(doc, x, y, doc.phasingSide)) {
+                p.Set(MOVE_KIND_MOVE, true);
+                p.Set(MOVE_KIND_ASSAULT, true);
+                p.Set(MOVE_KIND_RUN, true);
+                p.Set(DEMO_CHARGE, Hex_Has_Unit_With_Demo_Charge(doc, x, y));
+                p.Set(RECOVER, Count_Free_SW_In_Hex(doc, x, y) >= 1);
+            }
+            p.Set(EXIT_MAP, Exit_Hex_Entered(g));
+            arcs(gunOrVehicle, turret);
+            const bool bogged = Hex_AFV_Bogged(doc, x, y);
+            p.Set(BOG_REMOVAL, bogged);
+            const uint16_t afv = doc.hex(x, y).afv;
+            if (afv != NONE && afv < AFV_RECORDS) {
+                p.Set(CREW_EXPOSED, true);
+                if (!bogged) {
+                    const AfvRecord& a = doc.afvs[afv];
+                    const bool started = a.startedForward || a.startedReverse;
+                    p.Set(STOP_AFV, started);
+                    p.Set(START_FORWARD, !started && a.stopped);
+                    p.Set(START_REVERSE, !started && a.stopped);
+                }
+            }
+        }
+        p.Set(LOG, true);
+    } else if (Rout(seg)) {
+        if (!computer) p.Set(LOW_CRAWL, Hex_Has_Unrouted_Broken_Unit_Of_Side(doc, x, y, doc.phasingSide));
+        p.Set(LOG, true);
+    } else if (Advance(seg)) {
+        if (!computer) {
+            p.Set(EXIT_MAP, Exit_Hex_Entered(g));
+            p.Set(CREW_EXPOSED, Hex_Has_AFV(doc, x, y));
+        }
+        p.Set(LOG, true);
+    } else {
+        // Administrative and Close Combat segments: the log alone.
+        p.Set(LOG, true);
+    }
+    // A deselection takes away every control that acts on a selection.
+    if (!g.ui.selectionShown)
+        for (int id : SELECTION_CONTROLS) p.Set(id, false);
+    return p;
+}
+
+void Update_Command_Buttons(Game& g)
+{
+    if (!g.ui.gameRunning) return;
+    CQARVDoc& doc = g.doc;
+    const Segment seg = doc.segment;
+    if (!Own_Hex(g)) {
+        if (!Placement(seg)) {
+            doc.moveKindMove = 1;
+            doc.moveKindAssault = 0;
+            doc.moveKindRun = 0;
+            doc.demoChargeBox = 0;
+        }
+        return;
+    }
+    const int x = g.ui.selectedHex.x, y = g.ui.selectedHex.y;
+    if (Movement(seg) && !Computer_Acting(doc) && g.ui.selectionShown &&
+        Hex_Has_Unit_Of_Side(doc, x, y, doc.phasingSide) && Hex_Runners_Outnumber_Others(doc, x, y, doc.phasingSide))
+        Choose_Move_Kind(g, MoveKindChoice::Run);
+}
+
+void OnDemoChargeBox(Game& g, bool checked)
+{
+    CQARVDoc& doc = g.doc;
+    doc.moveKindMove = 0;
+    doc.moveKindAssault = 0;
+    doc.moveKindRun = 0;
+    doc.demoChargeBox = checked ? 1 : 0;
+    doc.areaDisplay = 0;
+    const HexPair at = g.ui.selectedHex;
+    if (at.x >= 0 && at.x < MAP_COLUMNS && at.y >= 0 && at.y < MAP_ROWS) {
+        Select_Hex(g, at.x, at.y);
+        g.view.Display_Hex_Units();
+    }
+    if (!checked) {
+        for (HexWorkRecord& work : doc.hexWork) work.adjacentMark = 0;
+        g.view.Draw_Map();
+    }
+    Evaluate_Movement_Options(g);
+    g.view.Draw_Map();
+}
+
+} // namespace gh

@@ -57,6 +57,8 @@ bool CQARVApp::InitInstance()
     for (const QString& argument : options_.arguments) {
         if (!argument.endsWith(".sav", Qt::CaseInsensitive)) continue;
         if (!Open_Saved_Game_File(frame_->View()->game(), argument.toStdString())) return false;
+        // Opened, it is also played: the game start that follows the splash starts it.
+        frame_->View()->Set_Command_Line_Game(argument);
         break;
     }
 

@@ -191,7 +191,7 @@ ClickStep Fire_Rows(Game& g, HexPair s, HexPair t, Copy copy, const ClickAnswers
 ClickStep Movement_Rows(Game& g)
 {
     const CQARVDoc& doc = g.doc;
-    const ClickAfter after = ClickAfter::ReselectTarget;
+    const ClickAfter after = ClickAfter::ReselectMovers;
     if (doc.afvChosen) return Run(R::Move_Selected_AFV, after);
     const bool box = doc.demoChargeBox != 0;
     const bool portage = Selection_Portage_Uniform(g) != 0;
@@ -220,7 +220,7 @@ ClickStep Rout_Rows(const CQARVDoc& doc, bool firstStep, const ClickAnswers& a)
     const bool refused = firstStep && doc.moveRefused;
     if (!doc.interdiction) {
         if (refused) return Done(ClickAfter::Nothing);
-        return Run(doc.lowCrawlBox ? R::Low_Crawl_Stack : R::Rout_Move_Stack, ClickAfter::ReselectTarget);
+        return Run(doc.lowCrawlBox ? R::Low_Crawl_Stack : R::Rout_Move_Stack, ClickAfter::ReselectMovers);
     }
     const ClickAfter after = ClickAfter::RebuildTree;
     if (!firstStep || !doc.afvFires) return Run(R::Interdict_Infantry, after);
@@ -233,9 +233,13 @@ ClickStep Rout_Rows(const CQARVDoc& doc, bool firstStep, const ClickAnswers& a)
 
 bool Is(Segment s, Segment a, Segment b) { return s == a || s == b; }
 
-void Finish(Game& g, ClickAfter after, HexPair target)
+void Finish(Game& g, ClickAfter after)
 {
-    if (after == ClickAfter::ReselectTarget) Reselect_Hex_Keep_Chosen(g, target.x, target.y);
+    // A step moves the selection with the movers (the routine leaves selectedHex on the hex
+    // entered); a click outside the area, a failed gun move or a refused step moves nobody, and
+    // the chosen pieces stay listed and chosen where they are.
+    const HexPair movers = g.ui.selectedHex;
+    if (after == ClickAfter::ReselectMovers) Reselect_Hex_Keep_Chosen(g, movers.x, movers.y);
     if (after != ClickAfter::Nothing) g.view.Display_Hex_Units();
 }
 
@@ -289,7 +293,7 @@ ClickStep Choose_Click_Step(Game& g, HexPair selected, HexPair target, ClickPass
         return Fire_Rows(g, selected, target, ADVANCING_FIRE, answers);
     if (Is(seg, SEG_ROUT_1A, SEG_ROUT_2A)) return Rout_Rows(doc, true, answers);
     if (Is(seg, SEG_ROUT_1B, SEG_ROUT_2B)) return Rout_Rows(doc, false, answers);
-    if (Is(seg, SEG_ADVANCE_1, SEG_ADVANCE_2)) return Run(R::Advance_Stack, ClickAfter::ReselectTarget);
+    if (Is(seg, SEG_ADVANCE_1, SEG_ADVANCE_2)) return Run(R::Advance_Stack, ClickAfter::ReselectMovers);
     return Done(ClickAfter::Nothing);
 }
 
@@ -311,9 +315,9 @@ void Run_Click_Pass(Game& g, ClickPass pass)
         case ClickStepKind::Refuse: g.view.Message_Box(step.message); return;
         case ClickStepKind::Run:
             Run_Click_Routine(g, step.routine, step.button, s.x, s.y, t.x, t.y);
-            Finish(g, step.after, t);
+            Finish(g, step.after);
             return;
-        case ClickStepKind::Done: Finish(g, step.after, t); return;
+        case ClickStepKind::Done: Finish(g, step.after); return;
         }
     }
 }

@@ -53,7 +53,9 @@ struct ClickAnswers {
 enum class ClickAfter {
     Nothing,
     RebuildTree,              // Display_Hex_Units
-    ReselectTarget,           // Reselect_Hex_Keep_Chosen on the target hex, then Display_Hex_Units
+    ReselectMovers,           // Reselect_Hex_Keep_Chosen on the hex the movers stand in after the
+                              // routine (the target hex after a step, the old hex when nobody
+                              // moved), then Display_Hex_Units
 };
 
 enum class ClickStepKind {

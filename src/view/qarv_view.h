@@ -69,6 +69,9 @@ public:
     // shown). Until the game start is built it only counts its runs.
     void Start_Session();
     int Session_Starts() const { return sessionStarts_; }
+    // A saved game named on the command line: the game start plays it (as the scenario manager's
+    // Saved Game would) instead of showing the scenario manager.
+    void Set_Command_Line_Game(const QString& path) { commandLineGame_ = path; }
     // A resource failed to load and the main window was asked to close.
     bool Close_Requested() const { return closeRequested_; }
 
@@ -132,7 +135,10 @@ public:
     const Raster* Session_Sheet();
     void Start_Scenario_Session(const QString& path);
     void Start_Saved_Session();
+    // Starts the saved game at path; false (and no game running) when it cannot be started.
+    bool Start_Saved_Game_File(const QString& path);
     QString documentTitle_;
+    QString commandLineGame_;
     Raster sessionSheet_;
     // --- end of game start
 

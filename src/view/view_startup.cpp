@@ -3,6 +3,8 @@
 
 #include "view/qarv_view.h"
 
+#include <utility>
+
 #include <QFileDialog>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -198,6 +200,13 @@ void CQARVView::Select_Moving_Stack_Hex() { gh::Select_Moving_Stack_Hex(*game_);
 void CQARVView::Start_Session()
 {
     ++sessionStarts_;
+    if (!commandLineGame_.isEmpty()) {
+        const QString path = std::exchange(commandLineGame_, QString());
+        if (Start_Saved_Game_File(path)) {
+            Return_Focus();
+            return;
+        }
+    }
     XScenarioManager manager(programDir, backgroundTile_, mapCursor_);
     switch (manager.DoModal()) {
     case XScenarioManager::IDC_START_SCENARIO:
@@ -237,13 +246,21 @@ void CQARVView::Start_Saved_Session()
     if (!sheet) return;
     // A file that cannot be opened was reported by the reader; the game it would have replaced
     // is gone already, so the player chooses again rather than facing an empty board.
+    if (!Start_Saved_Game_File(path)) Start_Session();
+}
+
+bool CQARVView::Start_Saved_Game_File(const QString& path)
+{
+    const Raster* sheet = Session_Sheet();
+    if (!sheet) return false;
     const SessionStart start = Start_Saved_Game(*game_, path.toStdString(), *sheet);
     if (start == SessionStart::StartAgain || start == SessionStart::NoGame) {
         game_->ui.gameRunning = false;
         Draw_View_Background();
         Draw_Map();
-        Start_Session();
+        return false;
     }
+    return true;
 }
 
 const Raster* CQARVView::Session_Sheet()

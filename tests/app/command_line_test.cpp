@@ -1,11 +1,15 @@
-// A saved game named on the command line is opened at start-up; one that cannot be opened ends
-// the start-up after its message.
+// A saved game named on the command line is opened at start-up and played once the splash has
+// gone, in place of the scenario manager; one that cannot be opened ends the start-up after its
+// message.
 
+#include <QCoreApplication>
+#include <QDialog>
 #include <gtest/gtest.h>
 
 #include "app/message_recorder.h"
 #include "app/qarv_app.h"
 #include "app/runtime_folder.h"
+#include "dialogs/modal_script.h"
 #include "state/saved_game.h"
 #include "state/saved_game_samples.h"
 #include "support/game_fixture.h"
@@ -30,6 +34,31 @@ TEST(CommandLine, OpensTheSavedGameItNames)
     EXPECT_EQ(app.Document().turn, 3);
     EXPECT_EQ(app.Document().phasingSide, NAT_GERMAN);
     EXPECT_EQ(app.Document().units[0].hexX, 4);
+}
+
+TEST(CommandLine, TheGameStartPlaysTheSavedGameInPlaceOfTheScenarioManager)
+{
+    test::RuntimeFolder folder(test::Windowed(1280, 1024));
+    folder.Remove("Graphics/ui/bitmap_318.png");  // no splash: the game start comes with the loop
+    const QString path = folder.Path() + "/Save/Battle.sav";
+    test::GameFixture saved;
+    test::Put_Sample_Game(saved.doc);
+    ASSERT_TRUE(Save_Game_File(saved.game, path.toStdString()));
+
+    test::MessageRecorder boxes;
+    test::ModalScript modals([](QDialog&) { return int(QDialog::Rejected); });
+    CQARVApp app({folder.Path(), QSize(1920, 1080), {path}});
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_FALSE(app.View()->game().ui.gameRunning);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+
+    EXPECT_EQ(app.View()->Session_Starts(), 1);
+    EXPECT_EQ(modals.runs, std::vector<std::string>{}) << "no scenario manager";
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+    EXPECT_TRUE(app.View()->game().ui.gameRunning);
+    EXPECT_EQ(app.Document().turn, 3);
+    EXPECT_EQ(app.Document().units[0].hexX, 4);
+    EXPECT_EQ(app.Document().savePath, path.toStdString()) << "Ctrl+S saves to the same file";
 }
 
 TEST(CommandLine, SavedGameThatCannotBeOpenedEndsTheStartUp)

@@ -1,5 +1,6 @@
 #include "rules/morale/unit_replacement.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -122,6 +123,16 @@ float Profile_Move_Factors(int type)
 
 float Less_One(float left) { return left > 0.0f ? left - 1.0f : left; }
 
+// A replaced unit keeps the movement it has spent this segment: a squad reduced, replaced or
+// hardened in the middle of its move goes on with what it had left, not with a fresh allowance.
+// (Before it moves its factors left equal its maximum, so it starts with the new maximum.)
+void Set_Own_Factors_Keeping_Spent(UnitRecord& u, float newMax)
+{
+    const float spent = std::max(0.0f, u.moveFactorsMax - u.moveFactorsLeft);
+    u.moveFactorsMax = newMax;
+    u.moveFactorsLeft = std::max(0.0f, newMax - spent);
+}
+
 int Step_Type(const auto& table, int type)
 {
     for (const TypeStep& step : table)
@@ -190,7 +201,7 @@ void Casualty_Reduce_Unit(Game& g, int unit)
         int half = type + (type <= 6 ? 7 : 5);
         u.unitClass = UNIT_HALF_SQUAD;
         Write_Profile(u, half);
-        u.moveFactorsMax = u.moveFactorsLeft = Profile_Move_Factors(half);
+        Set_Own_Factors_Keeping_Spent(u, Profile_Move_Factors(half));
         u.assaultFire = 0;
         u.leadershipDrm = NONE;
         if (u.side == doc.scenario.sideA)
@@ -278,7 +289,7 @@ void Experience_Check(Game& g, int unit, int finalRoll)
     Write_Profile(u, newType);
     float factors = Profile_Move_Factors(newType);
     if (Leader_Type_Rating(newType) || factors == 4.0f) {
-        u.moveFactorsMax = u.moveFactorsLeft = factors;
+        Set_Own_Factors_Keeping_Spent(u, factors);
     } else {
         const OtherPairs& pairs = Is_Green_Type(newType) ? kGreenPairs : kConscriptPairs;
         u.moveFactorsMax = 3.0f;
@@ -320,7 +331,7 @@ int Battle_Harden(Game& g, int unit)
 
     Write_Profile(u, newType);
     if (Leader_Type_Rating(newType)) {
-        u.moveFactorsMax = u.moveFactorsLeft = LEADER_MOVE_FACTORS;
+        Set_Own_Factors_Keeping_Spent(u, LEADER_MOVE_FACTORS);
     } else if (Is_Conscript_Type(oldType)) {
         u.moveFactorsMax = 4.0f;
         u.moveFactorsLeft += 1.0f;
@@ -336,7 +347,7 @@ int Battle_Harden(Game& g, int unit)
         u.runMax = kFourFactorPairs.run;
         u.runLeft += 1.0f;
     } else if (u.moveFactorsMax == 4.0f) {
-        u.moveFactorsMax = u.moveFactorsLeft = 4.0f;
+        Set_Own_Factors_Keeping_Spent(u, 4.0f);
     }
 
     g.view.Log_Write("");

@@ -34,11 +34,10 @@ void Play_Vehicle_Move_Sound(Game& g, const AfvRecord& v)
     static constexpr const char* WHEELS[] = {"CAR and HT1", "CAR and HT2", "CAR and HT3"};
     const int die = Roll_Die(g, 6);  // rolled whether or not sounds are heard
     if (!g.ui.optSoundFx) return;
+    // One play per step: a second request of the same sound at once would start a second copy
+    // over the first and double it.
     if (v.kindCode == KIND_CAR_AND_HALFTRACK_SOUNDS) {
-        if (die <= 3) {
-            g.view.Play_Sound(WHEELS[die - 1]);
-            g.view.Play_Sound(WHEELS[die - 1]);
-        }
+        if (die <= 3) g.view.Play_Sound(WHEELS[die - 1]);
         return;
     }
     g.view.Play_Sound(TRACKS[die - 1]);

@@ -213,6 +213,41 @@ TEST_F(Replacement, HardenedConscriptGainsAMovementFactorInEachPair)
     EXPECT_FALSE(view.log[1].coloured);
 }
 
+// A unit shot at in the middle of its move (Defensive First Fire, residual fire) and replaced
+// goes on with the factors it had left: the replacement does not hand it a fresh allowance.
+TEST(ReplacementMidMove, KeepsTheMovementFactorsAlreadySpent)
+{
+    struct Case {
+        const char* what;
+        int type;
+        float left;
+        void (*replace)(Game&, int);
+        int newType;
+        float max, leftAfter;
+    };
+    const Case cases[] = {
+        {"squad reduced after spending 3 of 4", 4, 1.0f, Casualty_Reduce_Unit, 11, 4.0f, 1.0f},
+        {"squad reduced before moving", 4, 4.0f, Casualty_Reduce_Unit, 11, 4.0f, 4.0f},
+        {"squad reduced with nothing left", 24, 0.0f, Casualty_Reduce_Unit, 29, 4.0f, 0.0f},
+        {"experience: 1st Line to 2nd Line", 4, 2.0f, [](Game& g, int u) { Experience_Check(g, u, 12); }, 5,
+         4.0f, 2.0f},
+        {"experience: a leader one rank down", 16, 2.5f, [](Game& g, int u) { Experience_Check(g, u, 15); }, 15,
+         6.0f, 2.5f},
+        {"hardened: 2nd Line to 1st Line", 5, 0.0f, [](Game& g, int u) { Battle_Harden(g, u); }, 4, 4.0f, 0.0f},
+        {"hardened: a leader one rank up", 15, 5.0f, [](Game& g, int u) { Battle_Harden(g, u); }, 16, 6.0f, 5.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh f;
+        UnitRecord& u = f.rated(c.type);
+        u.moveFactorsLeft = c.left;
+        c.replace(f.game, u.id);
+        EXPECT_EQ(u.unitType, c.newType);
+        EXPECT_EQ(u.moveFactorsMax, c.max);
+        EXPECT_EQ(u.moveFactorsLeft, c.leftAfter);
+    }
+}
+
 TEST_F(Replacement, EliteSquadHasNoHardenedForm)
 {
     UnitRecord& elite = rated(2);

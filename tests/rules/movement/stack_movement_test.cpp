@@ -3,6 +3,7 @@
 #include "rules/movement/move_areas.h"
 #include "rules/movement/movement_options.h"
 #include "rules/movement/stack_movement.h"
+#include "session/right_click.h"
 #include "movement_fixture.h"
 
 namespace gh {
@@ -308,6 +309,39 @@ TEST(MovementOptions, OnlySomeUnitsWithAHeavyWeaponGetNoOwnFactorArea)
     EXPECT_EQ(Selection_Portage_Uniform(f.game), 0);
     Evaluate_Movement_Options(f.game);
     for (const HexWorkRecord& w : f.doc.hexWork) ASSERT_EQ(w.legalMove, 0);
+}
+
+// The player's right click in the Movement segment: the chosen stack steps into a hex of its
+// move area and stays chosen there; a click on a hex outside the area (here one holding an enemy
+// squad) moves nobody and leaves the stack listed and chosen in its own hex.
+TEST(StackMovement, TheSelectionFollowsTheMoversAndStaysWhenAClickMovesNobody)
+{
+    MovementFixture f;
+    UnitRecord& squad = f.squad(FROM.x, FROM.y);
+    UnitRecord& enemy = f.b.unit(25, 40, NAT_RUSSIAN);
+    f.doc.moveKindMove = 1;
+    f.select_all(FROM.x, FROM.y);
+    Mark_Move_Area(f.game, NAT_GERMAN);
+    ASSERT_EQ(f.doc.work(25, 40).legalMove, 0);
+
+    auto listedAndChosen = [&](uint16_t unit) {
+        for (int i = 0; i < SELECTED_UNITS; ++i)
+            if (f.doc.selUnits[i] == unit) return f.doc.selUnitChosen[i] != 0;
+        return false;
+    };
+    f.click(25, 40);
+    Right_Click_Dispatch(f.game, false);
+    EXPECT_EQ(squad.hexX, FROM.x);
+    EXPECT_EQ(f.game.ui.selectedHex, FROM);
+    EXPECT_TRUE(listedAndChosen(squad.id)) << "the stack is still the selection";
+    EXPECT_FALSE(listedAndChosen(enemy.id));
+    EXPECT_EQ(f.doc.selUnits[0], squad.id) << "the clicked hex's pieces are not listed";
+
+    f.click(TO.x, TO.y);
+    Right_Click_Dispatch(f.game, false);
+    EXPECT_EQ(squad.hexX, TO.x);
+    EXPECT_EQ(f.game.ui.selectedHex, TO);
+    EXPECT_TRUE(listedAndChosen(squad.id)) << "the squad stays chosen in the hex it entered";
 }
 
 } // namespace

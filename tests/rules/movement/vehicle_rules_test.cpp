@@ -156,6 +156,41 @@ TEST(VehicleMovement, AStartedVehicleMovesIntoItsHullArcAndIsRefusedAFullVehicle
     EXPECT_EQ(g.view.messages.size(), 1u);
 }
 
+// Each step draws one die for its sound, heard or not, and plays at most one sound: tracks by
+// the die, the wheeled sounds (kind 208) on 1 to 3 only.
+TEST(VehicleMovement, AStepPlaysOneMoveSoundByItsDie)
+{
+    struct Case {
+        int16_t kind;
+        int die;
+        bool soundOn;
+        std::vector<std::string> sounds;
+    };
+    const Case cases[] = {
+        {200, 5, true, {"AFV_MOVE5"}},
+        {208, 2, true, {"CAR and HT2"}},
+        {208, 4, true, {}},
+        {200, 3, false, {}},
+    };
+    for (const Case& c : cases) {
+        VehicleFixture f;
+        f.tank.kindCode = c.kind;
+        f.game.ui.optSoundFx = c.soundOn;
+        OnStartForward(f.game);
+        f.view.sounds.clear();
+        const uint16_t state = test::State_For_Rolls({{6, c.die}});
+        f.dice.set_state(state);
+        f.click(21, 40);
+        Move_Selected_AFV(f.game);
+        ASSERT_EQ(f.tank.x, 21);
+        EXPECT_EQ(f.view.sounds, c.sounds) << c.kind << " die " << c.die;
+        Dice once;
+        once.set_state(state);
+        once.Roll_Die(6);
+        EXPECT_EQ(f.dice.state(), once.state()) << "one die for the sound";
+    }
+}
+
 TEST(HullAndTurret, AHullTurnInWoodsNeedsTwoPointsAndTheModifierGrows)
 {
     VehicleFixture f;

@@ -53,20 +53,19 @@ struct FireSegmentRow {
     bool markRefusals;            // units and weapons with defensive fire marks may be refused
     bool flameRangeBeforeReport;  // a flame thrower beyond 2 hexes is refused before the report
     bool atrLimitWhileCounting;   // a rifle aimed beyond 12 hexes is refused before the report
-    bool reportBeforeFirerTest;   // the fire report is written before the firer hex is tested
 };
 
 constexpr FireSegmentRow kFireSegment{FireSegmentKind::Fire, Can_Flame_Thrower_Fire, Is_Lone_ATR_Selection,
                                       ATR_vs_AFV_Fire, Flame_Thrower_vs_AFV_Fire, Mark_Firers_Fire_Segment,
-                                      After_Fire_Checks_Fire_Segment, false, true, false, false};
+                                      After_Fire_Checks_Fire_Segment, false, true, false};
 constexpr FireSegmentRow kDefensiveFire{FireSegmentKind::DefensiveFire, Can_Flame_Thrower_Defensive_Fire,
                                         Is_Lone_ATR_Defensive_Selection, ATR_vs_AFV_Defensive_Fire,
                                         Flame_Thrower_vs_AFV_Defensive_Fire, Mark_Firers_Defensive_Fire,
-                                        After_Fire_Checks_Defensive_Fire, true, false, false, true};
+                                        After_Fire_Checks_Defensive_Fire, true, false, false};
 constexpr FireSegmentRow kAdvancingFire{FireSegmentKind::AdvancingFire, Can_Flame_Thrower_Fire, Is_Lone_ATR_Selection,
                                         ATR_vs_AFV_Advancing_Fire, Flame_Thrower_vs_AFV_Advancing_Fire,
                                         Mark_Firers_Advancing_Fire, After_Fire_Checks_Advancing_Fire, false, false,
-                                        true, true};
+                                        true};
 
 } // namespace
 
@@ -335,24 +334,17 @@ void Run_Infantry_Fire(Game& g, const FireSegmentRow& row, int fx, int fy, int t
         return;
     }
 
-    auto firerHexMayAct = [&] {
-        return doc.hex(fx, fy).onMap && doc.areaDisplay && !Is_Water_Without_Bridge(doc, fx, fy);
-    };
-    auto writeReport = [&] {
-        if (crewAttack) return;
-        if (!Computer_Plays(doc, doc.phasingSide)) g.view.Log_Clear();
-        Log_Fire_Report(g, fx, fy, tx, ty, 0, NONE);
-    };
-    if (row.reportBeforeFirerTest) {
-        writeReport();
-        if (!firerHexMayAct()) return;
-    } else if (!firerHexMayAct()) {
-        return;
-    }
+    // A selection the fire checks refused (a broken unit among the firers, ...) leaves no action
+    // flag: such a click ends here in every segment, before a fire report could tell of a shot
+    // that is never fired.
+    if (!doc.hex(fx, fy).onMap || !doc.areaDisplay || Is_Water_Without_Bridge(doc, fx, fy)) return;
 
     GroupFirepower fp = Group_Firepower(doc, row.kind, d);
     g.view.Draw_Map();
-    if (!row.reportBeforeFirerTest) writeReport();
+    if (!crewAttack) {
+        if (!Computer_Plays(doc, doc.phasingSide)) g.view.Log_Clear();
+        Log_Fire_Report(g, fx, fy, tx, ty, 0, NONE);
+    }
     if (row.kind == FireSegmentKind::Fire && Has_Unfired_Rifle_Beyond_12(doc, d)) {
         g.view.Message_Box(ATR_RANGE_MESSAGE);
         return;

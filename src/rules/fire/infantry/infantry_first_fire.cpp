@@ -382,11 +382,12 @@ void Run_First_Fire(Game& g, int fx, int fy, int tx, int ty, bool crewAttack)
         g.view.Message_Box("FLAME THROWER cannot use Defensive Subsequent/Final Fire.");
         return;
     }
+    // A fire group the checks refused has no action flag: nothing is reported for it.
+    if (!doc.hex(fx, fy).onMap || !doc.areaDisplay || Is_Water_Without_Bridge(doc, fx, fy)) return;
     if (!crewAttack) {
         if (!Computer_Plays(doc, doc.phasingSide)) g.view.Log_Clear();
         Log_Fire_Report(g, fx, fy, tx, ty, 0, NONE);
     }
-    if (!doc.hex(fx, fy).onMap || !doc.areaDisplay || Is_Water_Without_Bridge(doc, fx, fy)) return;
 
     FirstFirepower fp = First_Fire_Firepower(doc, d);
     if (fp.refusal) {

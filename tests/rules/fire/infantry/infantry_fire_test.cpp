@@ -446,6 +446,46 @@ TEST_F(FireCommand, AdvancingFireRifleBeyondTwelveIsRefusedBeforeTheReport)
     EXPECT_TRUE(view.log.empty());
 }
 
+// A choice the fire checks refused (here a broken unit among the firers) leaves the action flag
+// off; the right click that follows fires nothing and writes no fire report, in every segment.
+TEST_F(FireCommand, ARefusedChoiceNeitherFiresNorReportsInAnySegment)
+{
+    struct Case {
+        const char* what;
+        Segment segment;
+        Nationality phasing;
+        void (*fire)(Game&, int, int, int, int);
+    };
+    const Case cases[] = {
+        {"Fire", SEG_FIRE_1, NAT_GERMAN, Infantry_Fire},
+        {"Defensive Fire", SEG_DEFENSIVE_FIRE_1, NAT_GERMAN, Infantry_Defensive_Fire},
+        {"Advancing Fire", SEG_ADVANCING_FIRE_1, NAT_GERMAN, Infantry_Advancing_Fire},
+        {"Defensive First Fire", SEG_MOVEMENT_1, NAT_RUSSIAN, Infantry_First_Fire},
+    };
+    UnitRecord& firer = placed(10, 20, NAT_GERMAN, 4, 6);
+    UnitRecord& broken = placed(10, 20, NAT_GERMAN, 4, 6);
+    broken.broken = 1;
+    UnitRecord& mover = placed(10, 23, NAT_RUSSIAN, 4, 4);
+    mover.moved = 1;
+    mover.moveFireFactor = 1.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.segment = c.segment;
+        doc.phasingSide = c.phasing;
+        doc.otherSide = c.phasing == NAT_GERMAN ? NAT_RUSSIAN : NAT_GERMAN;
+        choose_all_at(10, 20);
+        doc.areaDisplay = 0;  // what "Broken UNITs cannot fire" leaves
+        view.log.clear();
+        view.messages.clear();
+        dice.set_state(4242);
+        c.fire(game, 10, 20, 10, 23);
+        EXPECT_TRUE(view.log.empty());
+        EXPECT_EQ(view.messages, std::vector<std::string>{});
+        EXPECT_EQ(dice.state(), 4242) << "no die rolled";
+        EXPECT_EQ(firer.fired + firer.firstFire + firer.finalFire + broken.fired + broken.firstFire, 0);
+    }
+}
+
 // Defensive First Fire at a Russian squad that has just moved into open ground.
 struct FirstFire : FireCommand {
     UnitRecord* firer = nullptr;

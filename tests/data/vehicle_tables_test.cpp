@@ -49,6 +49,11 @@ TEST(VehicleTables, RowsAreConsistent)
         EXPECT_GE(c.hullFront, c.hullSide) << c.type;
         EXPECT_TRUE(c.targetSize >= -2 && c.targetSize <= 1) << c.type;
         EXPECT_TRUE(c.maCrew >= 400 && c.maCrew <= 404) << c.type;
+        // Crews 402 and 403 may not fire while exposed, and an open-topped vehicle fires only
+        // with its crew exposed: such a vehicle could never fire its main armament or coaxial gun.
+        const VehicleGunneryRow* g = Vehicle_Gunnery(c.type);
+        ASSERT_NE(g, nullptr);
+        if (g->flags & OPEN) EXPECT_TRUE(c.maCrew != 402 && c.maCrew != 403) << c.type;
     }
     auto lintRanges = [](auto rows, const char* what) {
         int last = 0;

@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/selection.h"
 #include "rules/turn/placement.h"
+#include "rules/fire/fire_choice.h"
 #include "session/command_buttons.h"
 #include "session/player_inputs.h"
 #include "session/right_click.h"
@@ -469,6 +470,96 @@ std::string Tick_Movement_Box(const Game& g, SoakRandom& random)
 }
 
 
+// --- vehicle and gun fire: pick a vehicle or a manned gun of the side that fires now (the
+// defender in a Movement segment), choose it alone, and right-click a hex that holds an enemy;
+// the player answers the weapon, target and ammunition dialogs at random.
+
+bool In_Map(int x, int y) { return x >= 0 && x < MAP_COLUMNS && y >= 0 && y < MAP_ROWS; }
+
+// Hexes holding a vehicle or a manned gun of the firing side.
+std::vector<HexPair> Gunnery_Hexes(const Game& g)
+{
+    std::vector<HexPair> hexes;
+    const CQARVDoc& doc = g.doc;
+    if (!Fire_Segment(doc)) return hexes;
+    const Nationality side = Firing_Side(doc);
+    for (const AfvRecord& a : doc.afvs)
+        if (a.id != NONE && a.onMap && !a.eliminated && a.side == side && In_Map(a.x, a.y)) hexes.push_back({a.x, a.y});
+    for (const OrdnanceRecord& o : doc.ordnance)
+        if (o.id != NONE && o.possessed && !o.eliminated && o.crew != NONE && o.nationality == side && In_Map(o.x, o.y))
+            hexes.push_back({o.x, o.y});
+    return hexes;
+}
+
+bool Has_Gunnery_Hexes(const Game& g) { return !Gunnery_Hexes(g).empty(); }
+
+std::string Select_Gunnery_Hex(const Game& g, SoakRandom& random)
+{
+    const std::vector<HexPair> hexes = Gunnery_Hexes(g);
+    const HexPair h = hexes[size_t(Soak_Pick(random, int(hexes.size())))];
+    return Hex_Line("click", h.x, h.y);
+}
+
+// The vehicle or gun lines of the unit tree.
+std::vector<int32_t> Gunnery_Codes(const Game& g)
+{
+    std::vector<int32_t> codes;
+    if (!Fire_Segment(g.doc) || Setup_Tree_In_Use(g)) return codes;
+    const CQARVDoc& doc = g.doc;
+    const Nationality side = Firing_Side(doc);
+    for (int32_t code : Choosable_Tree_Codes(g)) {
+        const int gun = code - TREE_CODE_GUN;
+        if (gun >= 0 && gun < ORDNANCE_RECORDS && doc.ordnance[gun].nationality == side) codes.push_back(code);
+        if (code >= TREE_CODE_AFV_GE && doc.selAfv < AFV_RECORDS && doc.afvs[doc.selAfv].side == side)
+            codes.push_back(code);
+    }
+    return codes;
+}
+
+bool Has_Gunnery_Codes(const Game& g) { return !Gunnery_Codes(g).empty(); }
+
+std::string Choose_Gunnery_Line(const Game& g, SoakRandom& random)
+{
+    const std::vector<int32_t> codes = Gunnery_Codes(g);
+    return "lines " + std::to_string(codes[size_t(Soak_Pick(random, int(codes.size())))]);
+}
+
+// Hexes within 25 hexes of the selection that hold a piece of the side under fire.
+std::vector<HexPair> Enemy_Hexes_In_Reach(const Game& g)
+{
+    std::vector<HexPair> hexes;
+    const CQARVDoc& doc = g.doc;
+    const Nationality side = Firing_Side(doc);
+    const HexPair s = g.ui.selectedHex;
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+        for (int y = 0; y < MAP_ROWS; ++y) {
+            const HexRecord& hex = doc.hexes[x][y];
+            if (!hex.onMap || Hex_Distance(s.x, s.y, x, y) > 25) continue;
+            bool enemy = false;
+            for (uint16_t n : {hex.afv, hex.afv2})
+                enemy = enemy || (n != NONE && n < AFV_RECORDS && doc.afvs[n].side != side);
+            for (const uint16_t* slots : {hex.units, hex.units2})
+                for (int i = 0; i < HEX_UNIT_SLOTS; ++i)
+                    enemy = enemy || (slots[i] != NONE && slots[i] < UNIT_RECORDS && doc.units[slots[i]].side != side);
+            if (enemy) hexes.push_back({x, y});
+        }
+    return hexes;
+}
+
+bool Gunnery_Chosen(const Game& g)
+{
+    return Fire_Segment(g.doc) && g.ui.selectionShown &&
+           ((g.doc.selAfvChosen && g.doc.selAfv != NONE) || Chosen_Gun(g.doc) != NONE) &&
+           !Enemy_Hexes_In_Reach(g).empty();
+}
+
+std::string Fire_Gunnery_At_Enemy_Hex(const Game& g, SoakRandom& random)
+{
+    const std::vector<HexPair> hexes = Enemy_Hexes_In_Reach(g);
+    const HexPair h = hexes[size_t(Soak_Pick(random, int(hexes.size())))];
+    return Hex_Line("rclick", h.x, h.y);
+}
+
 } // namespace
 
 int Soak_Pick(SoakRandom& random, int n) { return n <= 1 ? 0 : int(random() % uint32_t(n)); }
@@ -493,6 +584,9 @@ const SoakInput SOAK_INPUTS[] = {
     {"mark every mover of the stack", 15, Movers_To_Mark, Mark_All_Movers},
     {"tick a movement box", 6, Has_Movement_Box, Tick_Movement_Box},
     {"right-click in the move area", 40, Area_Shown, Right_Click_In_Area},
+    {"select a vehicle or gun that may fire", 15, Has_Gunnery_Hexes, Select_Gunnery_Hex},
+    {"choose a vehicle or gun alone", 40, Has_Gunnery_Codes, Choose_Gunnery_Line},
+    {"fire a vehicle or gun at an enemy hex", 60, Gunnery_Chosen, Fire_Gunnery_At_Enemy_Hex},
 };
 const int SOAK_INPUT_COUNT = int(std::size(SOAK_INPUTS));
 

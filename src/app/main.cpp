@@ -15,7 +15,7 @@
 // forces on the screen at start-up, side A setting up and nothing hidden, to look at the map;
 // with --deploy the first turn's forces stand spread over their set-up zones; --at shows the
 // map from that column and row (top left) rather than from the forces, and --jump-map opens
-// the jump map over it (take the picture with --grab-screen).
+// the jump map over it (--grab then takes the jump map's window alone).
 // --command runs the menu command ID (the order of battle 32778, the outcome 32806, ...) once
 // the event loop runs, so a grab shows its window (--grab-screen for a dialog).
 
@@ -27,6 +27,8 @@
 #include "app/qarv_app.h"
 #include "app/splash_window.h"
 #include "app/termination_signals.h"
+#include "view/jump_map_window.h"
+#include "view/qarv_view.h"
 #include "view/scenario_preview.h"
 #include "view/view_layout.h"
 
@@ -41,6 +43,8 @@ QString Option_Value(const QStringList& args, const QString& name)
 QPixmap Grab(const QStringList& args, gh::CQARVApp& game)
 {
     if (args.contains("--grab-screen")) return QGuiApplication::primaryScreen()->grabWindow(0);
+    if (args.contains("--jump-map") && game.View() && game.View()->jumpMapWindow)
+        return game.View()->jumpMapWindow->grab();
     QWidget* window = args.contains("--grab-splash") ? static_cast<QWidget*>(gh::CSplashWnd::Instance())
                                                      : game.Frame();
     return window ? window->grab() : QPixmap();

@@ -22,6 +22,12 @@ const SmokeRow SMOKES[] = {
 
 const QPoint RESIDUAL_FIRE_AT(13, 24);
 const QPoint OBJECTIVE_FLAG_AT(19, 15);
+// On a stack the control flag is drawn two-thirds its size on the top counter's upper right
+// corner, most of it beyond the counter, so that the name, picture and factors of the counter
+// stay readable however high the stack. The place is relative to (cx + d, cy + d), d the
+// offset the stack has reached (the top counter lies one step lower).
+const QRect OBJECTIVE_FLAG_ON_STACK(48, 6, 16, 12);
+const QColor OBJECTIVE_FLAG_EDGE(20, 18, 14);
 const QPoint ANIMATION_FRAME_AT(8, 12);
 
 // Covered-arc rings, drawn widest first so that a hex in several arcs shows them all: hull arc
@@ -75,7 +81,21 @@ void Draw_Hex_Marks(const MapPaintContext& c, int x, int y, QPoint cell, int d)
         if (doc.fireRangeDisplay[index][0]) c.draw.Dot(Dot_Centre(cell), RANGE_DOT_NEAR, RANGE_DOT_COLOUR);
         else if (doc.fireRangeDisplay[index][1]) c.draw.Dot(Dot_Centre(cell), RANGE_DOT_FAR, RANGE_DOT_COLOUR);
     }
-    if (ui.optObjectives && hex.victoryPoints != 0) c.draw.Draw(Objective_Flag(hex.control), cell + OBJECTIVE_FLAG_AT);
+    if (ui.optObjectives && hex.victoryPoints != 0) {
+        const SpriteRect flag = Objective_Flag(hex.control);
+        if (d == 0) {
+            c.draw.Draw(flag, cell + OBJECTIVE_FLAG_AT);
+        } else if (flag.exists()) {
+            const QRect at = OBJECTIVE_FLAG_ON_STACK.translated(cell + QPoint(d, d));
+            c.draw.Draw_Scaled(flag, at);
+            QPainter& p = c.draw.Painter();
+            p.save();
+            p.setPen(OBJECTIVE_FLAG_EDGE);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(at.adjusted(-1, -1, 0, 0));
+            p.restore();
+        }
+    }
     if (c.fire.on && c.fire.target == QPoint(x, y))
         c.draw.Draw(Effect_Frame_Sprite(c.fire.kind, c.fire.frame), cell + QPoint(d, d) + ANIMATION_FRAME_AT);
 }

@@ -22,6 +22,15 @@ void SpritePainter::Draw(const SpriteRect& sprite, QPoint at, Blit blit)
     }
 }
 
+void SpritePainter::Draw_Scaled(const SpriteRect& sprite, QRect target)
+{
+    if (!sprite.exists()) return;
+    const bool smooth = painter_.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter_.drawPixmap(target, sheet_, QRect(sprite.x, sprite.y, sprite.w, sprite.h));
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+}
+
 void SpritePainter::Dot(QPoint centre, int diameter, QColor colour)
 {
     // A zero-length stroke of a wide round pen: a disc centred on the pixel's middle.

@@ -24,6 +24,8 @@ public:
 
     // The picture with its top-left corner at `at`; a sprite that does not exist draws nothing.
     void Draw(const SpriteRect& sprite, QPoint at, Blit blit = Blit::Blend);
+    // The picture blended into the rectangle `target`, smoothly scaled to its size.
+    void Draw_Scaled(const SpriteRect& sprite, QRect target);
     // A filled round dot of the given diameter centred on the pixel `centre`.
     void Dot(QPoint centre, int diameter, QColor colour);
     // A line of the given width between two points, solid.

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/dialog_units.h"
@@ -61,6 +63,7 @@ QImage Image_From_Raster(const Raster& raster)
 constexpr uint32_t TABLE_COLOUR = Rgb_Colour(50, 56, 44);
 // The line round the playing area.
 constexpr uint32_t BOARD_EDGE_COLOUR = Rgb_Colour(214, 202, 150);
+const QColor FRAME_COLOUR(255, 0, 0);
 
 // The set-up zones the main map shows (the phasing human's own, in the placement segments),
 // tinted on the miniature in the nationality's colour; NONE when no zone is shown.
@@ -131,7 +134,7 @@ bool JumpStart::OnSetCursor(QWidget* window, const QCursor& mapCursor)
     return true;
 }
 
-QImage JumpStart::Paint_Miniature()
+QImage JumpStart::Paint_Board()
 {
     const CQARVDoc& doc = *view_->GetDocument();
     Raster picture(PICTURE_WIDTH, PICTURE_HEIGHT, TABLE_COLOUR);
@@ -172,20 +175,70 @@ QImage JumpStart::Paint_Miniature()
         }
     }
     Outline_Playing_Area(picture, doc, JUMP_COLUMN_STEP * MAP_COLUMNS + JUMP_ROW_SHIFT + 1, JUMP_ROW_STEP * MAP_ROWS + 2);
-    QImage image = Image_From_Raster(picture);
+    return Image_From_Raster(picture);
+}
+
+QImage JumpStart::Paint_Miniature()
+{
+    QImage image = Paint_Board();
     QPainter painter(&image);
-    painter.setPen(QColor(255, 0, 0));
+    painter.setPen(FRAME_COLOUR);
     painter.drawRect(framePos.x(), framePos.y(), FRAME_WIDTH - 1, FRAME_HEIGHT - 1);
+    return image;
+}
+
+JumpFit JumpStart::Fit() const
+{
+    const CQARVDoc& doc = *view_->GetDocument();
+    CellSpan area{MAP_COLUMNS, -1, MAP_ROWS, -1};
+    for (int c = 0; c < MAP_COLUMNS; ++c)
+        for (int r = 0; r < MAP_ROWS; ++r)
+            if (doc.hex(c, r).onMap) {
+                area.firstColumn = std::min(area.firstColumn, c);
+                area.lastColumn = std::max(area.lastColumn, c);
+                area.firstRow = std::min(area.firstRow, r);
+                area.lastRow = std::max(area.lastRow, r);
+            }
+    return Jump_Fit(area, WINDOW_WIDTH, WINDOW_HEIGHT);
+}
+
+QImage JumpStart::Paint_Window()
+{
+    const QImage board = Paint_Board();
+    const JumpFit fit = Fit();
+    QImage image(WINDOW_WIDTH, WINDOW_HEIGHT, QImage::Format_RGB32);
+    image.fill(QColor(TABLE_COLOUR & 0xFF, TABLE_COLOUR >> 8 & 0xFF, TABLE_COLOUR >> 16 & 0xFF));
+    QPainter painter(&image);
+    // Whole enlargements keep the cells sharp; between once and twice the size they are smoothed.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, fit.scale != std::floor(fit.scale));
+    painter.save();
+    painter.translate(fit.offsetX, fit.offsetY);
+    painter.scale(fit.scale, fit.scale);
+    painter.drawImage(QPointF(-fit.sourceX, -fit.sourceY), board);
+    painter.restore();
+    // The frame of the main map's window, one pixel wide at the miniature's own size, two when
+    // enlarged.
+    const QPointF topLeft = Jump_Miniature_To_Window(fit, framePos.x(), framePos.y());
+    const QPointF bottomRight = Jump_Miniature_To_Window(fit, framePos.x() + FRAME_WIDTH, framePos.y() + FRAME_HEIGHT);
+    const int pen = fit.scale >= 2.0 ? 2 : 1;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(FRAME_COLOUR);
+    const QRect frame(QPoint(int(std::lround(topLeft.x())), int(std::lround(topLeft.y()))),
+                      QPoint(int(std::lround(bottomRight.x())) - 1, int(std::lround(bottomRight.y())) - 1));
+    painter.drawRect(QRect(frame.left(), frame.top(), frame.width(), pen));
+    painter.drawRect(QRect(frame.left(), frame.bottom() - pen + 1, frame.width(), pen));
+    painter.drawRect(QRect(frame.left(), frame.top(), pen, frame.height()));
+    painter.drawRect(QRect(frame.right() - pen + 1, frame.top(), pen, frame.height()));
     return image;
 }
 
 void JumpStart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, Paint_Miniature());
+    painter.drawImage(0, 0, Paint_Window());
 }
 
-void JumpStart::Point_To_Cell(int x, int y) { hoverCell = Jump_Point_To_Cell(x, y); }
+void JumpStart::Point_To_Cell(int x, int y) { hoverCell = Jump_Window_Point_To_Cell(Fit(), x, y); }
 
 void JumpStart::Set_Jump_Origin()
 {

@@ -1,6 +1,7 @@
 #include "view/map_hit_test.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "state/document.h"
 
@@ -82,6 +83,55 @@ MapCell Jump_Origin(const MapCell& cell, int visibleRows, int visibleColumns, in
     const int row = std::min(cell.row, LAST_ROW - visibleRows);
     if (row % 2 == baseRow % 2) return {column, row};
     return {column, row > 0 ? row - 1 : 1};
+}
+
+namespace {
+
+// The table shown round the playing area, in miniature pixels (the edge line and a little more).
+constexpr int JUMP_FIT_MARGIN = 2;
+
+} // namespace
+
+JumpFit Jump_Fit(const CellSpan& area, int windowWidth, int windowHeight)
+{
+    CellSpan span = area;
+    if (span.firstColumn > span.lastColumn || span.firstRow > span.lastRow)
+        span = {0, LAST_COLUMN, 0, LAST_ROW};
+    // An odd row among them reaches two pixels further right.
+    const bool oddRow = span.lastRow > span.firstRow || span.firstRow % 2 != 0;
+    const int left = JUMP_COLUMN_STEP * span.firstColumn - JUMP_FIT_MARGIN;
+    const int top = JUMP_ROW_STEP * span.firstRow - JUMP_FIT_MARGIN;
+    const int right = JUMP_COLUMN_STEP * (span.lastColumn + 1) + (oddRow ? JUMP_ROW_SHIFT : 0) + JUMP_FIT_MARGIN;
+    const int bottom = JUMP_ROW_STEP * span.lastRow + JUMP_COLUMN_STEP + JUMP_FIT_MARGIN;
+    const int width = right - left, height = bottom - top;
+    double scale = std::min(double(windowWidth) / width, double(windowHeight) / height);
+    if (scale >= 2.0) scale = std::floor(scale);
+    if (scale < 1.0 || (span.firstColumn == 0 && span.lastColumn == LAST_COLUMN && span.firstRow == 0 &&
+                        span.lastRow == LAST_ROW))
+        return {};  // the whole map, as it is
+    JumpFit fit;
+    fit.scale = scale;
+    fit.sourceX = left;
+    fit.sourceY = top;
+    fit.offsetX = int(std::lround((windowWidth - width * scale) / 2.0));
+    fit.offsetY = int(std::lround((windowHeight - height * scale) / 2.0));
+    return fit;
+}
+
+QPointF Jump_Window_To_Miniature(const JumpFit& fit, int x, int y)
+{
+    return {fit.sourceX + (x - fit.offsetX) / fit.scale, fit.sourceY + (y - fit.offsetY) / fit.scale};
+}
+
+QPointF Jump_Miniature_To_Window(const JumpFit& fit, double x, double y)
+{
+    return {fit.offsetX + (x - fit.sourceX) * fit.scale, fit.offsetY + (y - fit.sourceY) * fit.scale};
+}
+
+MapCell Jump_Window_Point_To_Cell(const JumpFit& fit, int x, int y)
+{
+    const QPointF at = Jump_Window_To_Miniature(fit, x, y);
+    return Jump_Point_To_Cell(int(std::floor(at.x())), int(std::floor(at.y())));
 }
 
 } // namespace gh

@@ -5,6 +5,8 @@
 // - the cell of the jump map's miniature under a pixel, and the origin a click there asks for.
 // All of them are plain arithmetic on the map geometry; the view and the jump map apply them.
 
+#include <QPointF>
+
 #include "data/raster.h"
 #include "state/hex_pair.h"
 #include "render/map_geometry.h"
@@ -49,5 +51,30 @@ MapCell Jump_Point_To_Cell(int x, int y);
 // scroll row when the jump map was opened). Outside the grid nothing is asked (both none); on
 // row 0 with an odd base row the row is 1, the nearest row of that parity.
 MapCell Jump_Origin(const MapCell& cell, int visibleRows, int visibleColumns, int baseRow);
+
+// The part of the miniature the jump map window shows and how much it is enlarged: the
+// scenario's playing area (its on-map hexes with a little of the table round them), as large
+// as the window allows, centred. Enlarged by whole pixels from twice the size up, so the cells
+// stay crisp; a playing area as large as the whole map is shown as it is.
+struct JumpFit {
+    int sourceX = 0, sourceY = 0;  // the miniature pixel at the window's origin point
+    int offsetX = 0, offsetY = 0;  // where that pixel lands in the window
+    double scale = 1.0;
+};
+
+// The cells a playing area spans; an empty span (first > last) stands for the whole grid.
+struct CellSpan {
+    int firstColumn = 0, lastColumn = -1;
+    int firstRow = 0, lastRow = -1;
+};
+
+JumpFit Jump_Fit(const CellSpan& area, int windowWidth, int windowHeight);
+
+// The miniature pixel under a window pixel, and back (the top-left corner of the pixel).
+QPointF Jump_Window_To_Miniature(const JumpFit& fit, int x, int y);
+QPointF Jump_Miniature_To_Window(const JumpFit& fit, double x, double y);
+
+// The cell of the miniature under a pixel of the jump map window.
+MapCell Jump_Window_Point_To_Cell(const JumpFit& fit, int x, int y);
 
 } // namespace gh

@@ -144,5 +144,28 @@ TEST_F(MapPaintTest, ObjectiveFlagsFollowTheHexsControl)
     }
 }
 
+TEST_F(MapPaintTest, OnAStackTheControlFlagKeepsOffTheTopCountersNamePictureAndFactors)
+{
+    for (int height = 1; height <= 5; ++height) {
+        SCOPED_TRACE(height);
+        Put_Unit(8, 8, SQUAD);
+        doc.hex(8, 8).victoryPoints = 0;
+        const QImage plain = Map();
+        doc.hex(8, 8).victoryPoints = 3;
+        doc.hex(8, 8).control = NAT_AMERICAN;
+        const QImage flagged = Map();
+        const QRect changed = Changed_Rect(plain, flagged);
+        ASSERT_FALSE(changed.isEmpty());
+        // The top counter lies two pixels up and left for every counter under it; of it the flag
+        // covers only the corner right of the name and above its letters.
+        const int d = -2 * (height - 1);
+        const QRect top(Cell(8, 8) + QPoint(8 + d, 12 + d), QSize(46, 46));
+        const QRect covered = changed & top;
+        ASSERT_FALSE(covered.isEmpty());
+        EXPECT_GE(covered.left() - top.left(), 37);
+        EXPECT_LE(covered.bottom() - top.top(), 4);
+    }
+}
+
 } // namespace
 } // namespace gh

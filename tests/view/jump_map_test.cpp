@@ -126,6 +126,38 @@ TEST(JumpMap, TheWindowShowsNoBlackAndTheBoardsStandOutFromTheTable)
     EXPECT_NE(picture.pixel(4 * 10, 3 * 4 + 1), table);
 }
 
+TEST(JumpMap, AOneBoardScenarioFillsTheWindowAndAClickFindsItsHex)
+{
+    ViewFixture f(test::Windowed(1280, 960));  // 13 rows and 16 columns visible
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 33; ++y) {
+            f.doc->hex(x, y).onMap = 1;
+            f.doc->hex(x, y).noShade = 1;
+            f.doc->hex(x, y).terrain = TER_CLEAR;
+        }
+    f.doc->hex(6, 9).terrain = TER_WATER;
+    f.view->OnJumpMap();
+    JumpStart& jump = *f.view->jumpMapWindow;
+    const JumpFit fit = jump.Fit();
+    EXPECT_EQ(fit.scale, 3.0);
+    // The water hex of the miniature is where the window shows it, three times as large.
+    const QImage miniature = jump.Paint_Miniature();
+    const QImage window = jump.Paint_Window();
+    ASSERT_EQ(window.size(), QSize(JumpStart::WINDOW_WIDTH, JumpStart::WINDOW_HEIGHT));
+    const QPoint water(4 * 6 + 2 + 1, 3 * 9 + 1);  // row 9 is odd
+    const QPointF inWindow = Jump_Miniature_To_Window(fit, water.x() + 0.5, water.y() + 0.5);
+    EXPECT_EQ(window.pixel(inWindow.toPoint()), miniature.pixel(water));
+    EXPECT_NE(window.pixel(inWindow.toPoint()), miniature.pixel(4 * 3 + 1, 3 * 9 + 1));
+    // A click there scrolls the main map to the water hex (row 9 keeps the parity of row 0).
+    Click(&jump, inWindow.toPoint(), Qt::LeftButton);
+    EXPECT_EQ(jump.hoverCell, (MapCell{6, 9}));
+    EXPECT_EQ(f.doc->scrollX, 6);
+    EXPECT_EQ(f.doc->scrollY, 8);
+    // The board fills the window's height but for a little table above and below it.
+    const QPointF bottom = Jump_Miniature_To_Window(fit, 0, 3 * 32 + 4);
+    EXPECT_GT(bottom.y(), JumpStart::WINDOW_HEIGHT - 16);
+}
+
 TEST(JumpMap, TheActingHumansSetUpZonesAreTintedInTheSetUpSegments)
 {
     ViewFixture f(test::Windowed(1280, 960));

@@ -109,6 +109,49 @@ TEST(MapHitTest, JumpMapCells)
     EXPECT_EQ(Jump_Point_To_Cell(159, 290), (MapCell{39, 96}));
 }
 
+TEST(MapHitTest, TheJumpMapEnlargesThePlayingAreaAndClicksFindTheirHex)
+{
+    struct FitCase {
+        const char* name;
+        CellSpan area;
+        double scale;
+    };
+    const FitCase cases[] = {
+        {"one board at the corner", {0, 9, 0, 32}, 3.0},
+        {"one board inside the map", {10, 19, 33, 65}, 3.0},
+        {"two boards side by side", {0, 19, 0, 32}, 1.0 * 168 / (4 * 20 + 2 + 4)},
+        {"a long strip", {5, 14, 0, 96}, 320.0 / (3 * 96 + 4 + 4)},
+        {"the whole map", {0, 39, 0, 96}, 1.0},
+        {"no board at all", {}, 1.0},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const JumpFit fit = Jump_Fit(c.area, 168, 320);
+        EXPECT_DOUBLE_EQ(fit.scale, c.scale);
+        const CellSpan area = c.area.firstColumn > c.area.lastColumn ? CellSpan{0, 39, 0, 96} : c.area;
+        for (int row = area.firstRow; row <= area.lastRow; ++row)
+            for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
+                // The middle of the hex's cell on the miniature, seen in the window, is that hex.
+                const double mx = 4 * column + (row % 2 != 0 ? 2 : 0) + 2.0, my = 3 * row + 1.5;
+                const QPointF at = Jump_Miniature_To_Window(fit, mx, my);
+                ASSERT_GE(at.x(), 0.0);
+                ASSERT_LT(at.x(), 168.0);
+                ASSERT_GE(at.y(), 0.0);
+                ASSERT_LT(at.y(), 320.0);
+                ASSERT_EQ(Jump_Window_Point_To_Cell(fit, int(at.x()), int(at.y())), (MapCell{column, row}))
+                    << column << ", " << row;
+            }
+    }
+    // The one-board map is centred in the window: as much table left as right of it.
+    const JumpFit board = Jump_Fit({0, 9, 0, 32}, 168, 320);
+    const QPointF left = Jump_Miniature_To_Window(board, -2, -2);
+    const QPointF right = Jump_Miniature_To_Window(board, 4 * 10 + 2 + 2, 3 * 32 + 4 + 2);
+    EXPECT_NEAR(left.x(), 168 - right.x(), 1.0);
+    EXPECT_NEAR(left.y(), 320 - right.y(), 1.0);
+    // Outside the enlarged area a click still finds the hex of the grid there, or none.
+    EXPECT_EQ(Jump_Window_Point_To_Cell(board, 0, 0).column, -1);
+}
+
 TEST(MapHitTest, JumpOriginKeepsTheParityOfTheRowAtOpening)
 {
     // 1280 x 960: 13 rows, 16 columns visible.

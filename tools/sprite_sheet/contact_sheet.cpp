@@ -237,9 +237,10 @@ QImage Draw_Sample_Board(const QImage& sheet) {
     marker(3, 6, d + 2, FIRST_FIRE_MARKER, QPoint(8, 12));
     d = 0;
     Blend(p, sheet, Vehicle_Counter_Sprite(7005), Cell_Origin(6, 6) + QPoint(6, 10));
-    Blend(p, sheet, HULL_ARROWS_BUTTONED[2], Cell_Origin(6, 6) + QPoint(6, 10) + QPoint(2 - 6, 2 - 10) + QPoint(8 - 2, 12 - 2));
+    // A vehicle's hull arrow lies one stack step up from its place (8, 12), (8, 51) ...
+    Blend(p, sheet, HULL_ARROWS_BUTTONED[2], Cell_Origin(6, 6) + QPoint(8 - 2, 12 - 2));
     Blend(p, sheet, Vehicle_Counter_Sprite(5019), Cell_Origin(8, 2) + QPoint(6, 10));
-    Blend(p, sheet, HULL_ARROWS_EXPOSED[3], Cell_Origin(8, 2) + QPoint(6, 10));
+    Blend(p, sheet, HULL_ARROWS_EXPOSED[3], Cell_Origin(8, 2) + QPoint(8 - 2, 51 - 2));
     Blend(p, sheet, Gun_Counter_Sprite(4008, false), Cell_Origin(12, 5) + QPoint(5, 10));
     Blend(p, sheet, FACING_PIPS[2], Cell_Origin(12, 5) + QPoint(5, 10));
     unit(1, 1, d, 78, false);

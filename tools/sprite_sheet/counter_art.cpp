@@ -49,8 +49,8 @@ void Star(QPainter& p, QPointF c, double r, QColor fill, QColor edge) {
 }
 
 // The layout every infantry and support-weapon counter shares: the name along the top, the
-// picture below it and the factors along the bottom. The picture keeps to the lower half (rows
-// 20 to 35), out of the band an objective flag covers when it is drawn over the counter.
+// picture below it and the factors along the bottom; the upper right corner is left for the
+// control flag of an objective hex.
 constexpr double FACTOR_BASELINE = 43.5;
 constexpr int FACTOR_SIZE = 11;
 

@@ -180,15 +180,24 @@ QImage Pip(SpriteRect r, QColor fill, int shape) {
 
 // A small arrowhead filling its box and pointing at the corner of facing f; with a shaft for
 // the hull arrows.
-QImage Pointer(SpriteRect r, int facing, QColor fill, QColor edge, bool shaft = false) {
+QImage Pointer(SpriteRect r, int facing, QColor fill, QColor edge, bool withShaft = false) {
     QImage cell = New_Cell(r.w, r.h);
     CellPainter p(cell);
     static const QPointF dirs[6] = {{0.7071, -0.7071}, {0, -1}, {-0.7071, -0.7071}, {-0.7071, 0.7071}, {0, 1}, {0.7071, 0.7071}};
     const QPointF d = dirs[facing];
     const QPointF n(-d.y(), d.x());
-    const QPointF c(r.w / 2.0, r.h / 2.0);
+    QPointF c(r.w / 2.0, r.h / 2.0);
     const bool upright = facing == 1 || facing == 4;
-    const double reach = upright ? r.h / 2.0 - 0.7 : (std::min(r.w, r.h) / 2.0 - 0.9) * 1.41;
+    double reach = upright ? r.h / 2.0 - 0.7 : (std::min(r.w, r.h) / 2.0 - 0.9) * 1.41;
+    if (!upright) {
+        // A mark pointing at a corner lies over the counter's corner, where its factors are
+        // printed: it is drawn smaller, drawn back to the tip, so it covers little of them.
+        const double shorter = reach * 0.62;
+        c += d * (reach - shorter);
+        reach = shorter;
+    }
+    // So small, the arrow of a corner reads better as a head alone.
+    const bool shaft = withShaft && upright;
     const double wide = upright ? std::min(r.w / 2.0 - 1.0, reach * 1.6) : reach * 0.62;
     const double back = shaft ? 0.1 : 0.55;
     QPolygonF head;

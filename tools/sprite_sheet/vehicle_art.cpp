@@ -3,7 +3,7 @@
 // Vehicles: tanks (turret and gun), turretless assault guns and tank destroyers, open-topped
 // self-propelled guns, half-tracks and armoured cars; each type's proportions vary a little
 // with its code. Guns: mortars, anti-tank guns, infantry guns, artillery and anti-aircraft
-// guns, with the calibre above and the model below.
+// guns, with the calibre and model above the silhouette.
 
 #include <QPainterPath>
 
@@ -216,9 +216,11 @@ QImage Vehicle_Counter(int type) {
     const QColor ink = Darker(style.face, 0.75);
     const QColor wheel = Lighter(style.face, 0.1);
     const CounterPrint print = Vehicle_Print(type);
+    // The facing marks of the hull and turret lie on the corners and the middles of the top
+    // and bottom edges: the silhouette, name and factors keep to the band between them.
     p.save();
-    p.translate(SIZE / 2.0, 26.0);
-    p.scale(0.66, 0.66);
+    p.translate(SIZE / 2.0, 20.5);
+    p.scale(0.56, 0.56);
     p.translate(-26, -27);
     switch (face.kind) {
     case VehicleKind::Tank: Tank(p, k, ink, wheel); break;
@@ -230,17 +232,17 @@ QImage Vehicle_Counter(int type) {
     }
     p.restore();
     National_Mark(p, nation);
-    Draw_Rof_Box(p, print.rof, QPointF(SIZE - 11, 2), style.ink, style.face);
-    // The name above the factors: the top edge is where the facing marks go.
+    // The rate of fire between the top-middle and top-right facing marks.
+    Draw_Rof_Box(p, print.rof, QPointF(SIZE - 17, 2), style.ink, style.face);
     p.setPen(style.ink);
-    Draw_Fitted_Text(p, face.label, SIZE / 2.0, 41.5, SIZE - 6, 7);
+    Draw_Fitted_Text(p, face.label, SIZE / 2.0, 34.0, SIZE - 6, 7);
     // Armour (hull front/side) at the left, movement points at the right, as the board game
-    // prints them.
+    // prints them, above the bottom row of facing marks.
     p.setFont(Small_Font(8, true, true));
-    p.drawText(QPointF(3, 49.5), QString::fromStdString(print.note));
+    p.drawText(QPointF(3, 43.5), QString::fromStdString(print.note));
     p.setFont(Small_Font(10, true, true));
     const QString movement = QString::fromStdString(print.factors);
-    p.drawText(QPointF(SIZE - 3 - QFontMetricsF(p.font()).horizontalAdvance(movement), 49.5), movement);
+    p.drawText(QPointF(SIZE - 3 - QFontMetricsF(p.font()).horizontalAdvance(movement), 43.5), movement);
     return cell;
 }
 
@@ -317,24 +319,28 @@ const char* Gun_Kind_Word(GunKind kind) {
     return "";
 }
 
+// A gun counter keeps its top and bottom rows clear but for the rate of fire, because the gun's
+// facing mark goes there (a corner or the middle of the top or bottom edge): the calibre and
+// model make one line under the top row, then the silhouette, then the factors above the bottom
+// row. The rate-of-fire box sits between the top-left and top-middle facing marks.
 QImage Gun_Counter(int type) {
     const GunFace& face = Gun_Face(type);
     const FaceStyle style = Unit_Style(Gun_Nation(type), false);
     QImage cell = Counter_Base(SIZE, style);
     CellPainter p(cell);
     const CounterPrint print = Gun_Print(type);
-    Draw_Rof_Box(p, print.rof, QPointF(2, 2), style.ink, style.face);
-    Draw_Counter_Title(p, face.calibre, print.rof > 0 ? 12 : 3, SIZE - 3, style.ink, 8);
+    Draw_Rof_Box(p, print.rof, QPointF(10, 1.5), style.ink, style.face);
     p.setPen(style.ink);
-    Draw_Fitted_Text(p, *face.model ? face.model : Gun_Kind_Word(face.kind), SIZE / 2.0, 17.5, SIZE - 6, 7);
-    // The silhouette, smaller, between the names and the factors.
+    const QString model = *face.model ? face.model : Gun_Kind_Word(face.kind);
+    Draw_Fitted_Text(p, QString(face.calibre) + " " + model, SIZE / 2.0, 18.5, SIZE - 5, 8);
+    // The silhouette, smaller, between the name and the factors.
     p.save();
-    p.translate(SIZE / 2.0, 30.5);
-    p.scale(0.62, 0.62);
+    p.translate(SIZE / 2.0, 27.5);
+    p.scale(0.52, 0.52);
     p.translate(-26, -24);
     Gun_Silhouette(p, face.kind, Darker(style.face, 0.75), Lighter(style.face, 0.1));
     p.restore();
-    Draw_Counter_Factors(p, print, SIZE, style.ink, 49.5, 10);
+    Draw_Counter_Factors(p, print, SIZE, style.ink, 42.5, 10);
     return cell;
 }
 

@@ -85,7 +85,20 @@ public:
     // Set by a stub of game/awaited_rules when a player's input reaches a routine still to be
     // built (its name), so the input can say so instead of passing over it silently.
     const char* awaitedRoutineReached = nullptr;
+    // The game's side of the command panel's refresh (the movement kind the selected hex
+    // implies), set by the session when a game starts. Refresh_Command_Buttons runs it before
+    // the view shows the controls, so the window, the replay driver and the random player play
+    // the same game.
+    void (*commandPanelRefresh)(Game& g) = nullptr;
 };
+
+// The command panel shows the game as it stands: the session's refresh of the game's side of
+// the panel, then the view's controls.
+inline void Refresh_Command_Buttons(Game& g)
+{
+    if (g.commandPanelRefresh) g.commandPanelRefresh(g);
+    g.view.Update_Command_Buttons();
+}
 
 // One die of n faces from the game's one generator.
 inline int Roll_Die(Game& g, uint16_t faces) { return g.dice.Roll_Die(faces); }

@@ -236,7 +236,7 @@ void Select_Units_In_Hex(Game& g)
     Select_Hex(g, x, y);
     g.view.Display_Hex_Units();
     g.view.Show_Unit_Tree();
-    g.view.Update_Command_Buttons();
+    Refresh_Command_Buttons(g);
 }
 
 void Map_Left_Click(Game& g, bool oobPanelShown)
@@ -246,19 +246,19 @@ void Map_Left_Click(Game& g, bool oobPanelShown)
     const int x = g.ui.targetHex.x, y = g.ui.targetHex.y;
     const Segment s = doc.segment;
     if (s == SEG_SETUP_A || s == SEG_SETUP_B) {
-        g.view.Update_Command_Buttons();
+        Refresh_Command_Buttons(g);
         if (doc.placingUnit) Place_Unit_Setup(g, x, y);
         if (doc.placingWeapon) {
             if (s == SEG_SETUP_A) Place_AFV_Setup(g, x, y);
             else Place_AFV_Setup_Second(g, x, y);
         }
     } else if (s == SEG_REINFORCEMENTS_1 || s == SEG_REINFORCEMENTS_2) {
-        g.view.Update_Command_Buttons();
+        Refresh_Command_Buttons(g);
         if (doc.placingUnit) Place_Unit_Reinforcement(g, x, y);
         if (doc.placingWeapon) Place_AFV_Reinforcement(g, x, y);
     } else if ((s.v >= SEG_ADMIN_1A.v && s.v <= SEG_ROUT_1B.v) ||
                (s.v >= SEG_ADMIN_2A.v && s.v <= SEG_ROUT_2B.v)) {
-        g.view.Update_Command_Buttons();
+        Refresh_Command_Buttons(g);
     }
     // The Advance and Close Combat segments select without touching the command buttons.
     Select_Units_In_Hex(g);

@@ -1,4 +1,5 @@
 #include "session/game_start.h"
+#include "session/command_panel.h"
 
 #include <cstring>
 
@@ -83,6 +84,7 @@ void Apply_Player_Configuration(Game& g, const PlayerConfiguration& choices)
 SessionStart Start_New_Game(Game& g, const std::string& path, const Raster& sheet)
 {
     CQARVDoc& doc = g.doc;
+    g.commandPanelRefresh = Update_Command_Buttons;
     doc.scenarioPath = path;
     if (!Load_Scenario_File(g)) return SessionStart::StartAgain;
     Set_All_Hexes(g, HEX_HIDDEN);
@@ -111,7 +113,7 @@ SessionStart Start_New_Game(Game& g, const std::string& path, const Raster& shee
     g.view.Draw_Map();
     g.view.Show_Turn_Message_Window();
     g.view.Show_Next_Segment_Button();
-    g.view.Update_Command_Buttons();
+    Refresh_Command_Buttons(g);
     g.view.Draw_Map();
     Computer_Setup_Segment(g);
     return SessionStart::Started;
@@ -120,6 +122,7 @@ SessionStart Start_New_Game(Game& g, const std::string& path, const Raster& shee
 SessionStart Start_Saved_Game(Game& g, const std::string& path, const Raster& sheet)
 {
     CQARVDoc& doc = g.doc;
+    g.commandPanelRefresh = Update_Command_Buttons;
     doc.OnNewDocument();
     doc.savePath = path;
     doc.radioLimitExceeded = 0;
@@ -141,7 +144,7 @@ SessionStart Start_Saved_Game(Game& g, const std::string& path, const Raster& sh
     g.ui.gameRunning = true;
     g.view.Refresh_Setup_Tree();
     g.view.Show_Next_Segment_Button();
-    g.view.Update_Command_Buttons();
+    Refresh_Command_Buttons(g);
     if (!Is_Placement_Segment(doc.segment)) Update_FOW(g);
     g.view.Draw_Map();
     return SessionStart::Started;

@@ -34,6 +34,10 @@ std::optional<ScrollLimit> Map_Scroll_Limit(int screenWidth, int screenHeight, i
     const MapGeometryRow* row = Find_Map_Geometry(screenWidth, screenHeight);
     if (!row || boardRows < 1 || boardRows > 3 || boardColumns < 1 || boardColumns > 4) return std::nullopt;
     ScrollLimit limit{row->scrollLimitColumn[boardColumns - 1], row->scrollLimitRow[boardRows - 1]};
+    // The boards' last row (32, 64 or 96, the edge row the boards share) comes into view too: the
+    // scenarios bring reinforcements on and take pieces off there, so a player must see and click
+    // it. The view draws its visible rows and one more, which has room on every screen size.
+    limit.row += 1;
     // On the two 1600-wide screens a map of three by three boards scrolls one column further.
     if (screenWidth == 1600 && boardRows == 3 && boardColumns == 3) limit.column = 8;
     return limit;

@@ -23,7 +23,7 @@ extern const MapGeometryRow MAP_GEOMETRY[16];
 const MapGeometryRow* Find_Map_Geometry(int width, int height);
 
 // The largest scroll origin (first visible column and row) for a map of the given boards on a
-// screen size; none for a size of no row or board counts out of range (rows 1..3, columns 1..4).
+// screen size, with the boards' last row in view; none for a size of no row or board counts out of range (rows 1..3, columns 1..4).
 struct ScrollLimit {
     int column;
     int row;

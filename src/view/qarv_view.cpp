@@ -14,6 +14,7 @@
 #include "view/info_windows.h"
 #include "view/multi_tree_ctrl.h"
 #include "view/view_layout.h"
+#include "session/command_panel.h"
 
 namespace gh {
 
@@ -28,6 +29,8 @@ CQARVView::CQARVView(CQARVDoc& doc, Dice& dice, const ViewEnvironment& environme
       keyboard_()
 {
     setObjectName("CQARVView");
+    // A saved game opened from the command line starts without the session's game start.
+    game_->commandPanelRefresh = gh::Update_Command_Buttons;
     // The form template's controls exist with the view's window; DoDataExchange binds them.
     Create_Form_Controls();
     Connect_Buttons();

@@ -4,18 +4,17 @@
 
 #include "rules/turn/computer_step.h"
 #include "session/command_buttons.h"
+#include "session/player_inputs.h"
 #include "view/command_ids.h"
 
 namespace gh {
 
-// --- form buttons: each presses its row of the engine's command buttons, then the panel shows
-// the record's state again (the check boxes mirror the movement kind, demolition and low crawl
-// flags).
+// --- form buttons: each is the player's command-button input (the one the replay driver and
+// the random player make too), then the panel shows the record's state again (the check boxes
+// mirror the movement kind, demolition and low crawl flags).
 void CQARVView::Press_Command(CommandButton button)
 {
-    const CommandButtonRow& row = Command_Button_Row(button);
-    if (!row.press) return;
-    row.press(*game_);
+    Input_Command_Button(*game_, button);
     Apply_Command_Panel();
     update();
 }

@@ -70,12 +70,9 @@ void CQARVView::Hide_Unit_Panel()
     unitTreeRoot = nullptr;
 }
 
-void CQARVView::Update_Command_Buttons()
-{
-    if (!game_->ui.gameRunning) return;
-    gh::Update_Command_Buttons(*game_);
-    Apply_Command_Panel();
-}
+// The game's side of the refresh has run already (Refresh_Command_Buttons); the window shows
+// the controls.
+void CQARVView::Update_Command_Buttons() { Apply_Command_Panel(); }
 
 void CQARVView::Apply_Command_Panel()
 {

@@ -112,6 +112,24 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptError{"scenario \"First Light at Hollin Cross\"\nreload\n", "line 2: nothing saved to reload"},
         ScriptError{"config sideA=robot\n", "line 1: unknown configuration 'sideA=robot'"}));
 
+// The driver plays what the window plays: the command panel's refresh after a left click also
+// resets the movement kind when the player selects a hex the moving side does not hold.
+TEST(DriverPlaysThePanel, SelectingAnEnemyHexTakesTheMoveKindBackToMove)
+{
+    GameDriver driver;
+    ASSERT_TRUE(driver.Run_Script("dice 777\nconfig sideA=human sideB=human fog=off\n"
+                                  "scenario \"First Light at Hollin Cross\"\n"
+                                  "lines 0\nclick 5 20\nnext\nlines 10\nclick 4 26\nnext\nnext 3\n"
+                                  "click 4 26\nlines 10\nbutton MoveKindRun\n"))
+        << driver.error();
+    const CQARVDoc& doc = driver.game().doc;
+    ASSERT_EQ(doc.segment, SEG_MOVEMENT_1);
+    EXPECT_EQ(doc.moveKindRun, 1);
+    ASSERT_TRUE(driver.Run_Line("click 5 20", 1)) << driver.error();
+    EXPECT_EQ(doc.moveKindMove, 1);
+    EXPECT_EQ(doc.moveKindRun, 0);
+}
+
 TEST(GoldenDiff, PointsAtTheFirstDifferingLine)
 {
     const std::vector<std::string> expected{"a", "b", "c", "d", "e"};

@@ -160,7 +160,7 @@ TEST_F(ScrollTimer, LimitsComeFromTheScreenSizeAndTheMapsBoards)
     f.doc->scenario.boardRows = 2;
     f.doc->scenario.boardColumns = 3;
     v.Load_Options();
-    EXPECT_EQ(v.hexMetrics.scrollLimitRow, 49);
+    EXPECT_EQ(v.hexMetrics.scrollLimitRow, 50) << "rows 50 to 64: the boards' last row shows";
     EXPECT_EQ(v.hexMetrics.scrollLimitColumn, 12);
     EXPECT_EQ(v.hexMetrics.visibleRows, 14);
     EXPECT_EQ(v.Map_Window_Rect(), QRect(0, 0, 1280 - 182, 1024 - 158));

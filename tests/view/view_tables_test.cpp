@@ -77,7 +77,7 @@ TEST(ViewTables, MapGeometryForTheMapsBoards)
     HexMetrics m;
     Set_Map_Geometry(m, 1600, 900, 3, 3);
     EXPECT_EQ(m.scrollLimitColumn, 8);  // the one exception of its column
-    EXPECT_EQ(m.scrollLimitRow, 84);
+    EXPECT_EQ(m.scrollLimitRow, 85);  // rows 85 to 96: the map's last row shows
     Set_Map_Geometry(m, 1680, 1050, 3, 3);
     EXPECT_EQ(m.scrollLimitColumn, 6);
     EXPECT_EQ(m.columnStep, 62);

@@ -104,7 +104,7 @@ int Resolve_Close_Combat_Segment_Computer(Game& g, Nationality side)
                 g.view.Draw_Map();
                 // The step button shows while the computer still has to act.
                 g.doc.computerToAct = 1;
-                g.view.Update_Command_Buttons();
+                Refresh_Command_Buttons(g);
                 return STEP_PAUSED;
             }
     for (int x = 0; x < MAP_COLUMNS; ++x)

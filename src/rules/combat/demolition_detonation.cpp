@@ -284,7 +284,7 @@ int Resolve_Demolition_Charges_Computer(Game& g)
                 // With Fire Interruption the player steps through the charges; without it
                 // they follow each other half a second apart.
                 g.doc.computerToAct = 1;
-                g.view.Update_Command_Buttons();
+                Refresh_Command_Buttons(g);
                 if (g.ui.optFireInterruption) return STEP_PAUSED;
                 g.view.Pause(500);
                 return STEP_AGAIN;

@@ -347,7 +347,7 @@ void Advance_Stack(Game& g)
     }
     if (anyAdvanced) {
         Selection_Follows(g, to);
-        if (Exit_Hex_Entered(g)) g.view.Update_Command_Buttons();
+        if (Exit_Hex_Entered(g)) Refresh_Command_Buttons(g);
         const Nationality computer = Get_Computer_Side(doc);
         if (!lockedUp && computer != NONE && doc.phasingSide == computer) Unit_Exit_Map(g);
     }

@@ -62,7 +62,7 @@ void AFV_Bog_Check(Game& g, int afv, int x, int y)
     g.view.Log_Write(Format_Text("%s ID#: %d  has Stopped  in HEX [ %d, %d ]", Afv_Display_Name(v), afv, x, y));
     g.view.Build_OOB_Tree(1);
     g.view.Display_Hex_Units();
-    g.view.Update_Command_Buttons();
+    Refresh_Command_Buttons(g);
     g.view.Draw_Map();
 }
 
@@ -117,7 +117,7 @@ void OnBogRemoval(Game& g)
     v->boggedThisSegment = 1;
     g.view.Log_Write("");
     const std::string result = Format_Text(line, Afv_Display_Name(*v), int(v->id), int(v->x), int(v->y));
-    g.view.Update_Command_Buttons();
+    Refresh_Command_Buttons(g);
     g.view.Build_OOB_Tree(1);
     g.view.Display_Hex_Units();
     g.view.Draw_Map();
@@ -132,7 +132,7 @@ void OnBogRemoval(Game& g)
         v->mpLeft -= cost;
         v->mpLastCost = cost;
     }
-    g.view.Update_Command_Buttons();
+    Refresh_Command_Buttons(g);
     Computer_Defensive_First_Fire(g, g.ui.selectedHex.x, g.ui.selectedHex.y, v->mpLastCost);
     g.view.Log_Write("");
     if (coloured)

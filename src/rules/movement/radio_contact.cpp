@@ -57,7 +57,7 @@ void AFV_Radio_Contact_Check(Game& g, Nationality side)
     g.view.Build_OOB_Tree(1);
     g.view.Display_Hex_Units();
     Evaluate_Movement_Options(g);
-    g.view.Update_Command_Buttons();
+    Refresh_Command_Buttons(g);
     g.view.Draw_Map();
 }
 

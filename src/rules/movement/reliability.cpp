@@ -133,7 +133,7 @@ void Reliability_Check(Game& g, int afv, const CheckMember& m)
     g.view.Build_OOB_Tree(1);
     g.view.Display_Hex_Units();
     Evaluate_Movement_Options(g);
-    g.view.Update_Command_Buttons();
+    Refresh_Command_Buttons(g);
     g.view.Draw_Map();
     if (outcome != Outcome::Wreck)
         Computer_Defensive_First_Fire(g, g.ui.selectedHex.x, g.ui.selectedHex.y, passedCost);

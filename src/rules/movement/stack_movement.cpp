@@ -143,7 +143,7 @@ int Free_Slots(const uint16_t (&stack)[HEX_UNIT_SLOTS])
 void Offer_Exit(Game& g)
 {
     CQARVDoc& doc = g.doc;
-    if (Exit_Hex_Entered(g)) g.view.Update_Command_Buttons();
+    if (Exit_Hex_Entered(g)) Refresh_Command_Buttons(g);
     const Nationality computer = Get_Computer_Side(doc);
     if (computer != NONE && doc.phasingSide == computer) Unit_Exit_Map(g);
 }

@@ -64,7 +64,7 @@ void Finish_Vehicle_Command(Game& g, const std::string& line, bool red)
     g.view.Build_OOB_Tree(1);
     g.view.Display_Hex_Units();
     Evaluate_Movement_Options(g);
-    g.view.Update_Command_Buttons();
+    Refresh_Command_Buttons(g);
     g.view.Draw_Map();
     Computer_Defensive_First_Fire(g, g.ui.selectedHex.x, g.ui.selectedHex.y, START_STOP_COST);
     g.view.Log_Write("");

@@ -46,7 +46,7 @@ void Play_Vehicle_Move_Sound(Game& g, const AfvRecord& v)
 void Offer_Vehicle_Exit(Game& g)
 {
     CQARVDoc& doc = g.doc;
-    if (Exit_Hex_Entered(g)) g.view.Update_Command_Buttons();
+    if (Exit_Hex_Entered(g)) Refresh_Command_Buttons(g);
     const Nationality computer = Get_Computer_Side(doc);
     if (computer != NONE && doc.phasingSide == computer) Unit_Exit_Map(g);
 }

@@ -115,7 +115,7 @@ void OnComputerSegment(Game& g)
     if (closeCombat) {
         g.view.Draw_Turn_Segment_Header(doc.phasingSide, doc.segment);
         g.view.Draw_Map();
-        g.view.Update_Command_Buttons();
+        Refresh_Command_Buttons(g);
         End_Action_Selection(g);
         Update_FOW(g);
         g.view.Draw_Map();

@@ -82,7 +82,7 @@ void Refresh(Game& g, SegmentRefresh refresh)
     if (refresh.setupTree) g.view.Refresh_Setup_Tree();
     g.view.Draw_Turn_Segment_Header(g.doc.phasingSide, g.doc.segment);
     g.view.Draw_Map();
-    g.view.Update_Command_Buttons();
+    Refresh_Command_Buttons(g);
     End_Action_Selection(g);
     if (refresh.fogOfWar) Update_FOW(g);
     g.view.Draw_Map();

@@ -167,5 +167,34 @@ TEST_F(MapPaintTest, OnAStackTheControlFlagKeepsOffTheTopCountersNamePictureAndF
     }
 }
 
+TEST_F(MapPaintTest, NoStateMarkerCoversTheFactorsOfTheCounterItLiesOn)
+{
+    // The markers are drawn in the counter's own box; the factors are printed along its bottom
+    // edge (rows 35 and below of an infantry counter, 36 to 44 of a vehicle's).
+    struct MarkerCase {
+        const char* name;
+        SpriteRect marker;
+        int firstFactorRow, lastFactorRow;
+    };
+    const MarkerCase cases[] = {
+        {"fired", FIRED_MARKER, 35, 45},
+        {"first fire", FIRST_FIRE_MARKER, 35, 45},
+        {"final fire", FINAL_FIRE_MARKER, 35, 45},
+        {"melee", MELEE_MARKER, 35, 45},
+        {"close combat", CLOSE_COMBAT_MARKER, 35, 45},
+        {"wounded", WOUNDED_MARKER, 35, 45},
+        {"out of command", OUT_OF_COMMAND_MARKER, 35, 45},
+        {"done moving", DONE_MOVING_MARKER, 35, 45},
+        {"vehicle cannot move", VEHICLE_CANNOT_MOVE_MARKER, 36, 44},
+        {"vehicle out of command", VEHICLE_OUT_OF_COMMAND_MARKER, 36, 44},
+    };
+    for (const MarkerCase& c : cases) {
+        const QImage picture = Sprite(c.marker);
+        for (int y = c.firstFactorRow; y <= c.lastFactorRow; ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                ASSERT_EQ(qAlpha(picture.pixel(x, y)), 0) << c.name << " at " << x << ", " << y;
+    }
+}
+
 } // namespace
 } // namespace gh

@@ -2,10 +2,11 @@
 // target marks, residual fire, and the flags of objectives and nationalities.
 //
 // A marker covers the counter it is drawn on (same 46 x 46 box), so each marker keeps to its
-// own part of the box and several can be read at once: fire states as bands across the top or
-// bottom, wounded, out of command and done moving as badges at the sides, pinned and broken+
-// as tabs that stick out above the counter's upper left corner (they are drawn 10 pixels up
-// and to the left).
+// own part of the box and several can be read at once, and none of them covers the factors
+// along the counter's bottom edge: fire states and melee as bands across the name and the
+// picture, wounded, out of command and done moving as badges at the sides of the picture,
+// pinned and broken+ as tabs that stick out above the counter's upper left corner (they are
+// drawn 10 pixels up and to the left).
 
 #include <QPainterPath>
 
@@ -62,7 +63,7 @@ QImage Wounded() {
     const QPointF c(38.5, 20.5);
     p.setPen(QPen(QColor(90, 0, 0), 1.0));
     p.setBrush(Qt::white);
-    p.drawEllipse(c, 6.5, 6.5);
+    p.drawEllipse(c, 6, 6);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(210, 20, 20));
     p.drawRect(QRectF(c.x() - 4.5, c.y() - 1.5, 9, 3));
@@ -74,10 +75,10 @@ QImage Done_Moving() {
     // Kept to the left part of the box: columns 38 and beyond stay empty.
     QImage cell = New_Cell(M, M);
     CellPainter p(cell);
-    const QPointF c(8, 33);
+    const QPointF c(8, 28);
     p.setPen(QPen(QColor(10, 70, 10), 1.2));
     p.setBrush(QColor(60, 180, 60));
-    p.drawEllipse(c, 7, 7);
+    p.drawEllipse(c, 6, 6);
     p.setPen(QPen(Qt::white, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     QPolygonF tick;
@@ -248,12 +249,12 @@ QImage Neutral_Flag(int w, int h) {
 
 void Draw_Markers(Sheet& sheet) {
     sheet.place(Band(0, 12, QColor(236, 96, 24), Qt::white, "FIRED"), FIRED_MARKER);
-    sheet.place(Band(34, 12, QColor(250, 214, 50), Qt::black, "1st FIRE"), FIRST_FIRE_MARKER);
-    sheet.place(Band(34, 12, QColor(200, 24, 24), Qt::white, "FINAL FIRE"), FINAL_FIRE_MARKER);
-    sheet.place(Band(17, 12, QColor(150, 20, 20), Qt::white, "MELEE"), MELEE_MARKER);
+    sheet.place(Band(12, 11, QColor(250, 214, 50), Qt::black, "1st FIRE"), FIRST_FIRE_MARKER);
+    sheet.place(Band(12, 11, QColor(200, 24, 24), Qt::white, "FINAL FIRE"), FINAL_FIRE_MARKER);
+    sheet.place(Band(23, 11, QColor(150, 20, 20), Qt::white, "MELEE"), MELEE_MARKER);
     sheet.place(Badge(QPointF(38.5, 7.5), 7, QColor(30, 30, 30), QColor(255, 90, 60), "CC"), CLOSE_COMBAT_MARKER);
     sheet.place(Wounded(), WOUNDED_MARKER);
-    sheet.place(Badge(QPointF(7.5, 20.5), 7, QColor(130, 50, 170), Qt::white, "OC"), OUT_OF_COMMAND_MARKER);
+    sheet.place(Badge(QPointF(7.5, 17.5), 7, QColor(130, 50, 170), Qt::white, "OC"), OUT_OF_COMMAND_MARKER);
     sheet.place(Tab(QColor(250, 210, 40), Qt::black, "PIN"), PINNED_MARKER);
     sheet.place(Tab(QColor(120, 10, 10), Qt::white, "BRK+"), BROKEN_PLUS_MARKER);
     sheet.place(Residual_Fire(), RESIDUAL_FIRE_MARKER);
@@ -263,7 +264,7 @@ void Draw_Markers(Sheet& sheet) {
     sheet.place(Done_Moving(), DONE_MOVING_MARKER);
     sheet.place(Artillery_Mark("FFE 1"), ARTILLERY_FFE1_MARKER);
     sheet.place(Artillery_Mark("FFE 2"), ARTILLERY_FFE2_MARKER);
-    sheet.place(Vehicle_Badge(QPointF(10, 31), QColor(210, 20, 20), "", true), VEHICLE_CANNOT_MOVE_MARKER);
+    sheet.place(Vehicle_Badge(QPointF(10, 24), QColor(210, 20, 20), "", true), VEHICLE_CANNOT_MOVE_MARKER);
     sheet.place(Vehicle_Badge(QPointF(43, 24), QColor(130, 50, 170), "OC", false), VEHICLE_OUT_OF_COMMAND_MARKER);
 
     sheet.place(Pip(MOVEMENT_SPENT_PIP, QColor(220, 30, 30), 0), MOVEMENT_SPENT_PIP);

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "state/dice.h"
+#include "game/dice.h"
 
 static void BM_RollDie(benchmark::State& state)
 {

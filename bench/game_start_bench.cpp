@@ -12,8 +12,9 @@
 
 #include "board/fog_of_war.h"
 #include "game/game.h"
-#include "session/game_start.h"
 #include "session/first_turn_deployment.h"
+#include "session/game_start.h"
+#include "state/document.h"
 #include "support/game_fixture.h"
 #include "support/los_fixture.h"
 

@@ -15,7 +15,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "state/dice.h"
+#include "game/dice.h"
 #include "state/document.h"
 
 namespace gh {

@@ -15,7 +15,7 @@
 // their set cleared when they return. A facing other than 0..5 (a hull code other than
 // 10..15, NONE among them) has an empty arc.
 
-#include "state/hex_pair.h"
+#include "game/hex_pair.h"
 
 namespace gh {
 

@@ -8,6 +8,7 @@
 #include "board/los_queries.h"
 #include "board/piece_lookup.h"
 #include "game/game.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

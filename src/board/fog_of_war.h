@@ -8,7 +8,7 @@
 // against the computer; when the computer plays both sides nothing is seen. With fog of war
 // off both updates do nothing.
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

@@ -2,7 +2,7 @@
 // Pieces next to a hex: whether a side stands beside it, whether an able enemy does, and the
 // Broken+ mark of broken units that have an able enemy beside them.
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "state/hex_pair.h"
+#include "game/hex_pair.h"
 #include "state/hex_record.h"
 
 namespace gh {

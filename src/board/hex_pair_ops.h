@@ -3,7 +3,7 @@
 // (CQARVDoc.noHexX, CQARVDoc.noHexY): differs means the search found a hex, equals that it
 // found nothing.
 
-#include "state/hex_pair.h"
+#include "game/hex_pair.h"
 
 namespace gh {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

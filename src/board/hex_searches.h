@@ -3,8 +3,8 @@
 // side in a melee or close combat, an objective hex for a stack to head for, and the list of
 // leaders lost in the attack being resolved.
 
-#include "state/codes.h"
-#include "state/hex_pair.h"
+#include "game/codes.h"
+#include "game/hex_pair.h"
 
 namespace gh {
 

@@ -4,6 +4,7 @@
 #include "board/hex_stack_queries.h"
 #include "board/los_trace.h"
 #include "game/game.h"
+#include "state/document.h"
 #include "state/side_lookups.h"
 
 namespace gh {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "state/codes.h"
-#include "state/hex_pair.h"
+#include "game/codes.h"
+#include "game/hex_pair.h"
 
 namespace gh {
 

@@ -8,7 +8,7 @@
 // reading a record. Unless noted the answer there is false. The queries marked "valid hex" also
 // answer false for a hex outside the playing area or on water without a bridge.
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

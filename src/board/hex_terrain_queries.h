@@ -6,7 +6,7 @@
 // Coordinates off the 40 x 97 grid (NONE included) are answered without reading any record:
 // false for every test here.
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

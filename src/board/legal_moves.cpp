@@ -12,6 +12,7 @@
 #include "board/piece_lookup.h"
 #include "board/terrain_effect.h"
 #include "game/game.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

@@ -10,6 +10,7 @@
 #include "data/los_sprites.h"
 #include "data/sheet_sprites.h"
 #include "game/game.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

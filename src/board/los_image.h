@@ -20,9 +20,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/raster.h"
 #include "board/tiled_grid.h"
-#include "state/hex_pair.h"
+#include "data/raster.h"
+#include "game/hex_pair.h"
 
 namespace gh {
 

@@ -6,6 +6,7 @@
 #include "board/los_image.h"
 #include "data/los_sprites.h"
 #include "game/game.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

@@ -8,6 +8,7 @@
 #include "board/los_queries.h"
 #include "data/los_sprites.h"
 #include "game/game.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

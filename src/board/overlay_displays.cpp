@@ -10,6 +10,7 @@
 #include "board/los_trace.h"
 #include "board/view_hex_predicates.h"
 #include "game/game.h"
+#include "state/document.h"
 #include "state/side_lookups.h"
 
 namespace gh {

@@ -6,7 +6,7 @@
 // These read hexes without a grid test: callers pass hexes of the grid (here a hex off the grid
 // is refused rather than read).
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

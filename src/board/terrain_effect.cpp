@@ -4,8 +4,8 @@
 
 #include "board/hex_geometry.h"
 #include "board/los_queries.h"
-#include "data/terrain_chart.h"
 #include "state/document.h"
+#include "state/terrain_chart.h"
 
 namespace gh {
 namespace {

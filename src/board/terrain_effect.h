@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

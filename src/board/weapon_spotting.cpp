@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <tuple>
 
-#include "board/hex_seen_by_human.h"
 #include "board/fog_of_war.h"
 #include "board/hex_geometry.h"
+#include "board/hex_seen_by_human.h"
 #include "board/los_trace.h"
 #include "game/game.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

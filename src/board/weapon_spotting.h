@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "state/codes.h"
-#include "state/hex_pair.h"
+#include "game/codes.h"
+#include "game/hex_pair.h"
 
 namespace gh {
 

@@ -6,9 +6,9 @@
 
 #include <array>
 
-namespace gh {
+#include "state/ordnance_record.h"
 
-inline constexpr int GUN_NAME_COUNT = 95;
+namespace gh {
 
 inline constexpr std::array<const char*, GUN_NAME_COUNT> GUN_NAMES = {
     "[GE] 8cm GrW 34 MTR",             // 0

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

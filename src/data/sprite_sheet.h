@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/document_sprite_tables.h"
+#include "state/document_sprite_tables.h"
 
 namespace gh {
 

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "game/code.h"
 #include "platform/dialog_units.h"
-#include "state/code.h"
 
 namespace gh {
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/dialog_units.h"
 #include "platform/message_box.h"
 #include "platform/ui_picture_files.h"
+#include "session/configuration_preselection.h"
 #include "state/document.h"
 
 namespace gh {

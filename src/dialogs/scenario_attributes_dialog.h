@@ -12,7 +12,7 @@
 #include <QString>
 
 #include "dialogs/modal_dialog.h"
-#include "state/codes.h"
+#include "game/codes.h"
 #include "state/scenario_record.h"
 
 class QCheckBox;

@@ -1,8 +1,8 @@
 #include "game/awaited_rules.h"
 
+#include "game/codes.h"
 #include "game/game.h"
 #include "game/step_result.h"
-#include "state/codes.h"
 
 namespace gh {
 

@@ -3,16 +3,26 @@
 // game-state record, the interface state that the rules read and write (selected and target
 // hex, display options), the one dice generator and the seam to the screen. A rule reaches
 // nothing global.
+//
+// Game is the floor every layer may include, so it names the record and the line-of-sight image
+// by declaration only: a file that reads g.doc includes state/document.h, one that reads g.los
+// includes board/los_image.h. Whoever runs a game (the view, the replay driver, a test) owns the
+// record, the image and the dice, and lends them to the Game.
 
-#include "board/los_image.h"
+#include <array>
+#include <cstdint>
+
 #include "game/close_combat_work.h"
+#include "game/computer_hooks.h"
+#include "game/dice.h"
+#include "game/hex_pair.h"
 #include "game/odds_record.h"
 #include "game/view_services.h"
-#include "state/dice.h"
-#include "state/document.h"
-#include "state/hex_pair.h"
 
 namespace gh {
+
+class CQARVDoc;
+class LosImage;
 
 // Interface state that the view shows but the rules read and write.
 struct InterfaceState {
@@ -72,7 +82,8 @@ struct InterfaceState {
 
 class Game {
 public:
-    Game(CQARVDoc& doc, ViewServices& view, Dice& dice) : doc(doc), view(view), dice(dice) {}
+    Game(CQARVDoc& doc, ViewServices& view, Dice& dice, LosImage& los)
+        : doc(doc), view(view), dice(dice), los(los) {}
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -80,8 +91,11 @@ public:
     ViewServices& view;
     Dice& dice;
     InterfaceState ui;
-    LosImage los;  // the line-of-sight image and hex mask of the game's map
+    LosImage& los;  // the line-of-sight image and hex mask of the game's map
     CloseCombatWork closeCombatWork;  // the two attacks' results of the hex in close combat
+    // The computer opponent's segment drivers, which the segment sequence calls from below them
+    // (the computer opponent fills them when a game starts).
+    ComputerHooks computer;
     // Set by a stub of game/awaited_rules when a player's input reaches a routine still to be
     // built (its name), so the input can say so instead of passing over it silently.
     const char* awaitedRoutineReached = nullptr;

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 
@@ -40,19 +40,8 @@ struct PlayerConfiguration {
 // 2 or 3 line 1, 4 or 5 line 2, 6 line 3; any other roll leaves `line` as it is.
 int Activation_Line(int roll, int line);
 
-// Russian vehicles subject to the radioless rule (AfvRecord.radioless set, side NAT_RUSSIAN).
-int Radioless_Russian_Vehicles(const CQARVDoc& doc);
-// The radioless rule is offered (and checked at first) when a side is Russian and at least two
-// Russian vehicles are subject to it.
-bool Radioless_Rule_Offered(const CQARVDoc& doc);
-
 // Difficulty levels as the options file stores them ("0".."3") and as codes.
 int Difficulty_Level(Difficulty difficulty);   // DIFF_EASY 0 .. DIFF_VERY_HARD 3; other codes 1
 Difficulty Difficulty_Of_Level(int level);     // 0..3; other levels DIFF_NORMAL
-
-// The configuration the dialog shows before the player touches it, for the loaded scenario,
-// the two activation dice and the difficulty level (0..3) the player last chose.
-PlayerConfiguration Preselected_Configuration(const CQARVDoc& doc, int rollA, int rollB,
-                                              int difficultyLevel);
 
 } // namespace gh

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/codes.h"
 #include "game/player_configuration.h"
-#include "state/codes.h"
 
 namespace gh {
 

@@ -17,6 +17,7 @@
 
 #include "game/game.h"
 #include "render/map_geometry.h"
+#include "state/document.h"
 
 namespace gh {
 

@@ -10,7 +10,7 @@
 #include <QSize>
 #include <QString>
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

@@ -11,12 +11,13 @@
 #include "rules/movement/low_crawl.h"
 #include "rules/movement/movement_options.h"
 #include "rules/movement/vehicle_commands.h"
-#include "session/setup_tree_lines.h"
 #include "rules/turn/segment_sequence.h"
 #include "rules/turn/weapon_transfer.h"
 #include "session/command_panel.h"
 #include "session/covered_arc_commands.h"
+#include "session/setup_tree_lines.h"
 #include "session/unit_commands.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

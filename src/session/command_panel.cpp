@@ -6,8 +6,9 @@
 #include "board/view_hex_predicates.h"
 #include "board/weapon_classes.h"
 #include "game/game.h"
-#include "game/selection.h"
 #include "rules/movement/movement_options.h"
+#include "rules/selection/selection.h"
+#include "state/document.h"
 #include "state/side_lookups.h"
 
 namespace gh {

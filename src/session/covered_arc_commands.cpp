@@ -9,6 +9,7 @@
 #include "game/text_format.h"
 #include "rules/fire/ordnance/to_hit_numbers.h"
 #include "rules/movement/hull_turret.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

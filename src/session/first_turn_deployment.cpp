@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
+#include "game/hex_pair.h"
 #include "state/document.h"
-#include "state/hex_pair.h"
 
 namespace gh {
 namespace {

@@ -3,11 +3,14 @@
 
 #include <cstring>
 
+#include "ai/computer_opponent.h"
 #include "board/fog_of_war.h"
 #include "board/los_image.h"
 #include "game/awaited_rules.h"
 #include "game/game.h"
 #include "rules/movement/rout_obligations.h"
+#include "session/configuration_preselection.h"
+#include "state/document.h"
 #include "state/saved_game.h"
 #include "state/scenario_file.h"
 #include "state/segment_table.h"
@@ -83,6 +86,7 @@ void Apply_Player_Configuration(Game& g, const PlayerConfiguration& choices)
 
 SessionStart Start_New_Game(Game& g, const std::string& path, const Raster& sheet)
 {
+    Install_Computer_Opponent(g);
     CQARVDoc& doc = g.doc;
     g.commandPanelRefresh = Update_Command_Buttons;
     doc.scenarioPath = path;
@@ -121,6 +125,7 @@ SessionStart Start_New_Game(Game& g, const std::string& path, const Raster& shee
 
 SessionStart Start_Saved_Game(Game& g, const std::string& path, const Raster& sheet)
 {
+    Install_Computer_Opponent(g);
     CQARVDoc& doc = g.doc;
     g.commandPanelRefresh = Update_Command_Buttons;
     doc.OnNewDocument();

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "data/raster.h"
+#include "game/codes.h"
 #include "game/player_configuration.h"
-#include "state/codes.h"
 
 namespace gh {
 

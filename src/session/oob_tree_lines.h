@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

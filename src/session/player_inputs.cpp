@@ -5,10 +5,12 @@
 
 #include "game/awaited_rules.h"
 #include "game/game.h"
-#include "game/selection.h"
 #include "rules/checks/selection_checks.h"
-#include "session/setup_tree_lines.h"
+#include "rules/selection/selection.h"
+#include "session/map_left_click.h"
 #include "session/right_click.h"
+#include "session/setup_tree_lines.h"
+#include "state/document.h"
 #include "state/hex_codes.h"
 
 namespace gh {

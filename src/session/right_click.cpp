@@ -1,18 +1,18 @@
 #include "session/right_click.h"
 
+#include "board/afv_classes.h"
 #include "board/hex_geometry.h"
 #include "board/hex_piece_state.h"
 #include "board/hex_stack_queries.h"
 #include "board/los_trace.h"
 #include "board/unit_queries.h"
 #include "board/view_hex_predicates.h"
-#include "board/afv_classes.h"
 #include "game/awaited_rules.h"
+#include "game/game.h"
 #include "rules/fire/fire_choice.h"
 #include "rules/fire/vehicles/vehicle_ammunition.h"
 #include "rules/movement/movement_options.h"
-#include "game/game.h"
-#include "game/selection.h"
+#include "rules/selection/selection.h"
 #include "state/document.h"
 
 namespace gh {

@@ -8,8 +8,8 @@
 
 #include <string>
 
+#include "game/hex_pair.h"
 #include "session/click_routines.h"
-#include "state/hex_pair.h"
 
 namespace gh {
 

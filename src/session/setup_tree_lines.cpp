@@ -8,7 +8,8 @@
 #include "data/support_weapon_names.h"
 #include "data/unit_names.h"
 #include "game/game.h"
-#include "game/selection.h"
+#include "rules/selection/selection.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

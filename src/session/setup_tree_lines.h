@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

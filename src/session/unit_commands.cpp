@@ -9,8 +9,9 @@
 #include "data/unit_names.h"
 #include "game/awaited_rules.h"
 #include "game/game.h"
-#include "game/selection.h"
 #include "game/text_format.h"
+#include "rules/selection/selection.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "state/codes.h"
+#include "game/codes.h"
 #include "state/counter_codes.h"
 
 namespace gh {

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "state/code.h"
-#include "state/codes.h"
+#include "game/code.h"
+#include "game/codes.h"
 
 namespace gh {
 

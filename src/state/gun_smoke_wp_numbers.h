@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "state/code.h"
+#include "game/code.h"
 
 namespace gh {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "state/codes.h"
+#include "game/codes.h"
 #include "state/hex_codes.h"
 
 namespace gh {

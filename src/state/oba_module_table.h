@@ -5,7 +5,7 @@
 // hit animation go with it. The scenario check, the radio request and the fire for effect all
 // read this one table.
 
-#include "state/codes.h"
+#include "game/codes.h"
 #include "state/scenario_record.h"
 
 namespace gh {

@@ -6,10 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "state/codes.h"
+#include "game/codes.h"
 #include "state/counter_codes.h"
 
 namespace gh {
+
+// Rows of the gun name table (data/gun_names.h), one per gun type: OrdnanceRecord.nameIndex is
+// 0 .. GUN_NAME_COUNT - 1.
+inline constexpr int GUN_NAME_COUNT = 95;
 
 struct OrdnanceRecord {
     int16_t id;                     // number = record index; NONE = free

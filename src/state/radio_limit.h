@@ -6,7 +6,7 @@
 #include <array>
 #include <span>
 
-#include "state/codes.h"
+#include "game/codes.h"
 #include "state/support_weapon_record.h"
 
 namespace gh {

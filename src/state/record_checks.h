@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <string>
 
-#include "data/gun_names.h"
 #include "game/text_format.h"
 #include "state/counter_codes.h"
 #include "state/hex_codes.h"
+#include "state/ordnance_record.h"
 #include "state/scenario_record.h"
 
 namespace gh {

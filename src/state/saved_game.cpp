@@ -8,10 +8,10 @@
 
 #include "game/game.h"
 #include "game/text_format.h"
-#include "state/radio_limit.h"
-#include "game/selection.h"
 #include "state/byte_stream.h"
+#include "state/document.h"
 #include "state/map_geometry_table.h"
+#include "state/radio_limit.h"
 #include "state/saved_game_image.h"
 
 namespace gh {
@@ -21,7 +21,6 @@ constexpr const char* kVersionMessage =
     "Sorry, the saved game was created with previous version of Grimhollow and it is not compatible with the current version.";
 constexpr const char* kDamagedMessage = "The saved game \"%s\" cannot be loaded: %s.";
 constexpr const char* kUnreadableMessage = "The saved game \"%s\" cannot be opened.";
-constexpr const char* kUnwritableMessage = "The game cannot be saved as \"%s\".";
 
 template <class Table>
 void Copy_Table(Table& to, const Table& from)
@@ -74,12 +73,6 @@ std::vector<uint8_t> Saved_Game_Bytes(const CQARVDoc& doc)
     return writer.bytes();
 }
 
-std::vector<uint8_t> Store_Saved_Game(Game& g)
-{
-    Deselect_Hex(g, g.ui.selectedHex.x, g.ui.selectedHex.y);
-    return Saved_Game_Bytes(g.doc);
-}
-
 bool Load_Saved_Game(Game& g, const uint8_t* bytes, size_t size, const std::string& fileName)
 {
     auto refuse = [&g](const std::string& message) {
@@ -122,13 +115,6 @@ void Reload_Window_Settings(Game& g)
     }
     for (auto& column : doc.hexes)
         for (HexRecord& hex : column) hex.onScreen = 0;
-}
-
-bool Save_Game_File(Game& g, const std::string& path)
-{
-    if (Write_File(path, Store_Saved_Game(g))) return true;
-    g.view.Message_Box(Format_Text(kUnwritableMessage, path.c_str()));
-    return false;
 }
 
 bool Open_Saved_Game_File(Game& g, const std::string& path)

@@ -26,8 +26,7 @@ inline constexpr size_t SAVED_GAME_SIZE = 1488846;
 // The file image of the record as it stands: the version word and the eleven blocks.
 std::vector<uint8_t> Saved_Game_Bytes(const CQARVDoc& doc);
 
-// Saving: clears the selection (Deselect_Hex on the selected hex), then gives the file image.
-std::vector<uint8_t> Store_Saved_Game(Game& g);
+// Saving a game (the selection cleared first) is session/save_game.h.
 
 // Loading: replaces the eleven blocks with those of the file, re-derives the scroll limits and
 // the viewport marks, and checks the support weapons (rate-of-fire fix-up and the limit of two
@@ -43,9 +42,8 @@ bool Load_Saved_Game(Game& g, const std::vector<uint8_t>& bytes, const std::stri
 // Sizey options of Configuration.ini or, when not windowed, from the screen.
 void Reload_Window_Settings(Game& g);
 
-// The same on files. Both report a file that cannot be written or read with a message box and
-// return false; Open_Saved_Game_File also returns false when the file is refused.
-bool Save_Game_File(Game& g, const std::string& path);
+// Load_Saved_Game on a file. A file that cannot be read is reported with a message box; returns
+// false then and when the file is refused.
 bool Open_Saved_Game_File(Game& g, const std::string& path);
 
 } // namespace gh

@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "state/codes.h"
+#include "game/codes.h"
 #include "state/counter_codes.h"
 #include "state/scenario_record.h"
 

@@ -8,6 +8,7 @@
 
 #include "game/game.h"
 #include "state/byte_stream.h"
+#include "state/document.h"
 #include "state/gun_smoke_wp_numbers.h"
 #include "state/radio_limit.h"
 #include "state/scenario_file.h"

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <optional>
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

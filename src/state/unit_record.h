@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "state/codes.h"
+#include "game/codes.h"
+#include "game/hex_pair.h"
 #include "state/counter_codes.h"
-#include "state/hex_pair.h"
 
 namespace gh {
 

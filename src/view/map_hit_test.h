@@ -8,7 +8,7 @@
 #include <QPointF>
 
 #include "data/raster.h"
-#include "state/hex_pair.h"
+#include "game/hex_pair.h"
 #include "render/map_geometry.h"
 
 namespace gh {

@@ -23,7 +23,8 @@ CQARVView::CQARVView(CQARVDoc& doc, Dice& dice, const ViewEnvironment& environme
     : QWidget(parent),
       programDir(environment.programDir),
       doc_(doc),
-      game_(std::make_unique<Game>(doc, *this, dice)),
+      los_(std::make_unique<LosImage>()),
+      game_(std::make_unique<Game>(doc, *this, dice, *los_)),
       primaryScreen_(environment.primaryScreen),
       mainWindow_(environment.mainWindow),
       keyboard_()

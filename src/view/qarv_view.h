@@ -22,10 +22,12 @@
 #include <QString>
 #include <QWidget>
 
+#include "board/los_image.h"
 #include "game/game.h"
 #include "platform/keyboard_state.h"
 #include "render/map_geometry.h"
 #include "session/command_buttons.h"
+#include "state/document.h"
 #include "view/view_resources.h"
 
 class QPainter;
@@ -326,6 +328,7 @@ private:
     void OnAppExit();
 
     CQARVDoc& doc_;
+    std::unique_ptr<LosImage> los_;  // the line-of-sight image of the game in play
     std::unique_ptr<Game> game_;
     QSize primaryScreen_;
     QPointer<QWidget> mainWindow_;

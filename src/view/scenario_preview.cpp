@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
+#include "game/hex_pair.h"
 #include "session/first_turn_deployment.h"
-#include "state/hex_pair.h"
 #include "state/scenario_file.h"
 #include "view/qarv_view.h"
 

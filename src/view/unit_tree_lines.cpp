@@ -8,8 +8,8 @@
 #include "data/support_weapon_names.h"
 #include "data/unit_names.h"
 #include "game/awaited_rules.h"
-#include "game/selection.h"
 #include "rules/artillery/oba_modules.h"
+#include "rules/selection/selection.h"
 #include "state/side_lookups.h"
 
 namespace gh {

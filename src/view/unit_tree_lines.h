@@ -31,7 +31,7 @@ int Tree_Icon_Of(Nationality side);
 struct UnitTreeLine {
     int parent;                  // index of the parent line; -1 for the root
     std::string text;
-    int32_t code;                // item data: see the TREE_CODE_ constants of game/selection.h
+    int32_t code;                // item data: see the TREE_CODE_ constants of rules/selection/selection.h
     int icon;
     bool bold;
     bool expanded;

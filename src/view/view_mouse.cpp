@@ -8,8 +8,9 @@
 #include <QMouseEvent>
 
 #include "dialogs/skin_button.h"
+#include "rules/selection/selection.h"
+#include "session/map_left_click.h"
 #include "session/right_click.h"
-#include "game/selection.h"
 
 namespace gh {
 

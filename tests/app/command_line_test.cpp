@@ -10,6 +10,7 @@
 #include "app/qarv_app.h"
 #include "app/runtime_folder.h"
 #include "dialogs/modal_script.h"
+#include "session/save_game.h"
 #include "state/saved_game.h"
 #include "state/saved_game_samples.h"
 #include "support/game_fixture.h"

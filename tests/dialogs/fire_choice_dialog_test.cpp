@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/fire_choice_dialog.h"
-#include "platform/ui_picture_files.h"
-#include "state/code.h"
 #include "dialogs/modal_script.h"
+#include "game/code.h"
+#include "platform/ui_picture_files.h"
 
 namespace gh {
 namespace {

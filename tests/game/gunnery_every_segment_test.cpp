@@ -21,20 +21,20 @@
 #include <vector>
 
 #include "board/afv_classes.h"
+#include "board/covered_arcs.h"
 #include "board/game_invariants.h"
 #include "board/hex_geometry.h"
 #include "board/hex_terrain_queries.h"
 #include "board/los_queries.h"
 #include "board/los_trace.h"
 #include "board/weapon_classes.h"
-#include "board/covered_arcs.h"
 #include "data/afv_names.h"
 #include "data/gun_names.h"
 #include "data/vehicle_counters.h"
 #include "game/game.h"
-#include "game/selection.h"
 #include "game/text_format.h"
 #include "rules/fire/fire_choice.h"
+#include "rules/selection/selection.h"
 #include "state/segment_table.h"
 #include "support/game_driver.h"
 

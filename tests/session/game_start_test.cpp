@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "game/player_configuration.h"
+#include "session/configuration_preselection.h"
 #include "session/game_start.h"
+#include "session/save_game.h"
 #include "state/saved_game.h"
 #include "support/game_fixture.h"
 #include "support/los_fixture.h"

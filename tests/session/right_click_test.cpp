@@ -5,8 +5,8 @@
 #include <string>
 
 #include "rules/fire/fire_choice.h"
+#include "rules/selection/selection.h"
 #include "session/right_click.h"
-#include "game/selection.h"
 #include "support/board_builder.h"
 #include "support/game_fixture.h"
 

@@ -9,6 +9,7 @@
 
 #include "game/game.h"
 #include "session/setup_tree_lines.h"
+#include "state/document.h"
 #include "support/board_builder.h"
 #include "support/game_fixture.h"
 

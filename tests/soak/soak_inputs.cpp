@@ -6,12 +6,13 @@
 #include "board/hex_geometry.h"
 #include "board/weapon_classes.h"
 #include "game/game.h"
-#include "game/selection.h"
+#include "rules/selection/selection.h"
 #include "rules/turn/placement.h"
 #include "rules/fire/fire_choice.h"
 #include "session/command_buttons.h"
 #include "session/player_inputs.h"
 #include "session/right_click.h"
+#include "state/document.h"
 
 namespace gh::test {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "board/game_invariants.h"
 #include "game/game.h"
+#include "state/document.h"
 
 namespace gh::test {
 namespace {

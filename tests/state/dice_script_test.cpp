@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "state/dice.h"
+#include "game/dice.h"
 #include "support/dice_script.h"
 
 namespace gh {

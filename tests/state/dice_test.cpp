@@ -3,7 +3,7 @@
 #include <array>
 #include <map>
 
-#include "state/dice.h"
+#include "game/dice.h"
 #include "support/game_fixture.h"
 
 namespace gh {

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "session/save_game.h"
 #include "state/byte_stream.h"
 #include "state/saved_game.h"
+#include "state/saved_game_samples.h"
 #include "support/file_size_limit.h"
 #include "support/game_fixture.h"
-#include "state/saved_game_samples.h"
 
 namespace gh {
 namespace {

@@ -9,9 +9,10 @@
 
 #include "game/game.h"
 #include "state/byte_stream.h"
+#include "state/document.h"
 #include "state/scenario_file.h"
-#include "support/game_fixture.h"
 #include "state/scenario_file_samples.h"
+#include "support/game_fixture.h"
 
 namespace gh {
 namespace {

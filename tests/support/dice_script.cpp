@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "state/dice.h"
+#include "game/dice.h"
 
 namespace gh::test {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "state/dice.h"
+#include "game/dice.h"
 
 namespace gh::test {
 

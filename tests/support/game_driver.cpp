@@ -9,11 +9,13 @@
 #include <unistd.h>
 
 #include "board/game_invariants.h"
-#include "session/game_start.h"
-#include "session/setup_tree_lines.h"
+#include "board/los_image.h"
 #include "rules/fire/fire_choice.h"
 #include "rules/movement/movement_common.h"
+#include "session/game_start.h"
 #include "session/player_inputs.h"
+#include "session/save_game.h"
+#include "session/setup_tree_lines.h"
 #include "state/saved_game.h"
 #include "state/saved_game_image.h"
 #include "support/los_fixture.h"
@@ -248,7 +250,8 @@ void GameDriver::Fresh_Game()
     game_.reset();
     doc_ = std::make_unique<CQARVDoc>();
     doc_->OnNewDocument();
-    game_ = std::make_unique<Game>(*doc_, view_, dice_);
+    los_ = std::make_unique<LosImage>();
+    game_ = std::make_unique<Game>(*doc_, view_, dice_, *los_);
     view_.doc = doc_.get();
 }
 

@@ -51,6 +51,7 @@
 
 #include "game/game.h"
 #include "game/player_configuration.h"
+#include "state/document.h"
 #include "support/recording_view.h"
 
 namespace gh::test {
@@ -122,6 +123,7 @@ private:
     TranscriptView view_;
     Dice dice_{[] { return 0u; }};
     std::unique_ptr<CQARVDoc> doc_;
+    std::unique_ptr<LosImage> los_;
     std::unique_ptr<Game> game_;
     PlayerConfiguration config_;
     bool configGiven_ = false;

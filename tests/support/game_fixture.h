@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include "board/los_image.h"
 #include "game/game.h"
+#include "state/document.h"
 #include "support/recording_view.h"
 
 namespace gh::test {
@@ -13,7 +15,8 @@ struct GameFixture {
     std::unique_ptr<CQARVDoc> docStorage = std::make_unique<CQARVDoc>();
     RecordingView view;
     Dice dice{[] { return 0u; }};
-    Game game{*docStorage, view, dice};
+    std::unique_ptr<LosImage> losStorage = std::make_unique<LosImage>();
+    Game game{*docStorage, view, dice, *losStorage};
     CQARVDoc& doc = *docStorage;
 
     explicit GameFixture(uint16_t diceState = 0)

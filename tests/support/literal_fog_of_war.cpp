@@ -4,6 +4,7 @@
 #include "board/los_trace.h"
 #include "board/weapon_spotting.h"
 #include "game/game.h"
+#include "state/document.h"
 #include "state/side_lookups.h"
 
 namespace gh::literal {

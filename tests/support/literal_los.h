@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "state/hex_pair.h"
+#include "game/hex_pair.h"
 
 namespace gh {
 class Game;

@@ -10,15 +10,16 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/modal_script.h"
-#include "view/command_ids.h"
 #include "dialogs/player_configuration_dialog.h"
 #include "dialogs/scenario_manager.h"
 #include "dialogs/skin_button.h"
-#include "session/game_start.h"
 #include "platform/profile_file.h"
+#include "session/game_start.h"
+#include "session/save_game.h"
 #include "state/saved_game.h"
 #include "support/game_fixture.h"
 #include "support/los_fixture.h"
+#include "view/command_ids.h"
 #include "view/view_fixture.h"
 
 namespace gh {

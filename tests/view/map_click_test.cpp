@@ -7,11 +7,11 @@
 
 #include "board/los_image.h"
 #include "dialogs/skin_button.h"
-#include "game/selection.h"
+#include "rules/selection/selection.h"
 #include "support/board_builder.h"
 #include "support/los_fixture.h"
-#include "view/multi_tree_ctrl.h"
 #include "view/info_windows.h"
+#include "view/multi_tree_ctrl.h"
 #include "view/view_fixture.h"
 
 namespace gh {

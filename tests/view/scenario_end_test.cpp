@@ -13,13 +13,14 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "data/sprite_sheet.h"
 #include "dialogs/modal_script.h"
 #include "dialogs/player_configuration_dialog.h"
 #include "dialogs/scenario_manager.h"
-#include "dialogs/victory_dialog.h"
-#include "data/sprite_sheet.h"
 #include "dialogs/skin_button.h"
-#include "game/selection.h"
+#include "dialogs/victory_dialog.h"
+#include "rules/selection/selection.h"
+#include "session/map_left_click.h"
 #include "view/command_ids.h"
 #include "view/view_fixture.h"
 

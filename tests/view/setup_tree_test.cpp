@@ -7,9 +7,10 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "game/selection.h"
-#include "state/scenario_file.h"
 #include "dialogs/skin_button.h"
+#include "rules/selection/selection.h"
+#include "session/map_left_click.h"
+#include "state/scenario_file.h"
 #include "view/multi_tree_ctrl.h"
 #include "view/view_fixture.h"
 

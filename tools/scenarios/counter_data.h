@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "state/code.h"
-#include "state/counter_codes.h"
 #include "data/vehicle_counters.h"
+#include "game/code.h"
+#include "state/counter_codes.h"
 
 namespace gh::scn {
 

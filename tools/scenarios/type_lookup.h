@@ -12,7 +12,7 @@
 
 #include <toml++/toml.h>
 
-#include "state/codes.h"
+#include "game/codes.h"
 #include "state/scenario_record.h"
 
 namespace gh::scn {

@@ -11,8 +11,8 @@
 #include "data/los_sprites.h"
 #include "data/road_patterns.h"
 #include "data/sheet_sprites.h"
+#include "game/code.h"
 #include "sheet_art.h"
-#include "state/code.h"
 #include "state/hex_codes.h"
 
 namespace gh::art {

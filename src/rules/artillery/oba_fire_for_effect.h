@@ -2,7 +2,7 @@
 // The fire for effect of placed off-board artillery missions: at the start of the calling
 // side's Fire and Defensive Fire segments each mission attacks its hex and the six around it.
 
-#include "state/codes.h"
+#include "game/codes.h"
 #include "state/scenario_record.h"
 
 namespace gh {

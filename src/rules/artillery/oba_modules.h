@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "state/codes.h"
+#include "game/codes.h"
 #include "state/scenario_record.h"
 
 namespace gh {

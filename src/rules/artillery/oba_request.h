@@ -4,8 +4,8 @@
 // on the called hex or on the hex it drifts to. The placed mission fires for effect at the start
 // of the side's next Fire and Defensive Fire segments.
 
-#include "state/codes.h"
-#include "state/hex_pair.h"
+#include "game/codes.h"
+#include "game/hex_pair.h"
 
 namespace gh {
 

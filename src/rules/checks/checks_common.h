@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "state/document.h"
 
 namespace gh::checks {
 

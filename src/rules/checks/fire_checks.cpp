@@ -5,9 +5,9 @@
 
 #include <span>
 
-#include "game/selection.h"
 #include "rules/checks/checks_common.h"
 #include "rules/checks/selection_checks.h"
+#include "rules/selection/selection.h"
 
 namespace gh {
 

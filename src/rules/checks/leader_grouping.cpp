@@ -1,7 +1,7 @@
 #include "rules/checks/leader_grouping.h"
 
-#include "game/selection.h"
 #include "rules/checks/checks_common.h"
+#include "rules/selection/selection.h"
 
 namespace gh::checks {
 

@@ -2,11 +2,11 @@
 // and which legal-area overlay goes with the movement kind chosen. In the Movement segment a
 // choice of the other side's pieces is its Defensive First Fire group.
 
-#include "game/area_refresh.h"
-#include "game/selection.h"
 #include "rules/checks/checks_common.h"
 #include "rules/checks/leader_grouping.h"
 #include "rules/checks/selection_checks.h"
+#include "rules/selection/area_refresh.h"
+#include "rules/selection/selection.h"
 
 namespace gh {
 

@@ -1,11 +1,11 @@
 // The checks of the rout segments: the acting side chooses broken units, with at most one
 // good-order leader, to rout; the other side chooses the pieces that interdict them.
 
-#include "game/area_refresh.h"
-#include "game/selection.h"
 #include "rules/checks/checks_common.h"
 #include "rules/checks/leader_grouping.h"
 #include "rules/checks/selection_checks.h"
+#include "rules/selection/area_refresh.h"
+#include "rules/selection/selection.h"
 
 namespace gh {
 

@@ -2,9 +2,9 @@
 // chosen pieces summed up, and the check of the current segment run.
 
 #include "board/overlay_displays.h"
-#include "game/selection.h"
 #include "rules/checks/checks_common.h"
 #include "rules/checks/selection_checks.h"
+#include "rules/selection/selection.h"
 
 namespace gh {
 

@@ -3,12 +3,13 @@
 #include "board/hex_searches.h"
 #include "board/hex_stack_queries.h"
 #include "game/awaited_rules.h"
-#include "rules/turn/leader_creation.h"
 #include "game/game.h"
 #include "game/text_format.h"
-#include "rules/combat/stack_compaction.h"
 #include "rules/combat/close_combat_odds.h"
 #include "rules/combat/close_combat_results.h"
+#include "rules/combat/stack_compaction.h"
+#include "rules/turn/leader_creation.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

@@ -6,7 +6,7 @@
 // ambush, and whether the result waits for the other side's attack (recorded) or takes effect
 // at once (the ambush attack and reply).
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

@@ -4,6 +4,7 @@
 #include "game/text_format.h"
 #include "rules/combat/close_combat_attack.h"
 #include "rules/combat/close_combat_results.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

@@ -2,7 +2,7 @@
 // One contested hex without a vehicle: a melee carried over from earlier turns, or a new close
 // combat begun by the units that advanced into it (with an ambush check in covering terrain).
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

@@ -9,6 +9,7 @@
 #include "rules/combat/stack_compaction.h"
 #include "rules/morale/elimination.h"
 #include "rules/morale/unit_replacement.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

@@ -4,7 +4,7 @@
 // its broken units) chosen by a die, and the application of the two attacks' recorded results
 // followed by the settlement of who stays locked in melee.
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

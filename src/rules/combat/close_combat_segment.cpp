@@ -6,9 +6,10 @@
 #include "game/game.h"
 #include "game/step_result.h"
 #include "game/text_format.h"
-#include "rules/combat/stack_compaction.h"
 #include "rules/combat/close_combat_hex.h"
+#include "rules/combat/stack_compaction.h"
 #include "rules/combat/vehicle_close_combat.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

@@ -2,7 +2,7 @@
 // The Close Combat segment: every hex that holds pieces of both sides is fought over, first the
 // melees carried over from earlier turns, then the close combats begun in the Advance segment.
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

@@ -5,15 +5,16 @@
 #include "board/weapon_predicates.h"
 #include "data/unit_names.h"
 #include "game/awaited_rules.h"
-#include "rules/fire/vehicles/vehicle_elimination.h"
 #include "game/game.h"
-#include "game/selection.h"
 #include "game/step_result.h"
 #include "game/text_format.h"
-#include "rules/morale/fire_results.h"
-#include "rules/morale/elimination.h"
-#include "rules/fire/ordnance/rubble.h"
 #include "rules/combat/vehicle_hits.h"
+#include "rules/fire/ordnance/rubble.h"
+#include "rules/fire/vehicles/vehicle_elimination.h"
+#include "rules/morale/elimination.h"
+#include "rules/morale/fire_results.h"
+#include "rules/selection/selection.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

@@ -8,10 +8,11 @@
 #include "data/support_weapon_names.h"
 #include "data/unit_names.h"
 #include "game/awaited_rules.h"
-#include "rules/fire/vehicles/struck_side.h"
 #include "game/game.h"
-#include "game/selection.h"
 #include "game/text_format.h"
+#include "rules/fire/vehicles/struck_side.h"
+#include "rules/selection/selection.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

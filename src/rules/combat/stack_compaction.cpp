@@ -1,6 +1,7 @@
 #include "rules/combat/stack_compaction.h"
 
 #include "game/game.h"
+#include "state/document.h"
 
 namespace gh {
 

@@ -3,22 +3,23 @@
 #include <algorithm>
 #include <vector>
 
-#include "board/hex_searches.h"
 #include "board/hex_occupancy.h"
+#include "board/hex_searches.h"
 #include "board/hex_stack_queries.h"
 #include "data/unit_names.h"
 #include "game/awaited_rules.h"
-#include "rules/fire/vehicles/vehicle_elimination.h"
-#include "rules/turn/leader_creation.h"
 #include "game/game.h"
 #include "game/text_format.h"
-#include "rules/morale/elimination.h"
-#include "rules/morale/unit_replacement.h"
-#include "rules/combat/stack_compaction.h"
 #include "rules/combat/close_combat_hex.h"
 #include "rules/combat/close_combat_odds.h"
 #include "rules/combat/close_combat_results.h"
+#include "rules/combat/stack_compaction.h"
 #include "rules/combat/vehicle_hits.h"
+#include "rules/fire/vehicles/vehicle_elimination.h"
+#include "rules/morale/elimination.h"
+#include "rules/morale/unit_replacement.h"
+#include "rules/turn/leader_creation.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

@@ -6,7 +6,7 @@
 // pieces that still share the hex pass into melee. Melee is fought the same way in later
 // segments, with the differences of a melee as a row of data.
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

@@ -3,6 +3,7 @@
 #include "data/afv_names.h"
 #include "game/game.h"
 #include "game/text_format.h"
+#include "state/document.h"
 
 namespace gh {
 

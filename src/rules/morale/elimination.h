@@ -3,7 +3,7 @@
 // An eliminated record keeps its number, type and hex with its eliminated flag set; nothing
 // frees or reuses it. The casualty counters of the victory conditions grow here.
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

@@ -6,6 +6,7 @@
 #include "rules/morale/leader_loss.h"
 #include "rules/morale/morale_checks.h"
 #include "rules/morale/unit_replacement.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

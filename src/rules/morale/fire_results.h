@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "game/codes.h"
 #include "rules/morale/target_groups.h"
-#include "state/codes.h"
 
 namespace gh {
 

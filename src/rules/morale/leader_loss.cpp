@@ -8,6 +8,7 @@
 #include "rules/morale/elimination.h"
 #include "rules/morale/target_groups.h"
 #include "rules/morale/unit_replacement.h"
+#include "state/document.h"
 
 namespace gh {
 

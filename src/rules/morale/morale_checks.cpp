@@ -6,6 +6,7 @@
 #include "rules/morale/elimination.h"
 #include "rules/morale/leader_loss.h"
 #include "rules/morale/unit_replacement.h"
+#include "state/document.h"
 #include "state/side_lookups.h"
 
 namespace gh {

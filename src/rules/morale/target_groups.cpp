@@ -7,6 +7,7 @@
 #include "data/unit_names.h"
 #include "game/game.h"
 #include "game/text_format.h"
+#include "state/document.h"
 #include "state/side_lookups.h"
 
 namespace gh {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

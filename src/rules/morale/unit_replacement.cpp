@@ -12,6 +12,7 @@
 #include "game/text_format.h"
 #include "rules/morale/elimination.h"
 #include "rules/morale/target_groups.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

@@ -14,12 +14,13 @@
 #include "board/stacking.h"
 #include "board/terrain_effect.h"
 #include "game/awaited_rules.h"
-#include "rules/combat/stack_compaction.h"
 #include "game/game.h"
-#include "game/selection.h"
+#include "rules/combat/stack_compaction.h"
 #include "rules/movement/exit_map.h"
 #include "rules/movement/movement_common.h"
 #include "rules/movement/stack_movement.h"
+#include "rules/selection/selection.h"
+#include "state/document.h"
 #include "state/side_lookups.h"
 
 namespace gh {

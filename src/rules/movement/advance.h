@@ -3,7 +3,7 @@
 // they may stack in or into an adjacent enemy-held hex (close combat, or joining a melee).
 // Units advancing into a hex with an enemy vehicle first take a pin task check.
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

@@ -2,10 +2,11 @@
 
 #include "board/hex_terrain_queries.h"
 #include "game/awaited_rules.h"
+#include "game/game.h"
 #include "rules/fire/infantry/fire_records.h"
 #include "rules/fire/infantry/residual_fire.h"
-#include "game/game.h"
 #include "rules/movement/movement_common.h"
+#include "state/document.h"
 #include "state/side_lookups.h"
 
 namespace gh {

@@ -9,6 +9,7 @@
 #include "board/weapon_classes.h"
 #include "game/game.h"
 #include "rules/fire/ordnance/to_hit_numbers.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

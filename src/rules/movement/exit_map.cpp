@@ -4,8 +4,9 @@
 #include "board/unit_queries.h"
 #include "board/view_hex_predicates.h"
 #include "game/game.h"
-#include "game/selection.h"
 #include "rules/movement/movement_common.h"
+#include "rules/selection/selection.h"
+#include "state/document.h"
 #include "state/side_lookups.h"
 
 namespace gh {

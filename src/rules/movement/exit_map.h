@@ -2,7 +2,7 @@
 // Pieces of the computer-played side that stand in one of their side's exit hexes leave the
 // map and count for the scenario's outcome (the human uses the exit-map button).
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

@@ -5,9 +5,10 @@
 #include "board/overlay_displays.h"
 #include "game/awaited_rules.h"
 #include "game/game.h"
-#include "game/selection.h"
 #include "rules/movement/bog.h"
 #include "rules/movement/movement_common.h"
+#include "rules/selection/selection.h"
+#include "state/document.h"
 #include "state/side_lookups.h"
 
 namespace gh {

@@ -14,14 +14,15 @@
 #include "board/weapon_classes.h"
 #include "board/weapon_predicates.h"
 #include "game/awaited_rules.h"
-#include "rules/fire/fire_effects.h"
-#include "rules/fire/infantry/fire_report.h"
 #include "game/game.h"
 #include "rules/fire/fire_choice.h"
-#include "game/selection.h"
+#include "rules/fire/fire_effects.h"
+#include "rules/fire/infantry/fire_report.h"
 #include "rules/fire/ordnance/to_hit_numbers.h"
 #include "rules/morale/unit_replacement.h"
 #include "rules/movement/movement_common.h"
+#include "rules/selection/selection.h"
+#include "state/document.h"
 #include "state/side_lookups.h"
 
 namespace gh {

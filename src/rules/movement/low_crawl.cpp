@@ -5,13 +5,14 @@
 #include "board/mortar_range.h"
 #include "board/overlay_displays.h"
 #include "board/weapon_classes.h"
-#include "game/area_refresh.h"
 #include "game/game.h"
 #include "rules/movement/movement_common.h"
 #include "rules/movement/movement_options.h"
 #include "rules/movement/rout.h"
 #include "rules/movement/rout_obligations.h"
 #include "rules/movement/stack_movement.h"
+#include "rules/selection/area_refresh.h"
+#include "state/document.h"
 
 namespace gh {
 

@@ -11,6 +11,7 @@
 #include "board/weapon_classes.h"
 #include "game/game.h"
 #include "rules/movement/movement_common.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

@@ -5,7 +5,7 @@
 // could afford but whose units are locked in close combat or melee). One search serves the four
 // kinds; they differ only in the movement-factor pair they spend (MoveAreaKind).
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

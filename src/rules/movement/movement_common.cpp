@@ -7,6 +7,7 @@
 #include "data/support_weapon_names.h"
 #include "data/unit_names.h"
 #include "game/game.h"
+#include "state/document.h"
 
 namespace gh {
 

@@ -8,9 +8,9 @@
 #include <type_traits>
 #include <utility>
 
+#include "game/codes.h"
 #include "game/text_format.h"
 #include "game/view_services.h"
-#include "state/codes.h"
 #include "state/document.h"
 
 namespace gh {

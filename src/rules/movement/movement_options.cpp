@@ -3,11 +3,12 @@
 #include "board/mortar_range.h"
 #include "board/unit_queries.h"
 #include "board/weapon_classes.h"
-#include "game/area_refresh.h"
 #include "game/awaited_rules.h"
 #include "game/game.h"
-#include "game/selection.h"
 #include "rules/movement/movement_common.h"
+#include "rules/selection/area_refresh.h"
+#include "rules/selection/selection.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

@@ -4,7 +4,7 @@
 // area is shown for the kind picked with the Move / Assault / Run boxes. The flags it leaves in
 // the record choose the move routine of the right click.
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "rules/movement/movement_common.h"
 #include "rules/movement/movement_options.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

@@ -3,7 +3,7 @@
 // Movement segment each such vehicle rolls to keep contact by signals; one that fails may not
 // start, move or turn its hull in that segment.
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

@@ -5,6 +5,7 @@
 #include "rules/fire/vehicles/vehicle_elimination.h"
 #include "rules/movement/movement_common.h"
 #include "rules/movement/movement_options.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

@@ -17,6 +17,7 @@
 #include "rules/movement/movement_common.h"
 #include "rules/movement/rout_obligations.h"
 #include "rules/movement/stack_movement.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

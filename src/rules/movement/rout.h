@@ -4,7 +4,7 @@
 // within 16 hexes (CQARVDoc.knownEnemies, a saved block); a step may never bring it closer to
 // one of them.
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

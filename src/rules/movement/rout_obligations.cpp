@@ -10,11 +10,12 @@
 #include "board/terrain_effect.h"
 #include "board/weapon_predicates.h"
 #include "game/awaited_rules.h"
-#include "rules/morale/elimination.h"
 #include "game/game.h"
-#include "game/selection.h"
+#include "rules/morale/elimination.h"
 #include "rules/movement/can_fire.h"
 #include "rules/movement/movement_common.h"
+#include "rules/selection/selection.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

@@ -5,7 +5,7 @@
 // once a side's rout step is over, its broken units that failed to rout are eliminated. The
 // segment entries of the Rout and Advance segments call these.
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

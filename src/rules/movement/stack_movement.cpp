@@ -3,19 +3,20 @@
 #include "board/exit_hexes.h"
 #include "board/fog_of_war.h"
 #include "board/hex_adjacency.h"
+#include "board/hex_geometry.h"
 #include "board/los_queries.h"
 #include "board/overlay_displays.h"
 #include "board/terrain_effect.h"
 #include "data/gun_names.h"
-#include "board/hex_geometry.h"
-#include "state/side_lookups.h"
 #include "game/awaited_rules.h"
+#include "game/game.h"
 #include "rules/fire/infantry/fire_records.h"
 #include "rules/fire/infantry/residual_fire.h"
-#include "game/game.h"
 #include "rules/movement/exit_map.h"
 #include "rules/movement/move_areas.h"
 #include "rules/movement/movement_common.h"
+#include "state/document.h"
+#include "state/side_lookups.h"
 
 namespace gh {
 

@@ -1,12 +1,13 @@
 #include "rules/movement/vehicle_commands.h"
 
 #include "game/awaited_rules.h"
+#include "game/game.h"
 #include "rules/fire/infantry/fire_records.h"
 #include "rules/fire/infantry/residual_fire.h"
-#include "game/game.h"
 #include "rules/movement/movement_common.h"
 #include "rules/movement/movement_options.h"
 #include "rules/movement/reliability.h"
+#include "state/document.h"
 #include "state/side_lookups.h"
 
 namespace gh {

@@ -11,13 +11,14 @@
 #include "board/stacking.h"
 #include "board/terrain_effect.h"
 #include "game/awaited_rules.h"
+#include "game/game.h"
+#include "rules/combat/vehicle_close_combat.h"
 #include "rules/fire/infantry/fire_records.h"
 #include "rules/fire/infantry/residual_fire.h"
-#include "game/game.h"
 #include "rules/movement/bog.h"
-#include "rules/combat/vehicle_close_combat.h"
 #include "rules/movement/exit_map.h"
 #include "rules/movement/movement_common.h"
+#include "state/document.h"
 #include "state/side_lookups.h"
 
 namespace gh {

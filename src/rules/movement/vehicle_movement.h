@@ -4,7 +4,7 @@
 // marks it as the piece that acted last for the other side's Defensive First Fire, runs the
 // bog check of the hex entered and offers the exit from the map.
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

@@ -9,6 +9,7 @@
 #include "rules/turn/rally.h"
 #include "rules/turn/segment_sequence.h"
 #include "rules/turn/weapon_repair.h"
+#include "state/document.h"
 #include "state/side_lookups.h"
 
 namespace gh {

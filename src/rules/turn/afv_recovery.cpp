@@ -3,11 +3,12 @@
 #include "rules/turn/afv_recovery.h"
 
 #include "data/afv_names.h"
-#include "game/area_refresh.h"
 #include "game/awaited_rules.h"
-#include "rules/fire/vehicles/vehicle_elimination.h"
 #include "game/game.h"
+#include "rules/fire/vehicles/vehicle_elimination.h"
+#include "rules/selection/area_refresh.h"
 #include "rules/turn/admin_log.h"
+#include "state/document.h"
 
 namespace gh {
 

@@ -14,6 +14,7 @@
 #include "game/game.h"
 #include "rules/fire/vehicles/vehicle_crew.h"
 #include "rules/turn/admin_log.h"
+#include "state/document.h"
 #include "state/side_lookups.h"
 
 namespace gh {

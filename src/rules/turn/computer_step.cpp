@@ -5,13 +5,14 @@
 #include "board/fog_of_war.h"
 #include "game/awaited_rules.h"
 #include "game/game.h"
-#include "game/selection.h"
 #include "game/step_result.h"
 #include "rules/combat/close_combat_segment.h"
 #include "rules/combat/demolition_charges.h"
+#include "rules/selection/selection.h"
 #include "rules/turn/administrative_segment.h"
 #include "rules/turn/segment_sequence.h"
 #include "rules/turn/turn_end.h"
+#include "state/document.h"
 #include "state/side_lookups.h"
 
 namespace gh {

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "game/codes.h"
 #include "state/counter_codes.h"
-#include "state/codes.h"
 
 namespace gh {
 

@@ -12,7 +12,8 @@
 #include "data/unit_names.h"
 #include "game/game.h"
 #include "game/text_format.h"
-#include "game/selection.h"
+#include "rules/selection/selection.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

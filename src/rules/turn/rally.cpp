@@ -4,11 +4,12 @@
 
 #include <vector>
 
-#include "rules/morale/unit_replacement.h"
-#include "game/game.h"
 #include "data/unit_names.h"
+#include "game/game.h"
+#include "rules/morale/unit_replacement.h"
 #include "rules/turn/admin_log.h"
 #include "rules/turn/leader_creation.h"
+#include "state/document.h"
 #include "state/hex_codes.h"
 
 namespace gh {

@@ -13,6 +13,7 @@
 #include "rules/movement/rout_obligations.h"
 #include "rules/turn/admin_log.h"
 #include "rules/turn/segment_entries.h"
+#include "state/document.h"
 
 namespace gh {
 

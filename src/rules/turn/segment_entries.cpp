@@ -10,8 +10,9 @@
 #include "board/hex_adjacency.h"
 #include "game/awaited_rules.h"
 #include "game/game.h"
-#include "rules/movement/radio_contact.h"
 #include "rules/combat/demolition_charges.h"
+#include "rules/movement/radio_contact.h"
+#include "state/document.h"
 #include "state/hex_codes.h"
 
 namespace gh {

@@ -4,7 +4,7 @@
 // next-segment command runs the one of the segment it enters, after the new segment state has
 // been written.
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

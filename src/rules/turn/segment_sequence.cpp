@@ -1,17 +1,16 @@
 #include "rules/turn/segment_sequence.h"
 
-#include "ai/fire/computer_oba_blast.h"
-#include "ai/move/segment_drivers.h"
 #include "board/fog_of_war.h"
 #include "game/awaited_rules.h"
 #include "game/game.h"
-#include "game/selection.h"
 #include "rules/artillery/oba_fire_for_effect.h"
 #include "rules/combat/close_combat_segment.h"
+#include "rules/selection/selection.h"
 #include "rules/turn/administrative_segment.h"
 #include "rules/turn/segment_entries.h"
-#include "state/segment_table.h"
 #include "rules/turn/turn_end.h"
+#include "state/document.h"
+#include "state/segment_table.h"
 #include "state/side_lookups.h"
 
 namespace gh {
@@ -127,33 +126,33 @@ void Hand_Over(Game& g, SegmentKind kind)
 {
     switch (kind) {
     case SegmentKind::Setup: Computer_Setup_Segment(g); break;
-    case SegmentKind::Reinforcements: Computer_Reinforcements_Segment(g); break;
+    case SegmentKind::Reinforcements: g.computer.reinforcementsSegment(g); break;
     case SegmentKind::Administrative1:
-        Computer_Rally_Step(g);
+        g.computer.rallyStep(g);
         Run_Administrative_Segment(g);
         break;
     case SegmentKind::Administrative2:
-        Computer_Administrative_Segment(g);
+        g.computer.administrativeSegment(g);
         Run_Administrative_Step2_Human(g);
         break;
     case SegmentKind::Fire:
-        if (Acting_Side_Is_Computer(g.doc)) Computer_OBA_Blast(g);
+        if (Acting_Side_Is_Computer(g.doc)) g.computer.obaBlast(g);
         Resolve_OBA_Missions_Fire(g);
-        Computer_Fire_Segment(g);
+        g.computer.fireSegment(g);
         break;
-    case SegmentKind::Movement: Computer_Movement_Segment(g); break;
+    case SegmentKind::Movement: g.computer.movementSegment(g); break;
     case SegmentKind::DefensiveFire:
-        if (Acting_Side_Is_Computer(g.doc)) Computer_OBA_Blast_Defensive_Fire(g);
+        if (Acting_Side_Is_Computer(g.doc)) g.computer.obaBlastDefensiveFire(g);
         Resolve_OBA_Missions_Defensive_Fire(g);
-        Computer_Defensive_Fire_Segment(g);
+        g.computer.defensiveFireSegment(g);
         break;
-    case SegmentKind::AdvancingFire: Computer_Advancing_Fire_Segment(g); break;
+    case SegmentKind::AdvancingFire: g.computer.advancingFireSegment(g); break;
     case SegmentKind::Rout1:
     case SegmentKind::Rout2:
-        Computer_Rout_Segment(g);
+        g.computer.routSegment(g);
         g.view.Draw_Map();
         break;
-    case SegmentKind::Advance: Computer_Advance_Segment(g); break;
+    case SegmentKind::Advance: g.computer.advanceSegment(g); break;
     case SegmentKind::CloseCombat: break;
     }
 }
@@ -163,7 +162,7 @@ void Hand_Over(Game& g, SegmentKind kind)
 void Enter_Close_Combat(Game& g, const SegmentRow& row)
 {
     if (Acting_Side_Is_Computer(g.doc)) {
-        Computer_Close_Combat_Segment(g);
+        g.computer.closeCombatSegment(g);
         return;
     }
     Resolve_Close_Combat_Segment(g, g.doc.phasingSide);

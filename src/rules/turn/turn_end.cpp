@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

@@ -9,6 +9,7 @@
 #include "data/unit_names.h"
 #include "game/game.h"
 #include "rules/turn/admin_log.h"
+#include "state/document.h"
 
 namespace gh {
 

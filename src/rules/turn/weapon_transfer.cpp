@@ -3,9 +3,10 @@
 #include "rules/turn/weapon_transfer.h"
 
 #include "data/unit_names.h"
-#include "game/area_refresh.h"
 #include "game/game.h"
+#include "rules/selection/area_refresh.h"
 #include "rules/turn/admin_log.h"
+#include "state/document.h"
 
 namespace gh {
 

@@ -10,8 +10,9 @@
 #include "data/gun_names.h"
 #include "data/unit_names.h"
 #include "game/game.h"
-#include "game/selection.h"
 #include "rules/checks/selection_checks.h"
+#include "rules/selection/selection.h"
+#include "state/document.h"
 #include "support/board_builder.h"
 #include "support/game_fixture.h"
 

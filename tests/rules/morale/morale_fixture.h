@@ -9,6 +9,7 @@
 
 #include "data/unit_profiles.h"
 #include "game/game.h"
+#include "state/document.h"
 #include "support/board_builder.h"
 #include "support/dice_search.h"
 #include "support/game_fixture.h"

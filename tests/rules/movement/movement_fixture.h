@@ -3,7 +3,7 @@
 // segment of the German player turn, both sides human, the stack's hex selected.
 
 #include "board/road_map.h"
-#include "game/selection.h"
+#include "rules/selection/selection.h"
 #include "support/board_builder.h"
 
 namespace gh::test {

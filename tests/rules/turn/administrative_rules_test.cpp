@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "game/game.h"
-#include "game/selection.h"
+#include "rules/selection/selection.h"
 #include "rules/turn/administrative_segment.h"
 #include "rules/turn/afv_recovery.h"
-#include "rules/turn/weapon_transfer.h"
 #include "rules/turn/leader_creation.h"
 #include "rules/turn/rally.h"
 #include "rules/turn/weapon_repair.h"
+#include "rules/turn/weapon_transfer.h"
+#include "state/document.h"
 #include "state/hex_codes.h"
 #include "support/board_builder.h"
 #include "support/dice_script.h"

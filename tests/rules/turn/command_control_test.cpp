@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "board/los_image.h"
 #include "game/game.h"
 #include "rules/turn/command_control.h"
+#include "state/document.h"
 #include "support/board_builder.h"
 #include "support/dice_script.h"
 #include "support/game_fixture.h"

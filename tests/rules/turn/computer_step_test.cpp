@@ -9,6 +9,7 @@
 
 #include "game/game.h"
 #include "rules/turn/computer_step.h"
+#include "state/document.h"
 #include "support/board_builder.h"
 #include "support/dice_script.h"
 #include "support/game_fixture.h"

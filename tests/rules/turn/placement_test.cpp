@@ -10,6 +10,7 @@
 
 #include "game/game.h"
 #include "rules/turn/placement.h"
+#include "state/document.h"
 #include "support/board_builder.h"
 #include "support/game_fixture.h"
 

@@ -5,6 +5,7 @@
 
 #include "game/game.h"
 #include "rules/turn/segment_entries.h"
+#include "state/document.h"
 #include "state/hex_codes.h"
 #include "support/board_builder.h"
 #include "support/game_fixture.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/selection.h"
+#include "rules/selection/selection.h"
 #include "rules/turn/segment_sequence.h"
 #include "support/game_fixture.h"
 
@@ -426,6 +426,73 @@ TEST(SegmentSequence, TheVariableEndRollComesAtTheEndOfTheGameTurn)
         EXPECT_EQ(f.Next() == Calls{"Show_Victory_Dialog"}, endDr == 2);
     }
 }
+
+// The drivers the segment sequence handed the segment to, in order (the computer opponent's hooks
+// of Game, each recording its name here).
+std::vector<std::string> handedOver;
+
+void Record_Hand_Overs(ComputerHooks& h)
+{
+    h.reinforcementsSegment = [](Game&) { handedOver.push_back("reinforcements"); };
+    h.rallyStep = [](Game&) { handedOver.push_back("rally"); };
+    h.administrativeSegment = [](Game&) { handedOver.push_back("administrative"); };
+    h.obaBlast = [](Game&) { handedOver.push_back("OBA blast"); };
+    h.fireSegment = [](Game&) { handedOver.push_back("fire"); };
+    h.movementSegment = [](Game&) { handedOver.push_back("movement"); };
+    h.obaBlastDefensiveFire = [](Game&) { handedOver.push_back("OBA blast defensive"); };
+    h.defensiveFireSegment = [](Game&) { handedOver.push_back("defensive fire"); };
+    h.advancingFireSegment = [](Game&) { handedOver.push_back("advancing fire"); };
+    h.routSegment = [](Game&) { handedOver.push_back("rout"); };
+    h.advanceSegment = [](Game&) { handedOver.push_back("advance"); };
+    h.closeCombatSegment = [](Game&) { handedOver.push_back("close combat"); };
+}
+
+struct HandOverCase {
+    const char* name;
+    Segment from;
+    Segment entered;
+    bool computerSides;   // both sides computer-played (else both human)
+    std::vector<std::string> drivers;
+};
+
+class HandOverTest : public testing::TestWithParam<HandOverCase> {};
+
+TEST_P(HandOverTest, TheEnteredSegmentGoesToTheComputersDriver)
+{
+    // Every segment ends with the computer opponent's driver of that segment, which does
+    // nothing unless the acting side is computer-played; its artillery strikes first in the
+    // Fire and Defensive Fire segments only when the acting side is the computer's, and the
+    // Close Combat segment of a computer side is the driver's alone.
+    const HandOverCase& c = GetParam();
+    SequenceFixture f(3);
+    if (c.computerSides) f.doc.controllerA = f.doc.controllerB = CTRL_COMPUTER;
+    f.doc.turn = 1;
+    f.doc.segment = c.from;
+    f.doc.nextSegment = c.entered;
+    Record_Hand_Overs(f.game.computer);
+    handedOver.clear();
+    OnNextSegment(f.game);
+    EXPECT_EQ(f.doc.segment, c.entered);
+    EXPECT_EQ(handedOver, c.drivers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SegmentSequence, HandOverTest,
+    testing::Values(
+        HandOverCase{"Rally", SEG_REINFORCEMENTS_1, SEG_ADMIN_1A, false, {"rally"}},
+        HandOverCase{"Administrative", SEG_ADMIN_1A, SEG_ADMIN_1B, false, {"administrative"}},
+        HandOverCase{"FireOfHumans", SEG_ADMIN_1B, SEG_FIRE_1, false, {"fire"}},
+        HandOverCase{"FireOfTheComputer", SEG_ADMIN_1B, SEG_FIRE_1, true, {"OBA blast", "fire"}},
+        HandOverCase{"Movement", SEG_FIRE_1, SEG_MOVEMENT_1, false, {"movement"}},
+        HandOverCase{"DefensiveFireOfHumans", SEG_MOVEMENT_1, SEG_DEFENSIVE_FIRE_1, false, {"defensive fire"}},
+        HandOverCase{"DefensiveFireOfTheComputer", SEG_MOVEMENT_1, SEG_DEFENSIVE_FIRE_1, true,
+                     {"OBA blast defensive", "defensive fire"}},
+        HandOverCase{"AdvancingFire", SEG_DEFENSIVE_FIRE_1, SEG_ADVANCING_FIRE_1, false, {"advancing fire"}},
+        HandOverCase{"Rout", SEG_ADVANCING_FIRE_1, SEG_ROUT_1A, false, {"rout"}},
+        HandOverCase{"Advance", SEG_ROUT_1B, SEG_ADVANCE_1, false, {"advance"}},
+        HandOverCase{"CloseCombatOfHumans", SEG_ADVANCE_1, SEG_CLOSE_COMBAT_1, false, {}},
+        HandOverCase{"CloseCombatOfTheComputer", SEG_ADVANCE_1, SEG_CLOSE_COMBAT_1, true, {"close combat"}}),
+    [](const testing::TestParamInfo<HandOverCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace gh

@@ -6,7 +6,7 @@
 
 #include "counter_records.h"
 #include "data/gun_tables.h"
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh::art {
 

@@ -10,10 +10,10 @@
 #include "counter_data.h"
 #include "counter_print.h"
 #include "data/gun_tables.h"
-#include "data/document_sprite_tables.h"
 #include "data/sprite_sheet.h"
 #include "data/unit_profiles.h"
-#include "state/codes.h"
+#include "game/codes.h"
+#include "state/document_sprite_tables.h"
 
 namespace gh::art {
 namespace {

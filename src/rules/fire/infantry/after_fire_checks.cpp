@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game/text_format.h"
 #include "rules/morale/elimination.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

@@ -6,6 +6,7 @@
 #include "data/unit_names.h"
 #include "game/game.h"
 #include "game/text_format.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "board/weapon_classes.h"
 #include "game/game.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

@@ -13,10 +13,8 @@
 #include "board/weapon_classes.h"
 #include "board/weapon_predicates.h"
 #include "game/awaited_rules.h"
-#include "rules/fire/support/support_weapon_fire.h"
 #include "game/game.h"
-#include "rules/fire/vehicles/vehicle_crew.h"
-#include "game/selection.h"
+#include "rules/fire/fire_effects.h"
 #include "rules/fire/infantry/after_fire_checks.h"
 #include "rules/fire/infantry/fire_report.h"
 #include "rules/fire/infantry/fire_selection_checks.h"
@@ -25,10 +23,13 @@
 #include "rules/fire/infantry/infantry_fire_steps.h"
 #include "rules/fire/infantry/residual_fire.h"
 #include "rules/fire/ordnance/fire_helpers.h"
+#include "rules/fire/support/support_weapon_fire.h"
+#include "rules/fire/vehicles/vehicle_crew.h"
 #include "rules/morale/elimination.h"
 #include "rules/morale/fire_results.h"
+#include "rules/selection/selection.h"
+#include "state/document.h"
 #include "state/side_lookups.h"
-#include "rules/fire/fire_effects.h"
 
 namespace gh {
 namespace {

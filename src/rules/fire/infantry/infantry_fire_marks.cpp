@@ -3,6 +3,7 @@
 #include "board/weapon_classes.h"
 #include "game/game.h"
 #include "rules/fire/infantry/after_fire_checks.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

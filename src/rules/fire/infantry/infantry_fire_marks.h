@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "game/codes.h"
 #include "rules/fire/infantry/firepower.h"
-#include "state/codes.h"
 
 namespace gh {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Steps the members of the infantry fire family share.
 
+#include "game/codes.h"
 #include "rules/fire/infantry/infantry_fire_marks.h"
-#include "state/codes.h"
 
 namespace gh {
 

@@ -3,10 +3,11 @@
 #include "board/terrain_effect.h"
 #include "game/awaited_rules.h"
 #include "game/game.h"
-#include "game/selection.h"
+#include "rules/fire/fire_effects.h"
 #include "rules/morale/fire_results.h"
 #include "rules/morale/target_groups.h"
-#include "rules/fire/fire_effects.h"
+#include "rules/selection/selection.h"
+#include "state/document.h"
 
 namespace gh {
 

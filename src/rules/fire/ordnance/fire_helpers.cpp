@@ -4,6 +4,7 @@
 #include "board/piece_lookup.h"
 #include "board/weapon_classes.h"
 #include "game/game.h"
+#include "state/document.h"
 #include "state/side_lookups.h"
 
 namespace gh {

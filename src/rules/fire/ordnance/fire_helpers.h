@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

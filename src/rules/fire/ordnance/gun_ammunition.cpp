@@ -3,6 +3,7 @@
 #include "board/hex_geometry.h"
 #include "data/gun_tables.h"
 #include "game/game.h"
+#include "state/document.h"
 #include "state/gun_smoke_wp_numbers.h"
 
 namespace gh {

@@ -10,16 +10,16 @@
 #include "board/terrain_effect.h"
 #include "game/awaited_rules.h"
 #include "rules/combat/stack_compaction.h"
-#include "rules/morale/elimination.h"
-#include "rules/morale/fire_results.h"
-#include "rules/morale/morale_checks.h"
-#include "rules/morale/target_groups.h"
-#include "game/selection.h"
 #include "rules/fire/ordnance/fire_text.h"
 #include "rules/fire/ordnance/gun_ammunition.h"
 #include "rules/fire/ordnance/gun_shot.h"
 #include "rules/fire/ordnance/smoke_wp_supply.h"
 #include "rules/fire/ordnance/to_hit_numbers.h"
+#include "rules/morale/elimination.h"
+#include "rules/morale/fire_results.h"
+#include "rules/morale/morale_checks.h"
+#include "rules/morale/target_groups.h"
+#include "rules/selection/selection.h"
 
 namespace gh {
 

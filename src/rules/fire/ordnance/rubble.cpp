@@ -3,9 +3,10 @@
 #include "board/fog_of_war.h"
 #include "data/unit_names.h"
 #include "game/awaited_rules.h"
-#include "rules/morale/elimination.h"
 #include "game/game.h"
 #include "rules/fire/ordnance/fire_text.h"
+#include "rules/morale/elimination.h"
+#include "state/document.h"
 
 namespace gh {
 

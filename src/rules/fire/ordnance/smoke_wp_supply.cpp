@@ -3,8 +3,9 @@
 #include "data/gun_names.h"
 #include "data/support_weapon_names.h"
 #include "game/game.h"
-#include "state/gun_smoke_wp_numbers.h"
 #include "rules/fire/ordnance/fire_text.h"
+#include "state/document.h"
+#include "state/gun_smoke_wp_numbers.h"
 
 namespace gh {
 

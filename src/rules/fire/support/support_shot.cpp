@@ -9,9 +9,9 @@
 #include "board/terrain_effect.h"
 #include "board/view_hex_predicates.h"
 #include "data/support_weapon_names.h"
-#include "game/selection.h"
 #include "rules/fire/fire_effects.h"
 #include "rules/fire/infantry/fire_report.h"
+#include "rules/selection/selection.h"
 #include "state/side_lookups.h"
 
 namespace gh {

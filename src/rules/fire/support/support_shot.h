@@ -8,6 +8,7 @@
 
 #include "game/game.h"
 #include "rules/fire/ordnance/gun_fire.h"
+#include "state/document.h"
 
 namespace gh {
 

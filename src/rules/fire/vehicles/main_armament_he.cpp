@@ -14,13 +14,12 @@
 #include "board/weapon_predicates.h"
 #include "data/gun_names.h"
 #include "game/awaited_rules.h"
+#include "game/text_format.h"
+#include "rules/combat/stack_compaction.h"
 #include "rules/fire/fire_effects.h"
 #include "rules/fire/infantry/fire_records.h"
 #include "rules/fire/infantry/fire_report.h"
 #include "rules/fire/infantry/residual_fire.h"
-#include "game/selection.h"
-#include "game/text_format.h"
-#include "rules/combat/stack_compaction.h"
 #include "rules/fire/ordnance/fire_helpers.h"
 #include "rules/fire/ordnance/rubble.h"
 #include "rules/fire/vehicles/main_armament_shot.h"
@@ -30,6 +29,7 @@
 #include "rules/morale/elimination.h"
 #include "rules/morale/fire_results.h"
 #include "rules/morale/target_groups.h"
+#include "rules/selection/selection.h"
 #include "state/side_lookups.h"
 
 namespace gh {

@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 #include "rules/fire/vehicles/main_armament.h"
+#include "state/document.h"
 
 namespace gh {
 

@@ -3,6 +3,7 @@
 #include "board/hex_geometry.h"
 #include "board/piece_lookup.h"
 #include "game/game.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

@@ -5,6 +5,7 @@
 #include "game/text_format.h"
 #include "rules/fire/vehicles/main_armament_shot.h"
 #include "rules/fire/vehicles/vehicle_text.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

@@ -2,7 +2,7 @@
 // The crew of a vehicle under fire-table attack: an exposed crew takes a morale check whose
 // failure buttons it up or stuns it, and stops the vehicle. The crew is never killed here.
 
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

@@ -5,9 +5,10 @@
 #include "board/hex_occupancy.h"
 #include "board/overlay_displays.h"
 #include "game/game.h"
-#include "game/selection.h"
 #include "game/text_format.h"
 #include "rules/fire/vehicles/vehicle_text.h"
+#include "rules/selection/selection.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/selection.h"
+#include "board/los_trace.h"
+#include "board/terrain_effect.h"
+#include "board/view_hex_predicates.h"
 #include "game/text_format.h"
 #include "rules/fire/infantry/fire_records.h"
 #include "rules/fire/infantry/fire_report.h"
@@ -12,13 +14,11 @@
 #include "rules/fire/infantry/firepower.h"
 #include "rules/fire/infantry/infantry_fire.h"
 #include "rules/fire/infantry/infantry_first_fire.h"
-#include "board/terrain_effect.h"
 #include "rules/fire/infantry/residual_fire.h"
+#include "rules/selection/selection.h"
 #include "support/board_builder.h"
 #include "support/dice_search.h"
 #include "support/los_fixture.h"
-#include "board/los_trace.h"
-#include "board/view_hex_predicates.h"
 
 namespace gh {
 namespace {

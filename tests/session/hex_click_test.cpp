@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/selection.h"
+#include "rules/selection/selection.h"
+#include "session/map_left_click.h"
 #include "support/board_builder.h"
 #include "support/game_fixture.h"
 

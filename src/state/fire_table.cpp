@@ -1,4 +1,4 @@
-#include "data/fire_table.h"
+#include "state/fire_table.h"
 
 #include <algorithm>
 

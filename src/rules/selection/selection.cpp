@@ -1,4 +1,4 @@
-#include "game/selection.h"
+#include "rules/selection/selection.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,7 +8,7 @@
 #include "game/awaited_rules.h"
 #include "game/game.h"
 #include "rules/movement/movement_options.h"
-#include "rules/turn/placement.h"
+#include "state/document.h"
 #include "state/side_lookups.h"
 
 namespace gh {
@@ -237,32 +237,6 @@ void Select_Units_In_Hex(Game& g)
     g.view.Display_Hex_Units();
     g.view.Show_Unit_Tree();
     Refresh_Command_Buttons(g);
-}
-
-void Map_Left_Click(Game& g, bool oobPanelShown)
-{
-    if (oobPanelShown) return;
-    CQARVDoc& doc = g.doc;
-    const int x = g.ui.targetHex.x, y = g.ui.targetHex.y;
-    const Segment s = doc.segment;
-    if (s == SEG_SETUP_A || s == SEG_SETUP_B) {
-        Refresh_Command_Buttons(g);
-        if (doc.placingUnit) Place_Unit_Setup(g, x, y);
-        if (doc.placingWeapon) {
-            if (s == SEG_SETUP_A) Place_AFV_Setup(g, x, y);
-            else Place_AFV_Setup_Second(g, x, y);
-        }
-    } else if (s == SEG_REINFORCEMENTS_1 || s == SEG_REINFORCEMENTS_2) {
-        Refresh_Command_Buttons(g);
-        if (doc.placingUnit) Place_Unit_Reinforcement(g, x, y);
-        if (doc.placingWeapon) Place_AFV_Reinforcement(g, x, y);
-    } else if ((s.v >= SEG_ADMIN_1A.v && s.v <= SEG_ROUT_1B.v) ||
-               (s.v >= SEG_ADMIN_2A.v && s.v <= SEG_ROUT_2B.v)) {
-        Refresh_Command_Buttons(g);
-    }
-    // The Advance and Close Combat segments select without touching the command buttons.
-    Select_Units_In_Hex(g);
-    Show_LOS_Tool(g);
 }
 
 void Clear_Move_Area_Marks(Game& g)

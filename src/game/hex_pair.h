@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "state/code.h"
+#include "game/code.h"
 
 namespace gh {
 

@@ -1,4 +1,4 @@
-#include "state/codes.h"
+#include "game/codes.h"
 
 namespace gh {
 

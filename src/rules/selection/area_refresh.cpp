@@ -1,13 +1,14 @@
-#include "game/area_refresh.h"
+#include "rules/selection/area_refresh.h"
 
 #include "board/overlay_displays.h"
 #include "game/awaited_rules.h"
 #include "game/game.h"
-#include "game/selection.h"
 #include "rules/movement/advance.h"
 #include "rules/movement/move_areas.h"
 #include "rules/movement/rout.h"
 #include "rules/movement/vehicle_movement.h"
+#include "rules/selection/selection.h"
+#include "state/document.h"
 
 namespace gh {
 namespace {

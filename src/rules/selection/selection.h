@@ -43,11 +43,6 @@ bool Hex_Has_Selectable_Pieces(const CQARVDoc& doc, int x, int y);
 // nothing.
 void Select_Units_In_Hex(Game& g);
 
-// The left click on hex g.ui.targetHex: the segment's placement (set-up and reinforcement
-// segments) and the command buttons, then the selection of the hex and the LOS tool. Nothing
-// happens while the order-of-battle panel covers the map.
-void Map_Left_Click(Game& g, bool oobPanelShown);
-
 // Clears the area marks (legal move, move cost, move flag) of every hex and redraws.
 void Clear_Move_Area_Marks(Game& g);
 
@@ -71,7 +66,7 @@ void Reset_Selection_And_Overlays(Game& g);
 void Deselect_Hex(Game& g, int x, int y);
 
 // Recomputes the fire overlays of the selection (fire range, covered arc, and the move area of a
-// chosen vehicle); with the area overlay off it clears the area marks. See game/area_refresh.h.
+// chosen vehicle); with the area overlay off it clears the area marks. See rules/selection/area_refresh.h.
 void Refresh_Fire_Overlays(Game& g);
 
 // The record's request to the view to bring its fire overlays up to date.

@@ -1,4 +1,4 @@
-#include "state/dice.h"
+#include "game/dice.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/selection.h"
+#include "rules/selection/selection.h"
 #include "support/board_builder.h"
 #include "support/game_fixture.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/area_refresh.h"
-#include "game/selection.h"
+#include "rules/selection/area_refresh.h"
+#include "rules/selection/selection.h"
 #include "support/board_builder.h"
 #include "support/game_fixture.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "data/close_combat_table.h"
-#include "data/document_sprite_tables.h"
-#include "data/fire_table.h"
-#include "data/terrain_chart.h"
+#include "state/close_combat_table.h"
+#include "state/document_sprite_tables.h"
+#include "state/fire_table.h"
+#include "state/terrain_chart.h"
 
 namespace gh {
 namespace {

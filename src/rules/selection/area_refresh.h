@@ -3,7 +3,7 @@
 // pieces, the rules call the routine of the movement kind in play to recompute the area of the
 // chosen pieces and redraw. With the overlay off (CQARVDoc.areaDisplay 0) each clears the area
 // marks instead. A chosen unit that may not make that kind of move blocks the area (the fire
-// range still shows). Refresh_Fire_Overlays, the first of the family, is in game/selection.h.
+// range still shows). Refresh_Fire_Overlays, the first of the family, is in rules/selection/selection.h.
 
 namespace gh {
 

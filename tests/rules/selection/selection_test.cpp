@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/selection.h"
+#include "rules/selection/selection.h"
 #include "support/game_fixture.h"
 
 namespace gh {

@@ -1,4 +1,4 @@
-#include "data/terrain_chart.h"
+#include "state/terrain_chart.h"
 
 namespace gh {
 namespace {

@@ -2,7 +2,7 @@
 // Codes that belong to the game as a whole: sides, controllers, the computer's settings,
 // segments and fire-table results.
 
-#include "state/code.h"
+#include "game/code.h"
 
 namespace gh {
 

@@ -1,0 +1,32 @@
+#pragma once
+// The computer opponent's segment drivers as the segment sequence (rules/turn) calls them. The
+// rules sit below the computer opponent and may not include it, so they call through this table
+// in Game; the computer opponent fills it when a game starts (Install_Computer_Opponent,
+// ai/computer_opponent.h). A driver does nothing visible unless the acting side is
+// computer-played. Until the table is filled every entry does nothing.
+
+namespace gh {
+
+class Game;
+
+using ComputerDriver = void (*)(Game&);
+
+// A driver that does nothing: the entry of a table not yet filled.
+inline void No_Computer_Driver(Game&) {}
+
+struct ComputerHooks {
+    ComputerDriver reinforcementsSegment = No_Computer_Driver;
+    ComputerDriver rallyStep = No_Computer_Driver;
+    ComputerDriver administrativeSegment = No_Computer_Driver;
+    ComputerDriver obaBlast = No_Computer_Driver;               // its artillery, Fire segment
+    ComputerDriver fireSegment = No_Computer_Driver;
+    ComputerDriver movementSegment = No_Computer_Driver;
+    ComputerDriver obaBlastDefensiveFire = No_Computer_Driver;  // its artillery, Defensive Fire
+    ComputerDriver defensiveFireSegment = No_Computer_Driver;
+    ComputerDriver advancingFireSegment = No_Computer_Driver;
+    ComputerDriver routSegment = No_Computer_Driver;
+    ComputerDriver advanceSegment = No_Computer_Driver;
+    ComputerDriver closeCombatSegment = No_Computer_Driver;
+};
+
+} // namespace gh

@@ -1,0 +1,30 @@
+#include "session/save_game.h"
+
+#include "game/game.h"
+#include "game/text_format.h"
+#include "rules/selection/selection.h"
+#include "state/byte_stream.h"
+#include "state/document.h"
+#include "state/saved_game.h"
+
+namespace gh {
+namespace {
+
+constexpr const char* kUnwritableMessage = "The game cannot be saved as \"%s\".";
+
+} // namespace
+
+std::vector<uint8_t> Store_Saved_Game(Game& g)
+{
+    Deselect_Hex(g, g.ui.selectedHex.x, g.ui.selectedHex.y);
+    return Saved_Game_Bytes(g.doc);
+}
+
+bool Save_Game_File(Game& g, const std::string& path)
+{
+    if (Write_File(path, Store_Saved_Game(g))) return true;
+    g.view.Message_Box(Format_Text(kUnwritableMessage, path.c_str()));
+    return false;
+}
+
+} // namespace gh

@@ -1,7 +1,9 @@
-// The game start on "The Brennmark Crossroads" (the whole map): a new game in the engine (the
-// scenario load, the line-of-sight image and the hex mask, fog of war), a second new game in
-// the same game (the image is painted again for the new map), and the first fog-of-war
-// recompute once the first turn's forces stand on the map.
+// The game start on "The Brennmark Crossroads" (the whole map): the first new game in the
+// engine of a fresh process (the scenario load, the line-of-sight image and the hex mask, fog of
+// war), later new games, a second new game in the same game (the image is painted again for the
+// new map), the first fog-of-war recompute once the first turn's forces stand on the map, and
+// the yardstick: the row-by-row picture build of the game's first version on the same map.
+// The first new game is worth a quarter of the yardstick at most.
 //
 //   build/bench/grimhollow_bench --benchmark_filter=GameStart
 
@@ -11,12 +13,14 @@
 #include <string>
 
 #include "board/fog_of_war.h"
+#include "board/hex_stack_queries.h"
 #include "game/game.h"
 #include "session/first_turn_deployment.h"
 #include "session/game_start.h"
 #include "state/document.h"
 #include "support/game_fixture.h"
 #include "support/los_fixture.h"
+#include "row_by_row_los_paint.h"
 
 namespace {
 
@@ -32,6 +36,27 @@ bool Start(gh::test::GameFixture& f, benchmark::State& state)
     return false;
 }
 
+// Runs first of this file's benchmarks: the process has built no picture yet.
+void BM_GameStart_FirstNewGame_Brennmark(benchmark::State& state)
+{
+    gh::test::Game_Sprite_Sheet();  // decoded at start-up, as the app does
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto f = std::make_unique<gh::test::GameFixture>();
+        state.ResumeTiming();
+        if (!Start(*f, state)) return;
+    }
+}
+BENCHMARK(BM_GameStart_FirstNewGame_Brennmark)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_GameStart_RowByRowPaint_Brennmark(benchmark::State& state)
+{
+    gh::test::GameFixture f;
+    if (!Start(f, state)) return;
+    for (auto _ : state) benchmark::DoNotOptimize(gh::bench::Row_By_Row_Los_Paint(f.doc, gh::test::Game_Sprite_Sheet()));
+}
+BENCHMARK(BM_GameStart_RowByRowPaint_Brennmark)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_GameStart_NewGame_Brennmark(benchmark::State& state)
 {
     gh::test::Game_Sprite_Sheet();  // decoded once per process, as the app does
@@ -45,7 +70,7 @@ void BM_GameStart_NewGame_Brennmark(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_GameStart_NewGame_Brennmark)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameStart_NewGame_Brennmark)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_GameStart_SecondNewGame_Brennmark(benchmark::State& state)
 {
@@ -67,6 +92,11 @@ void BM_GameStart_FirstFogOfWar_BrennmarkDeployed(benchmark::State& state)
         auto f = std::make_unique<gh::test::GameFixture>();
         if (!Start(*f, state)) return;
         gh::Deploy_First_Turn_Forces(f->doc);
+        // Each side holds the hexes its forces stand in, as placing them gives it.
+        for (int x = 0; x < gh::MAP_COLUMNS; ++x)
+            for (int y = 0; y < gh::MAP_ROWS; ++y)
+                for (gh::Nationality side : {f->doc.scenario.sideA, f->doc.scenario.sideB})
+                    if (gh::Hex_Held_By_Side(f->doc, x, y, side)) f->doc.hex(x, y).control = side;
         f->doc.segment = gh::SEG_FIRE_1;
         f->doc.phasingSide = f->doc.scenario.sideB;
         f->doc.otherSide = f->doc.scenario.sideA;

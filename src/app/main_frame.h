@@ -17,6 +17,7 @@ namespace gh {
 struct FrameEnvironment {
     QString programDir;
     QSize primaryScreen;
+    std::optional<WindowSettings> windowSettings;  // as the start-up read them
 };
 
 class CMainFrame : public QMainWindow {

@@ -8,6 +8,7 @@
 #include "app/splash_window.h"
 #include "platform/message_box.h"
 #include "platform/profile_file.h"
+#include "platform/window_settings.h"
 #include "state/saved_game.h"
 
 namespace gh {
@@ -33,13 +34,10 @@ bool CQARVApp::InitInstance()
                                                 : options_.programDir;
 
     // Windowed only for exactly "Yes"; then the window has the configured size.
-    const ProfileFile configuration((programDir_ + "/Configuration.ini").toStdString());
-    const bool windowed =
-        configuration.Get_String("Options", "Windowed", PROFILE_YES, 3) == PROFILE_YES;
-    QSize size = screen_;
-    if (windowed)
-        size = QSize(configuration.Get_Int("Options", "Sizex", 0),
-                     configuration.Get_Int("Options", "Sizey", 0));
+    const WindowSettings settings =
+        Read_Window_Settings(ProfileFile((programDir_ + "/Configuration.ini").toStdString()));
+    const bool windowed = settings.windowed;
+    const QSize size = settings.Game_Size(screen_);
 
     if (!Is_Supported_Screen_Size(size.width(), size.height())) {
         Show_Message_Box(UNSUPPORTED_SIZE_MESSAGE, MessageIcon::Information);
@@ -50,7 +48,7 @@ bool CQARVApp::InitInstance()
     // is opened into the record.
     doc_ = std::make_unique<CQARVDoc>();
     doc_->OnNewDocument();
-    frame_ = std::make_unique<CMainFrame>(*doc_, dice_, FrameEnvironment{programDir_, screen_});
+    frame_ = std::make_unique<CMainFrame>(*doc_, dice_, FrameEnvironment{programDir_, screen_, settings});
     connect(frame_.get(), &CMainFrame::closed, this, [] { QCoreApplication::quit(); });
     frame_->View()->OnInitialUpdate();
     frame_->Refresh_Check_Marks();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -44,12 +45,6 @@ void Draw(Raster& image, int ox, int oy, const Raster& sheet, SpriteRect sprite,
     Block_Transfer(image, ox, oy, sheet, sprite.x, sprite.y, sprite.w, sprite.h, op);
 }
 
-void Draw_Pair(Raster& image, int ox, int oy, const Raster& sheet, const LosDraw& draw)
-{
-    Draw(image, ox, oy, sheet, draw.orShape, BlockOp::Or);
-    Draw(image, ox, oy, sheet, draw.andPicture, BlockOp::And);
-}
-
 // Chebyshev distance transform in place over a w x h grid stored row by row: cells holding 1
 // are seeds, the others get one more than their nearest seed, at most 255. The border cells must
 // be seeds (the passes leave them alone and so need no bounds tests).
@@ -81,33 +76,92 @@ void Spread_Reach(std::vector<uint8_t>& reach, int w, int h)
     }
 }
 
-// Runs work(first, last) over rows [0, rows) split into bands, one band per core (up to eight).
+// The largest reach kept. A hexagon's pixels lie within about 31 pixels of its edge, where the
+// owner changes, so a larger reach would hardly ever be met; a bounded reach lets each band of
+// rows work it out from its own rows and REACH_CAP rows either side.
+constexpr int REACH_CAP = 32;
+// Rows per band of the picture's builds.
+constexpr int BAND_ROWS = 64;
+
+int Worker_Count() { return int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)); }
+
+// Runs work(worker, first, last) over the bands of rows [0, rows), the bands shared out among the
+// workers as each finishes its last.
 template <class Work>
 void For_Row_Bands(int rows, Work&& work)
 {
-    const int cores = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    const int band = (rows + cores - 1) / cores;
+    const int workers = Worker_Count();
+    std::atomic<int> next{0};
+    auto run = [&](int worker) {
+        for (int first = next.fetch_add(BAND_ROWS); first < rows; first = next.fetch_add(BAND_ROWS))
+            work(worker, first, std::min(rows, first + BAND_ROWS));
+    };
     std::vector<std::thread> helpers;
-    for (int first = band; first < rows; first += band)
-        helpers.emplace_back([&work, first, last = std::min(rows, first + band)] { work(first, last); });
-    work(0, std::min(rows, band));
+    for (int worker = 1; worker < workers; ++worker) helpers.emplace_back(run, worker);
+    run(0);
     for (std::thread& t : helpers) t.join();
 }
 
-using MaskBits = std::array<uint8_t, HEX_CELL_HEIGHT * HEX_CELL_WIDTH>;
-
-// Working memory of the image builds, kept for the process: the picture is painted and its
-// colour reach worked out in the same memory for every game, with no new pages to fault in.
-struct BuildScratch {
-    std::recursive_mutex guard;  // the picture's build holds it while it works out the reach
-    Raster canvas;
+// Working memory of one worker of the builds, kept for the process: every game's build runs in
+// the same memory, with no new pages to fault in.
+struct BandScratch {
+    Raster band;                   // the picture's rows of a band
+    std::vector<uint16_t> owners;  // the owners of a band's rows and their margins
     std::vector<uint8_t> classes, reach;
+};
+struct BuildScratch {
+    std::mutex guard;  // one build at a time uses the workers' memory
+    std::vector<BandScratch> workers;
 };
 BuildScratch& Scratch()
 {
     static BuildScratch scratch;
     return scratch;
 }
+
+// The colours met so far, shared by the workers, each of which remembers the ones it has asked.
+class PaletteBuilder {
+public:
+    explicit PaletteBuilder(std::vector<uint32_t>& palette) : palette_(palette) {}
+    // The index of a colour; when every index is taken, 0 and overflowed() says so.
+    uint8_t index_of(uint32_t colour)
+    {
+        if (overflowed_) return 0;
+        std::lock_guard<std::mutex> lock(guard_);
+        for (size_t i = 0; i < palette_.size(); ++i)
+            if (palette_[i] == colour) return uint8_t(i);
+        if (palette_.size() == 256) {
+            overflowed_ = true;
+            return 0;
+        }
+        palette_.push_back(colour);
+        return uint8_t(palette_.size() - 1);
+    }
+    bool overflowed() const { return overflowed_; }
+
+private:
+    std::mutex guard_;
+    std::vector<uint32_t>& palette_;
+    std::atomic<bool> overflowed_{false};
+};
+
+// A worker's memory of the colours it has asked the palette for.
+struct KnownColours {
+    uint32_t lastColour = LosImage::NO_COLOUR;
+    uint8_t lastIndex = 0;
+    std::vector<std::pair<uint32_t, uint8_t>> known;
+
+    uint8_t index_of(uint32_t colour, PaletteBuilder& palette)
+    {
+        if (colour == lastColour) return lastIndex;
+        lastColour = colour;
+        for (const auto& [c, i] : known)
+            if (c == colour) return lastIndex = i;
+        lastIndex = palette.index_of(colour);
+        if (!palette.overflowed()) known.emplace_back(colour, lastIndex);
+        return lastIndex;
+    }
+};
 
 } // namespace
 
@@ -118,18 +172,26 @@ HexPair Hex_Centre(int x, int y)
 
 void Create_LOS_Image(Game& g, const Raster& sheet)
 {
-    // Painted into the memory of the last game's picture, when there was one.
-    BuildScratch& scratch = Scratch();
-    std::lock_guard<std::recursive_mutex> lock(scratch.guard);
-    Raster& image = scratch.canvas;
-    if (image.width != LOS_IMAGE_WIDTH || image.height != LOS_IMAGE_HEIGHT) image = Raster(LOS_IMAGE_WIDTH, LOS_IMAGE_HEIGHT);
-    else std::fill(image.pixels.begin(), image.pixels.end(), 0u);
-
+    // Every draw of the picture in the order it is painted: the background tiles, then row by
+    // row, left to right, each hex completely before the next. A band of rows is painted by the
+    // draws that reach into it, in the same order, so each pixel comes out as in one big paint.
+    struct Draw_Op {
+        int ox, oy;
+        SpriteRect sprite;
+        BlockOp op;
+    };
+    std::vector<Draw_Op> draws;
+    draws.reserve(size_t(MAP_HEXES) * 8);
+    auto add = [&](int ox, int oy, SpriteRect sprite, BlockOp op) {
+        if (sprite.exists()) draws.push_back({ox, oy, sprite, op});
+    };
+    auto add_pair = [&](int ox, int oy, const LosDraw& draw) {
+        add(ox, oy, draw.orShape, BlockOp::Or);
+        add(ox, oy, draw.andPicture, BlockOp::And);
+    };
     // Background: 26 x 26 copies of the line-of-sight background tile.
     for (int i = 0; i < 26; ++i)
-        for (int j = 0; j < 26; ++j) Draw(image, 256 * i, 256 * j, sheet, LOS_BACKGROUND_TILE, BlockOp::Copy);
-
-    // Row by row, left to right, each hex painted completely before the next.
+        for (int j = 0; j < 26; ++j) add(256 * i, 256 * j, LOS_BACKGROUND_TILE, BlockOp::Copy);
     for (int y = 0; y < MAP_ROWS; ++y)
         for (int x = 0; x < MAP_COLUMNS; ++x) {
             HexRecord& hex = g.doc.hex(x, y);
@@ -137,15 +199,32 @@ void Create_LOS_Image(Game& g, const Raster& sheet)
             hex.losImageX = int16_t(ox);
             hex.losImageY = int16_t(oy);
 
-            Draw_Pair(image, ox, oy, sheet, Los_Terrain_Sprites(hex.terrain));
+            add_pair(ox, oy, Los_Terrain_Sprites(hex.terrain));
             for (int side = 0; side < 6; ++side) {
-                Draw_Pair(image, ox, oy, sheet, Los_Hexside_Sprites(hex.edgeTerrain[side], side));
-                Draw_Pair(image, ox, oy, sheet, Los_Hexside_Sprites(hex.edgeCover[side], side));
+                add_pair(ox, oy, Los_Hexside_Sprites(hex.edgeTerrain[side], side));
+                add_pair(ox, oy, Los_Hexside_Sprites(hex.edgeCover[side], side));
             }
-            Draw_Pair(image, ox, oy, sheet, Los_Road_Sprites(hex.road));
-            Draw(image, ox, oy, sheet, Los_Building_Sprite(hex.feature), BlockOp::Or);
+            add_pair(ox, oy, Los_Road_Sprites(hex.road));
+            add(ox, oy, Los_Building_Sprite(hex.feature), BlockOp::Or);
         }
-    g.los.install_image(image);
+    // The draws are in the order of their top rows, but for the background: a band finds its
+    // first draw by the tallest sprite.
+    int tallest = 0;
+    for (const Draw_Op& d : draws) tallest = std::max<int>(tallest, d.sprite.h);
+    const size_t firstHexDraw = 26 * 26;
+
+    g.los.install_picture(LOS_IMAGE_WIDTH, LOS_IMAGE_HEIGHT, [&](Raster& band, int top) {
+        std::fill(band.pixels.begin(), band.pixels.end(), 0u);
+        const int bottom = top + band.height;
+        auto paint = [&](const Draw_Op& d) {
+            if (d.oy >= bottom || d.oy + d.sprite.h <= top) return;
+            Block_Transfer(band, d.ox, d.oy - top, sheet, d.sprite.x, d.sprite.y, d.sprite.w, d.sprite.h, d.op);
+        };
+        for (size_t i = 0; i < firstHexDraw && i < draws.size(); ++i) paint(draws[i]);
+        auto first = std::lower_bound(draws.begin() + std::min(firstHexDraw, draws.size()), draws.end(),
+                                      top - tallest, [](const Draw_Op& d, int row) { return d.oy < row; });
+        for (auto d = first; d != draws.end() && d->oy < bottom; ++d) paint(*d);
+    });
 }
 
 void Create_Hex_Area_Image(Game& g, const Raster& sheet)
@@ -157,20 +236,70 @@ void Create_Hex_Area_Image(Game& g, const Raster& sheet)
 
 void Set_Los_Image_For_Test(LosImage& los, Raster image, Raster mask)
 {
-    los.install_image(image);
+    los.install_picture(image.width, image.height, [&](Raster& band, int top) {
+        std::copy_n(image.pixels.begin() + ptrdiff_t(top) * image.width, size_t(band.width) * band.height,
+                    band.pixels.begin());
+    });
     los.install_mask(mask);
 }
 
-void LosImage::install_image(const Raster& image)
+void LosImage::install_picture(int width, int height, const PaintRows& paint)
 {
-    colours_.reshape(image.width, image.height);
-    For_Row_Bands(image.height, [&](int first, int last) {
-        for (int y = first; y < last; ++y)
-            for (int x = 0; x < image.width; ++x) colours_.at(x, y) = image.at(x, y);
-    });
+    // The grids cover every cell, also the halves of the odd rows' last hexes beyond the
+    // picture's right edge: their pixels have no colour.
+    const int w = std::max(width, CELLS_WIDTH), h = std::max(height, CELLS_HEIGHT);
+    pictureWidth_ = width;
+    pictureHeight_ = height;
+    colourIndex_.reshape(w, h);
+    wideColours_.clear();
+    palette_.assign(1, NO_COLOUR);
+
+    store_colours(width, height, w, h, paint);
     lines_.clear();
     marksNeedFullClear = true;
     if (!mask_.empty()) build_colour_reach();
+}
+
+void LosImage::store_colours(int width, int height, int w, int h, const PaintRows& paint)
+{
+    BuildScratch& scratch = Scratch();
+    std::lock_guard<std::mutex> lock(scratch.guard);
+    scratch.workers.resize(size_t(Worker_Count()));
+    PaletteBuilder palette(palette_);
+    // Each band painted into its worker's buffer, then each pixel stored as a colour index (or,
+    // in the second pass of a picture of too many colours, as its colour and colour class).
+    auto store_bands = [&](bool wide) {
+        For_Row_Bands(h, [&](int worker, int first, int last) {
+            Raster& band = scratch.workers[size_t(worker)].band;
+            const int rows = std::max(0, std::min(last, height) - first);
+            // The buffer holds BAND_ROWS rows; a shorter band uses the first ones.
+            if (band.width != width || band.pixels.size() != size_t(width) * BAND_ROWS) band = Raster(width, BAND_ROWS);
+            band.height = rows;
+            if (rows > 0) paint(band, first);
+            KnownColours known;
+            for (int y = first; y < last; ++y) {
+                const uint32_t* row = y < height ? &band.pixels[size_t(y - first) * width] : nullptr;
+                for (int x = 0; x < w; ++x) {
+                    const uint32_t colour = row && x < width ? row[x] : NO_COLOUR;
+                    if (wide) {
+                        wideColours_.at(x, y) = colour;
+                        colourIndex_.at(x, y) = uint8_t(Colour_Class(colour));
+                    } else {
+                        colourIndex_.at(x, y) = known.index_of(colour, palette);
+                    }
+                }
+            }
+        });
+    };
+    store_bands(false);
+    if (palette.overflowed()) {
+        // More colours than one byte can index: keep the picture whole and index the classes.
+        wideColours_.reshape(w, h);
+        store_bands(true);
+        for (int i = 0; i < 256; ++i) paletteClass_[i] = uint8_t(std::min(i, int(OTHER_COLOUR)));
+    } else {
+        for (size_t i = 0; i < palette_.size(); ++i) paletteClass_[i] = uint8_t(Colour_Class(palette_[i]));
+    }
 }
 
 void LosImage::install_mask(const Raster& mask)
@@ -215,7 +344,7 @@ void LosImage::install_mask(const Raster& mask)
                 if (maskWhite_[my][mx] && white(mx - o[0], my - o[1])) hexagonsTile_ = false;
 
     lines_.clear();
-    if (!colours_.empty()) build_colour_reach();
+    if (!colourIndex_.empty()) build_colour_reach();
 }
 
 int LosImage::owner_index(int px, int py) const
@@ -240,92 +369,107 @@ int LosImage::owner_index(int px, int py) const
     return -1;
 }
 
-const std::vector<uint16_t>& LosImage::pixel_owners() const
+void LosImage::paint_owner_rows(uint16_t* owners, int width, int top, int rows) const
 {
-    // Which hex owns each pixel depends only on the cell geometry and the mask, never on the
-    // map: worked out once per process (per mask) and shared by every game.
-    static std::mutex guard;
-    static MaskBits cachedMask{};
-    static std::vector<uint16_t> owners;
-    std::lock_guard<std::mutex> lock(guard);
-    MaskBits mask;
-    std::memcpy(mask.data(), maskWhite_, mask.size());
-    if (owners.empty() || mask != cachedMask) {
-        const int w = CELLS_WIDTH, h = CELLS_HEIGHT;
-        // Each cell's hexagon painted over the later ones, the last hex first: a pixel keeps the
-        // first hex of a row-by-row scan that holds it, as owner_index answers.
-        owners.assign(size_t(w) * h, 0);
-        for (int y = MAP_ROWS - 1; y >= 0; --y)
-            for (int x = MAP_COLUMNS - 1; x >= 0; --x) {
-                const int ox = Cell_Origin_X(x, y), oy = Cell_Origin_Y(y);
-                const uint16_t number = uint16_t(x * MAP_ROWS + y + 1);
-                for (int my = 0; my < HEX_CELL_HEIGHT && oy + my < h; ++my)
-                    for (int mx = 0; mx < HEX_CELL_WIDTH && ox + mx < w; ++mx)
-                        if (maskWhite_[my][mx]) owners[size_t(oy + my) * w + ox + mx] = number;
+    // Each cell's hexagon painted over the later ones, the last hex first: a pixel keeps the
+    // first hex of a row-by-row scan that holds it, as owner_index answers.
+    std::fill(owners, owners + size_t(width) * rows, uint16_t(0));
+    const int yFirst = std::max(0, (top - HEX_CELL_HEIGHT) / HEX_ROW_STEP);
+    const int yLast = std::min(MAP_ROWS - 1, (top + rows - 1) / HEX_ROW_STEP);
+    for (int y = yLast; y >= yFirst; --y) {
+        const int oy = Cell_Origin_Y(y);
+        const int myFirst = std::max(0, top - oy), myLast = std::min(HEX_CELL_HEIGHT, top + rows - oy);
+        for (int x = MAP_COLUMNS - 1; x >= 0; --x) {
+            const int ox = Cell_Origin_X(x, y);
+            const uint16_t number = uint16_t(x * MAP_ROWS + y + 1);
+            for (int my = myFirst; my < myLast; ++my) {
+                uint16_t* row = owners + size_t(oy + my - top) * width;
+                for (int mx = 0; mx < HEX_CELL_WIDTH && ox + mx < width; ++mx)
+                    if (maskWhite_[my][mx]) row[ox + mx] = number;
             }
-        cachedMask = mask;
+        }
     }
-    return owners;
 }
 
 void LosImage::build_colour_reach()
 {
-    // Worked out row by row, then stored in blocks for the walks. A pixel's key is its owner and
-    // colour class together; the reach spreads from the pixels whose key differs from a
-    // neighbour's (and from the picture's border).
-    const int w = CELLS_WIDTH, h = CELLS_HEIGHT;
-    const std::vector<uint16_t>& owner = pixel_owners();
-    // Scratch rows kept from game to game: every cell is written below.
+    // A pixel's key is its owner and colour class together; the reach spreads from the pixels
+    // whose key differs from a neighbour's (and from the grid's border), up to REACH_CAP. Each
+    // band of rows works it out over its rows and REACH_CAP rows either side (the seeds further
+    // away cannot lower a reach below the cap), the key of one more row either side telling the
+    // seeds.
+    const int w = colourIndex_.width(), h = colourIndex_.height();
+    colourReach_.reshape(w, h);
     BuildScratch& scratch = Scratch();
-    std::lock_guard<std::recursive_mutex> lock(scratch.guard);
-    std::vector<uint8_t>& cls = scratch.classes;
-    std::vector<uint8_t>& reach = scratch.reach;
-    cls.resize(size_t(w) * h);
-    reach.resize(size_t(w) * h);
-    For_Row_Bands(h, [&](int first, int last) {
-        uint32_t lastColour = NO_COLOUR;
-        uint8_t lastClass = OTHER_COLOUR;
-        for (int y = first; y < last; ++y)
+    std::lock_guard<std::mutex> lock(scratch.guard);
+    scratch.workers.resize(size_t(Worker_Count()));
+    For_Row_Bands(h, [&](int worker, int first, int last) {
+        BandScratch& mine = scratch.workers[size_t(worker)];
+        const int keyTop = std::max(0, first - REACH_CAP - 1), keyBottom = std::min(h, last + REACH_CAP + 1);
+        const int top = std::max(0, first - REACH_CAP), bottom = std::min(h, last + REACH_CAP);
+        const size_t keyCells = size_t(keyBottom - keyTop) * w;
+        if (mine.owners.size() < keyCells) mine.owners.resize(keyCells);
+        if (mine.classes.size() < keyCells) mine.classes.resize(keyCells);
+        if (mine.reach.size() < size_t(bottom - top) * w) mine.reach.resize(size_t(bottom - top) * w);
+        uint16_t* owner = mine.owners.data();
+        uint8_t* cls = mine.classes.data();
+        uint8_t* reach = mine.reach.data();
+        paint_owner_rows(owner, w, keyTop, keyBottom - keyTop);
+        for (int y = keyTop; y < keyBottom; ++y)
+            for (int x = 0; x < w; ++x) cls[size_t(y - keyTop) * w + x] = uint8_t(colour_class_at(x, y));
+
+        for (int y = top; y < bottom; ++y) {
+            uint8_t* row = reach + size_t(y - top) * w;
             for (int x = 0; x < w; ++x) {
-                const uint32_t colour = colour_at(x, y);
-                if (colour != lastColour) {
-                    lastColour = colour;
-                    lastClass = uint8_t(Colour_Class(colour));
-                }
-                cls[size_t(y) * w + x] = lastClass;
-            }
-    });
-    For_Row_Bands(h, [&](int first, int last) {
-        for (int y = first; y < last; ++y)
-            for (int x = 0; x < w; ++x) {
-                const size_t at = size_t(y) * w + x;
                 if (x == 0 || y == 0 || x == w - 1 || y == h - 1) {
-                    reach[at] = 1;
+                    row[x] = 1;
                     continue;
                 }
+                const size_t at = size_t(y - keyTop) * w + x;
                 bool seed = false;
                 for (size_t n : {at - w - 1, at - w, at - w + 1, at - 1, at + 1, at + w - 1, at + w, at + w + 1})
                     seed = seed || owner[n] != owner[at] || cls[n] != cls[at];
-                reach[at] = seed ? 1 : 255;
+                row[x] = seed ? 1 : REACH_CAP;
             }
-    });
-    Spread_Reach(reach, w, h);
-    colourClass_.reshape(w, h);
-    colourReach_.reshape(w, h);
-    For_Row_Bands(h, [&](int first, int last) {
-        for (int y = first; y < last; ++y)
-            for (int x = 0; x < w; ++x) {
-                colourClass_.at(x, y) = cls[size_t(y) * w + x];
-                colourReach_.at(x, y) = reach[size_t(y) * w + x];
+        }
+        // The two passes of a chessboard distance, within the band's rows.
+        auto relax = [](uint8_t& r, uint8_t n) {
+            if (n + 1 < r) r = uint8_t(n + 1);
+        };
+        for (int y = top; y < bottom; ++y) {
+            uint8_t* row = reach + size_t(y - top) * w;
+            const uint8_t* above = y > top ? row - w : nullptr;
+            for (int x = 1; x < w - 1; ++x) {
+                relax(row[x], row[x - 1]);
+                if (!above) continue;
+                relax(row[x], above[x - 1]);
+                relax(row[x], above[x]);
+                relax(row[x], above[x + 1]);
             }
+        }
+        for (int y = bottom - 1; y >= top; --y) {
+            uint8_t* row = reach + size_t(y - top) * w;
+            const uint8_t* below = y < bottom - 1 ? row + w : nullptr;
+            for (int x = w - 2; x >= 1; --x) {
+                relax(row[x], row[x + 1]);
+                if (!below) continue;
+                relax(row[x], below[x + 1]);
+                relax(row[x], below[x]);
+                relax(row[x], below[x - 1]);
+            }
+        }
+        for (int y = first; y < last; ++y) {
+            const uint8_t* row = reach + size_t(y - top) * w;
+            for (int x = 0; x < w; ++x) colourReach_.at(x, y) = row[x];
+        }
     });
 }
 
 Raster LosImage::image() const
 {
-    Raster picture(colours_.width(), colours_.height());
+    Raster picture(pictureWidth_, pictureHeight_);
     for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) picture.at(x, y) = colours_.get(x, y);
+        for (int x = 0; x < picture.width; ++x) picture.at(x, y) = colour_at(x, y);
     return picture;
 }
 
@@ -384,7 +528,7 @@ void LosImage::gather_colours(LineSummary& summary, int ax, int ay, int bx, int 
     HexPair start = Hex_Centre(ax, ay), end = Hex_Centre(bx, by);
     Walk_Line_Skipping(start.x, start.y, end.x, end.y, [&](int px, int py) {
         int owner = owner_index(px, py);
-        if (owner != a && owner != b) summary.colourClasses |= 1u << colourClass_.get(px, py);
+        if (owner != a && owner != b) summary.colourClasses |= 1u << colour_class_at(px, py);
         return std::max(1, int(colourReach_.get(px, py)) - 1);
     });
     summary.coloursGathered = true;

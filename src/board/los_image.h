@@ -7,15 +7,17 @@
 // cheap, so the image also keeps:
 // - which hex owns a pixel, worked out from the cell geometry and the (small) mask rather than
 //   by scanning the cells, with the same first-match answer;
-// - per pixel, the class of its colour among the colours the tests look for, and how far the
-//   same class and owner reach around it, so a colour search jumps over flat stretches;
+// - per pixel, how far the same colour class and owner reach around it, so a colour search
+//   jumps over flat stretches;
 // - a summary of each line traced (the hexes it meets, the colour classes it meets), since the
 //   map the image shows does not change during a game. Everything is rebuilt with the image.
-// Which hex owns each pixel does not depend on the map: it is worked out once per process. The
-// per-pixel work of a build is spread over the cores, and its working memory is kept for the
-// next game.
+// The picture is flat-coloured: it is kept as one byte per pixel, an index into the few colours
+// it uses (a picture of more colours keeps them whole). It is painted band by band over the
+// cores, each band in a small working buffer kept for the next game, so a new game touches
+// little fresh memory.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -53,11 +55,15 @@ class LosImage {
 public:
     static constexpr uint32_t NO_COLOUR = 0xFF000000u;  // the "colour" of a pixel off the picture
 
-    bool built() const { return !colours_.empty() && !mask_.empty(); }
+    bool built() const { return !colourIndex_.empty() && !mask_.empty(); }
 
     const Raster& mask() const { return mask_; }
     // The colour of a pixel of the image; NO_COLOUR outside it.
-    uint32_t colour_at(int px, int py) const { return colours_.contains(px, py) ? colours_.get(px, py) : NO_COLOUR; }
+    uint32_t colour_at(int px, int py) const
+    {
+        if (!colourIndex_.contains(px, py)) return NO_COLOUR;
+        return wideColours_.empty() ? palette_[colourIndex_.get(px, py)] : wideColours_.get(px, py);
+    }
     // The whole picture, row by row (for showing it).
     Raster image() const;
 
@@ -90,17 +96,26 @@ private:
     friend void Create_Hex_Area_Image(Game& g, const Raster& sheet);
     friend void Set_Los_Image_For_Test(LosImage& los, Raster image, Raster mask);
 
+    // Fills rows [top, top + band.height) of the picture into band (band.width = picture width).
+    using PaintRows = std::function<void(Raster& band, int top)>;
+
     int owner_index(int px, int py) const;
-    void install_image(const Raster& image);
+    void install_picture(int width, int height, const PaintRows& paint);
+    void store_colours(int width, int height, int gridWidth, int gridHeight, const PaintRows& paint);
     void install_mask(const Raster& mask);
     void build_colour_reach();
-    const std::vector<uint16_t>& pixel_owners() const;
+    void paint_owner_rows(uint16_t* owners, int width, int top, int rows) const;
+    int colour_class_at(int px, int py) const { return paletteClass_[colourIndex_.get(px, py)]; }
     void gather_hexes(LineSummary& summary, int ax, int ay, int bx, int by) const;
     void gather_colours(LineSummary& summary, int ax, int ay, int bx, int by) const;
 
-    TiledGrid<uint32_t> colours_;      // the picture
-    TiledGrid<uint8_t> colourClass_;   // per pixel: index into the searched colours, or OTHER
-    TiledGrid<uint8_t> colourReach_;   // per pixel: reach of the same class and owner
+    int pictureWidth_ = 0, pictureHeight_ = 0;
+    // Per pixel: the index of its colour in palette_; with wideColours_, its colour class.
+    TiledGrid<uint8_t> colourIndex_;
+    std::vector<uint32_t> palette_;
+    uint8_t paletteClass_[256] = {};       // per index: the colour class
+    TiledGrid<uint32_t> wideColours_;      // the picture, when it has more colours than indices
+    TiledGrid<uint8_t> colourReach_;       // per pixel: reach of the same class and owner
     Raster mask_;
     uint8_t maskWhite_[HEX_CELL_HEIGHT][HEX_CELL_WIDTH] = {};
     // Per mask pixel: how far (the larger axis distance) the nearest pixel outside the hexagon

@@ -45,9 +45,9 @@ inline constexpr SpriteRect ZONE_TINT_SPRITES[4] = {
     Hex_Sprite_At(2294, 0),
 };
 
-// Set-up facing arrows for facing codes 100..105.
-constexpr SpriteRect Setup_Facing_Sprite(int facingCode) {
-    return Hex_Sprite_At(842 + 62 * (facingCode - 100), 350);
+// Set-up facing arrows by hexspine 0..5 (Setup_Facing_Hexspine of a hex's set-up facing).
+constexpr SpriteRect Setup_Facing_Sprite(int hexspine) {
+    return Hex_Sprite_At(842 + 62 * hexspine, 350);
 }
 
 // Highlights and marks of whole hexes.

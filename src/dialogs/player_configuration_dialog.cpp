@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "platform/ui_picture_files.h"
 #include "session/configuration_preselection.h"
+#include "game/codes.h"
 #include "state/document.h"
 
 namespace gh {
@@ -71,19 +72,19 @@ struct Line {
     const char* text;
     int data;
 };
-constexpr Line HUMAN_LINE{"HUMAN PLAYER   ", 5000};
-constexpr Line COMPUTER_LINE{"COMPUTER PLAYER", 5001};
+constexpr Line HUMAN_LINE{"HUMAN PLAYER   ", CTRL_HUMAN.v};
+constexpr Line COMPUTER_LINE{"COMPUTER PLAYER", CTRL_COMPUTER.v};
 constexpr Line DIFFICULTY_LINES[] = {
-    {"DIFFICULTY:  EASY", 7700}, {"DIFFICULTY:  NORMAL", 7701},
-    {"DIFFICULTY:  HARD", 7702}, {"DIFFICULTY:  VERY HARD", 7703},
+    {"DIFFICULTY:  EASY", DIFF_EASY.v}, {"DIFFICULTY:  NORMAL", DIFF_NORMAL.v},
+    {"DIFFICULTY:  HARD", DIFF_HARD.v}, {"DIFFICULTY:  VERY HARD", DIFF_VERY_HARD.v},
 };
-constexpr Line FOG_LINES[] = {{"Fog of War:   DISABLED", 1001}, {"Fog of War:   ENABLED", 1000}};
+constexpr Line FOG_LINES[] = {{"Fog of War:   DISABLED", FOW_OFF.v}, {"Fog of War:   ENABLED", FOW_ON.v}};
 constexpr Line PATH_LINES[] = {
-    {"Path Quality:   LOW", 4000}, {"Path Quality:   MEDIUM", 4001}, {"Path Quality:   HIGH", 4002},
+    {"Path Quality:   LOW", PATH_LOW.v}, {"Path Quality:   MEDIUM", PATH_MEDIUM.v}, {"Path Quality:   HIGH", PATH_HIGH.v},
 };
-constexpr Line POSTURE_LINES[] = {{"Not Defined", 9000}, {"Advance", 3000}, {"Hold", 3001}};
+constexpr Line POSTURE_LINES[] = {{"Not Defined", NONE}, {"Advance", POSTURE_ADVANCE.v}, {"Hold", POSTURE_HOLD.v}};
 constexpr Line ACTIVATION_LINES[] = {{"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}};
-constexpr Line LOS_LINES[] = {{"LOS Quality:   FINE", 9990}, {"LOS Quality:   QUICK", 9991}};
+constexpr Line LOS_LINES[] = {{"LOS Quality:   FINE", LOS_FINE.v}, {"LOS Quality:   QUICK", LOS_QUICK.v}};
 
 template <size_t N>
 void Add_Lines(QComboBox* combo, const Line (&lines)[N])

@@ -18,9 +18,9 @@ namespace gh {
 
 // --- About
 
-XAboutDialog::XAboutDialog(const QString& programDir, const QString& configurationPath, QSize screen,
+XAboutDialog::XAboutDialog(const QString& programDir, const WindowSettings& window, QSize screen,
                            QWidget* parent)
-    : ModalDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), configurationPath_(configurationPath), screen_(screen)
+    : ModalDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), window_(window), screen_(screen)
 {
     setObjectName("XAboutDialog");
     setFixedSize(Dlu_To_Pixels_X(283), Dlu_To_Pixels_Y(270));
@@ -52,10 +52,9 @@ XAboutDialog::XAboutDialog(const QString& programDir, const QString& configurati
 
 void XAboutDialog::OnInitDialog()
 {
-    const ProfileFile file(configurationPath_.toStdString());
-    if (file.Get_String("Options", "Windowed", "Yes", 3) == "Yes")
+    if (window_.windowed)
         version_->setText(QString::asprintf("Version 1.1.21                        Windowed: %d x %d",
-                                            file.Get_Int("Options", "Sizex", 0), file.Get_Int("Options", "Sizey", 0)));
+                                            window_.width, window_.height));
     else
         version_->setText(QString::asprintf("Version 1.1.21                        FullScreen: %d x %d",
                                             screen_.width(), screen_.height()));

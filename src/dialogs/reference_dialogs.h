@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "dialogs/modal_dialog.h"
+#include "platform/window_settings.h"
 
 class QComboBox;
 class QLineEdit;
@@ -22,8 +23,8 @@ class XAboutDialog : public ModalDialog {
     Q_OBJECT
 public:
     static constexpr int IDC_VERSION = 1139;
-    // configurationPath: "Configuration.ini"; screen: the screen size in pixels.
-    XAboutDialog(const QString& programDir, const QString& configurationPath, QSize screen,
+    // window: the window settings the game runs with; screen: the screen size in pixels.
+    XAboutDialog(const QString& programDir, const WindowSettings& window, QSize screen,
                  QWidget* parent = nullptr);
     QLineEdit* Version() const { return version_; }
 
@@ -31,7 +32,7 @@ protected:
     void OnInitDialog() override;
 
 private:
-    QString configurationPath_;
+    WindowSettings window_;
     QSize screen_;
     QLineEdit* version_ = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "platform/dialog_units.h"
 #include "platform/ui_picture_files.h"
 #include "platform/ui_pictures.h"
+#include "game/codes.h"
 #include "state/document.h"
 
 namespace gh {
@@ -36,10 +37,11 @@ constexpr Line DAY_VISIBILITY[] = {
 constexpr Line NIGHT_VISIBILITY[] = {{"1 Hex", 1}, {"2 Hexes", 2}, {"3 Hexes", 3}};
 constexpr const char* MONTHS[12] = {"January", "February", "March",     "April",   "May",      "June",
                                     "July",    "August",   "September", "October", "November", "December"};
-constexpr Line ATTITUDES[] = {{"N/A", 9000}, {"ADVANCE", 3000}, {"HOLD", 3001}};
-constexpr Line DIFFICULTIES[] = {{"EASY", 7700}, {"NORMAL", 7701}, {"HARD", 7702}, {"VERY HARD", 7703}};
-constexpr Line PATH_QUALITIES[] = {{"LOW", 4000}, {"MEDIUM", 4001}, {"HIGH", 4002}};
-constexpr Line LOS_QUALITIES[] = {{"FINE", 9990}, {"QUICK", 9991}};
+constexpr Line ATTITUDES[] = {{"N/A", NONE}, {"ADVANCE", POSTURE_ADVANCE.v}, {"HOLD", POSTURE_HOLD.v}};
+constexpr Line DIFFICULTIES[] = {
+    {"EASY", DIFF_EASY.v}, {"NORMAL", DIFF_NORMAL.v}, {"HARD", DIFF_HARD.v}, {"VERY HARD", DIFF_VERY_HARD.v}};
+constexpr Line PATH_QUALITIES[] = {{"LOW", PATH_LOW.v}, {"MEDIUM", PATH_MEDIUM.v}, {"HIGH", PATH_HIGH.v}};
+constexpr Line LOS_QUALITIES[] = {{"FINE", LOS_FINE.v}, {"QUICK", LOS_QUICK.v}};
 
 // The off-board artillery lists of each nationality: the modules in code order, then NOT USED.
 struct ObaList {

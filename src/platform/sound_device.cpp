@@ -4,6 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
 
 namespace gh {
 namespace {
@@ -25,19 +28,20 @@ public:
     std::shared_ptr<Sound> Open_Sound(const std::string& path, bool streamed) override;
 };
 
-// A sound decoded whole; each play takes a free channel, so copies overlap.
+// A sound decoded whole at its first play; each play takes a free channel, so copies overlap.
 class LoadedSound : public Sound {
 public:
-    LoadedSound(std::shared_ptr<SoundDevice> device, Mix_Chunk* chunk)
-        : device_(std::move(device)), chunk_(chunk) {}
+    LoadedSound(std::shared_ptr<SoundDevice> device, std::string path)
+        : device_(std::move(device)), path_(std::move(path)) {}
     ~LoadedSound() override
     {
         Stop();
-        Mix_FreeChunk(chunk_);
+        if (chunk_) Mix_FreeChunk(chunk_);
     }
 
     void Play() override
     {
+        if (!Decode()) return;
         Mix_VolumeChunk(chunk_, Mixer_Volume(volume_));
         channel_ = Mix_PlayChannel(-1, chunk_, repeat_ ? -1 : 0);
     }
@@ -48,24 +52,48 @@ public:
     }
     bool Is_Playing() const override
     {
-        return channel_ >= 0 && Mix_Playing(channel_) && Mix_GetChunk(channel_) == chunk_;
+        return chunk_ && channel_ >= 0 && Mix_Playing(channel_) && Mix_GetChunk(channel_) == chunk_;
     }
     void Set_Repeat(bool repeat) override { repeat_ = repeat; }
     bool Repeats() const override { return repeat_; }
     void Set_Volume(float volume) override
     {
         volume_ = volume;
-        Mix_VolumeChunk(chunk_, Mixer_Volume(volume_));
+        if (chunk_) Mix_VolumeChunk(chunk_, Mixer_Volume(volume_));
     }
     float Volume() const override { return volume_; }
+    bool Decoded() const override { return chunk_ != nullptr; }
 
 private:
+    bool Decode()
+    {
+        if (!chunk_ && !failed_) {
+            chunk_ = Mix_LoadWAV(path_.c_str());
+            failed_ = chunk_ == nullptr;
+        }
+        return chunk_ != nullptr;
+    }
+
     std::shared_ptr<SoundDevice> device_;
-    Mix_Chunk* chunk_;
-    int channel_ = -1;  // the channel of the latest play
+    std::string path_;
+    Mix_Chunk* chunk_ = nullptr;
+    bool failed_ = false;  // the file did not decode: the sound stays silent
+    int channel_ = -1;     // the channel of the latest play
     bool repeat_ = false;
     float volume_ = 1.0f;
 };
+
+// Whether a file begins as one of the audio files the mixer decodes (Ogg, WAVE, FLAC, AIFF, MP3).
+bool Looks_Like_Audio(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    char head[12] = {};
+    if (!file.read(head, sizeof head)) return false;
+    auto is = [&](const char* magic, int at) { return std::memcmp(head + at, magic, std::strlen(magic)) == 0; };
+    const auto b0 = uint8_t(head[0]), b1 = uint8_t(head[1]);
+    return is("OggS", 0) || (is("RIFF", 0) && is("WAVE", 8)) || is("fLaC", 0) ||
+           (is("FORM", 0) && (is("AIFF", 8) || is("AIFC", 8))) || is("ID3", 0) || (b0 == 0xFF && (b1 & 0xE0) == 0xE0);
+}
 
 // A sound read from its file while it plays: the mixer's one music stream.
 class StreamedSound : public Sound {
@@ -98,6 +126,7 @@ public:
         if (current_ == this) Mix_VolumeMusic(Mixer_Volume(volume_));
     }
     float Volume() const override { return volume_; }
+    bool Decoded() const override { return true; }
 
 private:
     // The mixer plays one music stream at a time: the stream that holds it.
@@ -116,9 +145,8 @@ std::shared_ptr<Sound> MixerDevice::Open_Sound(const std::string& path, bool str
         if (!music) return nullptr;
         return std::make_shared<StreamedSound>(shared_from_this(), music);
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) return nullptr;
-    return std::make_shared<LoadedSound>(shared_from_this(), chunk);
+    if (!Looks_Like_Audio(path)) return nullptr;
+    return std::make_shared<LoadedSound>(shared_from_this(), path);
 }
 
 } // namespace

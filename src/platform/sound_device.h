@@ -2,8 +2,9 @@
 // The game's sound layer: one output device and the sounds opened on it, with the few calls the
 // game makes (open the device, open a sound, play, stop, repeat, volume). Built on SDL2_mixer:
 // a streamed sound is the mixer's music stream (the background loop, read from its file while it
-// plays); every other sound is decoded whole into memory when opened and plays on a free mixer
-// channel, so several shots and explosions overlap.
+// plays); every other sound is decoded whole into memory when it is first played (a game with
+// sound off decodes nothing) and plays on a free mixer channel, so several shots and explosions
+// overlap.
 //
 // Device and sounds are shared: a sound keeps its device open, and the last release of a device
 // closes the audio output. With SDL_AUDIODRIVER=dummy the device opens on a machine without
@@ -28,6 +29,9 @@ public:
     // 0.0 silent .. 1.0 the file's own level (the default).
     virtual void Set_Volume(float volume) = 0;
     virtual float Volume() const = 0;
+    // Whether the sound's samples are in memory: a loaded sound after its first play, a streamed
+    // one always (it reads its file as it plays).
+    virtual bool Decoded() const = 0;
 };
 
 class SoundDevice : public std::enable_shared_from_this<SoundDevice> {
@@ -38,7 +42,9 @@ public:
     static std::shared_ptr<SoundDevice> Open_Default();
 
     // The sound of an audio file (format detected from the file); streamed from the file or
-    // loaded whole. Null when the file is missing or cannot be decoded.
+    // loaded whole at its first play. Null when the file is missing or holds no audio the mixer
+    // reads (a streamed file is opened at once; a loaded one is told by its header, and one that
+    // then fails to decode stays silent).
     virtual std::shared_ptr<Sound> Open_Sound(const std::string& path, bool streamed) = 0;
 
     // Mixer channels for loaded sounds: how many may sound at the same time.

@@ -1,38 +1,20 @@
 // The board pass and the text pass of the map painter: what belongs to the ground of a hex and
 // the marks of the current segment, then the scenario's hex labels.
 
-#include <initializer_list>
-
 #include "board/exit_hexes.h"
 #include "board/hex_geometry.h"
 #include "board/view_hex_predicates.h"
 #include "data/sheet_sprites.h"
 #include "render/map_layers.h"
+#include "state/hex_record.h"
+#include "state/segment_table.h"
 #include "state/side_lookups.h"
 
 namespace gh {
 namespace {
 
-bool Segment_In(Segment segment, std::initializer_list<Segment> segments)
-{
-    for (Segment s : segments)
-        if (s == segment) return true;
-    return false;
-}
-
-bool Is_Placement_Segment(Segment s)
-{
-    return Segment_In(s, {SEG_SETUP_A, SEG_SETUP_B, SEG_REINFORCEMENTS_1, SEG_REINFORCEMENTS_2});
-}
-
-bool Is_Rout_Segment(Segment s) { return Segment_In(s, {SEG_ROUT_1A, SEG_ROUT_1B, SEG_ROUT_2A, SEG_ROUT_2B}); }
-
-bool Is_Advance_Segment(Segment s) { return Segment_In(s, {SEG_ADVANCE_1, SEG_ADVANCE_2}); }
-
-bool Is_Area_Segment(Segment s)
-{
-    return Segment_In(s, {SEG_MOVEMENT_1, SEG_MOVEMENT_2}) || Is_Rout_Segment(s) || Is_Advance_Segment(s);
-}
+// The segments that show a move area: movement, rout and advance.
+bool Is_Area_Segment(Segment s) { return Is_Movement_Segment(s) || Is_Rout_Segment(s) || Is_Advance_Segment(s); }
 
 // Edge codes drawn from HexRecord.edgeTerrain, and those drawn from HexRecord.edgeCover.
 bool Is_Edge_Terrain(int code) { return (code >= TER_CLEAR && code <= TER_HILL_4) || code == TER_WATER; }
@@ -153,7 +135,7 @@ void Draw_Setup_Zone(const MapPaintContext& c, const HexRecord& hex, QPoint cell
     if (hex.squadLimit == HEX_SQUAD_LIMIT_ONE || hex.squadLimit == HEX_SQUAD_LIMIT_TWO)
         c.draw.Halo_Text(hex.squadLimit == HEX_SQUAD_LIMIT_ONE ? "[1]" : "[2]", cell + QPoint(42, 22),
                          Zone_Font(), style->zoneText);
-    if (hex.setupFacing >= 100 && hex.setupFacing <= 105) c.draw.Draw(Setup_Facing_Sprite(hex.setupFacing), cell);
+    if (const auto hexspine = Setup_Facing_Hexspine(hex.setupFacing)) c.draw.Draw(Setup_Facing_Sprite(*hexspine), cell);
     if (hex.entryRoll == HEX_DEPLOY_ROLL) c.draw.Halo_Text("dr <= CT", cell + QPoint(25, 23), Roll_Font(), style->rollText);
 }
 

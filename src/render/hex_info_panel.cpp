@@ -8,6 +8,8 @@
 #include "data/sheet_sprites.h"
 #include "data/sprite_sheet.h"
 #include "render/sprite_painter.h"
+#include "state/hex_record.h"
+#include "state/segment_table.h"
 #include "state/side_lookups.h"
 
 namespace gh {
@@ -120,11 +122,6 @@ const SideStyle* Side_Style(Nationality side)
     return nullptr;
 }
 
-bool Is_Placement_Segment(Segment s)
-{
-    return s == SEG_SETUP_A || s == SEG_SETUP_B || s == SEG_REINFORCEMENTS_1 || s == SEG_REINFORCEMENTS_2;
-}
-
 int Clamp_Column(int x) { return std::clamp(x, 0, MAP_COLUMNS - 1); }
 int Clamp_Row(int y) { return std::clamp(y, 0, MAP_ROWS - 1); }
 
@@ -185,7 +182,8 @@ void Draw_Setup_Marks(SpritePainter& draw, const CQARVDoc& doc, const HexRecord&
     const SideStyle* style = Side_Style(doc.phasingSide);
     if (!doc.scenario.contentsHidden && style && doc.phasingSide != Get_Computer_Side(doc) &&
         In(hex.setupZone, style->firstZone, style->firstZone + ZONES_PER_NATIONALITY - 1)) {
-        if (In(hex.setupFacing, 100, 105)) draw.Draw(Setup_Facing_Sprite(hex.setupFacing), QPoint(0, 0));
+        if (const auto hexspine = Setup_Facing_Hexspine(hex.setupFacing))
+            draw.Draw(Setup_Facing_Sprite(*hexspine), QPoint(0, 0));
         draw.Draw(style->tint, QPoint(0, 0));
         const QFont font = Cell_Font("Sans Serif", 16, 700);
         const int zone = hex.setupZone - style->firstZone + 1;

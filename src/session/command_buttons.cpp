@@ -18,23 +18,13 @@
 #include "session/setup_tree_lines.h"
 #include "session/unit_commands.h"
 #include "state/document.h"
+#include "state/segment_table.h"
 
 namespace gh {
 namespace {
 
-bool Administrative_Segment(const Game& g)
-{
-    const Segment s = g.doc.segment;
-    return s == SEG_ADMIN_1A || s == SEG_ADMIN_1B || s == SEG_ADMIN_2A || s == SEG_ADMIN_2B;
-}
-bool Rout_Segment(const Game& g)
-{
-    const Segment s = g.doc.segment;
-    return s == SEG_ROUT_1A || s == SEG_ROUT_1B || s == SEG_ROUT_2A || s == SEG_ROUT_2B;
-}
-
 bool Never(const Game&) { return false; }
-bool While_Administrating(const Game& g) { return g.ui.gameRunning && Administrative_Segment(g); }
+bool While_Administrating(const Game& g) { return g.ui.gameRunning && Is_Administrative_Segment(g.doc.segment); }
 
 // A button is up when the panel shows its control.
 template <CommandButton B>
@@ -51,7 +41,7 @@ void Press_Move_Kind_Assault(Game& g) { Choose_Move_Kind(g, MoveKindChoice::Assa
 // movement marks and sums up the rout (or low-crawl) selection again.
 void Press_Low_Crawl(Game& g)
 {
-    if (Rout_Segment(g)) g.doc.lowCrawlBox = !g.doc.lowCrawlBox;
+    if (Is_Rout_Segment(g.doc.segment)) g.doc.lowCrawlBox = !g.doc.lowCrawlBox;
     for (HexWorkRecord& work : g.doc.hexWork) {
         work.legalMove = 0;
         work.moveCost = 0.0f;

@@ -9,6 +9,7 @@
 #include "rules/movement/movement_options.h"
 #include "rules/selection/selection.h"
 #include "state/document.h"
+#include "state/segment_table.h"
 #include "state/side_lookups.h"
 
 namespace gh {
@@ -25,16 +26,11 @@ int Bit_Of(int controlId)
 }
 
 bool Is(Segment s, Segment a, Segment b) { return s == a || s == b; }
-bool Placement(Segment s) { return Is(s, SEG_SETUP_A, SEG_SETUP_B) || Is(s, SEG_REINFORCEMENTS_1, SEG_REINFORCEMENTS_2); }
-bool Administrative(Segment s) { return Is(s, SEG_ADMIN_1A, SEG_ADMIN_1B) || Is(s, SEG_ADMIN_2A, SEG_ADMIN_2B); }
 bool Fire(Segment s)
 {
     return Is(s, SEG_FIRE_1, SEG_FIRE_2) || Is(s, SEG_DEFENSIVE_FIRE_1, SEG_DEFENSIVE_FIRE_2) ||
            Is(s, SEG_ADVANCING_FIRE_1, SEG_ADVANCING_FIRE_2);
 }
-bool Movement(Segment s) { return Is(s, SEG_MOVEMENT_1, SEG_MOVEMENT_2); }
-bool Rout(Segment s) { return Is(s, SEG_ROUT_1A, SEG_ROUT_1B) || Is(s, SEG_ROUT_2A, SEG_ROUT_2B); }
-bool Advance(Segment s) { return Is(s, SEG_ADVANCE_1, SEG_ADVANCE_2); }
 
 bool Computer_Acting(const CQARVDoc& doc)
 {
@@ -132,7 +128,7 @@ CommandPanel Command_Panel(const Game& g)
 
     const int x = g.ui.selectedHex.x, y = g.ui.selectedHex.y;
     if (!Own_Hex(g)) {
-        if (Placement(seg)) {
+        if (Is_Placement_Segment(seg)) {
             // The set-up tree takes the log's place while a person places pieces.
             const Controller acting = doc.phasingSide == doc.scenario.sideA ? doc.controllerA : doc.controllerB;
             const bool person = acting != CTRL_COMPUTER;
@@ -141,7 +137,7 @@ CommandPanel Command_Panel(const Game& g)
             p.Set(AUTO_SETUP, person);
             return p;
         }
-        if (Movement(seg) && Selected_On_Map(g) && g.ui.selectionShown && doc.hex(x, y).moveMark) {
+        if (Is_Movement_Segment(seg) && Selected_On_Map(g) && g.ui.selectionShown && doc.hex(x, y).moveMark) {
             // A hex a moving stack entered: the defender turns guns and turrets against it.
             const bool gunOrVehicle = computer ? Hex_Has_Human_Unit_With_Gun(doc, x, y) || Hex_Has_Human_AFV(doc, x, y)
                                                : Hex_Has_Unit_With_Manned_Gun(doc, x, y) || Hex_Has_AFV(doc, x, y);
@@ -166,7 +162,7 @@ CommandPanel Command_Panel(const Game& g)
         p.Set(TURRET_E, turret);
     };
 
-    if (Placement(seg)) {
+    if (Is_Placement_Segment(seg)) {
         if (!computer) {
             arcs(gunOrVehicle, turret);
             p.Set(SETUP_TREE, true);
@@ -181,7 +177,7 @@ CommandPanel Command_Panel(const Game& g)
             p.Set(RADIO_OBA, Radio_Chosen(doc));
         }
         p.Set(LOG, true);
-    } else if (Movement(seg)) {
+    } else if (Is_Movement_Segment(seg)) {
         if (computer) {
             arcs(humanGunOrVehicle, humanTurret);
         } else {
@@ -209,10 +205,10 @@ CommandPanel Command_Panel(const Game& g)
             }
         }
         p.Set(LOG, true);
-    } else if (Rout(seg)) {
+    } else if (Is_Rout_Segment(seg)) {
         if (!computer) p.Set(LOW_CRAWL, Hex_Has_Unrouted_Broken_Unit_Of_Side(doc, x, y, doc.phasingSide));
         p.Set(LOG, true);
-    } else if (Advance(seg)) {
+    } else if (Is_Advance_Segment(seg)) {
         if (!computer) {
             p.Set(EXIT_MAP, Exit_Hex_Entered(g));
             p.Set(CREW_EXPOSED, Hex_Has_AFV(doc, x, y));
@@ -234,7 +230,7 @@ void Update_Command_Buttons(Game& g)
     CQARVDoc& doc = g.doc;
     const Segment seg = doc.segment;
     if (!Own_Hex(g)) {
-        if (!Placement(seg)) {
+        if (!Is_Placement_Segment(seg)) {
             doc.moveKindMove = 1;
             doc.moveKindAssault = 0;
             doc.moveKindRun = 0;
@@ -243,7 +239,7 @@ void Update_Command_Buttons(Game& g)
         return;
     }
     const int x = g.ui.selectedHex.x, y = g.ui.selectedHex.y;
-    if (Movement(seg) && !Computer_Acting(doc) && g.ui.selectionShown &&
+    if (Is_Movement_Segment(seg) && !Computer_Acting(doc) && g.ui.selectionShown &&
         Hex_Has_Unit_Of_Side(doc, x, y, doc.phasingSide) && Hex_Runners_Outnumber_Others(doc, x, y, doc.phasingSide))
         Choose_Move_Kind(g, MoveKindChoice::Run);
 }

@@ -123,8 +123,22 @@ constexpr bool Is_Rout_Segment(Segment code)
     return kind == SegmentKind::Rout1 || kind == SegmentKind::Rout2;
 }
 
+// Either Administrative step of either player turn.
+constexpr bool Is_Administrative_Segment(Segment code)
+{
+    const std::optional<SegmentKind> kind = Segment_Kind(code);
+    return kind == SegmentKind::Administrative1 || kind == SegmentKind::Administrative2;
+}
+
+constexpr bool Is_Movement_Segment(Segment code) { return Segment_Kind(code) == SegmentKind::Movement; }
+constexpr bool Is_Advance_Segment(Segment code) { return Segment_Kind(code) == SegmentKind::Advance; }
+
 static_assert(Is_Placement_Segment(SEG_SETUP_A) && Is_Placement_Segment(SEG_REINFORCEMENTS_2) &&
               !Is_Placement_Segment(SEG_ADMIN_1A));
 static_assert(Is_Rout_Segment(SEG_ROUT_1A) && Is_Rout_Segment(SEG_ROUT_2B) && !Is_Rout_Segment(SEG_ADVANCE_1));
+static_assert(Is_Administrative_Segment(SEG_ADMIN_1A) && Is_Administrative_Segment(SEG_ADMIN_2B) &&
+              !Is_Administrative_Segment(SEG_FIRE_1));
+static_assert(Is_Movement_Segment(SEG_MOVEMENT_2) && !Is_Movement_Segment(SEG_ADVANCE_2) &&
+              Is_Advance_Segment(SEG_ADVANCE_2) && !Is_Advance_Segment(SEG_ROUT_2B));
 
 } // namespace gh

@@ -36,18 +36,6 @@ CellAt Terrain_Cell(int terrain)
     return {JUMP_CELL_SIZE * (terrain - TERRAIN_FIRST), 0};
 }
 
-Raster Raster_From_Image(const QImage& picture)
-{
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    Raster raster(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            raster.at(x, y) = Rgb_Colour(qRed(p), qGreen(p), qBlue(p));
-        }
-    return raster;
-}
-
 QImage Image_From_Raster(const Raster& raster)
 {
     QImage image(raster.width, raster.height, QImage::Format_RGB32);

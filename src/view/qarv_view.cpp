@@ -32,6 +32,9 @@ CQARVView::CQARVView(CQARVDoc& doc, Dice& dice, const ViewEnvironment& environme
     setObjectName("CQARVView");
     // A saved game opened from the command line starts without the session's game start.
     game_->commandPanelRefresh = gh::Update_Command_Buttons;
+    windowSettings = environment.windowSettings
+                         ? *environment.windowSettings
+                         : Read_Window_Settings(ProfileFile(Configuration_Path().toStdString()));
     // The form template's controls exist with the view's window; DoDataExchange binds them.
     Create_Form_Controls();
     Connect_Buttons();

@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QBasicTimer>
 #include <QCursor>
@@ -25,6 +26,7 @@
 #include "board/los_image.h"
 #include "game/game.h"
 #include "platform/keyboard_state.h"
+#include "platform/window_settings.h"
 #include "render/map_geometry.h"
 #include "session/command_buttons.h"
 #include "state/document.h"
@@ -49,6 +51,8 @@ struct ViewEnvironment {
     QString programDir;       // the executable's folder, no trailing separator
     QSize primaryScreen;      // the primary screen in pixels
     QWidget* mainWindow = nullptr;  // receives the close request after a failed resource
+    // The window settings the game started with; empty: read from Configuration.ini once.
+    std::optional<WindowSettings> windowSettings;
 };
 
 class CQARVView : public QWidget, public ViewServices {
@@ -133,7 +137,7 @@ public:
     void OnFileSave();
     void OnFileSaveAs();
     const QString& Document_Title() const { return documentTitle_; }
-    // The sprite sheet's pixels the line-of-sight image is painted from, read once.
+    // The sprite sheet's pixels the line-of-sight image is painted from (the resources' copy).
     const Raster* Session_Sheet();
     void Start_Scenario_Session(const QString& path);
     void Start_Saved_Session();
@@ -141,7 +145,6 @@ public:
     bool Start_Saved_Game_File(const QString& path);
     QString documentTitle_;
     QString commandLineGame_;
-    Raster sessionSheet_;
     // --- end of game start
 
     // --- form buttons (handlers of the control panel's commands)
@@ -218,6 +221,7 @@ public:
     int32_t firstRowEven = 1;
     int32_t oobPanelShown = 0;
     int32_t optWindowed = 0;
+    WindowSettings windowSettings;  // Windowed, Sizex, Sizey: read once, used everywhere
     int32_t optColorUnitPanel = 1;
     int32_t optColorLog = 1;
     int32_t optSoundBackground = 0;
@@ -289,7 +293,7 @@ public:
     void Point_To_Hex(int x, int y);
     void Draw_Hex_Info();
     // The screen size, or the configured window size when "Windowed" says so.
-    QSize Configured_Screen_Size();
+    QSize Configured_Screen_Size() const { return windowSettings.Game_Size(primaryScreen_); }
     void OnJumpMap();
     // The routine a key press runs now, or nullptr when the key goes on to the form and frame.
     const char* Key_Routine(int qtKey) const;

@@ -99,7 +99,7 @@ void CQARVView::OnScenarioDescription()
 
 void CQARVView::OnAppAbout()
 {
-    XAboutDialog dialog(programDir, Configuration_Path(), primaryScreen_, this);
+    XAboutDialog dialog(programDir, windowSettings, primaryScreen_, this);
     dialog.DoModal();
     Return_Focus();
 }

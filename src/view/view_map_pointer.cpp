@@ -64,17 +64,6 @@ void CQARVView::Draw_Hex_Info()
     update(Hex_Info_Places(screenSize).picture);
 }
 
-QSize CQARVView::Configured_Screen_Size()
-{
-    QSize size = primaryScreen_;
-    const ProfileFile file(Configuration_Path().toStdString());
-    const std::string windowed = file.Get_String("Options", "Windowed", PROFILE_YES, 3);
-    if (windowed == PROFILE_YES) optWindowed = 1;
-    else if (windowed == PROFILE_NO) optWindowed = 0;
-    if (optWindowed) size = QSize(file.Get_Int("Options", "Sizex", 0), file.Get_Int("Options", "Sizey", 0));
-    return size;
-}
-
 void CQARVView::Center_Map_On_Hex(int x, int y)
 {
     if (x == NONE || y == NONE || !Is_Hex_Visible(doc_, x, y)) return;

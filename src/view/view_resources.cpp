@@ -19,6 +19,18 @@ std::string Format(const char* format, const std::string& a, const std::string& 
 
 } // namespace
 
+Raster Raster_From_Image(const QImage& image)
+{
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    Raster raster(rgba.width(), rgba.height());
+    for (int y = 0; y < rgba.height(); ++y) {
+        const uchar* line = rgba.constScanLine(y);
+        uint32_t* out = &raster.pixels[size_t(y) * raster.width];
+        for (int x = 0; x < rgba.width(); ++x) out[x] = Rgb_Colour(line[4 * x], line[4 * x + 1], line[4 * x + 2]);
+    }
+    return raster;
+}
+
 void ViewResources::Release_Sounds()
 {
     for (auto slot = sounds.rbegin(); slot != sounds.rend(); ++slot) slot->reset();
@@ -35,12 +47,15 @@ int Load_View_Resources(ViewResources& r, const QString& programDir,
     };
     const std::string dir = programDir.toStdString();
 
-    // The sprite sheet keeps its alpha: the painter blends every sprite by it.
+    // The sprite sheet, decoded once: the painter blends every sprite by its alpha, the engine
+    // paints the line-of-sight picture from its colours.
     QImage sheet(programDir + "/" + TERRAIN_FILE);
-    if (sheet.isNull())
+    if (sheet.isNull()) {
         fail(Format("Sorry, %s/Graphics/Terrain.png cannot be located.", dir), MessageIcon::Error);
-    else
+    } else {
+        r.terrainSheet = Raster_From_Image(sheet);
         r.terrainBitmap = QPixmap::fromImage(sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
 
     r.jumpMapBitmap = QPixmap(programDir + "/" + ui::JUMP_MAP_FILE);
     if (r.jumpMapBitmap.isNull())

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
+#include "data/raster.h"
 #include "platform/message_box.h"
 #include "platform/sound_device.h"
 #include "platform/sound_slots.h"
@@ -21,6 +23,7 @@ namespace gh {
 
 struct ViewResources {
     QPixmap terrainBitmap;             // Graphics/Terrain.png, with its transparency
+    Raster terrainSheet;               // the same picture's colours, which the engine paints from
     QPixmap jumpMapBitmap;             // Graphics/JumpMap.bmp, kept only as proof that it loads
     std::vector<QPixmap> treeImages;   // the tree icons by index
     std::shared_ptr<SoundDevice> soundDevice;
@@ -31,6 +34,9 @@ struct ViewResources {
 };
 
 using ResourceFailure = std::function<void(const std::string& message, MessageIcon icon)>;
+
+// The colours of a picture as the engine keeps them (0x00BBGGRR, transparency dropped).
+Raster Raster_From_Image(const QImage& image);
 
 // Loads everything in order (sprite sheet, jump map, tree icons, device, slots 0..59). Each
 // failure is handed to `failed` with its message; returns the number of failures.

@@ -9,7 +9,6 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
-#include "data/png_image.h"
 #include "dialogs/message_windows.h"
 #include "dialogs/player_configuration_dialog.h"
 #include "dialogs/scenario_manager.h"
@@ -87,13 +86,8 @@ void CQARVView::OnInitialUpdate()
     logEdit->setPalette(logPalette);
 
     // The size the panel is laid out for: the screen, or the configured window.
-    const ProfileFile configuration(Configuration_Path().toStdString());
-    screenSize = primaryScreen_;
-    optWindowed = 0;
-    Read_Flag(configuration, "Windowed", PROFILE_YES, optWindowed);
-    if (optWindowed)
-        screenSize = QSize(configuration.Get_Int(OPTIONS, "Sizex", 0),
-                           configuration.Get_Int(OPTIONS, "Sizey", 0));
+    optWindowed = windowSettings.windowed;
+    screenSize = Configured_Screen_Size();
     game_->ui.screenWidth = screenSize.width();
     game_->ui.screenHeight = screenSize.height();
 
@@ -183,9 +177,7 @@ void CQARVView::Load_Options()
     Read_Flag(file, "ColorLogWindow", PROFILE_YES, optColorLog);
 
     ui.selectedHex = {0, 0};
-    QSize size = primaryScreen_;
-    Read_Flag(file, "Windowed", PROFILE_YES, optWindowed);
-    if (optWindowed) size = QSize(file.Get_Int(OPTIONS, "Sizex", 0), file.Get_Int(OPTIONS, "Sizey", 0));
+    const QSize size = Configured_Screen_Size();
     screenSize = size;
     ui.screenWidth = size.width();
     ui.screenHeight = size.height();
@@ -266,11 +258,7 @@ bool CQARVView::Start_Saved_Game_File(const QString& path)
 
 const Raster* CQARVView::Session_Sheet()
 {
-    if (!sessionSheet_.empty()) return &sessionSheet_;
-    std::string error;
-    if (Load_Png_Raster((programDir + "/" + TERRAIN_FILE).toStdString(), sessionSheet_, error))
-        return &sessionSheet_;
-    sessionSheet_ = Raster();
+    if (!resources.terrainSheet.empty()) return &resources.terrainSheet;
     Report_Resource_Failure(
         "Sorry, " + programDir.toStdString() + "/Graphics/Terrain.png cannot be located.",
         MessageIcon::Error);

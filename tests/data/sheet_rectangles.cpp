@@ -108,7 +108,7 @@ std::vector<NamedRect> Visible_Sheet_Rects() {
         Add(out, "nationality flag " + std::to_string(i), NATIONALITY_FLAG_SPRITES[i]);
     }
     for (int f = 0; f < 6; ++f) {
-        Add(out, "set-up facing " + std::to_string(f), Setup_Facing_Sprite(100 + f));
+        Add(out, "set-up facing " + std::to_string(f), Setup_Facing_Sprite(f));
         Add(out, "facing pip " + std::to_string(f), FACING_PIPS[f]);
         Add(out, "hull arrow exposed " + std::to_string(f), HULL_ARROWS_EXPOSED[f]);
         Add(out, "hull arrow buttoned " + std::to_string(f), HULL_ARROWS_BUTTONED[f]);

@@ -18,6 +18,7 @@
 #include "dialogs/scenario_attributes_dialog.h"
 #include "dialogs/victory_dialog.h"
 #include "platform/profile_file.h"
+#include "platform/window_settings.h"
 #include "state/document.h"
 
 namespace gh {
@@ -152,11 +153,13 @@ TEST(AboutBox, TellsTheVersionAndTheWindowMode)
 {
     test::RuntimeFolder folder({{"Windowed", "Yes"}, {"Sizex", "1280"}, {"Sizey", "800"}});
     const QString ini = QString::fromStdString(folder.Path_String() + "/Configuration.ini");
-    XAboutDialog windowed(GRIMHOLLOW_RUNTIME_DIR, ini, QSize(1920, 1080));
+    XAboutDialog windowed(GRIMHOLLOW_RUNTIME_DIR, Read_Window_Settings(ProfileFile(ini.toStdString())),
+                          QSize(1920, 1080));
     windowed.Init_Dialog();
     EXPECT_EQ(windowed.Version()->text(), "Version 1.1.21                        Windowed: 1280 x 800");
     ProfileFile(ini.toStdString()).Write_String("Options", "Windowed", "No");
-    XAboutDialog full(GRIMHOLLOW_RUNTIME_DIR, ini, QSize(1920, 1080));
+    XAboutDialog full(GRIMHOLLOW_RUNTIME_DIR, Read_Window_Settings(ProfileFile(ini.toStdString())),
+                      QSize(1920, 1080));
     full.Init_Dialog();
     EXPECT_EQ(full.Version()->text(), "Version 1.1.21                        FullScreen: 1920 x 1080");
 }

@@ -19,7 +19,10 @@ TEST(SoundDevice, LoadedSoundsPlayOverlappingAndStop)
     std::shared_ptr<Sound> shot = device->Open_Sound(SOUND_DIR + "RIFLE.ogg", false);
     ASSERT_NE(shot, nullptr);
     EXPECT_FALSE(shot->Is_Playing());
+    shot->Set_Volume(0.5f);
+    EXPECT_FALSE(shot->Decoded()) << "decoded before its first play";
     shot->Play();
+    EXPECT_TRUE(shot->Decoded());
     EXPECT_TRUE(shot->Is_Playing());
     shot->Play();  // a second copy on another channel
     EXPECT_TRUE(shot->Is_Playing());

@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "data/png_image.h"
 #include "dialogs/skin_button.h"
 #include "view/view_layout.h"
 #include "view/info_windows.h"
@@ -54,6 +55,34 @@ TEST(MainView, ConstructionLeavesTheStartingInterfaceState)
     for (const auto& sound : f.view->resources.sounds) EXPECT_NE(sound, nullptr);
     EXPECT_TRUE(f.view->resources.sounds[1]->Repeats());
     EXPECT_FALSE(f.view->resources.sounds[0]->Repeats());
+}
+
+TEST(MainView, DecodesNoSoundUntilItFirstPlays)
+{
+    ViewFixture f(Windowed(1280, 1024));
+    for (int slot = 0; slot < sounds::SOUND_SLOT_COUNT; ++slot)
+        if (slot != sounds::SOUND_SLOT_BACKGROUND) EXPECT_FALSE(f.view->resources.sounds[slot]->Decoded()) << slot;
+    f.view->game().ui.optSoundFx = true;
+    f.view->Play_Sound("RIFLE");
+    int decoded = 0;
+    for (int slot = 0; slot < sounds::SOUND_SLOT_COUNT; ++slot)
+        decoded += slot != sounds::SOUND_SLOT_BACKGROUND && f.view->resources.sounds[slot]->Decoded();
+    EXPECT_EQ(decoded, 1);
+}
+
+TEST(MainView, TheEnginePaintsFromTheSpriteSheetTheViewDecoded)
+{
+    // One decode of Terrain.png serves both: its colours must be those the PNG reader gives.
+    ViewFixture f(Windowed(1280, 1024));
+    Raster read;
+    std::string error;
+    ASSERT_TRUE(Load_Png_Raster(std::string(GRIMHOLLOW_RUNTIME_DIR) + "/" + TERRAIN_FILE, read, error)) << error;
+    const Raster* sheet = f.view->Session_Sheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet, &f.view->resources.terrainSheet);
+    EXPECT_EQ(sheet->width, read.width);
+    EXPECT_EQ(sheet->height, read.height);
+    EXPECT_TRUE(sheet->pixels == read.pixels);
 }
 
 TEST(MainView, FirstUpdateDressesThePanelAndHidesIt)

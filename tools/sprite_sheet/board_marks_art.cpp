@@ -213,7 +213,7 @@ void Draw_Board_Marks(Sheet& sheet) {
         sheet.place(Exit_Hex(nation), EXIT_HEX_SPRITES[nation]);
     }
     for (int facing = 0; facing < 6; ++facing) {
-        sheet.place(Facing_Arrow(facing), Setup_Facing_Sprite(100 + facing));
+        sheet.place(Facing_Arrow(facing), Setup_Facing_Sprite(facing));
     }
     sheet.place(Smoke(QColor(120, 122, 126), 11, 235, nullptr, 41), SMOKE_SPRITE);
     sheet.place(Smoke(QColor(140, 142, 146), 7, 150, nullptr, 42), SMOKE_DISPERSED_SPRITE);

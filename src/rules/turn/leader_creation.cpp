@@ -4,6 +4,7 @@
 #include "rules/turn/leader_creation.h"
 
 #include "game/game.h"
+#include "state/counter_reset.h"
 #include "state/document.h"
 
 namespace gh {
@@ -85,7 +86,10 @@ int Create(CQARVDoc& doc, Placement placement, int melee, int closeCombat, int t
     uint16_t* slot = Slot_For(doc, placement, side, x, y);
     if (!slot) return NONE;
 
+    // A fresh record, then what a leader of this rating has: no firepower of his own, the
+    // movement factors of a leader, free to stand in any set-up zone.
     UnitRecord& u = doc.units[n];
+    Reset_Unit_Record(u);
     u.id = uint16_t(n);
     u.side = side;
     u.unitType = uint16_t(type);
@@ -93,9 +97,7 @@ int Create(CQARVDoc& doc, Placement placement, int melee, int closeCombat, int t
     u.rallyMorale = rating->morale;
     u.leadershipDrm = rating->leadershipDrm;
     u.unitClass = UNIT_LEADER;
-    u.quality = NONE;
     u.firepower = 0;
-    u.assaultFire = 0;
     u.normalRange = 0;
     u.unitValue = 0;
     u.experience = experience;
@@ -103,41 +105,15 @@ int Create(CQARVDoc& doc, Placement placement, int melee, int closeCombat, int t
     u.hexX = uint16_t(x);
     u.hexY = uint16_t(y);
     u.onMap = 1;
-    u.mayDeploy = 1;
-    u.movePhaseFlag = 1;
     u.setupZone = ZONE_FREE;
-    u.placedSegment = NONE;
-    u.placedTurn = NONE;
     u.moveFactorsMax = u.moveFactorsLeft = 6.0f;
     u.moveWithLeaderMax = u.moveWithLeaderLeft = 6.0f;
     u.routMax = u.routLeft = 6.0f;
     u.runMax = u.runLeft = 8.0f;
     u.runWithLeaderMax = u.runWithLeaderLeft = 8.0f;
     u.woundedMoveMax = u.woundedMoveLeft = 3.0f;
-    u.moveFireFactor = 0.0f;
-    u.supportWeapon = NONE;
-    u.ordnance = NONE;
-    u.fireHex = HexPair16{NONE, NONE};   // the hex it last fired at
-    u.reserved116[0] = u.reserved116[1] = NONE;
-    u.leaderLink = NONE;
-    u.linkedUnit = NONE;
-    u.aiOrder = NONE;
-    u.aiRoutOrder = NONE;
-    u.moveMode = NONE;
-    u.commandState = NONE;
-    u.assaultMoved = u.broken = u.tired = u.pinned = u.wounded = u.eliminated = 0;
-    u.fired = u.firstFire = u.finalFire = u.advanced = u.triedToRally = u.oobHidden = 0;
-    u.moved = u.moveKindUsed = u.lowCrawl = u.interdicted = u.ranLastTurn = u.finalFireMark = 0;
-    u.weaponTransferred = u.brokenPlus = u.leaderBusy = u.directingFire = u.aiProcessed = 0;
-    u.vsAfv = u.fanatic = u.stealthy = u.outOfCommand = 0;
     u.melee = melee;
     u.closeCombat = closeCombat;
-    u.aiPlanned = 0;
-    u.aiResetFlag = 1;
-    u.aiTargetIndex = NONE;
-    u.aiTargetX = NONE;
-    u.aiTargetY = NONE;
-    u.gunArcChange = NONE;
     *slot = uint16_t(n);
 
     const bool computerA = doc.controllerA == CTRL_COMPUTER;

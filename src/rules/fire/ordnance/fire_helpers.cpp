@@ -2,6 +2,7 @@
 
 #include "board/covered_arcs.h"
 #include "board/piece_lookup.h"
+#include "board/unit_queries.h"
 #include "board/weapon_classes.h"
 #include "game/game.h"
 #include "state/document.h"
@@ -116,6 +117,27 @@ int Stack1_Has_Random_Candidate(Game& g, int x, int y, int onlyMoved)
 int Stack2_Has_Random_Candidate(Game& g, int x, int y, int onlyMoved)
 {
     return Build_Candidates(g.doc, g.doc.hex(x, y).units2, onlyMoved).count > 0 ? 1 : 0;
+}
+
+DrawnTargetUnit Draw_Random_Target_Unit(Game& g, int x, int y, bool firstFire)
+{
+    DrawnTargetUnit d;
+    if (Stack1_Has_Random_Candidate(g, x, y, 0) && Stack2_Has_Random_Candidate(g, x, y, 0)) {
+        d.stack = Roll_Die(g, 2);
+        d.unit = d.stack == 1 ? Random_Unit_In_Stack1(g, x, y, 0) : Random_Unit_In_Stack2(g, x, y, 0);
+    } else {
+        const int onlyMoved = firstFire ? 1 : 0;
+        if (Stack1_Has_Random_Candidate(g, x, y, onlyMoved)) {
+            d.stack = 1;
+            d.unit = Random_Unit_In_Stack1(g, x, y, onlyMoved);
+        } else if (Stack2_Has_Random_Candidate(g, x, y, onlyMoved)) {
+            d.stack = 2;
+            d.unit = Random_Unit_In_Stack2(g, x, y, onlyMoved);
+        }
+    }
+    if (d.unit == NONE) return DrawnTargetUnit{};
+    d.crew = Unit_Mans_Emplaced_Gun_Outside_Building(g.doc, d.unit);
+    return d;
 }
 
 int Hex_Has_Side_Unit_Without_Gun(Game& g, int x, int y, Nationality side, int onlyMoved)

@@ -31,6 +31,19 @@ int Random_Unit_In_Stack2(Game& g, int x, int y, int onlyMoved);
 int Stack1_Has_Random_Candidate(Game& g, int x, int y, int onlyMoved);
 int Stack2_Has_Random_Candidate(Game& g, int x, int y, int onlyMoved);
 
+// The unit of the target hex that a shot at one unit strikes. With candidates in both stacks a
+// die (1 or 2) picks the stack and any unit of it may be drawn; otherwise the first stack with
+// a candidate gives it, in First Fire among the units that moved only. NONE with stack 0 when
+// there is none.
+struct DrawnTargetUnit {
+    int unit = NONE;
+    int stack = 0;      // 1 or 2
+    bool crew = false;  // mans an emplaced gun outside a building
+    int named1() const { return stack == 1 ? unit : int(NONE); }
+    int named2() const { return stack == 2 ? unit : int(NONE); }
+};
+DrawnTargetUnit Draw_Random_Target_Unit(Game& g, int x, int y, bool firstFire);
+
 // Slot by slot, first stack before second: a unit of the side manning no gun.
 int Hex_Has_Side_Unit_Without_Gun(Game& g, int x, int y, Nationality side, int onlyMoved);
 // The gun of the first unit of the side that mans one, or NONE.

@@ -44,13 +44,7 @@ namespace {
 enum class Group { Ordinary, FlameThrower, Crew, Marked };
 
 // The unit a critical hit strikes alone, drawn from one of the target hex's stacks.
-struct Drawn {
-    int unit = NONE;
-    int stack = 0;      // 1 or 2
-    bool crew = false;  // mans an emplaced gun outside a building
-    int named1() const { return stack == 1 ? unit : int(NONE); }
-    int named2() const { return stack == 2 ? unit : int(NONE); }
-};
+using Drawn = DrawnTargetUnit;
 
 struct HeShot {
     GunShotState& s;
@@ -70,26 +64,7 @@ bool Is_Area_Kind(GunShot shot) { return shot == GunShot::Area || shot == GunSho
 
 Drawn Draw_Random_Unit(GunShotState& s)
 {
-    Game& g = s.g;
-    Drawn d;
-    bool both = Stack1_Has_Random_Candidate(g, s.tx, s.ty, 0) && Stack2_Has_Random_Candidate(g, s.tx, s.ty, 0);
-    if (both) {
-        d.stack = Roll_Die(g, 2);
-        d.unit = d.stack == 1 ? Random_Unit_In_Stack1(g, s.tx, s.ty, 0) : Random_Unit_In_Stack2(g, s.tx, s.ty, 0);
-    } else {
-        // First Fire draws a single stack's unit among the units that moved.
-        int onlyMoved = s.first_fire() ? 1 : 0;
-        if (Stack1_Has_Random_Candidate(g, s.tx, s.ty, onlyMoved)) {
-            d.stack = 1;
-            d.unit = Random_Unit_In_Stack1(g, s.tx, s.ty, onlyMoved);
-        } else if (Stack2_Has_Random_Candidate(g, s.tx, s.ty, onlyMoved)) {
-            d.stack = 2;
-            d.unit = Random_Unit_In_Stack2(g, s.tx, s.ty, onlyMoved);
-        }
-    }
-    if (d.unit == NONE) return Drawn{};
-    d.crew = Unit_Mans_Emplaced_Gun_Outside_Building(s.doc(), d.unit);
-    return d;
+    return Draw_Random_Target_Unit(s.g, s.tx, s.ty, s.first_fire());
 }
 
 // Whether a group must count at least one member before it is attacked.

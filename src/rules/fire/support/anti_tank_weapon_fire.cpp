@@ -57,35 +57,11 @@ constexpr FamilyRow kFamilies[] = {
 };
 
 // The unit a critical hit strikes alone.
-struct Drawn {
-    int unit = NONE;
-    int stack = 0;
-    bool crew = false;  // mans an emplaced gun outside a building
-    int named1() const { return stack == 1 ? unit : int(NONE); }
-    int named2() const { return stack == 2 ? unit : int(NONE); }
-};
+using Drawn = DrawnTargetUnit;
 
 Drawn Draw_Random_Unit(SupportShot& s)
 {
-    Game& g = s.g;
-    Drawn d;
-    if (Stack1_Has_Random_Candidate(g, s.tx, s.ty, 0) && Stack2_Has_Random_Candidate(g, s.tx, s.ty, 0)) {
-        d.stack = Roll_Die(g, 2);
-        d.unit = d.stack == 1 ? Random_Unit_In_Stack1(g, s.tx, s.ty, 0) : Random_Unit_In_Stack2(g, s.tx, s.ty, 0);
-    } else {
-        // First Fire draws a single stack's unit among the units that moved.
-        int onlyMoved = s.first_fire() ? 1 : 0;
-        if (Stack1_Has_Random_Candidate(g, s.tx, s.ty, onlyMoved)) {
-            d.stack = 1;
-            d.unit = Random_Unit_In_Stack1(g, s.tx, s.ty, onlyMoved);
-        } else if (Stack2_Has_Random_Candidate(g, s.tx, s.ty, onlyMoved)) {
-            d.stack = 2;
-            d.unit = Random_Unit_In_Stack2(g, s.tx, s.ty, onlyMoved);
-        }
-    }
-    if (d.unit == NONE) return Drawn{};
-    d.crew = Unit_Mans_Emplaced_Gun_Outside_Building(s.doc(), d.unit);
-    return d;
+    return Draw_Random_Target_Unit(s.g, s.tx, s.ty, s.first_fire());
 }
 
 // The shot at the personnel once it has hit.

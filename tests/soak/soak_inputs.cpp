@@ -561,6 +561,48 @@ std::string Fire_Gunnery_At_Enemy_Hex(const Game& g, SoakRandom& random)
     return Hex_Line("rclick", h.x, h.y);
 }
 
+// --- the turn rules: a whole stack chosen at once (units with their weapons and guns) meets the
+// segment's selection checks; in the Administrative segment a chosen group hands its weapons on.
+bool Administrative(const Game& g)
+{
+    const Segment s = g.doc.segment;
+    return s == SEG_ADMIN_1A || s == SEG_ADMIN_1B || s == SEG_ADMIN_2A || s == SEG_ADMIN_2B;
+}
+
+bool Has_Stack(const Game& g) { return !Setup_Tree_In_Use(g) && Choosable_Tree_Codes(g).size() >= 2; }
+
+std::string Choose_Whole_Stack(const Game& g, SoakRandom&)
+{
+    std::string line = "lines";
+    for (int32_t code : Choosable_Tree_Codes(g)) line += " " + std::to_string(code);
+    return line;
+}
+
+bool Administrating_A_Stack(const Game& g) { return Administrative(g) && Has_Stack(g); }
+
+// Two units of the selected hex (a weapon passes between exactly two), now and then a third.
+std::string Choose_Two_Units(const Game& g, SoakRandom& random)
+{
+    std::vector<int32_t> units;
+    for (int32_t code : Choosable_Tree_Codes(g))
+        if (code >= 0 && code < UNIT_RECORDS) units.push_back(code);
+    std::shuffle(units.begin(), units.end(), random);
+    const size_t count = std::min(units.size(), size_t(Soak_Pick(random, 5) == 0 ? 3 : 2));
+    std::string line = "lines";
+    for (size_t i = 0; i < count; ++i) line += " " + std::to_string(units[i]);
+    return line;
+}
+
+bool Units_Ticked_In_Administration(const Game& g)
+{
+    if (!Administrative(g) || !g.ui.selectionShown) return false;
+    for (int slot = 0; slot < SELECTED_UNITS; ++slot)
+        if (g.doc.selUnitChosen[slot] && g.doc.selUnits[slot] < UNIT_RECORDS) return true;
+    return false;
+}
+
+std::string Transfer_Weapons(const Game&, SoakRandom&) { return "button TransferWeapons"; }
+
 } // namespace
 
 int Soak_Pick(SoakRandom& random, int n) { return n <= 1 ? 0 : int(random() % uint32_t(n)); }
@@ -588,6 +630,9 @@ const SoakInput SOAK_INPUTS[] = {
     {"select a vehicle or gun that may fire", 15, Has_Gunnery_Hexes, Select_Gunnery_Hex},
     {"choose a vehicle or gun alone", 40, Has_Gunnery_Codes, Choose_Gunnery_Line},
     {"fire a vehicle or gun at an enemy hex", 60, Gunnery_Chosen, Fire_Gunnery_At_Enemy_Hex},
+    {"choose a whole stack", 8, Has_Stack, Choose_Whole_Stack},
+    {"choose two units in the Administrative segment", 10, Administrating_A_Stack, Choose_Two_Units},
+    {"transfer weapons in the Administrative segment", 10, Units_Ticked_In_Administration, Transfer_Weapons},
 };
 const int SOAK_INPUT_COUNT = int(std::size(SOAK_INPUTS));
 

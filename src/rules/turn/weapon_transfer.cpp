@@ -2,6 +2,8 @@
 
 #include "rules/turn/weapon_transfer.h"
 
+#include <vector>
+
 #include "data/unit_names.h"
 #include "game/game.h"
 #include "rules/selection/area_refresh.h"
@@ -187,12 +189,25 @@ void Exchange_Ordnance(Game& g)
 
 void Transfer_Exchange_Weapons(Game& g)
 {
-    const Pair pair = Find_Pair(g.doc);
+    CQARVDoc& doc = g.doc;
+    const Pair pair = Find_Pair(doc);
     auto holds = [&](uint16_t UnitRecord::*link) {
         return (pair.a && pair.a->*link != NONE) || (pair.b && pair.b->*link != NONE);
     };
+    // Both steps work on the units the player ticked. A hand-over in the support weapon step
+    // reloads the hex into the lists, which unticks them: tick them again for the gun step, so
+    // that a unit that has just handed over its weapon is refused for having no action left
+    // rather than the player being asked to tick two units.
+    std::vector<uint16_t> ticked;
+    for (int i = 0; i < SELECTED_UNITS; ++i)
+        if (doc.selUnitChosen[i] && doc.selUnits[i] < UNIT_RECORDS) ticked.push_back(doc.selUnits[i]);
     if (holds(&UnitRecord::supportWeapon)) Transfer_SW(g);
-    if (holds(&UnitRecord::ordnance)) Exchange_Ordnance(g);
+    if (holds(&UnitRecord::ordnance)) {
+        for (int i = 0; i < SELECTED_UNITS; ++i)
+            for (uint16_t unit : ticked)
+                if (doc.selUnits[i] == unit) doc.selUnitChosen[i] = 1;
+        Exchange_Ordnance(g);
+    }
 }
 
 } // namespace gh

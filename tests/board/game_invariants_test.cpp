@@ -106,6 +106,33 @@ const Breach BREACHES[] = {
 INSTANTIATE_TEST_SUITE_P(Invariants, HandMadeBreach, testing::ValuesIn(BREACHES),
                          [](const testing::TestParamInfo<Breach>& info) { return info.param.name; });
 
+// A vehicle counts for the stacks as units do: one that is eliminated (or taken off) must leave
+// its slot, and it stands in one slot only.
+TEST(VehicleInvariants, AnEliminatedVehicleLeavesNoSlotBehind)
+{
+    test::GameDriver driver;
+    ASSERT_TRUE(driver.Run_Script("scenario \"The Brennmark Crossroads\"\nlines 5000\nclick 20 41\n")) << driver.error();
+    CQARVDoc& doc = driver.game().doc;
+    ASSERT_EQ(doc.hex(20, 41).afv, 0);
+    ASSERT_EQ(Check_Game_Invariants_Quick(doc), std::vector<std::string>{});
+
+    doc.afvs[0].eliminated = 1;
+    EXPECT_EQ(Check_Game_Invariants_Quick(doc), std::vector<std::string>{"hex (20, 41) lists vehicle 0, which is not on the map"});
+    doc.hex(20, 41).afv = NONE;
+    EXPECT_EQ(Check_Game_Invariants_Quick(doc), std::vector<std::string>{});
+
+    doc.afvs[0].eliminated = 0;
+    doc.hex(20, 41).afv = 0;
+    doc.hex(21, 41).afv2 = 0;
+    EXPECT_EQ(Check_Game_Invariants_Quick(doc),
+              (std::vector<std::string>{"vehicle 0 is listed in hex (20, 41) and in hex (21, 41)",
+                                        "hex (21, 41) lists vehicle 0, which stands in hex (20, 41)"}));
+    doc.hex(21, 41).afv2 = NONE;
+    doc.hex(20, 41).afv = NONE;
+    EXPECT_EQ(Check_Game_Invariants_Quick(doc),
+              std::vector<std::string>{"vehicle 0 is on the map in hex (20, 41) but not listed there"});
+}
+
 class ShippedScenarioInvariants : public testing::TestWithParam<const char*> {};
 
 TEST_P(ShippedScenarioInvariants, HoldAtTheStart)

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "game/selection.h"
+#include "rules/selection/selection.h"
 #include "rules/turn/weapon_transfer.h"
 #include "session/player_inputs.h"
 #include "state/counter_codes.h"

@@ -578,14 +578,24 @@ std::string Choose_Whole_Stack(const Game& g, SoakRandom&)
     return line;
 }
 
-bool Administrating_A_Stack(const Game& g) { return Administrative(g) && Has_Stack(g); }
-
-// Two units of the selected hex (a weapon passes between exactly two), now and then a third.
-std::string Choose_Two_Units(const Game& g, SoakRandom& random)
+std::vector<int32_t> Unit_Codes(const Game& g)
 {
     std::vector<int32_t> units;
     for (int32_t code : Choosable_Tree_Codes(g))
         if (code >= 0 && code < UNIT_RECORDS) units.push_back(code);
+    return units;
+}
+
+// A hex with units (the lines of a hex may be only abandoned weapons or a vehicle).
+bool Units_To_Tick_In_Administration(const Game& g)
+{
+    return Administrative(g) && !Setup_Tree_In_Use(g) && !Unit_Codes(g).empty();
+}
+
+// Two units of the selected hex (a weapon passes between exactly two), now and then a third.
+std::string Choose_Two_Units(const Game& g, SoakRandom& random)
+{
+    std::vector<int32_t> units = Unit_Codes(g);
     std::shuffle(units.begin(), units.end(), random);
     const size_t count = std::min(units.size(), size_t(Soak_Pick(random, 5) == 0 ? 3 : 2));
     std::string line = "lines";
@@ -631,7 +641,7 @@ const SoakInput SOAK_INPUTS[] = {
     {"choose a vehicle or gun alone", 40, Has_Gunnery_Codes, Choose_Gunnery_Line},
     {"fire a vehicle or gun at an enemy hex", 60, Gunnery_Chosen, Fire_Gunnery_At_Enemy_Hex},
     {"choose a whole stack", 8, Has_Stack, Choose_Whole_Stack},
-    {"choose two units in the Administrative segment", 10, Administrating_A_Stack, Choose_Two_Units},
+    {"choose two units in the Administrative segment", 10, Units_To_Tick_In_Administration, Choose_Two_Units},
     {"transfer weapons in the Administrative segment", 10, Units_Ticked_In_Administration, Transfer_Weapons},
 };
 const int SOAK_INPUT_COUNT = int(std::size(SOAK_INPUTS));

@@ -13,7 +13,6 @@
 #include <string>
 
 #include "board/fog_of_war.h"
-#include "board/hex_stack_queries.h"
 #include "game/game.h"
 #include "session/first_turn_deployment.h"
 #include "session/game_start.h"
@@ -94,15 +93,18 @@ void BM_GameStart_FirstFogOfWar_BrennmarkDeployed(benchmark::State& state)
         gh::Deploy_First_Turn_Forces(f->doc);
         // Each side holds the hexes its forces stand in, as placing them gives it.
         for (int x = 0; x < gh::MAP_COLUMNS; ++x)
-            for (int y = 0; y < gh::MAP_ROWS; ++y)
-                for (gh::Nationality side : {f->doc.scenario.sideA, f->doc.scenario.sideB})
-                    if (gh::Hex_Held_By_Side(f->doc, x, y, side)) f->doc.hex(x, y).control = side;
+            for (int y = 0; y < gh::MAP_ROWS; ++y) {
+                gh::HexRecord& hex = f->doc.hex(x, y);
+                if (hex.units[0] != gh::NONE) hex.control = f->doc.units[hex.units[0]].side;
+                else if (hex.afv != gh::NONE) hex.control = f->doc.afvs[hex.afv].side;
+            }
         f->doc.segment = gh::SEG_FIRE_1;
         f->doc.phasingSide = f->doc.scenario.sideB;
         f->doc.otherSide = f->doc.scenario.sideA;
         state.ResumeTiming();
         gh::Update_FOW(f->game);
         state.PauseTiming();
+        state.counters["lineTests"] = f->game.ui.losCheckCount;
         f.reset();
         state.ResumeTiming();
     }

@@ -105,9 +105,10 @@ void For_Row_Bands(int rows, Work&& work)
 // Working memory of one worker of the builds, kept for the process: every game's build runs in
 // the same memory, with no new pages to fault in.
 struct BandScratch {
-    Raster band;                   // the picture's rows of a band
+    Raster band;                  // the picture's rows of a band
     std::vector<uint16_t> owners;  // the owners of a band's rows and their margins
-    std::vector<uint8_t> classes, reach;
+    std::vector<uint32_t> keys;    // owner and colour class of the same pixels
+    std::vector<uint8_t> reach;
 };
 struct BuildScratch {
     std::mutex guard;  // one build at a time uses the workers' memory
@@ -279,13 +280,19 @@ void LosImage::store_colours(int width, int height, int w, int h, const PaintRow
             KnownColours known;
             for (int y = first; y < last; ++y) {
                 const uint32_t* row = y < height ? &band.pixels[size_t(y - first) * width] : nullptr;
-                for (int x = 0; x < w; ++x) {
-                    const uint32_t colour = row && x < width ? row[x] : NO_COLOUR;
-                    if (wide) {
-                        wideColours_.at(x, y) = colour;
-                        colourIndex_.at(x, y) = uint8_t(Colour_Class(colour));
-                    } else {
-                        colourIndex_.at(x, y) = known.index_of(colour, palette);
+                for (int x0 = 0; x0 < w; x0 += TiledGrid<uint8_t>::BLOCK) {
+                    const int n = std::min(TiledGrid<uint8_t>::BLOCK, w - x0);
+                    uint8_t* index = colourIndex_.run(x0, y);
+                    uint32_t* whole = wide ? wideColours_.run(x0, y) : nullptr;
+                    for (int i = 0; i < n; ++i) {
+                        const int x = x0 + i;
+                        const uint32_t colour = row && x < width ? row[x] : NO_COLOUR;
+                        if (wide) {
+                            whole[i] = colour;
+                            index[i] = uint8_t(Colour_Class(colour));
+                        } else {
+                            index[i] = known.index_of(colour, palette);
+                        }
                     }
                 }
             }
@@ -398,6 +405,7 @@ void LosImage::build_colour_reach()
     // band of rows works it out over its rows and REACH_CAP rows either side (the seeds further
     // away cannot lower a reach below the cap), the key of one more row either side telling the
     // seeds.
+    constexpr int BLOCK = TiledGrid<uint8_t>::BLOCK;
     const int w = colourIndex_.width(), h = colourIndex_.height();
     colourReach_.reshape(w, h);
     BuildScratch& scratch = Scratch();
@@ -409,29 +417,48 @@ void LosImage::build_colour_reach()
         const int top = std::max(0, first - REACH_CAP), bottom = std::min(h, last + REACH_CAP);
         const size_t keyCells = size_t(keyBottom - keyTop) * w;
         if (mine.owners.size() < keyCells) mine.owners.resize(keyCells);
-        if (mine.classes.size() < keyCells) mine.classes.resize(keyCells);
+        if (mine.keys.size() < keyCells) mine.keys.resize(keyCells);
         if (mine.reach.size() < size_t(bottom - top) * w) mine.reach.resize(size_t(bottom - top) * w);
-        uint16_t* owner = mine.owners.data();
-        uint8_t* cls = mine.classes.data();
+        uint32_t* keys = mine.keys.data();
         uint8_t* reach = mine.reach.data();
-        paint_owner_rows(owner, w, keyTop, keyBottom - keyTop);
-        for (int y = keyTop; y < keyBottom; ++y)
-            for (int x = 0; x < w; ++x) cls[size_t(y - keyTop) * w + x] = uint8_t(colour_class_at(x, y));
 
-        for (int y = top; y < bottom; ++y) {
-            uint8_t* row = reach + size_t(y - top) * w;
-            for (int x = 0; x < w; ++x) {
-                if (x == 0 || y == 0 || x == w - 1 || y == h - 1) {
-                    row[x] = 1;
-                    continue;
-                }
-                const size_t at = size_t(y - keyTop) * w + x;
-                bool seed = false;
-                for (size_t n : {at - w - 1, at - w, at - w + 1, at - 1, at + 1, at + w - 1, at + w, at + w + 1})
-                    seed = seed || owner[n] != owner[at] || cls[n] != cls[at];
-                row[x] = seed ? 1 : REACH_CAP;
+        paint_owner_rows(mine.owners.data(), w, keyTop, keyBottom - keyTop);
+        for (int y = keyTop; y < keyBottom; ++y) {
+            const uint16_t* owner = mine.owners.data() + size_t(y - keyTop) * w;
+            uint32_t* row = keys + size_t(y - keyTop) * w;
+            for (int x0 = 0; x0 < w; x0 += BLOCK) {
+                const uint8_t* index = colourIndex_.run(x0, y);
+                for (int i = 0, n = std::min(BLOCK, w - x0); i < n; ++i)
+                    row[x0 + i] = uint32_t(owner[x0 + i]) << 8 | paletteClass_[index[i]];
             }
         }
+
+        // Seeds: the grid's border, and both pixels of every neighbouring pair whose keys differ
+        // (each pair compared once, from its upper or left pixel).
+        for (int y = top; y < bottom; ++y) {
+            uint8_t* row = reach + size_t(y - top) * w;
+            const bool border = y == 0 || y == h - 1;
+            std::fill(row, row + w, uint8_t(border ? 1 : REACH_CAP));
+            row[0] = row[w - 1] = 1;
+        }
+        auto reach_row = [&](int y) { return y >= top && y < bottom ? reach + size_t(y - top) * w : nullptr; };
+        for (int y = std::max(keyTop, top - 1); y < std::min(keyBottom - 1, bottom); ++y) {
+            const uint32_t* k = keys + size_t(y - keyTop) * w;
+            const uint32_t* below = k + w;
+            uint8_t* r = reach_row(y);
+            uint8_t* rBelow = reach_row(y + 1);
+            auto mark = [](uint8_t* row, int x) {
+                if (row) row[x] = 1;
+            };
+            for (int x = 0; x < w; ++x) {
+                const uint32_t key = k[x];
+                if (x + 1 < w && k[x + 1] != key) mark(r, x), mark(r, x + 1);
+                if (x > 0 && below[x - 1] != key) mark(r, x), mark(rBelow, x - 1);
+                if (below[x] != key) mark(r, x), mark(rBelow, x);
+                if (x + 1 < w && below[x + 1] != key) mark(r, x), mark(rBelow, x + 1);
+            }
+        }
+
         // The two passes of a chessboard distance, within the band's rows.
         auto relax = [](uint8_t& r, uint8_t n) {
             if (n + 1 < r) r = uint8_t(n + 1);
@@ -460,7 +487,8 @@ void LosImage::build_colour_reach()
         }
         for (int y = first; y < last; ++y) {
             const uint8_t* row = reach + size_t(y - top) * w;
-            for (int x = 0; x < w; ++x) colourReach_.at(x, y) = row[x];
+            for (int x0 = 0; x0 < w; x0 += BLOCK)
+                std::copy_n(row + x0, std::min(BLOCK, w - x0), colourReach_.run(x0, y));
         }
     });
 }

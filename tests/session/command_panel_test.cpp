@@ -20,12 +20,7 @@ struct Panel : ::testing::Test {
     test::BoardBuilder board{doc};
     void SetUp() override
     {
-        doc.scenario.sideA = NAT_GERMAN;
-        doc.scenario.sideB = NAT_RUSSIAN;
-        doc.controllerA = CTRL_HUMAN;
-        doc.controllerB = CTRL_HUMAN;
-        doc.phasingSide = NAT_GERMAN;
-        doc.otherSide = NAT_RUSSIAN;
+        f.Seat_Two_Humans(NAT_GERMAN, NAT_RUSSIAN, NAT_GERMAN);
         doc.computerToAct = 0;
         f.game.ui.gameRunning = true;
         Select(5, 5);

@@ -22,12 +22,7 @@ struct Commands : ::testing::Test {
     test::BoardBuilder board{doc};
     void SetUp() override
     {
-        doc.scenario.sideA = NAT_GERMAN;
-        doc.scenario.sideB = NAT_RUSSIAN;
-        doc.controllerA = CTRL_HUMAN;
-        doc.controllerB = CTRL_HUMAN;
-        doc.phasingSide = NAT_GERMAN;
-        doc.otherSide = NAT_RUSSIAN;
+        f.Seat_Two_Humans(NAT_GERMAN, NAT_RUSSIAN, NAT_GERMAN);
         doc.segment = SEG_FIRE_1;
         doc.scenario.contentsHidden = 0;
         f.game.ui.gameRunning = true;

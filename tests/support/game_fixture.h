@@ -24,6 +24,17 @@ struct GameFixture {
         doc.OnNewDocument();
         dice.set_state(diceState);
     }
+
+    // Two human players at one machine, sideA against sideB, with `phasing` the side to act.
+    void Seat_Two_Humans(Nationality sideA, Nationality sideB, Nationality phasing)
+    {
+        doc.scenario.sideA = sideA;
+        doc.scenario.sideB = sideB;
+        doc.controllerA = CTRL_HUMAN;
+        doc.controllerB = CTRL_HUMAN;
+        doc.phasingSide = phasing;
+        doc.otherSide = phasing == sideA ? sideB : sideA;
+    }
 };
 
 } // namespace gh::test

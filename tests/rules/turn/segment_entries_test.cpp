@@ -20,12 +20,7 @@ struct EntryBench : GameFixture {
     BoardBuilder b{doc};
     EntryBench()
     {
-        doc.scenario.sideA = NAT_GERMAN;
-        doc.scenario.sideB = NAT_AMERICAN;
-        doc.controllerA = CTRL_HUMAN;
-        doc.controllerB = CTRL_HUMAN;
-        doc.phasingSide = NAT_AMERICAN;
-        doc.otherSide = NAT_GERMAN;
+        Seat_Two_Humans(NAT_GERMAN, NAT_AMERICAN, NAT_AMERICAN);
         for (int x = 3; x <= 7; ++x)
             for (int y = 3; y <= 7; ++y) b.hex(x, y);
     }

@@ -105,6 +105,7 @@ void BM_GameStart_FirstFogOfWar_BrennmarkDeployed(benchmark::State& state)
         gh::Update_FOW(f->game);
         state.PauseTiming();
         state.counters["lineTests"] = f->game.ui.losCheckCount;
+        state.counters["linesAhead"] = double(f->game.los.linesKeptFromWorkers);
         f.reset();
         state.ResumeTiming();
     }

@@ -7,6 +7,7 @@
 #include "board/hex_stack_queries.h"
 #include "board/los_trace.h"
 #include "board/weapon_spotting.h"
+#include "board/worker_threads.h"
 #include "game/game.h"
 #include "state/document.h"
 #include "state/side_lookups.h"
@@ -47,6 +48,10 @@ bool Is_Viewer(const CQARVDoc& doc, const FogSides& s, int x, int y)
     return (hex.control == s.enemy && Hex_In_Melee(doc, x, y)) || Hex_In_Close_Combat(doc, x, y);
 }
 
+// How many of a viewer's lines must be new to the cache before the judging still to come is
+// worked out ahead on all cores (a few new lines cost less than waking the workers).
+constexpr int FRESH_LINES_TO_LOOK_AHEAD = 8;
+
 // One update: the occupied hexes gathered in one pass over the map, and the enemy's free
 // weapons indexed by hex, so that the work follows the number of occupied hexes.
 class FogPass {
@@ -63,6 +68,36 @@ public:
     }
 
     const std::vector<HexPair>& viewers() const { return viewers_; }
+
+    // Whether the lines viewer k is about to trace to the enemy-held hexes not yet seen are
+    // mostly new to the line cache: the first recompute of a battle, or one after the forces
+    // have moved.
+    bool lines_new_for_viewer(size_t k) const
+    {
+        const HexPair v = viewers_[k];
+        int fresh = 0;
+        for (HexPair t : enemyHeld_)
+            if (!seen(t) && !Fog_Line_Cached(g_, v.x, v.y, t.x, t.y) && ++fresh >= FRESH_LINES_TO_LOOK_AHEAD)
+                return true;
+        return false;
+    }
+
+    // Each new line is a long walk over the picture. Those walks are made ahead on all cores:
+    // every enemy-held hex not yet seen is judged against the viewers from k on, in the order the
+    // recompute takes them and up to the first that sees it, without changing the game; the
+    // summaries met join the cache, where the recompute then finds them.
+    void look_ahead_from_viewer(size_t k)
+    {
+        std::vector<HexPair> targets;
+        for (HexPair t : enemyHeld_)
+            if (!seen(t)) targets.push_back(t);
+        std::vector<LineSummaries> own(static_cast<size_t>(Worker_Count()));
+        Run_On_Workers(int(targets.size()), 1, [&](int worker, int first, int last) {
+            for (int i = first; i < last; ++i) judge_ahead(targets[size_t(i)], k, own[size_t(worker)]);
+        });
+        for (LineSummaries& summaries : own) g_.los.keep_lines(std::move(summaries));
+    }
+
     const std::vector<HexPair>& viewer_held() const { return viewerHeld_; }
 
     bool seen(HexPair h) const { return doc_.hex(h.x, h.y).fowState == HEX_SEEN; }
@@ -88,6 +123,19 @@ public:
     {
         bool visible = Fighting(doc_, t.x, t.y) || Check_LOS_FOW_Both(g_, v.x, v.y, t.x, t.y);
         doc_.hex(t.x, t.y).fowState = visible ? HEX_SEEN : HEX_HIDDEN;
+    }
+
+    // The judging of hex t by the viewers from k on that a full recompute makes, with no change
+    // to the game.
+    void judge_ahead(HexPair t, size_t k, LineSummaries& own) const
+    {
+        if (Fighting(doc_, t.x, t.y)) return;  // seen by the first viewer judging it, with no line traced
+        for (size_t i = k; i < viewers_.size(); ++i) {
+            const HexPair v = viewers_[i];
+            // Against the computer a viewer's own hex is marked seen when its turn comes.
+            if (s_.mode == FogMode::HUMAN_VS_COMPUTER && v == t) return;
+            if (Look_Ahead_LOS_FOW_Both(g_, own, v.x, v.y, t.x, t.y)) return;
+        }
     }
 
     // Spots from w into every hex where enemy weapons lie.
@@ -126,9 +174,16 @@ void Update_FOW(Game& g)
     FogSides s = Fog_Sides(doc);
     if (s.mode == FogMode::NOTHING_SEEN) return;
     FogPass pass(g, s);
-    for (HexPair v : pass.viewers()) {
+    bool lookedAhead = false;
+    for (size_t k = 0; k < pass.viewers().size(); ++k) {
+        HexPair v = pass.viewers()[k];
         // Against the computer the human's own hexes count as seen, so no later viewer judges them.
         if (s.mode == FogMode::HUMAN_VS_COMPUTER) pass.mark_seen(v);
+        // Once is enough: the look-ahead covers every judging still to come.
+        if (!lookedAhead && pass.lines_new_for_viewer(k)) {
+            pass.look_ahead_from_viewer(k);
+            lookedAhead = true;
+        }
         pass.look_out(v, true);
     }
 }

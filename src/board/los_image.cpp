@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <thread>
 
+#include "board/worker_threads.h"
 #include "data/los_sprites.h"
 #include "data/sheet_sprites.h"
 #include "game/game.h"
@@ -45,61 +45,23 @@ void Draw(Raster& image, int ox, int oy, const Raster& sheet, SpriteRect sprite,
     Block_Transfer(image, ox, oy, sheet, sprite.x, sprite.y, sprite.w, sprite.h, op);
 }
 
-// Chebyshev distance transform in place over a w x h grid stored row by row: cells holding 1
-// are seeds, the others get one more than their nearest seed, at most 255. The border cells must
-// be seeds (the passes leave them alone and so need no bounds tests).
-void Spread_Reach(std::vector<uint8_t>& reach, int w, int h)
-{
-    auto relax = [](uint8_t& r, uint8_t n) {
-        int candidate = int(n) + 1;
-        if (candidate < r) r = uint8_t(candidate);
-    };
-    for (int y = 1; y < h - 1; ++y) {
-        uint8_t* row = &reach[size_t(y) * w];
-        const uint8_t* above = row - w;
-        for (int x = 1; x < w - 1; ++x) {
-            relax(row[x], row[x - 1]);
-            relax(row[x], above[x - 1]);
-            relax(row[x], above[x]);
-            relax(row[x], above[x + 1]);
-        }
-    }
-    for (int y = h - 2; y >= 1; --y) {
-        uint8_t* row = &reach[size_t(y) * w];
-        const uint8_t* below = row + w;
-        for (int x = w - 2; x >= 1; --x) {
-            relax(row[x], row[x + 1]);
-            relax(row[x], below[x + 1]);
-            relax(row[x], below[x]);
-            relax(row[x], below[x - 1]);
-        }
-    }
-}
-
-// The largest reach kept. A hexagon's pixels lie within about 31 pixels of its edge, where the
-// owner changes, so a larger reach would hardly ever be met; a bounded reach lets each band of
-// rows work it out from its own rows and REACH_CAP rows either side.
-constexpr int REACH_CAP = 32;
+// The largest reach kept. A bounded reach lets each band of rows work it out from its own rows
+// and REACH_CAP rows either side. A pixel's cell holds its reach less one in the high four bits
+// and its colour class in the low four, so that a walk along a line reads one byte per step from
+// a grid small enough to stay mostly in the caches; a longer reach would save few steps, as a
+// hexagon's pixels lie within about 31 pixels of its edge.
+constexpr int REACH_CAP = 16;
+constexpr int REACH_SHIFT = 4;
+constexpr uint8_t CLASS_BITS = 0x0F;
+static_assert(OTHER_COLOUR <= CLASS_BITS && ((REACH_CAP - 1) << REACH_SHIFT) <= 0xFF);
 // Rows per band of the picture's builds.
 constexpr int BAND_ROWS = 64;
 
-int Worker_Count() { return int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)); }
-
-// Runs work(worker, first, last) over the bands of rows [0, rows), the bands shared out among the
-// workers as each finishes its last.
+// Runs work(worker, first, last) over the bands of rows [0, rows).
 template <class Work>
 void For_Row_Bands(int rows, Work&& work)
 {
-    const int workers = Worker_Count();
-    std::atomic<int> next{0};
-    auto run = [&](int worker) {
-        for (int first = next.fetch_add(BAND_ROWS); first < rows; first = next.fetch_add(BAND_ROWS))
-            work(worker, first, std::min(rows, first + BAND_ROWS));
-    };
-    std::vector<std::thread> helpers;
-    for (int worker = 1; worker < workers; ++worker) helpers.emplace_back(run, worker);
-    run(0);
-    for (std::thread& t : helpers) t.join();
+    Run_On_Workers(rows, BAND_ROWS, work);
 }
 
 // Working memory of one worker of the builds, kept for the process: every game's build runs in
@@ -169,6 +131,12 @@ struct KnownColours {
 HexPair Hex_Centre(int x, int y)
 {
     return {Cell_Origin_X(x, y) + HEX_CENTRE_DX, Cell_Origin_Y(y) + HEX_CENTRE_DY};
+}
+
+LosImage::LosImage()
+{
+    // No mask yet: no pixel belongs to a hex.
+    std::memset(ownerPattern_, PATTERN_NO_HEX, sizeof ownerPattern_);
 }
 
 void Create_LOS_Image(Game& g, const Raster& sheet)
@@ -314,47 +282,53 @@ void LosImage::install_mask(const Raster& mask)
     // The same mask again (a new game from the same sprite sheet): the reach built with the new
     // picture stands.
     if (!mask_.empty() && mask_.width == mask.width && mask_.height == mask.height && mask_.pixels == mask.pixels &&
-        !colourReach_.empty())
+        !classReach_.empty())
         return;
     mask_ = mask;
     for (int my = 0; my < HEX_CELL_HEIGHT; ++my)
         for (int mx = 0; mx < HEX_CELL_WIDTH; ++mx)
             maskWhite_[my][mx] = mask.contains(mx, my) && mask.at(mx, my) == 0xFFFFFFu;
-
-    auto white = [&](int mx, int my) {
-        return mx >= 0 && my >= 0 && mx < HEX_CELL_WIDTH && my < HEX_CELL_HEIGHT && maskWhite_[my][mx];
-    };
-    // Reach inside the hexagon: seeds are the pixels outside it.
-    for (int my = 0; my < HEX_CELL_HEIGHT; ++my)
-        for (int mx = 0; mx < HEX_CELL_WIDTH; ++mx) {
-            bool edge = !maskWhite_[my][mx];
-            for (int ny = my - 1; ny <= my + 1 && !edge; ++ny)
-                for (int nx = mx - 1; nx <= mx + 1 && !edge; ++nx) edge = !white(nx, ny);
-            maskReach_[my][mx] = edge ? 1 : 255;
-        }
-    // Spread over the cell framed by a border of seeds (outside the hexagon).
-    const int fw = HEX_CELL_WIDTH + 2, fh = HEX_CELL_HEIGHT + 2;
-    std::vector<uint8_t> framed(size_t(fw) * fh, 1);
-    for (int my = 0; my < HEX_CELL_HEIGHT; ++my)
-        for (int mx = 0; mx < HEX_CELL_WIDTH; ++mx) framed[size_t(my + 1) * fw + mx + 1] = maskReach_[my][mx];
-    Spread_Reach(framed, fw, fh);
-    for (int my = 0; my < HEX_CELL_HEIGHT; ++my)
-        for (int mx = 0; mx < HEX_CELL_WIDTH; ++mx) maskReach_[my][mx] = framed[size_t(my + 1) * fw + mx + 1];
-
-    // The hexagons tile when no pixel is white in two neighbouring cells; only then may a walk
-    // jump inside a hexagon without asking who owns each pixel.
-    hexagonsTile_ = true;
-    const int offsets[][2] = {{HEX_CELL_WIDTH, 0}, {HEX_ODD_ROW_SHIFT, HEX_ROW_STEP}, {-HEX_ODD_ROW_SHIFT, HEX_ROW_STEP}};
-    for (int my = 0; my < HEX_CELL_HEIGHT; ++my)
-        for (int mx = 0; mx < HEX_CELL_WIDTH; ++mx)
-            for (const auto& o : offsets)
-                if (maskWhite_[my][mx] && white(mx - o[0], my - o[1])) hexagonsTile_ = false;
+    build_owner_pattern();
 
     lines_.clear();
     if (!colourIndex_.empty()) build_colour_reach();
 }
 
+void LosImage::build_owner_pattern()
+{
+    // The owner of each pixel of one period, read FAR periods in from the map's corner, where
+    // every cell that can hold the pixel is on the map.
+    constexpr int FAR = 10;
+    for (int my = 0; my < OWNER_PATTERN_HEIGHT; ++my)
+        for (int mx = 0; mx < OWNER_PATTERN_WIDTH; ++mx) {
+            const int index = owner_from_cells(FAR * OWNER_PATTERN_WIDTH + mx, FAR * OWNER_PATTERN_HEIGHT + my);
+            uint8_t& entry = ownerPattern_[my][mx];
+            if (index < 0) {
+                entry = PATTERN_NO_HEX;
+                continue;
+            }
+            const int dx = index / MAP_ROWS - FAR, dy = index % MAP_ROWS - 2 * FAR;
+            entry = dx >= -1 && dx <= 1 && dy >= -2 && dy <= 1 ? uint8_t((dx + 1) * 4 + dy + 2) : PATTERN_ASK_CELLS;
+        }
+}
+
 int LosImage::owner_index(int px, int py) const
+{
+    if (px < 0 || py < 0 || px >= CELLS_WIDTH || py >= CELLS_HEIGHT) return -1;
+    // The hexes repeat every two rows and every column: the pattern tells which hex of the
+    // period's neighbourhood owns the pixel. A pixel no hex of the endless pattern holds is held
+    // by none; an owner off the map (near the map's edges) leaves the answer to the cells there.
+    const int periodX = px / OWNER_PATTERN_WIDTH, periodY = py / OWNER_PATTERN_HEIGHT;
+    const uint8_t entry = ownerPattern_[py - periodY * OWNER_PATTERN_HEIGHT][px - periodX * OWNER_PATTERN_WIDTH];
+    if (entry == PATTERN_NO_HEX) return -1;
+    if (entry != PATTERN_ASK_CELLS) {
+        const int x = periodX + entry / 4 - 1, y = 2 * periodY + entry % 4 - 2;
+        if (x >= 0 && x < MAP_COLUMNS && y >= 0 && y < MAP_ROWS) return x * MAP_ROWS + y;
+    }
+    return owner_from_cells(px, py);
+}
+
+int LosImage::owner_from_cells(int px, int py) const
 {
     if (px < 0 || py < 0 || px >= CELLS_WIDTH || py >= CELLS_HEIGHT) return -1;
     // The cells holding the pixel: at most two rows, and in each at most two columns, visited in
@@ -407,7 +381,7 @@ void LosImage::build_colour_reach()
     // seeds.
     constexpr int BLOCK = TiledGrid<uint8_t>::BLOCK;
     const int w = colourIndex_.width(), h = colourIndex_.height();
-    colourReach_.reshape(w, h);
+    classReach_.reshape(w, h);
     BuildScratch& scratch = Scratch();
     std::lock_guard<std::mutex> lock(scratch.guard);
     scratch.workers.resize(size_t(Worker_Count()));
@@ -487,8 +461,12 @@ void LosImage::build_colour_reach()
         }
         for (int y = first; y < last; ++y) {
             const uint8_t* row = reach + size_t(y - top) * w;
-            for (int x0 = 0; x0 < w; x0 += BLOCK)
-                std::copy_n(row + x0, std::min(BLOCK, w - x0), colourReach_.run(x0, y));
+            const uint32_t* key = keys + size_t(y - keyTop) * w;
+            for (int x0 = 0; x0 < w; x0 += BLOCK) {
+                uint8_t* cells = classReach_.run(x0, y);
+                for (int i = 0, n = std::min(BLOCK, w - x0); i < n; ++i)
+                    cells[i] = uint8_t((row[x0 + i] - 1) << REACH_SHIFT | (key[x0 + i] & CLASS_BITS));
+            }
         }
     });
 }
@@ -501,24 +479,44 @@ Raster LosImage::image() const
     return picture;
 }
 
-const LineSummary& LosImage::line(int ax, int ay, int bx, int by, bool with_colours)
+const LineSummary& LosImage::line(int ax, int ay, int bx, int by)
 {
-    uint32_t key = uint32_t(ax * MAP_ROWS + ay) * MAP_HEXES + uint32_t(bx * MAP_ROWS + by);
+    const uint32_t key = Line_Key(ax, ay, bx, by);
     auto found = lines_.find(key);
     if (found == lines_.end()) {
         if (lines_.size() >= LINE_CACHE_LIMIT) lines_.clear();
-        found = lines_.emplace(key, LineSummary{}).first;
-        gather_hexes(found->second, ax, ay, bx, by);
+        found = lines_.emplace(key, summarise_line(ax, ay, bx, by)).first;
     }
-    LineSummary& summary = found->second;
-    if (with_colours && !summary.coloursGathered) gather_colours(summary, ax, ay, bx, by);
-    return summary;
+    return found->second;
+}
+
+const LineSummary* LosImage::cached_line(int ax, int ay, int bx, int by) const
+{
+    auto found = lines_.find(Line_Key(ax, ay, bx, by));
+    return found == lines_.end() ? nullptr : &found->second;
+}
+
+void LosImage::keep_lines(LineSummaries&& summaries)
+{
+    if (lines_.size() + summaries.size() > LINE_CACHE_LIMIT) lines_.clear();
+    linesKeptFromWorkers += int64_t(summaries.size());
+    lines_.merge(summaries);
+}
+
+bool LosImage::summaries_hold(uint32_t colour) { return Colour_Class(colour) != OTHER_COLOUR; }
+
+bool LosImage::summary_meets(const LineSummary& summary, uint32_t colour)
+{
+    return (summary.colourClasses >> Colour_Class(colour)) & 1u;
 }
 
 bool LosImage::line_meets_colour(int ax, int ay, int bx, int by, uint32_t colour)
 {
-    int c = Colour_Class(colour);
-    if (c != OTHER_COLOUR) return (line(ax, ay, bx, by, true).colourClasses >> c) & 1u;
+    return summaries_hold(colour) ? summary_meets(line(ax, ay, bx, by), colour) : walk_for_colour(ax, ay, bx, by, colour);
+}
+
+bool LosImage::walk_for_colour(int ax, int ay, int bx, int by, uint32_t colour) const
+{
     // A colour no rule searches for: walk the line for it.
     int a = ax * MAP_ROWS + ay, b = bx * MAP_ROWS + by;
     HexPair start = Hex_Centre(ax, ay), end = Hex_Centre(bx, by);
@@ -531,35 +529,40 @@ bool LosImage::line_meets_colour(int ax, int ay, int bx, int by, uint32_t colour
     return met;
 }
 
-void LosImage::gather_hexes(LineSummary& summary, int ax, int ay, int bx, int by) const
+LineSummary LosImage::summarise_line(int ax, int ay, int bx, int by) const
 {
-    HexPair start = Hex_Centre(ax, ay), end = Hex_Centre(bx, by);
+    // One walk gathers both: within the reach of a pixel every pixel has its owner and colour
+    // class, so the walk jumps over flat stretches and still meets every change of hex.
+    LineSummary summary;
+    const int a = ax * MAP_ROWS + ay, b = bx * MAP_ROWS + by;
+    const HexPair start = Hex_Centre(ax, ay), end = Hex_Centre(bx, by);
     int last = -1;
+    if (classReach_.empty()) {
+        // No picture or no mask yet (a test of the rules alone): every pixel asked.
+        Walk_Line(start.x, start.y, end.x, end.y, [&](int px, int py) {
+            const int owner = owner_index(px, py);
+            if (owner >= 0 && owner != last) summary.hexes.push_back(uint16_t(last = owner));
+            if (owner != a && owner != b && colourIndex_.contains(px, py))
+                summary.colourClasses |= 1u << paletteClass_[colourIndex_.get(px, py)];
+            return true;
+        });
+        return summary;
+    }
+    // A jump lands within the reach of the pixel it left: on a pixel of the same owner and class,
+    // which adds nothing new.
+    bool sameAsLast = false;
     Walk_Line_Skipping(start.x, start.y, end.x, end.y, [&](int px, int py) {
-        int index = owner_index(px, py);
-        if (index < 0) return 1;
-        if (index != last) {
-            summary.hexes.push_back(uint16_t(index));
-            last = index;
+        const uint8_t cell = classReach_.get(px, py);
+        if (!sameAsLast) {
+            const int owner = owner_index(px, py);
+            if (owner >= 0 && owner != last) summary.hexes.push_back(uint16_t(last = owner));
+            if (owner != a && owner != b) summary.colourClasses |= 1u << (cell & CLASS_BITS);
         }
-        if (!hexagonsTile_) return 1;
-        // Inside the hexagon every pixel within its reach belongs to the same hex.
-        int x = index / MAP_ROWS, y = index % MAP_ROWS;
-        int reach = maskReach_[py - Cell_Origin_Y(y)][px - Cell_Origin_X(x, y)];
-        return std::max(1, reach - 1);
+        const int jump = cell >> REACH_SHIFT;  // the reach less one
+        sameAsLast = jump > 0;
+        return std::max(1, jump);
     });
-}
-
-void LosImage::gather_colours(LineSummary& summary, int ax, int ay, int bx, int by) const
-{
-    int a = ax * MAP_ROWS + ay, b = bx * MAP_ROWS + by;
-    HexPair start = Hex_Centre(ax, ay), end = Hex_Centre(bx, by);
-    Walk_Line_Skipping(start.x, start.y, end.x, end.y, [&](int px, int py) {
-        int owner = owner_index(px, py);
-        if (owner != a && owner != b) summary.colourClasses |= 1u << colour_class_at(px, py);
-        return std::max(1, int(colourReach_.get(px, py)) - 1);
-    });
-    summary.coloursGathered = true;
+    return summary;
 }
 
 } // namespace gh

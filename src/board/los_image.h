@@ -5,12 +5,13 @@
 //
 // The tests that fog of war and the computer opponent run by the hundred thousand must stay
 // cheap, so the image also keeps:
-// - which hex owns a pixel, worked out from the cell geometry and the (small) mask rather than
-//   by scanning the cells, with the same first-match answer;
-// - per pixel, how far the same colour class and owner reach around it, so a colour search
-//   jumps over flat stretches;
+// - which hex owns a pixel, read from the repeating pattern of the hexes (worked out once from
+//   the small mask) rather than by scanning the cells, with the same first-match answer;
+// - per pixel, its colour class and how far the same class and owner reach around it, so a walk
+//   along a line jumps over flat stretches;
 // - a summary of each line traced (the hexes it meets, the colour classes it meets), since the
 //   map the image shows does not change during a game. Everything is rebuilt with the image.
+//   Summaries may be worked out on several threads at once and handed to the cache afterwards.
 // The picture is flat-coloured: it is kept as one byte per pixel, an index into the few colours
 // it uses (a picture of more colours keeps them whole). It is painted band by band over the
 // cores, each band in a small working buffer kept for the next game, so a new game touches
@@ -25,6 +26,7 @@
 #include "board/tiled_grid.h"
 #include "data/raster.h"
 #include "game/hex_pair.h"
+#include "state/hex_codes.h"
 
 namespace gh {
 
@@ -46,14 +48,19 @@ struct LineSummary {
     // another one). Hex index x * 97 + y.
     std::vector<uint16_t> hexes;
     // Bit c set: a pixel of colour class c lies on the line in neither end hex (boundary pixels
-    // count). Gathered the first time a test asks for a colour on this line.
+    // count).
     uint32_t colourClasses = 0;
-    bool coloursGathered = false;
 };
+
+// Line summaries worked out away from the image's cache (see LosImage::summarise_line), keyed as
+// the cache keys them (Line_Key).
+using LineSummaries = std::unordered_map<uint32_t, LineSummary>;
 
 class LosImage {
 public:
     static constexpr uint32_t NO_COLOUR = 0xFF000000u;  // the "colour" of a pixel off the picture
+
+    LosImage();
 
     bool built() const { return !colourIndex_.empty() && !mask_.empty(); }
 
@@ -77,14 +84,28 @@ public:
         return index < 0 ? HexPair{-1, -1} : HexPair{index / 97, index % 97};
     }
 
-    // The summary of the line from the centre of hex a to the centre of hex b: the hexes it
-    // meets, and on request (with_colours) the colour classes it meets.
-    const LineSummary& line(int ax, int ay, int bx, int by, bool with_colours = false);
+    // The summary of the line from the centre of hex a to the centre of hex b: the hexes and
+    // the colour classes it meets, from the cache.
+    const LineSummary& line(int ax, int ay, int bx, int by);
     // Whether the line from the centre of hex a to the centre of hex b meets this colour on a
     // pixel of neither end hex.
     bool line_meets_colour(int ax, int ay, int bx, int by, uint32_t colour);
+    // Whether a summary's colour classes answer for this colour; for any other colour
+    // walk_for_colour answers.
+    static bool summaries_hold(uint32_t colour);
+    static bool summary_meets(const LineSummary& summary, uint32_t colour);
+    bool walk_for_colour(int ax, int ay, int bx, int by, uint32_t colour) const;
     // Forgets every line summary (they are rebuilt on demand).
     void clear_line_cache() { lines_.clear(); }
+
+    // For work spread over threads: the cached summary of a line, or none; a line's summary
+    // worked out without the cache; and summaries so worked out taken into the cache. The two
+    // const ones may run on several threads at once while nothing changes the image or the cache.
+    const LineSummary* cached_line(int ax, int ay, int bx, int by) const;
+    LineSummary summarise_line(int ax, int ay, int bx, int by) const;
+    void keep_lines(LineSummaries&& summaries);
+    // How many summaries keep_lines has taken in (for the benchmarks and tests).
+    int64_t linesKeptFromWorkers = 0;
 
     // Hexes whose trace marks the last trace set; the next trace clears only these, unless a
     // full clear is due (a new image, or marks that came from elsewhere, such as a saved game).
@@ -100,14 +121,13 @@ private:
     using PaintRows = std::function<void(Raster& band, int top)>;
 
     int owner_index(int px, int py) const;
+    int owner_from_cells(int px, int py) const;
+    void build_owner_pattern();
     void install_picture(int width, int height, const PaintRows& paint);
     void store_colours(int width, int height, int gridWidth, int gridHeight, const PaintRows& paint);
     void install_mask(const Raster& mask);
     void build_colour_reach();
     void paint_owner_rows(uint16_t* owners, int width, int top, int rows) const;
-    int colour_class_at(int px, int py) const { return paletteClass_[colourIndex_.get(px, py)]; }
-    void gather_hexes(LineSummary& summary, int ax, int ay, int bx, int by) const;
-    void gather_colours(LineSummary& summary, int ax, int ay, int bx, int by) const;
 
     int pictureWidth_ = 0, pictureHeight_ = 0;
     // Per pixel: the index of its colour in palette_; with wideColours_, its colour class.
@@ -115,15 +135,25 @@ private:
     std::vector<uint32_t> palette_;
     uint8_t paletteClass_[256] = {};       // per index: the colour class
     TiledGrid<uint32_t> wideColours_;      // the picture, when it has more colours than indices
-    TiledGrid<uint8_t> colourReach_;       // per pixel: reach of the same class and owner
+    // Per pixel: its colour class and the reach of the same class and owner, packed in one byte.
+    TiledGrid<uint8_t> classReach_;
     Raster mask_;
     uint8_t maskWhite_[HEX_CELL_HEIGHT][HEX_CELL_WIDTH] = {};
-    // Per mask pixel: how far (the larger axis distance) the nearest pixel outside the hexagon
-    // lies. Within it, every pixel belongs to the same hex, when the hexagons do not overlap.
-    uint8_t maskReach_[HEX_CELL_HEIGHT][HEX_CELL_WIDTH] = {};
-    bool hexagonsTile_ = false;
+    // The owner of each pixel of one period of the hex pattern (one column, two rows): which of
+    // the neighbouring hexes, as (dx + 1) * 4 + dy + 2 from the hex in the period's column and
+    // first row; or none; or ask the cells (a mask whose hexagons overlap far).
+    static constexpr int OWNER_PATTERN_WIDTH = HEX_CELL_WIDTH;
+    static constexpr int OWNER_PATTERN_HEIGHT = 2 * HEX_ROW_STEP;
+    static constexpr uint8_t PATTERN_NO_HEX = 255, PATTERN_ASK_CELLS = 254;
+    uint8_t ownerPattern_[OWNER_PATTERN_HEIGHT][OWNER_PATTERN_WIDTH] = {};
     std::unordered_map<uint32_t, LineSummary> lines_;
 };
+
+// The key of the line from hex a to hex b in a cache of line summaries.
+inline uint32_t Line_Key(int ax, int ay, int bx, int by)
+{
+    return uint32_t(ax * MAP_ROWS + ay) * MAP_HEXES + uint32_t(bx * MAP_ROWS + by);
+}
 
 // Paints the line-of-sight image of the map in the record and stores every hex's origin in it.
 void Create_LOS_Image(Game& g, const Raster& sheet);
@@ -181,8 +211,12 @@ void Walk_Line_Skipping(int sx, int sy, int ex, int ey, Visit&& visit)
         // Each step adds the minor length and moves one minor step each time the sum reaches the
         // major length: over k steps that is a division.
         accumulator += int64_t(minor) * steps;
-        int64_t minorSteps = accumulator / major;
-        accumulator -= minorSteps * major;
+        int64_t minorSteps = 0;
+        if (accumulator >= major) {
+            // Short skips pass at most one minor step: no division needed.
+            minorSteps = accumulator < 2 * int64_t(major) ? 1 : accumulator / major;
+            accumulator -= minorSteps * major;
+        }
         if (xMajor) py += stepY * int(minorSteps); else px += stepX * int(minorSteps);
     }
 }

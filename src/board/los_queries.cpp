@@ -1,6 +1,7 @@
 #include "board/los_queries.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "board/hex_terrain_queries.h"
 #include "board/los_image.h"
@@ -49,13 +50,11 @@ int Get_Hex_Level(const CQARVDoc& doc, int x, int y)
 
 int Get_Hex_Level_Ex(const CQARVDoc& doc, int x, int y, int, int, int, int) { return Get_Hex_Level(doc, x, y); }
 
-int Get_Obstacle_Level(Game& g, int x, int y, int x1, int y1, int x2, int y2)
+int Get_Obstacle_Level(const CQARVDoc& doc, int x, int y, int x1, int y1, int x2, int y2,
+                       const std::function<bool()>& lineMeetsWhite)
 {
-    const CQARVDoc& doc = g.doc;
     const HexRecord& hex = doc.hex(x, y);
-    auto building_seen = [&] {
-        return Is_Building_Or_Rubble_Hex(doc, x, y) && Line_Meets_Colour(g, LOS_WHITE, x1, y1, x2, y2);
-    };
+    auto building_seen = [&] { return Is_Building_Or_Rubble_Hex(doc, x, y) && lineMeetsWhite(); };
     int height = 0;
     switch (hex.terrain) {
     case TER_CLEAR: height = building_seen() ? 1 : 0; break;
@@ -76,16 +75,12 @@ int Get_Obstacle_Level(Game& g, int x, int y, int x1, int y1, int x2, int y2)
     return height;
 }
 
-void Init_Smoke_Hindrance(Game& g, int x1, int y1, int x2, int y2)
+int Init_Smoke_Hindrance(const CQARVDoc& doc, int x1, int y1, int x2, int y2)
 {
-    g.doc.losSmokeHindrance =
-        int16_t(Source_Smoke(g.doc.hex(x1, y1).smoke) + Other_Smoke(g.doc.hex(x2, y2).smoke));
+    return Source_Smoke(doc.hex(x1, y1).smoke) + Other_Smoke(doc.hex(x2, y2).smoke);
 }
 
-void Add_Smoke_Hindrance(Game& g, int x, int y)
-{
-    g.doc.losSmokeHindrance = int16_t(g.doc.losSmokeHindrance + Other_Smoke(g.doc.hex(x, y).smoke));
-}
+int Add_Smoke_Hindrance(const CQARVDoc& doc, int x, int y) { return Other_Smoke(doc.hex(x, y).smoke); }
 
 HexPair Pixel_To_Hex(const Game& g, int px, int py) { return g.los.pixel_owner(px, py); }
 

@@ -4,6 +4,7 @@
 // two hexes follows a road across their hexside.
 
 #include <cstdint>
+#include <functional>
 
 #include "game/hex_pair.h"
 
@@ -16,12 +17,14 @@ class CQARVDoc;
 int Get_Hex_Level(const CQARVDoc& doc, int x, int y);
 // The same; the four further arguments are not used.
 int Get_Hex_Level_Ex(const CQARVDoc& doc, int x, int y, int, int, int, int);
-// Obstacle height 0..6 of hex (x, y) on the line from hex 1 to hex 2.
-int Get_Obstacle_Level(Game& g, int x, int y, int x1, int y1, int x2, int y2);
+// Obstacle height 0..6 of hex (x, y) on the line from hex 1 to hex 2; lineMeetsWhite answers
+// (asked only when it matters) whether that line meets the white of a building.
+int Get_Obstacle_Level(const CQARVDoc& doc, int x, int y, int x1, int y1, int x2, int y2,
+                       const std::function<bool()>& lineMeetsWhite);
 
-// Smoke of the two end hexes into the record's smoke hindrance; smoke of a hex between them.
-void Init_Smoke_Hindrance(Game& g, int x1, int y1, int x2, int y2);
-void Add_Smoke_Hindrance(Game& g, int x, int y);
+// The smoke hindrance of the two end hexes of a line; of a hex between them.
+int Init_Smoke_Hindrance(const CQARVDoc& doc, int x1, int y1, int x2, int y2);
+int Add_Smoke_Hindrance(const CQARVDoc& doc, int x, int y);
 
 // The hex owning pixel (px, py) of the line-of-sight image, or (-1, -1).
 HexPair Pixel_To_Hex(const Game& g, int px, int py);

@@ -1,6 +1,8 @@
 #include "board/los_trace.h"
 
+#include <bitset>
 #include <cstdio>
+#include <vector>
 
 #include "board/hex_geometry.h"
 #include "board/hex_terrain_queries.h"
@@ -30,21 +32,96 @@ void Clear_Trace_Marks(Game& g)
     los.markedHexes.clear();
 }
 
+// The marks of a look-ahead trace: the hexes whose smoke and whose terrain hindrance it has
+// counted.
+struct LookAheadMarks {
+    std::bitset<MAP_HEXES> smokeCounted, hindranceCounted;
+};
+
+// Where a trace reads its lines and keeps its marks. A trace of the game reads the image's cache
+// and marks the hexes it counts in the record (HexWorkRecord.losMark: smoke counted; losVisited:
+// terrain hindrance counted), where the marks stay after it. A look-ahead trace, on a worker
+// thread, reads the cache without changing it, works the summaries it lacks out into the
+// worker's own, and keeps its marks to itself.
+class TraceSpace {
+public:
+    explicit TraceSpace(Game& g) : g_(g) {}
+    TraceSpace(Game& g, LineSummaries& own, LookAheadMarks& marks) : g_(g), own_(&own), marks_(&marks) {}
+
+    bool looks_ahead() const { return own_ != nullptr; }
+
+    const LineSummary& line(int ax, int ay, int bx, int by)
+    {
+        if (!own_) return g_.los.line(ax, ay, bx, by);
+        if (const LineSummary* cached = g_.los.cached_line(ax, ay, bx, by)) return *cached;
+        auto [found, added] = own_->try_emplace(Line_Key(ax, ay, bx, by));
+        if (added) found->second = g_.los.summarise_line(ax, ay, bx, by);
+        return found->second;
+    }
+
+    bool meets(uint32_t colour, int ax, int ay, int bx, int by)
+    {
+        return LosImage::summaries_hold(colour) ? LosImage::summary_meets(line(ax, ay, bx, by), colour)
+                                                : g_.los.walk_for_colour(ax, ay, bx, by, colour);
+    }
+
+    void clear_marks()
+    {
+        if (marks_) *marks_ = LookAheadMarks{};
+        else Clear_Trace_Marks(g_);
+    }
+    // Marks hex h as counted for its smoke (its terrain hindrance); false when it already was.
+    bool mark_smoke(uint16_t h)
+    {
+        if (marks_) return mark(marks_->smokeCounted, h);
+        HexWorkRecord& work = g_.doc.hexWork[h];
+        if (work.losMark) return false;
+        work.losMark = 1;
+        g_.los.markedHexes.push_back(h);
+        return true;
+    }
+    bool mark_hindrance(uint16_t h)
+    {
+        if (marks_) return mark(marks_->hindranceCounted, h);
+        HexWorkRecord& work = g_.doc.hexWork[h];
+        if (work.losVisited) return false;
+        work.losVisited = 1;
+        return true;
+    }
+
+private:
+    static bool mark(std::bitset<MAP_HEXES>& marks, uint16_t h)
+    {
+        if (marks.test(h)) return false;
+        marks.set(h);
+        return true;
+    }
+
+    Game& g_;
+    LineSummaries* own_ = nullptr;
+    LookAheadMarks* marks_ = nullptr;
+};
+
+// One trace. A trace of the game leaves its hindrances in the record, where the rules read them,
+// and counts itself; a look-ahead trace changes nothing.
 class Trace {
 public:
-    Trace(Game& g, TraceKind kind, bool show, bool levelsDiffer, int x1, int y1, int x2, int y2)
-        : g(g), doc(g.doc), kind(kind), show(show && kind == TraceKind::Rules), levelsDiffer(levelsDiffer),
-          x1(x1), y1(y1), x2(x2), y2(y2)
+    Trace(Game& g, TraceSpace space, TraceKind kind, bool show, bool levelsDiffer, int x1, int y1, int x2, int y2)
+        : g(g), doc(g.doc), space(space), lookAhead(space.looks_ahead()), kind(kind),
+          show(show && kind == TraceKind::Rules && !lookAhead), levelsDiffer(levelsDiffer), x1(x1), y1(y1), x2(x2),
+          y2(y2)
     {
     }
 
     int run();
 
 private:
+    int walk(int distance);
+
     bool silent_kind() const { return kind != TraceKind::Rules; }
-    bool writes_entry() const { return kind == TraceKind::Rules; }
-    int hindrance_sum() const { return doc.losHindrance + doc.losSmokeHindrance; }
-    bool line_meets(uint32_t colour) { return Line_Meets_Colour(g, colour, x1, y1, x2, y2) != 0; }
+    bool writes_entry() const { return kind == TraceKind::Rules && !lookAhead; }
+    int hindrance_sum() const { return hindrance + smokeHindrance; }
+    bool line_meets(uint32_t colour) { return space.meets(colour, x1, y1, x2, y2); }
 
     // The two tests of a white shape on the line: a building or rubble, and woods.
     bool white_shape_blocks(int hx, int hy)
@@ -55,10 +132,7 @@ private:
 
     void add_hindrance_once(int hx, int hy)
     {
-        HexWorkRecord& work = doc.work(hx, hy);
-        if (work.losVisited) return;
-        work.losVisited = 1;
-        ++doc.losHindrance;
+        if (space.mark_hindrance(uint16_t(hx * MAP_ROWS + hy))) ++hindrance;
     }
 
     void level_ground_rules(int hx, int hy, int o, int level);
@@ -70,6 +144,8 @@ private:
 
     Game& g;
     CQARVDoc& doc;
+    TraceSpace space;
+    bool lookAhead;
     TraceKind kind;
     bool show;
     bool levelsDiffer;
@@ -80,6 +156,7 @@ private:
     int lastDistance = 0;
     int startLevel = 0, endLevel = 0;
     HexPair highEnd;
+    int hindrance = 0, smokeHindrance = 0;
 };
 
 void Trace::level_ground_rules(int hx, int hy, int o, int level)
@@ -161,7 +238,17 @@ int Trace::run()
         }
         return 0;
     }
-    if (kind == TraceKind::FogOfWar) ++g.ui.losCheckCount;
+    if (kind == TraceKind::FogOfWar && !lookAhead) ++g.ui.losCheckCount;
+    int answer = walk(distance);
+    if (!lookAhead) {
+        doc.losHindrance = int16_t(hindrance);
+        doc.losSmokeHindrance = int16_t(smokeHindrance);
+    }
+    return answer;
+}
+
+int Trace::walk(int distance)
+{
     if (writes_entry()) {
         doc.losEntryX = doc.noHexX;
         doc.losEntryY = doc.noHexY;
@@ -174,10 +261,8 @@ int Trace::run()
     startLevel = fromHex2 ? level2 : level1;
     endLevel = fromHex2 ? level1 : level2;
 
-    doc.losHindrance = 0;
-    doc.losSmokeHindrance = 0;
-    Clear_Trace_Marks(g);
-    Init_Smoke_Hindrance(g, x1, y1, x2, y2);
+    space.clear_marks();
+    smokeHindrance = Init_Smoke_Hindrance(doc, x1, y1, x2, y2);
     if (distance == 1 && writes_entry()) {
         doc.losEntryX = x1;
         doc.losEntryY = y1;
@@ -187,9 +272,8 @@ int Trace::run()
     const uint16_t hex1 = uint16_t(x1 * MAP_ROWS + y1), hex2 = uint16_t(x2 * MAP_ROWS + y2);
     bool entryFixed = false;
     int lastMet = -1;
-    const LineSummary& line = g.los.line(highEnd.x, highEnd.y, lowEnd.x, lowEnd.y);
     // The summary may be dropped from the cache by a nested line query; walk a copy of the hexes.
-    const std::vector<uint16_t> hexes = line.hexes;
+    const std::vector<uint16_t> hexes = space.line(highEnd.x, highEnd.y, lowEnd.x, lowEnd.y).hexes;
     for (uint16_t h : hexes) {
         if (silent_kind() && hindrance_sum() >= 6) return 0;
         if (h == lastMet || h == hex1) continue;
@@ -217,13 +301,8 @@ int Trace::run()
             }
         }
 
-        HexWorkRecord& work = doc.work(hx, hy);
-        if (!work.losMark) {
-            Add_Smoke_Hindrance(g, hx, hy);
-            work.losMark = 1;
-            g.los.markedHexes.push_back(h);
-        }
-        int o = Get_Obstacle_Level(g, hx, hy, x1, y1, x2, y2);
+        if (space.mark_smoke(h)) smokeHindrance += Add_Smoke_Hindrance(doc, hx, hy);
+        int o = Get_Obstacle_Level(doc, hx, hy, x1, y1, x2, y2, [&] { return line_meets(LOS_WHITE); });
         if (startLevel == endLevel) level_ground_rules(hx, hy, o, startLevel);
         else downhill_rules(hx, hy, o, d);
         if (stop_now()) return 0;
@@ -281,7 +360,7 @@ int Silent_Both_Ways(Game& g, OneWay trace, int x1, int y1, int x2, int y2)
 
 int Trace_Line_Of_Sight(Game& g, TraceKind kind, bool show, bool levelsDiffer, int x1, int y1, int x2, int y2)
 {
-    return Trace(g, kind, show, levelsDiffer, x1, y1, x2, y2).run();
+    return Trace(g, TraceSpace(g), kind, show, levelsDiffer, x1, y1, x2, y2).run();
 }
 
 int Trace_LOS(Game& g, int show, int levelsDiffer, int x1, int y1, int x2, int y2)
@@ -310,6 +389,23 @@ int Check_LOS_FOW_Both(Game& g, int x1, int y1, int x2, int y2)
 {
     return Silent_Both_Ways(g, [&](int ax, int ay, int bx, int by) { return Check_LOS_FOW(g, ax, ay, bx, by); },
                             x1, y1, x2, y2);
+}
+
+int Look_Ahead_LOS_FOW_Both(Game& g, LineSummaries& own, int x1, int y1, int x2, int y2)
+{
+    // Either way of Silent_Both_Ways, the answer is yes when both traces pass.
+    LookAheadMarks marks;
+    auto trace = [&](int ax, int ay, int bx, int by) {
+        return Trace(g, TraceSpace(g, own, marks), TraceKind::FogOfWar, false, false, ax, ay, bx, by).run();
+    };
+    return trace(x1, y1, x2, y2) && trace(x2, y2, x1, y1);
+}
+
+bool Fog_Line_Cached(const Game& g, int x1, int y1, int x2, int y2)
+{
+    // The first trace walks the hexes of the line from the higher end.
+    const bool fromHex2 = Get_Hex_Level(g.doc, x1, y1) < Get_Hex_Level(g.doc, x2, y2);
+    return fromHex2 ? g.los.cached_line(x2, y2, x1, y1) != nullptr : g.los.cached_line(x1, y1, x2, y2) != nullptr;
 }
 
 int Check_LOS_Rout(Game& g, int x1, int y1, int x2, int y2)

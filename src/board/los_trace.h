@@ -7,6 +7,8 @@
 // messages that most rules use, the silent test of fog of war and the computer opponent, and
 // the silent test of the rout rules.
 
+#include "board/los_image.h"
+
 namespace gh {
 
 class Game;
@@ -31,5 +33,13 @@ int Trace_LOS_Rout(Game& g, int x1, int y1, int x2, int y2);
 int Check_LOS(Game& g, int show, int x1, int y1, int x2, int y2);
 int Check_LOS_FOW_Both(Game& g, int x1, int y1, int x2, int y2);
 int Check_LOS_Rout(Game& g, int x1, int y1, int x2, int y2);
+
+// The answer of Check_LOS_FOW_Both worked out without changing the game (no hindrances, marks or
+// count left behind): for work spread over threads, several may run at once while nothing else
+// changes the game. The image's line cache is only read; the summaries it lacks are worked out
+// into own, for the caller to hand to the cache (LosImage::keep_lines) afterwards.
+int Look_Ahead_LOS_FOW_Both(Game& g, LineSummaries& own, int x1, int y1, int x2, int y2);
+// Whether the line the first trace of Check_LOS_FOW_Both walks is in the image's line cache.
+bool Fog_Line_Cached(const Game& g, int x1, int y1, int x2, int y2);
 
 } // namespace gh

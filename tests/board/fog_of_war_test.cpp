@@ -457,5 +457,54 @@ TEST(FogOfWar, IndexedUpdatesAgreeWithTheLiteralScans)
     }
 }
 
+// What a full recompute leaves beside the fog states: the count of line tests, and the
+// hindrances and hex marks of its last trace.
+struct TraceLeftovers {
+    int32_t losCheckCount;
+    int16_t hindrance, smokeHindrance;
+    std::vector<std::pair<int32_t, int32_t>> marks;  // losVisited and losMark of every hex
+    std::vector<uint16_t> markedHexes;
+
+    explicit TraceLeftovers(const Game& g)
+        : losCheckCount(g.ui.losCheckCount), hindrance(g.doc.losHindrance), smokeHindrance(g.doc.losSmokeHindrance),
+          markedHexes(g.los.markedHexes)
+    {
+        for (const HexWorkRecord& work : g.doc.hexWork) marks.emplace_back(work.losVisited, work.losMark);
+    }
+    bool operator==(const TraceLeftovers&) const = default;
+};
+
+// The first recompute of a position works its new lines out ahead on all cores. It leaves
+// exactly what the same recompute leaves when every line is known and nothing is worked out
+// ahead.
+TEST(FogOfWar, WorkingTheNewLinesOutAheadChangesNothing)
+{
+    struct Play { const char* what; Controller a, b; Nationality phasing; };
+    const Play plays[] = {
+        {"German human against the computer", CTRL_HUMAN, CTRL_COMPUTER, GE},
+        {"hot seat, the Russians phasing", CTRL_HUMAN, CTRL_HUMAN, RU},
+    };
+    unsigned seed = 11;
+    for (const Play& play : plays) {
+        SCOPED_TRACE(play.what);
+        PaintedBoard f(play.a, play.b, play.phasing);
+        RandomGame game(f, seed++);
+        game.populate();
+        f.game.los.clear_line_cache();
+
+        Update_FOW(f.game);
+        const int64_t keptAhead = f.game.los.linesKeptFromWorkers;
+        ASSERT_GT(keptAhead, 0) << "every line was new: the recompute worked them out ahead";
+        FogState fog(f.doc);
+        TraceLeftovers leftovers(f.game);
+        ASSERT_GT(leftovers.losCheckCount, 0);
+
+        Update_FOW(f.game);
+        EXPECT_EQ(f.game.los.linesKeptFromWorkers, keptAhead) << "every line known: nothing worked out ahead";
+        EXPECT_EQ(Difference(fog, FogState(f.doc)), "");
+        EXPECT_TRUE(TraceLeftovers(f.game) == leftovers);
+    }
+}
+
 } // namespace
 } // namespace gh

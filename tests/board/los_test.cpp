@@ -18,6 +18,22 @@ namespace {
 
 using test::LosFixture;
 
+// What a trace leaves in the game: the count of tests, the hindrances, the hex marks.
+struct TraceLeavings {
+    int32_t losCheckCount;
+    int16_t hindrance, smokeHindrance;
+    std::vector<std::pair<int32_t, int32_t>> marks;
+    std::vector<uint16_t> markedHexes;
+
+    explicit TraceLeavings(const Game& g)
+        : losCheckCount(g.ui.losCheckCount), hindrance(g.doc.losHindrance), smokeHindrance(g.doc.losSmokeHindrance),
+          markedHexes(g.los.markedHexes)
+    {
+        for (const HexWorkRecord& work : g.doc.hexWork) marks.emplace_back(work.losVisited, work.losMark);
+    }
+    bool operator==(const TraceLeavings&) const = default;
+};
+
 // One painted map per test suite: painting is the slow part.
 class LineOfSight : public ::testing::Test {
 protected:
@@ -54,6 +70,19 @@ TEST_F(LineOfSight, PixelOwnersMatchTheCellScan)
         int px = int(random() % 2600) - 40, py = int(random() % 5200) - 20;
         ASSERT_EQ(Pixel_To_Hex(f.game, px, py), literal::Pixel_To_Hex(f.game, px, py)) << px << "," << py;
     }
+    // Along the map's edges, where some hexes of the repeating pattern lie off the map, every
+    // pixel (every other one, to keep the test short).
+    literal::skipRowsOffThePixel = true;
+    auto agree_over = [&](int left, int top, int right, int bottom) {
+        for (int py = top; py < bottom; py += 2)
+            for (int px = left; px < right; px += 2)
+                ASSERT_EQ(Pixel_To_Hex(f.game, px, py), literal::Pixel_To_Hex(f.game, px, py)) << px << "," << py;
+    };
+    agree_over(-4, -4, 2600, 110);
+    agree_over(-4, 5100, 2600, 5320);
+    agree_over(-4, 0, 100, 5320);
+    agree_over(2400, 0, 2600, 5320);
+    literal::skipRowsOffThePixel = false;
     // The rows between the hexagons belong to no hex.
     int boundaries = 0;
     for (int px = 0; px < 124; ++px) boundaries += Pixel_To_Hex(f.game, px, 53 * 2) == HexPair{-1, -1};
@@ -231,6 +260,23 @@ TEST_F(LineOfSight, AgreesWithTheLiteralTraceOnAFullMapOfEveryTerrain)
             (fow ? seen : blocked) += 1;
             int levelsDiffer = Get_Hex_Level(f.doc, x1, y1) != Get_Hex_Level(f.doc, x2, y2);
             ASSERT_EQ(Trace_LOS(f.game, 0, levelsDiffer, x1, y1, x2, y2), fow);
+            if (i % 5 == 0) {
+                // The look-ahead of fog of war answers as the two-way test, with the same
+                // summaries, and leaves no trace in the game.
+                f.game.los.clear_line_cache();
+                const TraceLeavings before(f.game);
+                LineSummaries own;
+                const int ahead = Look_Ahead_LOS_FOW_Both(f.game, own, x1, y1, x2, y2);
+                ASSERT_TRUE(TraceLeavings(f.game) == before) << x1 << "," << y1 << " - " << x2 << "," << y2;
+                ASSERT_FALSE(own.empty());
+                ASSERT_EQ(ahead, Check_LOS_FOW_Both(f.game, x1, y1, x2, y2));
+                for (const auto& [key, summary] : own) {
+                    const int a = int(key / MAP_HEXES), b = int(key % MAP_HEXES);
+                    const LineSummary& cached = f.game.los.line(a / MAP_ROWS, a % MAP_ROWS, b / MAP_ROWS, b % MAP_ROWS);
+                    ASSERT_EQ(summary.hexes, cached.hexes);
+                    ASSERT_EQ(summary.colourClasses, cached.colourClasses);
+                }
+            }
             ASSERT_EQ(Check_LOS_FOW_Both(f.game, x1, y1, x2, y2), Check_LOS_FOW_Both(f.game, x2, y2, x1, y1));
         }
     }

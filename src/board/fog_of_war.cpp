@@ -95,7 +95,7 @@ public:
         Run_On_Workers(int(targets.size()), 1, [&](int worker, int first, int last) {
             for (int i = first; i < last; ++i) judge_ahead(targets[size_t(i)], k, own[size_t(worker)]);
         });
-        for (LineSummaries& summaries : own) g_.los.keep_lines(std::move(summaries));
+        g_.los.keep_lines(own);
     }
 
     const std::vector<HexPair>& viewer_held() const { return viewerHeld_; }

@@ -496,11 +496,14 @@ const LineSummary* LosImage::cached_line(int ax, int ay, int bx, int by) const
     return found == lines_.end() ? nullptr : &found->second;
 }
 
-void LosImage::keep_lines(LineSummaries&& summaries)
+void LosImage::keep_lines(std::vector<LineSummaries>& parts)
 {
-    if (lines_.size() + summaries.size() > LINE_CACHE_LIMIT) lines_.clear();
-    linesKeptFromWorkers += int64_t(summaries.size());
-    lines_.merge(summaries);
+    size_t count = 0;
+    for (const LineSummaries& part : parts) count += part.size();
+    if (lines_.size() + count > LINE_CACHE_LIMIT) lines_.clear();
+    lines_.reserve(lines_.size() + count);
+    for (LineSummaries& part : parts) lines_.merge(part);
+    linesKeptFromWorkers += int64_t(count);
 }
 
 bool LosImage::summaries_hold(uint32_t colour) { return Colour_Class(colour) != OTHER_COLOUR; }

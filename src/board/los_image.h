@@ -99,11 +99,12 @@ public:
     void clear_line_cache() { lines_.clear(); }
 
     // For work spread over threads: the cached summary of a line, or none; a line's summary
-    // worked out without the cache; and summaries so worked out taken into the cache. The two
+    // worked out without the cache; and summaries so worked out (in parts, say one per thread)
+    // taken into the cache. The two
     // const ones may run on several threads at once while nothing changes the image or the cache.
     const LineSummary* cached_line(int ax, int ay, int bx, int by) const;
     LineSummary summarise_line(int ax, int ay, int bx, int by) const;
-    void keep_lines(LineSummaries&& summaries);
+    void keep_lines(std::vector<LineSummaries>& parts);
     // How many summaries keep_lines has taken in (for the benchmarks and tests).
     int64_t linesKeptFromWorkers = 0;
 

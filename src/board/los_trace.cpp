@@ -121,7 +121,14 @@ private:
     bool silent_kind() const { return kind != TraceKind::Rules; }
     bool writes_entry() const { return kind == TraceKind::Rules && !lookAhead; }
     int hindrance_sum() const { return hindrance + smokeHindrance; }
-    bool line_meets(uint32_t colour) { return space.meets(colour, x1, y1, x2, y2); }
+    // Whether the line from hex 1 to hex 2 meets a colour; its summary is looked up once.
+    bool line_meets(uint32_t colour)
+    {
+        if (!LosImage::summaries_hold(colour)) return space.meets(colour, x1, y1, x2, y2);
+        // No line is looked up after this one in a trace, so the summary stays where it is.
+        if (!colourLine) colourLine = &space.line(x1, y1, x2, y2);
+        return LosImage::summary_meets(*colourLine, colour);
+    }
 
     // The two tests of a white shape on the line: a building or rubble, and woods.
     bool white_shape_blocks(int hx, int hy)
@@ -157,6 +164,7 @@ private:
     int startLevel = 0, endLevel = 0;
     HexPair highEnd;
     int hindrance = 0, smokeHindrance = 0;
+    const LineSummary* colourLine = nullptr;
 };
 
 void Trace::level_ground_rules(int hx, int hy, int o, int level)

@@ -59,12 +59,6 @@ public:
         return found->second;
     }
 
-    bool meets(uint32_t colour, int ax, int ay, int bx, int by)
-    {
-        return LosImage::summaries_hold(colour) ? LosImage::summary_meets(line(ax, ay, bx, by), colour)
-                                                : g_.los.walk_for_colour(ax, ay, bx, by, colour);
-    }
-
     void clear_marks()
     {
         if (marks_) *marks_ = LookAheadMarks{};
@@ -124,7 +118,7 @@ private:
     // Whether the line from hex 1 to hex 2 meets a colour; its summary is looked up once.
     bool line_meets(uint32_t colour)
     {
-        if (!LosImage::summaries_hold(colour)) return space.meets(colour, x1, y1, x2, y2);
+        if (!LosImage::summaries_hold(colour)) return g.los.walk_for_colour(x1, y1, x2, y2, colour);
         // No line is looked up after this one in a trace, so the summary stays where it is.
         if (!colourLine) colourLine = &space.line(x1, y1, x2, y2);
         return LosImage::summary_meets(*colourLine, colour);

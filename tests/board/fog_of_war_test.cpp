@@ -12,6 +12,7 @@
 #include "support/board_builder.h"
 #include "support/game_fixture.h"
 #include "support/literal_fog_of_war.h"
+#include "support/los_fixture.h"
 #include "support/walled_map.h"
 
 namespace gh {
@@ -408,19 +409,21 @@ struct RandomGame {
     }
 };
 
+// Who plays each side, and whose turn it is.
+struct Play { const char* what; Controller a, b; Nationality phasing; };
+const Play kPlays[] = {
+    {"German human against the computer", CTRL_HUMAN, CTRL_COMPUTER, GE},
+    {"Russian human against the computer", CTRL_COMPUTER, CTRL_HUMAN, GE},
+    {"hot seat, the Germans phasing", CTRL_HUMAN, CTRL_HUMAN, GE},
+    {"hot seat, the Russians phasing", CTRL_HUMAN, CTRL_HUMAN, RU},
+};
+
 // The indexed updates give exactly what the literal row-by-row scans give, after any sequence
 // of incremental updates; and a full recompute does not depend on what came before it.
 TEST(FogOfWar, IndexedUpdatesAgreeWithTheLiteralScans)
 {
-    struct Play { const char* what; Controller a, b; Nationality phasing; };
-    const Play plays[] = {
-        {"German human against the computer", CTRL_HUMAN, CTRL_COMPUTER, GE},
-        {"Russian human against the computer", CTRL_COMPUTER, CTRL_HUMAN, GE},
-        {"hot seat, the Germans phasing", CTRL_HUMAN, CTRL_HUMAN, GE},
-        {"hot seat, the Russians phasing", CTRL_HUMAN, CTRL_HUMAN, RU},
-    };
     unsigned seed = 1;
-    for (const Play& play : plays) {
+    for (const Play& play : kPlays) {
         SCOPED_TRACE(play.what);
         PaintedBoard f(play.a, play.b, play.phasing);
         RandomGame game(f, seed++);
@@ -457,35 +460,13 @@ TEST(FogOfWar, IndexedUpdatesAgreeWithTheLiteralScans)
     }
 }
 
-// What a full recompute leaves beside the fog states: the count of line tests, and the
-// hindrances and hex marks of its last trace.
-struct TraceLeftovers {
-    int32_t losCheckCount;
-    int16_t hindrance, smokeHindrance;
-    std::vector<std::pair<int32_t, int32_t>> marks;  // losVisited and losMark of every hex
-    std::vector<uint16_t> markedHexes;
-
-    explicit TraceLeftovers(const Game& g)
-        : losCheckCount(g.ui.losCheckCount), hindrance(g.doc.losHindrance), smokeHindrance(g.doc.losSmokeHindrance),
-          markedHexes(g.los.markedHexes)
-    {
-        for (const HexWorkRecord& work : g.doc.hexWork) marks.emplace_back(work.losVisited, work.losMark);
-    }
-    bool operator==(const TraceLeftovers&) const = default;
-};
-
 // The first recompute of a position works its new lines out ahead on all cores. It leaves
 // exactly what the same recompute leaves when every line is known and nothing is worked out
 // ahead.
 TEST(FogOfWar, WorkingTheNewLinesOutAheadChangesNothing)
 {
-    struct Play { const char* what; Controller a, b; Nationality phasing; };
-    const Play plays[] = {
-        {"German human against the computer", CTRL_HUMAN, CTRL_COMPUTER, GE},
-        {"hot seat, the Russians phasing", CTRL_HUMAN, CTRL_HUMAN, RU},
-    };
     unsigned seed = 11;
-    for (const Play& play : plays) {
+    for (const Play& play : {kPlays[0], kPlays[3]}) {
         SCOPED_TRACE(play.what);
         PaintedBoard f(play.a, play.b, play.phasing);
         RandomGame game(f, seed++);
@@ -496,13 +477,13 @@ TEST(FogOfWar, WorkingTheNewLinesOutAheadChangesNothing)
         const int64_t keptAhead = f.game.los.linesKeptFromWorkers;
         ASSERT_GT(keptAhead, 0) << "every line was new: the recompute worked them out ahead";
         FogState fog(f.doc);
-        TraceLeftovers leftovers(f.game);
+        test::TraceLeavings leftovers(f.game);
         ASSERT_GT(leftovers.losCheckCount, 0);
 
         Update_FOW(f.game);
         EXPECT_EQ(f.game.los.linesKeptFromWorkers, keptAhead) << "every line known: nothing worked out ahead";
         EXPECT_EQ(Difference(fog, FogState(f.doc)), "");
-        EXPECT_TRUE(TraceLeftovers(f.game) == leftovers);
+        EXPECT_TRUE(test::TraceLeavings(f.game) == leftovers);
     }
 }
 

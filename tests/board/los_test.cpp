@@ -17,22 +17,7 @@ namespace gh {
 namespace {
 
 using test::LosFixture;
-
-// What a trace leaves in the game: the count of tests, the hindrances, the hex marks.
-struct TraceLeavings {
-    int32_t losCheckCount;
-    int16_t hindrance, smokeHindrance;
-    std::vector<std::pair<int32_t, int32_t>> marks;
-    std::vector<uint16_t> markedHexes;
-
-    explicit TraceLeavings(const Game& g)
-        : losCheckCount(g.ui.losCheckCount), hindrance(g.doc.losHindrance), smokeHindrance(g.doc.losSmokeHindrance),
-          markedHexes(g.los.markedHexes)
-    {
-        for (const HexWorkRecord& work : g.doc.hexWork) marks.emplace_back(work.losVisited, work.losMark);
-    }
-    bool operator==(const TraceLeavings&) const = default;
-};
+using test::TraceLeavings;
 
 // One painted map per test suite: painting is the slow part.
 class LineOfSight : public ::testing::Test {

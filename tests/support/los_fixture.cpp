@@ -34,4 +34,11 @@ void LosFixture::paint()
     Create_Hex_Area_Image(game, Game_Sprite_Sheet());
 }
 
+TraceLeavings::TraceLeavings(const Game& g)
+    : losCheckCount(g.ui.losCheckCount), hindrance(g.doc.losHindrance), smokeHindrance(g.doc.losSmokeHindrance),
+      markedHexes(g.los.markedHexes)
+{
+    for (const HexWorkRecord& work : g.doc.hexWork) marks.emplace_back(work.losVisited, work.losMark);
+}
+
 } // namespace gh::test

@@ -369,8 +369,13 @@ std::string Choose_Support_Weapon(const Game& g, SoakRandom& random)
     const std::vector<int32_t> codes = Support_Weapon_Codes(g);
     const int32_t code = codes[size_t(Soak_Pick(random, int(codes.size())))];
     std::string line = "lines " + std::to_string(code);
+    // The tree lists every weapon of the hex but the units of one stack only: the carrier goes
+    // with its weapon only when it is a line of the tree too.
+    const std::vector<int32_t> lines = Choosable_Tree_Codes(g);
     const uint16_t carrier = g.doc.supportWeapons[code - 2000].owner;
-    if (carrier < UNIT_RECORDS && Soak_Pick(random, 4) == 0) line += " " + std::to_string(carrier);
+    if (carrier < UNIT_RECORDS && std::find(lines.begin(), lines.end(), int32_t(carrier)) != lines.end() &&
+        Soak_Pick(random, 4) == 0)
+        line += " " + std::to_string(carrier);
     return line;
 }
 

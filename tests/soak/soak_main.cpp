@@ -51,14 +51,17 @@ int main(int argc, char** argv)
         bool ok = player.Start();
         while (ok && player.inputs() < inputs) ok = player.Step();
         if (ok) {
-            std::cout << "\"" << scenario << "\" seed " << seed << ": " << player.inputs() << " inputs, no breach\n";
+            std::cout << "\"" << scenario << "\" seed " << seed << ": " << player.inputs() << " inputs in "
+                      << player.games() << (player.games() == 1 ? " game" : " games") << ", no breach\n";
             continue;
         }
-        std::cout << "BREACH in \"" << scenario << "\" seed " << seed << " at input " << player.inputs()
-                  << " (" << player.last_kind() << ": " << player.last_input() << ")\n"
+        // The same run again, from the position when it started from one.
+        const std::string opening = fromScript.empty() ? "--scenario \"" + scenario + "\"" : "--from \"" + fromScript + "\"";
+        std::cout << "BREACH in \"" << scenario << "\" seed " << seed << " at input " << player.inputs() << " of game "
+                  << player.games() << " (" << player.last_kind() << ": " << player.last_input() << ")\n"
                   << player.error() << "\n"
-                  << "again: grimhollow-soak --scenario \"" << scenario << "\" --seed " << seed << " --inputs "
-                  << player.inputs() << " --reload-every " << reloadEvery << " --script run.replay"
+                  << "again: grimhollow-soak " << opening << " --seed " << seed << " --inputs " << player.inputs()
+                  << " --reload-every " << reloadEvery << " --script run.replay"
                   << " && grimhollow-replay run.replay\n";
         if (!scriptFile.empty()) {
             std::ofstream(scriptFile) << player.script();

@@ -4,6 +4,7 @@
 
 #include "board/game_invariants.h"
 #include "game/game.h"
+#include "rules/turn/segment_sequence.h"
 #include "state/document.h"
 
 namespace gh::test {
@@ -64,26 +65,46 @@ bool SoakPlayer::Run(const std::string& line, bool recorded)
     return ok;
 }
 
-bool SoakPlayer::Start()
+std::string SoakPlayer::Config_Line()
 {
-    const std::string dice = "dice " + std::to_string(options_.seed & 0xffff);
+    static const char* const PATHS[] = {"low", "medium", "high"};
+    std::string line = "config sideA=human sideB=human";
+    line += Soak_Pick(random_, 2) ? " fog=on" : " fog=off";
+    line += " difficulty=" + std::to_string(Soak_Pick(random_, 4));
+    line += std::string(" path=") + PATHS[Soak_Pick(random_, 3)];
+    line += Soak_Pick(random_, 2) ? " los=fine" : " los=quick";
+    line += " radioless=" + std::to_string(Soak_Pick(random_, 2));
+    line += " randomVisibility=" + std::to_string(Soak_Pick(random_, 2));
+    line += " endWhenEliminated=" + std::to_string(Soak_Pick(random_, 2));
+    return line;
+}
+
+bool SoakPlayer::Start_Game()
+{
+    const bool first = games_++ == 0;
     if (!options_.fromScript.empty()) {
-        // The position's own lines, its dice line included, then the player's seed for the dice.
+        // The position's own lines, its dice line included, then the player's dice: its seed in
+        // the first game, a draw of its stream in the next ones.
         std::ifstream in(options_.fromScript);
         if (!in) {
             error_ = "cannot read " + options_.fromScript;
             return false;
         }
         for (std::string line; std::getline(in, line);) {
-            const size_t first = line.find_first_not_of(" \t");
-            if (first == std::string::npos || line[first] == '#') continue;
-            if (!Run(line.substr(first), true)) return false;
+            const size_t at = line.find_first_not_of(" \t");
+            if (at == std::string::npos || line[at] == '#') continue;
+            line = line.substr(at);
+            if (!first && line.rfind("config", 0) == 0) line = Config_Line();
+            if (!Run(line, true)) return false;
         }
-        return Run(dice, true);
+        const uint32_t dice = first ? options_.seed & 0xffff : uint32_t(Soak_Pick(random_, 65536));
+        return Run("dice " + std::to_string(dice), true);
     }
-    const std::string start = "scenario \"" + options_.scenario + "\"";
-    return Run(dice, true) && Run(start, true);
+    if (first && !Run("dice " + std::to_string(options_.seed & 0xffff), true)) return false;
+    return Run(Config_Line(), true) && Run("scenario \"" + options_.scenario + "\"", true);
 }
+
+bool SoakPlayer::Start() { return Start_Game(); }
 
 bool SoakPlayer::Step()
 {
@@ -116,6 +137,8 @@ bool SoakPlayer::Step()
         if (!Run("save", true) || !Run("reload", true)) return false;
         lastTime_ = inputTime;
     }
+    // A game that is over takes no more inputs: the next one starts.
+    if (Scenario_Is_Over(driver_.game())) return Run("end", true) && Start_Game();
     return true;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The random player of the soak: on a shipped scenario it keeps choosing among the inputs a
 // player could make (the rows of soak_inputs.cpp), answers questions at random, checks the game
-// invariants after every input and saves and reloads the game every few hundred inputs. Every
-// input is a script line of the headless driver, so the run so far is a script that
-// grimhollow-replay plays again exactly.
+// invariants after every input and saves and reloads the game every few hundred inputs. When a
+// game ends it ends the scenario and starts the next game (the same opening, a configuration
+// drawn afresh, the dice going on), so that every input plays. Every input is a script line of
+// the headless driver, so the run so far is a script that grimhollow-replay plays again exactly.
 
 #include <chrono>
 #include <cstdint>
@@ -31,10 +32,12 @@ public:
 
     // Starts the scenario; false with error() when it does not start.
     bool Start();
-    // Makes one input (and, when due, a save and reload); false with error() on a breach.
+    // Makes one input (and, when due, a save and reload; when the game is over, the start of
+    // the next one); false with error() on a breach.
     bool Step();
 
     int inputs() const { return inputs_; }
+    int games() const { return games_; }
     // The script line and generator of the last input, and how long the game took to answer it.
     const std::string& last_input() const { return lastInput_; }
     const char* last_kind() const { return lastKind_; }
@@ -46,12 +49,18 @@ public:
 
 private:
     bool Run(const std::string& line, bool recorded);
+    // One game from the opening: the scenario, or the position's lines. The first game of a
+    // position keeps its own configuration; every other game draws one (Config_Line).
+    bool Start_Game();
+    // Who plays each side, fog of war and the scenario options of the next game.
+    std::string Config_Line();
 
     SoakOptions options_;
     SoakRandom random_;
     GameDriver driver_;
     std::vector<std::string> script_;
     int inputs_ = 0;
+    int games_ = 0;
     std::string lastInput_;
     const char* lastKind_ = "";
     std::chrono::nanoseconds lastTime_{0};

@@ -493,6 +493,21 @@ bool GameDriver::Execute(const std::vector<std::string>& words, int lineNumber)
         if (start != SessionStart::Started) return Fail(lineNumber, "the saved game did not start again");
         return Input_Done(lineNumber, "", int(InputOutcome::Done));
     }
+    if (command == "end") {
+        // Game > End Scenario: the game goes, the display options stay, and the next game is
+        // configured and started afresh (the dice go on as they are).
+        if (!need(0)) return false;
+        const InterfaceState options = game_->ui;
+        Fresh_Game();
+        game_->ui = options;
+        game_->ui.gameRunning = false;
+        game_->ui.selectionShown = false;
+        config_ = PlayerConfiguration();
+        configGiven_ = false;
+        view_.configurationAnswers.clear();
+        view_.segmentShown.clear();
+        return true;
+    }
     if (command == "tree") {
         if (!need(0)) return false;
         if (Setup_Tree_In_Use(*game_)) {

@@ -27,6 +27,8 @@
 //   save ["FILE"]               saves the game into memory (as Ctrl+S: the selection is cleared),
 //                               and into FILE (relative to the script) when one is named
 //   reload                      starts the saved game in a fresh game (the dice go on as they are)
+//   end                         ends the game (Game > End Scenario); config, scenario or load
+//                               may then start the next one
 //   digest                      writes the digest of the saved-game bytes now
 //   check                       writes every breach of the game invariants now
 //   area                        writes the hexes the move area overlay marks, each with its cost

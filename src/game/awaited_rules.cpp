@@ -19,6 +19,5 @@ int Computer_Execute_Advancing_Fire(Game&) { return STEP_DONE; }
 int Computer_Rout_Moves(Game&) { return STEP_DONE; }
 int Computer_Advance_Moves(Game&) { return STEP_DONE; }
 void Clear_Selection_Lists(Game&) {}
-void Auto_Place_Units(Game&) {}
 
 } // namespace gh

@@ -30,8 +30,5 @@ int Computer_Rout_Moves(Game& g);
 int Computer_Advance_Moves(Game& g);
 // Empties the unit, weapon and gun selection lists with their chosen flags and the vehicle.
 void Clear_Selection_Lists(Game& g);
-// Places every unit and vehicle of the acting side that may be placed now on a random legal hex
-// of its set-up zone.
-void Auto_Place_Units(Game& g);
 
 } // namespace gh

@@ -13,6 +13,7 @@
 #include "rules/movement/vehicle_commands.h"
 #include "rules/turn/segment_sequence.h"
 #include "rules/turn/weapon_transfer.h"
+#include "session/auto_setup.h"
 #include "session/command_panel.h"
 #include "session/covered_arc_commands.h"
 #include "session/setup_tree_lines.h"
@@ -69,7 +70,7 @@ void Press_Transfer_Weapons(Game& g) { Transfer_Exchange_Weapons(g); }
 const CommandButtonRow COMMAND_BUTTONS[] = {
     {CommandButton::NextSegment, "NextSegment", ' ', Panel_Shows<CommandButton::NextSegment>, Press_Next_Segment},
     {CommandButton::ComputerStep, "ComputerStep", 0, Never, nullptr},
-    {CommandButton::AutoSetup, "AutoSetup", 'K', Never, nullptr},
+    {CommandButton::AutoSetup, "AutoSetup", 'K', Panel_Shows<CommandButton::AutoSetup>, OnAutoSetup},
     {CommandButton::RemoveUnit, "RemoveUnit", 'R', Panel_Shows<CommandButton::RemoveUnit>, Press_Remove_Unit},
     {CommandButton::MoveKindMove, "MoveKindMove", 'M', Panel_Shows<CommandButton::MoveKindMove>, Press_Move_Kind_Move},
     {CommandButton::MoveKindRun, "MoveKindRun", 'T', Panel_Shows<CommandButton::MoveKindRun>, Press_Move_Kind_Run},

@@ -20,19 +20,14 @@ void CQARVView::Press_Command(CommandButton button)
 }
 
 void CQARVView::OnNextSegment() { Press_Command(CommandButton::NextSegment); }
-// The computer's step and the automatic set-up run their commands directly.
+// The computer's step runs its command directly.
 void CQARVView::OnComputerSegment()
 {
     gh::OnComputerSegment(*game_);
     Apply_Command_Panel();
     update();
 }
-void CQARVView::OnAutoSetup()
-{
-    gh::OnAutoSetup(*game_);
-    Apply_Command_Panel();
-    update();
-}
+void CQARVView::OnAutoSetup() { Press_Command(CommandButton::AutoSetup); }
 void CQARVView::OnMoveKindMove() { Press_Command(CommandButton::MoveKindMove); }
 void CQARVView::OnMoveKindAssault() { Press_Command(CommandButton::MoveKindAssault); }
 void CQARVView::OnMoveKindRun() { Press_Command(CommandButton::MoveKindRun); }

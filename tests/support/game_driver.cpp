@@ -125,6 +125,39 @@ std::vector<std::string> Hex_Contents_Lines(const CQARVDoc& doc, int x, int y)
     return lines;
 }
 
+// Every hex holding pieces placed in the current segment and turn, in map order, one line each:
+// its units in slot order (a crew with its gun's facing and whether it is emplaced) and its
+// vehicle with hull and turret facing.
+std::vector<std::string> Placed_Pieces_Lines(const CQARVDoc& doc)
+{
+    std::vector<std::string> lines{"placed:"};
+    for (int y = 0; y < MAP_ROWS; ++y)
+        for (int x = 0; x < MAP_COLUMNS; ++x) {
+            const HexRecord& h = doc.hex(x, y);
+            std::string line;
+            for (uint16_t id : h.units) {
+                if (id == NONE || id >= UNIT_RECORDS) continue;
+                const UnitRecord& u = doc.units[id];
+                if (u.placedSegment != doc.segment || u.placedTurn != uint16_t(doc.turn)) continue;
+                line += " " + std::to_string(id) + " " + Unit_Display_Name(u);
+                if (u.ordnance < ORDNANCE_RECORDS && doc.ordnance[u.ordnance].crew == id) {
+                    const OrdnanceRecord& gun = doc.ordnance[u.ordnance];
+                    line += " (gun " + std::to_string(u.ordnance) + " facing " + std::to_string(gun.facing) +
+                            (gun.emplaced ? " emplaced)" : ")");
+                }
+                line += ";";
+            }
+            if (h.afv < AFV_RECORDS) {
+                const AfvRecord& v = doc.afvs[h.afv];
+                if (v.placedSegment == doc.segment && v.placedTurn == doc.turn)
+                    line += " vehicle " + std::to_string(h.afv) + " " + Afv_Display_Name(v) + " hull " +
+                            std::to_string(v.hullFacing) + " turret " + std::to_string(v.turretFacing) + ";";
+            }
+            if (!line.empty()) lines.push_back("  (" + std::to_string(x) + ", " + std::to_string(y) + "):" + line);
+        }
+    return lines;
+}
+
 } // namespace
 
 // --- the transcript view
@@ -539,6 +572,11 @@ bool GameDriver::Execute(const std::vector<std::string>& words, int lineNumber)
         if (x < 0 || x >= MAP_COLUMNS || y < 0 || y >= MAP_ROWS)
             return Fail(lineNumber, "hex (" + words[1] + ", " + words[2] + ") is off the map");
         for (const std::string& line : Hex_Contents_Lines(*doc_, x, y)) transcript_.push_back(line);
+        return true;
+    }
+    if (command == "placed") {
+        if (!need(0)) return false;
+        for (const std::string& line : Placed_Pieces_Lines(*doc_)) transcript_.push_back(line);
         return true;
     }
     if (command == "check") {

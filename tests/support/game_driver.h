@@ -31,6 +31,8 @@
 //                               may then start the next one
 //   digest                      writes the digest of the saved-game bytes now
 //   check                       writes every breach of the game invariants now
+//   placed                      writes every hex holding pieces placed in the current segment
+//                               and turn, with those pieces (a gun's facing, a vehicle's facings)
 //   area                        writes the hexes the move area overlay marks, each with its cost
 //   hex X Y                     writes the units and vehicles of hex (X, Y) with their movement
 //                               factors left and their state (broken, pinned, tired, bogged...)

@@ -1,4 +1,4 @@
-// The computer-step command and the automatic set-up command.
+// The computer-step command.
 
 #include "rules/turn/computer_step.h"
 
@@ -127,13 +127,6 @@ void OnComputerSegment(Game& g)
     // The command is the top of the call chain: the next segment (and any computer segments
     // that follow it) runs from here as the next-segment command's own loop.
     OnNextSegment(g);
-}
-
-void OnAutoSetup(Game& g)
-{
-    const Segment s = g.doc.segment;
-    if (s == SEG_SETUP_A || s == SEG_SETUP_B || s == SEG_REINFORCEMENTS_1 || s == SEG_REINFORCEMENTS_2)
-        Auto_Place_Units(g);
 }
 
 } // namespace gh

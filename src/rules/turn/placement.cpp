@@ -18,29 +18,6 @@
 namespace gh {
 namespace {
 
-// Half-squad equivalents of the hex's first stack: squads and crews with a gun count two,
-// other half-squads and crews one, leaders nothing (counted apart).
-struct StackCount {
-    int squads = 0, gunCrews = 0, halfSquads = 0, leaders = 0;
-    int Equivalents() const { return halfSquads + 2 * (squads + gunCrews); }
-};
-
-StackCount Count_Stack(const CQARVDoc& doc, int x, int y)
-{
-    StackCount c;
-    for (uint16_t u : doc.hex(x, y).units) {
-        if (u == NONE) continue;
-        const UnitRecord& unit = doc.units[u];
-        if (unit.unitClass == UNIT_SQUAD) ++c.squads;
-        else if (unit.unitClass == UNIT_LEADER) ++c.leaders;
-        else if (unit.unitClass == UNIT_HALF_SQUAD) {
-            if (Is_Crew_Unit(doc, u) && unit.ordnance != NONE) ++c.gunCrews;
-            else ++c.halfSquads;
-        }
-    }
-    return c;
-}
-
 const char* Nationality_Word(Nationality side)
 {
     if (side == NAT_GERMAN) return "GERMAN";
@@ -81,28 +58,20 @@ bool Playable(const CQARVDoc& doc, int x, int y)
     return doc.hex(x, y).onMap && !Is_Water_Without_Bridge(doc, x, y);
 }
 
-int First_Free_Slot(const HexRecord& hex)
-{
-    for (int i = 0; i < HEX_UNIT_SLOTS; ++i)
-        if (hex.units[i] == NONE) return i;
-    return -1;
-}
-
 // The deployment roll of a hex that asks for one. False: the piece failed to deploy (logged and
 // shown).
 bool Deployment_Roll(Game& g, int x, int y, const char* name, int number)
 {
-    if (g.doc.hex(x, y).entryRoll != HEX_DEPLOY_ROLL) return true;
-    const int roll = Roll_Die(g, 6);
+    const DeploymentRoll d = Roll_For_Deployment(g, x, y);
+    if (!d.rolled) return true;
     const int shownTurn = g.doc.turn + 1;
-    if (roll > shownTurn) {
-        const std::string line = Format_Text("%s ID#: %d cannot deploy, dr Roll [ Red %d] > Current Turn %d ",
-                                             name, number, roll, shownTurn);
+    if (!d.deployed) {
+        const std::string line = Deploy_Failed_Text(name, number, d.roll, shownTurn);
         g.view.Log_Write(line);
         g.view.Message_Box(line);
         return false;
     }
-    g.view.Log_Write(Format_Text("%s ID#: %d deployed, dr Roll [ Red %d] <= Current Turn %d", name, number, roll,
+    g.view.Log_Write(Format_Text("%s ID#: %d deployed, dr Roll [ Red %d] <= Current Turn %d", name, number, d.roll,
                                  shownTurn));
     return true;
 }
@@ -139,36 +108,8 @@ void Place_Unit(Game& g, int x, int y)
         return;
     }
 
-    HexRecord& hex = doc.hex(x, y);
-    hex.units[First_Free_Slot(hex)] = uint16_t(u);
-    hex.control = unit.side;
-    doc.placingUnit = 0;
+    Enter_Unit_Into_Hex(g, u, x, y, doc.pickedClass, GunFacingRule::KeptWithoutSetupFacing);
     g.view.Draw_Map();
-
-    unit.onMap = 1;
-    unit.hexX = uint16_t(x);
-    unit.hexY = uint16_t(y);
-    unit.placedSegment = doc.segment;
-    unit.placedTurn = uint16_t(doc.turn);
-
-    if (unit.supportWeapon != NONE && doc.supportWeapons[unit.supportWeapon].owner == u) {
-        SupportWeaponRecord& w = doc.supportWeapons[unit.supportWeapon];
-        w.possessed = 1;
-        w.x = int16_t(x);
-        w.y = int16_t(y);
-        w.setupSegment = doc.segment;
-        w.setupTurn = doc.turn;
-    }
-    if (doc.pickedClass == UNIT_HALF_SQUAD.v && unit.ordnance != NONE && doc.ordnance[unit.ordnance].crew == u) {
-        OrdnanceRecord& gun = doc.ordnance[unit.ordnance];
-        gun.possessed = 1;
-        gun.x = int16_t(x);
-        gun.y = int16_t(y);
-        gun.setupSegment = doc.segment;
-        gun.setupTurn = doc.turn;
-        if (const std::optional<int> d = Setup_Facing_Hexspine(hex.setupFacing)) gun.facing = int16_t(*d);
-        if (!Is_Paved_Road_Or_Bridge_Hex(doc, x, y) && !Is_Building_Or_Rubble_Hex(doc, x, y)) gun.emplaced = 1;
-    }
     Show_Placed_Hex(g, x, y);
 }
 
@@ -188,11 +129,118 @@ void Place_AFV(Game& g, int x, int y)
         doc.placingWeapon = 0;
         return;
     }
+    Enter_AFV_Into_Hex(g, v, x, y);
+    g.view.Draw_Map();
+    Show_Placed_Hex(g, x, y);
+}
+
+} // namespace
+
+PlacementStack Count_Placement_Stack(const CQARVDoc& doc, int x, int y)
+{
+    PlacementStack c;
+    for (uint16_t u : doc.hex(x, y).units) {
+        if (u == NONE) continue;
+        const UnitRecord& unit = doc.units[u];
+        if (unit.unitClass == UNIT_SQUAD) ++c.squads;
+        else if (unit.unitClass == UNIT_LEADER) ++c.leaders;
+        else if (unit.unitClass == UNIT_HALF_SQUAD) {
+            if (Is_Gun_Crew(doc, u)) ++c.gunCrews;
+            else ++c.halfSquads;
+        }
+    }
+    return c;
+}
+
+bool Is_Gun_Crew(const CQARVDoc& doc, int unit) { return Is_Crew_Unit(doc, unit) && doc.units[unit].ordnance != NONE; }
+
+bool Squad_Limit_Allows(int16_t unitClass, int weight, int16_t squadLimit)
+{
+    if (unitClass == UNIT_LEADER.v) return true;
+    switch (squadLimit) {
+    case HEX_SQUAD_LIMIT_NONE: return true;
+    case HEX_SQUAD_LIMIT_ONE: return weight < 2;
+    case HEX_SQUAD_LIMIT_TWO: return weight < 4;
+    default: return false;
+    }
+}
+
+bool Class_Stacking_Allows(int16_t unitClass, const PlacementStack& stack)
+{
+    if (unitClass == UNIT_SQUAD.v) return stack.Weight() <= 4;
+    if (unitClass == UNIT_HALF_SQUAD.v) return stack.Weight() <= 5;
+    if (unitClass == UNIT_LEADER.v) return stack.leaders <= 3;
+    return false;
+}
+
+int First_Free_Unit_Slot(const HexRecord& hex)
+{
+    for (int i = 0; i < HEX_UNIT_SLOTS; ++i)
+        if (hex.units[i] == NONE) return i;
+    return -1;
+}
+
+DeploymentRoll Roll_For_Deployment(Game& g, int x, int y)
+{
+    if (g.doc.hex(x, y).entryRoll != HEX_DEPLOY_ROLL) return {};
+    const int roll = Roll_Die(g, 6);
+    return {true, roll, roll <= g.doc.turn + 1};
+}
+
+std::string Deploy_Failed_Text(const char* name, int number, int roll, int shownTurn)
+{
+    return Format_Text("%s ID#: %d cannot deploy, dr Roll [ Red %d] > Current Turn %d ", name, number, roll,
+                       shownTurn);
+}
+
+bool Enter_Unit_Into_Hex(Game& g, int u, int x, int y, int16_t placingClass, GunFacingRule facingRule)
+{
+    CQARVDoc& doc = g.doc;
     HexRecord& hex = doc.hex(x, y);
+    const int slot = First_Free_Unit_Slot(hex);
+    if (slot < 0) return false;
+    UnitRecord& unit = doc.units[u];
+    hex.units[slot] = uint16_t(u);
+    hex.control = unit.side;
+    doc.placingUnit = 0;
+
+    unit.onMap = 1;
+    unit.hexX = uint16_t(x);
+    unit.hexY = uint16_t(y);
+    unit.placedSegment = doc.segment;
+    unit.placedTurn = uint16_t(doc.turn);
+
+    if (unit.supportWeapon != NONE && doc.supportWeapons[unit.supportWeapon].owner == u) {
+        SupportWeaponRecord& w = doc.supportWeapons[unit.supportWeapon];
+        w.possessed = 1;
+        w.x = int16_t(x);
+        w.y = int16_t(y);
+        w.setupSegment = doc.segment;
+        w.setupTurn = doc.turn;
+    }
+    // Squads and leaders never bring a gun along.
+    if (placingClass == UNIT_HALF_SQUAD.v && unit.ordnance != NONE && doc.ordnance[unit.ordnance].crew == u) {
+        OrdnanceRecord& gun = doc.ordnance[unit.ordnance];
+        gun.possessed = 1;
+        gun.x = int16_t(x);
+        gun.y = int16_t(y);
+        gun.setupSegment = doc.segment;
+        gun.setupTurn = doc.turn;
+        if (const std::optional<int> d = Setup_Facing_Hexspine(hex.setupFacing)) gun.facing = int16_t(*d);
+        else if (facingRule == GunFacingRule::ZeroWithoutSetupFacing) gun.facing = 0;
+        if (!Is_Paved_Road_Or_Bridge_Hex(doc, x, y) && !Is_Building_Or_Rubble_Hex(doc, x, y)) gun.emplaced = 1;
+    }
+    return true;
+}
+
+void Enter_AFV_Into_Hex(Game& g, int v, int x, int y)
+{
+    CQARVDoc& doc = g.doc;
+    HexRecord& hex = doc.hex(x, y);
+    AfvRecord& afv = doc.afvs[v];
     hex.afv = uint16_t(v);
     hex.control = afv.side;
     doc.placingWeapon = 0;
-    g.view.Draw_Map();
 
     afv.onMap = 1;
     afv.x = int16_t(x);
@@ -203,10 +251,7 @@ void Place_AFV(Game& g, int x, int y)
         afv.hullFacing = int16_t(10 + *d);
         if (afv.turretFacing != int16_t(NONE)) afv.turretFacing = int16_t(*d);
     }
-    Show_Placed_Hex(g, x, y);
 }
-
-} // namespace
 
 bool Unit_Placement_Pending(const CQARVDoc& doc)
 {
@@ -238,21 +283,18 @@ std::optional<PlacementRefusal> Unit_Placement_Refusal(const CQARVDoc& doc, int 
     const HexRecord& hex = doc.hex(x, y);
     if (std::optional<std::string> m = Hex_Squad_Limit_Refusal(doc, x, y, hex.squadLimit)) return PlacementRefusal{*m};
 
-    const StackCount c = Count_Stack(doc, x, y);
+    const PlacementStack c = Count_Placement_Stack(doc, x, y);
     const int16_t cls = doc.pickedClass;
     if (c.gunCrews > 0 && cls == UNIT_HALF_SQUAD.v && unit.ordnance != NONE)
         return PlacementRefusal{"Only 1 ORDNANCE allowed per HEX"};
-    const int e = c.Equivalents();
-    if (cls == UNIT_SQUAD.v || cls == UNIT_HALF_SQUAD.v) {
-        if (e > (cls == UNIT_SQUAD.v ? 4 : 5))
+    if (!Class_Stacking_Allows(cls, c)) {
+        if (cls == UNIT_SQUAD.v || cls == UNIT_HALF_SQUAD.v)
             return PlacementRefusal{"Stacking limit reached, a HEX can only have 3 x SQUADs or 6 x HALF-SQUAD/CREW. Note: 1 SQUAD = 2 HALF-SQUAD/CREW"};
-    } else if (cls == UNIT_LEADER.v) {
-        if (c.leaders > 3) return PlacementRefusal{"Stacking limit reached, a HEX can only have 4 LEADERs"};
-    } else {
+        if (cls == UNIT_LEADER.v) return PlacementRefusal{"Stacking limit reached, a HEX can only have 4 LEADERs"};
         return PlacementRefusal{};  // a class that neither squads nor leaders: never placed
     }
     // A full first stack takes nothing; it is found before the deployment die is rolled.
-    if (First_Free_Slot(hex) < 0) return PlacementRefusal{};
+    if (First_Free_Unit_Slot(hex) < 0) return PlacementRefusal{};
     return std::nullopt;
 }
 
@@ -272,16 +314,11 @@ std::optional<PlacementRefusal> AFV_Placement_Refusal(const CQARVDoc& doc, int x
 
 std::optional<std::string> Hex_Squad_Limit_Refusal(const CQARVDoc& doc, int x, int y, int16_t squadLimit)
 {
-    if (doc.pickedClass == UNIT_LEADER.v) return std::nullopt;
-    const int e = Count_Stack(doc, x, y).Equivalents();
+    const int weight = Count_Placement_Stack(doc, x, y).Weight();
+    if (Squad_Limit_Allows(doc.pickedClass, weight, squadLimit)) return std::nullopt;
     switch (squadLimit) {
-    case HEX_SQUAD_LIMIT_NONE: return std::nullopt;
-    case HEX_SQUAD_LIMIT_ONE:
-        if (e < 2) return std::nullopt;
-        return "Stacking Limit reached, only one SQUAD UNIT allowed for this HEX.";
-    case HEX_SQUAD_LIMIT_TWO:
-        if (e < 4) return std::nullopt;
-        return "Stacking Limit reached, only two SQUAD UNITs allowed for this HEX.";
+    case HEX_SQUAD_LIMIT_ONE: return "Stacking Limit reached, only one SQUAD UNIT allowed for this HEX.";
+    case HEX_SQUAD_LIMIT_TWO: return "Stacking Limit reached, only two SQUAD UNITs allowed for this HEX.";
     default: return std::string();
     }
 }

@@ -18,6 +18,7 @@ namespace gh {
 
 class Game;
 class CQARVDoc;
+struct HexRecord;
 
 // Infantry: the two entry points share one rule.
 void Place_Unit_Setup(Game& g, int x, int y);
@@ -49,5 +50,48 @@ std::optional<PlacementRefusal> AFV_Placement_Refusal(const CQARVDoc& doc, int x
 
 // The squad-limit check alone: none when it passes, else its message (empty for an unknown code).
 std::optional<std::string> Hex_Squad_Limit_Refusal(const CQARVDoc& doc, int x, int y, int16_t squadLimit);
+
+// --- what the human's clicks and the automatic set-up share
+
+// The first stack of a hex as placement counts it: squads and crews with a gun weigh two
+// half-squads, other half-squads and crews one; leaders are counted apart.
+struct PlacementStack {
+    int squads = 0, gunCrews = 0, halfSquads = 0, leaders = 0;
+    int Weight() const { return halfSquads + 2 * (squads + gunCrews); }
+};
+PlacementStack Count_Placement_Stack(const CQARVDoc& doc, int x, int y);
+// A crew that mans a gun.
+bool Is_Gun_Crew(const CQARVDoc& doc, int unit);
+// The hex's squad limit lets a unit of the class into a stack of the weight (a LEADER always;
+// an unknown limit code nobody).
+bool Squad_Limit_Allows(int16_t unitClass, int weight, int16_t squadLimit);
+// The stacking limit of the class: a SQUAD joins a stack of weight 4 at most, a half-squad or
+// crew one of 5 at most, a LEADER one of 3 leaders at most; any other class never.
+bool Class_Stacking_Allows(int16_t unitClass, const PlacementStack& stack);
+// The first free slot of the hex's first stack, -1 when all ten are taken.
+int First_Free_Unit_Slot(const HexRecord& hex);
+// A hex marked for a deployment roll lets a piece in only when one die is not above the turn as
+// the players count it (the record's turn + 1); any other hex lets it in without a roll.
+struct DeploymentRoll {
+    bool rolled = false;
+    int roll = 0;
+    bool deployed = true;
+};
+DeploymentRoll Roll_For_Deployment(Game& g, int x, int y);
+// The failed deployment roll's text.
+std::string Deploy_Failed_Text(const char* name, int number, int roll, int shownTurn);
+
+// What a gun placed on a hex without a set-up facing faces: the human's gun keeps its facing,
+// the automatic set-up turns it to hexspine 0.
+enum class GunFacingRule { KeptWithoutSetupFacing, ZeroWithoutSetupFacing };
+
+// The placement proper, once every check has passed: the unit takes the first free slot of the
+// hex's first stack with the support weapon it carries and, placed as a half-squad, the gun it
+// mans; the hex becomes its side's and the pick is dropped. False, with nothing changed, when
+// the stack has no free slot. Nothing is shown: each caller refreshes the screen its own way.
+bool Enter_Unit_Into_Hex(Game& g, int unit, int x, int y, int16_t placingClass, GunFacingRule facingRule);
+// The same for a vehicle, whose hex's vehicle slot the caller has found free; a set-up facing
+// turns hull and turret.
+void Enter_AFV_Into_Hex(Game& g, int afv, int x, int y);
 
 } // namespace gh

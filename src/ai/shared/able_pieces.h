@@ -1,0 +1,17 @@
+#pragma once
+// The computer's able pieces, the ones its choosers, planners and steps work with.
+//
+// An able unit is of the computer side (Get_Computer_Side), on the map, and neither eliminated,
+// exited, in close combat or melee, nor broken. An able vehicle is of the computer side, on the
+// map, and neither eliminated, exited, held in close combat or melee, stunned (either kind),
+// shocked nor an unconfirmed kill. A routine that adds or drops a condition says so beside its
+// own test. Numbers outside the tables are no piece and are not able.
+
+namespace gh {
+
+class CQARVDoc;
+
+bool Is_Able_Computer_Unit(const CQARVDoc& doc, int unit);
+bool Is_Able_Computer_AFV(const CQARVDoc& doc, int afv);
+
+} // namespace gh

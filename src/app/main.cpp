@@ -42,6 +42,8 @@ QString Option_Value(const QStringList& args, const QString& name)
 
 QPixmap Grab(const QStringList& args, gh::CQARVApp& game)
 {
+    // A picture of the map needs the sprite sheet, whose decode may still be running.
+    if (game.View()) game.View()->Finish_Terrain_Sheet();
     if (args.contains("--grab-screen")) return QGuiApplication::primaryScreen()->grabWindow(0);
     if (args.contains("--jump-map") && game.View() && game.View()->jumpMapWindow)
         return game.View()->jumpMapWindow->grab();

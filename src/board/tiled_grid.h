@@ -3,54 +3,16 @@
 // moves at most one row or column per step) stays within a few kilobytes of memory for many
 // steps, where a row-by-row layout would touch a new cache line at every vertical step.
 //
-// The storage of a large grid is asked of the system in huge pages where it offers them: a
-// fresh grid of a few megabytes then costs a handful of page faults instead of thousands, which
-// is most of what a new game's first picture build costs.
+// The storage of a large grid is asked of the system in huge pages where it offers them
+// (data/huge_pages.h): a fresh grid of a few megabytes then costs a handful of page faults
+// instead of thousands, which is most of what a new game's first picture build costs.
 
 #include <cstddef>
-#include <cstdlib>
-#include <memory>
-#include <new>
 #include <vector>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
+#include "data/huge_pages.h"
 
 namespace gh {
-
-// Allocates blocks of at least LARGE bytes aligned to the huge-page size and asks for huge
-// pages; smaller blocks come from the ordinary heap.
-template <class T>
-struct HugePageAllocator {
-    using value_type = T;
-    static constexpr size_t HUGE_PAGE = size_t(2) << 20;
-    static constexpr size_t LARGE = size_t(4) << 20;
-
-    HugePageAllocator() = default;
-    template <class U>
-    HugePageAllocator(const HugePageAllocator<U>&) {}
-
-    T* allocate(size_t n)
-    {
-        const size_t bytes = n * sizeof(T);
-        if (bytes < LARGE) return std::allocator<T>().allocate(n);
-        const size_t rounded = (bytes + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
-        void* block = std::aligned_alloc(HUGE_PAGE, rounded);
-        if (!block) throw std::bad_alloc();
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-        madvise(block, rounded, MADV_HUGEPAGE);
-#endif
-        return static_cast<T*>(block);
-    }
-    void deallocate(T* block, size_t n)
-    {
-        if (n * sizeof(T) < LARGE) std::allocator<T>().deallocate(block, n);
-        else std::free(block);
-    }
-    template <class U>
-    bool operator==(const HugePageAllocator<U>&) const { return true; }
-};
 
 template <class T>
 class TiledGrid {

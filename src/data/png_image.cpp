@@ -2,12 +2,21 @@
 
 #include <png.h>
 
+#include <bit>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace gh {
 
-bool Load_Png_Raster(const std::string& path, Raster& out, std::string& error)
+namespace {
+
+// Larger pictures are refused rather than allocated (a damaged header can claim any size).
+constexpr uint32_t MAX_PICTURE_SIDE = 1 << 14;
+
+} // namespace
+
+bool Load_Png_Rgba(const std::string& path, Raster& out, std::string& error)
 {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -15,16 +24,48 @@ bool Load_Png_Raster(const std::string& path, Raster& out, std::string& error)
         error = image.message;
         return false;
     }
+    if (image.width == 0 || image.height == 0 || image.width > MAX_PICTURE_SIDE || image.height > MAX_PICTURE_SIDE) {
+        error = "the picture's size is out of range";
+        png_image_free(&image);
+        return false;
+    }
+    // Red, green, blue, alpha bytes: on a little-endian machine the 0x00BBGGRR colour with the
+    // alpha above it, so the decoder writes the raster's own words.
+    static_assert(std::endian::native == std::endian::little);
     image.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+    Raster picture(int(image.width), int(image.height));
+    if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) {
         error = image.message;
         png_image_free(&image);
         return false;
     }
-    out = Raster(int(image.width), int(image.height));
-    for (size_t i = 0; i < out.pixels.size(); ++i)
-        out.pixels[i] = Rgb_Colour(rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2]);
+    out = std::move(picture);
+    return true;
+}
+
+bool Read_Png_Size(const std::string& path, int& width, int& height, std::string& error)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        error = image.message;
+        return false;
+    }
+    width = int(image.width);
+    height = int(image.height);
+    png_image_free(&image);
+    return true;
+}
+
+void Drop_Alpha(Raster& picture)
+{
+    for (uint32_t& pixel : picture.pixels) pixel &= 0x00FFFFFFu;
+}
+
+bool Load_Png_Raster(const std::string& path, Raster& out, std::string& error)
+{
+    if (!Load_Png_Rgba(path, out, error)) return false;
+    Drop_Alpha(out);
     return true;
 }
 

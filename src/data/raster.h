@@ -2,17 +2,21 @@
 // A plain picture in memory: width x height pixels, each 0x00BBGGRR (blue in bits 16..23, red in
 // bits 0..7), the form in which the game's line-of-sight colours are written. The line-of-sight
 // image and the hex mask are rasters; they are painted with the three block transfers below.
+// A picture as decoded (Load_Png_Rgba) also keeps each pixel's alpha in bits 24..31.
+// Pictures of the sprite sheet's size live in huge pages (data/huge_pages.h).
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "data/huge_pages.h"
 
 namespace gh {
 
 struct Raster {
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels;  // row by row
+    std::vector<uint32_t, HugePageAllocator<uint32_t>> pixels;  // row by row
 
     Raster() = default;
     Raster(int w, int h, uint32_t fill = 0) : width(w), height(h), pixels(size_t(w) * h, fill) {}

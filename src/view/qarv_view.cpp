@@ -47,13 +47,11 @@ CQARVView::CQARVView(CQARVDoc& doc, Dice& dice, const ViewEnvironment& environme
     ui.optSoundFx = false;
     ui.optObjectives = true;
 
-    Load_View_Resources(resources, programDir, [this](const std::string& message, MessageIcon icon) {
-        Report_Resource_Failure(message, icon);
-    });
-    if (!resources.terrainBitmap.isNull()) {
-        const SpriteRect tile = BACKGROUND_TILE;
-        backgroundTile_ = resources.terrainBitmap.copy(tile.x, tile.y, tile.w, tile.h);
-    }
+    // The sprite sheet's decode goes on while the splash shows; its end is taken on this thread.
+    Load_View_Resources(
+        resources, programDir,
+        [this](const std::string& message, MessageIcon icon) { Report_Resource_Failure(message, icon); },
+        [this] { QMetaObject::invokeMethod(this, [this] { Finish_Terrain_Sheet(); }, Qt::QueuedConnection); });
     mapCursor_ = Load_Ui_Cursor(programDir, ui::CURSOR_MAP);
     setCursor(mapCursor_);
 
@@ -79,12 +77,29 @@ CQARVView::CQARVView(CQARVDoc& doc, Dice& dice, const ViewEnvironment& environme
 
 CQARVView::~CQARVView()
 {
+    // The decode's worker must be done before the view goes: it posts its end to the view.
+    resources.terrainLoad.Wait();
     resources.treeImages.clear();
     resources.jumpMapBitmap = QPixmap();
     hexDisplayWindow.reset();
     targetInfoWindow.reset();
     jumpMapWindow.reset();
     resources.Release_Sounds();
+}
+
+bool CQARVView::Finish_Terrain_Sheet()
+{
+    if (!resources.terrainLoad.Pending()) return !resources.terrainBitmap.isNull();
+    if (!Take_Terrain_Sheet(resources)) {
+        Report_Resource_Failure(Terrain_Sheet_Failure(programDir), MessageIcon::Error);
+        return false;
+    }
+    const SpriteRect tile = BACKGROUND_TILE;
+    backgroundTile_ = resources.terrainBitmap.copy(tile.x, tile.y, tile.w, tile.h);
+    // A map drawn before the sheet came is drawn again with it.
+    mapPictureFresh = false;
+    update();
+    return true;
 }
 
 void CQARVView::Report_Resource_Failure(const std::string& message, MessageIcon icon)

@@ -6,7 +6,9 @@
 // ViewServices calls.
 //
 // Life: built while the main frame is built (it loads its resources then; a file that does not
-// load is reported and closes the main window once the event loop runs); made a working screen
+// load is reported and closes the main window once the event loop runs; the sprite sheet's
+// pixels are decoded on a worker thread meanwhile and taken over when that has finished, at the
+// latest by the game start); made a working screen
 // by OnInitialUpdate (controls placed for the screen size, options read, timers started);
 // painted by paintEvent; scrolled by its 20 ms timer.
 
@@ -139,6 +141,11 @@ public:
     const QString& Document_Title() const { return documentTitle_; }
     // The sprite sheet's pixels the line-of-sight image is painted from (the resources' copy).
     const Raster* Session_Sheet();
+    // Takes over the sprite sheet once its decode (started with the view) has finished, waiting
+    // for it while it runs: the background tile is cut from it and the map is drawn with it at
+    // the next paint. A sheet whose pixels cannot be decoded is reported and ends the run.
+    // False when there is no sheet.
+    bool Finish_Terrain_Sheet();
     void Start_Scenario_Session(const QString& path);
     void Start_Saved_Session();
     // Starts the saved game at path; false (and no game running) when it cannot be started.

@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include "data/png_image.h"
 #include "platform/ui_picture_files.h"
 #include "platform/ui_pictures.h"
 
@@ -18,6 +19,11 @@ std::string Format(const char* format, const std::string& a, const std::string& 
 }
 
 } // namespace
+
+std::string Terrain_Sheet_Failure(const QString& programDir)
+{
+    return Format("Sorry, %s/Graphics/Terrain.png cannot be located.", programDir.toStdString());
+}
 
 Raster Raster_From_Image(const QImage& image)
 {
@@ -37,8 +43,19 @@ void ViewResources::Release_Sounds()
     soundDevice.reset();
 }
 
+bool Take_Terrain_Sheet(ViewResources& r)
+{
+    if (!r.terrainLoad.Pending()) return !r.terrainBitmap.isNull();
+    DecodedSheet sheet = r.terrainLoad.Take();
+    if (!sheet.decoded) return false;
+    // The painter's picture keeps the decode's memory (no copy is made).
+    r.terrainBitmap = QPixmap::fromImage(std::move(sheet.bitmap));
+    r.terrainSheet = std::move(sheet.colours);
+    return true;
+}
+
 int Load_View_Resources(ViewResources& r, const QString& programDir,
-                        const ResourceFailure& failed)
+                        const ResourceFailure& failed, std::function<void()> sheetDecoded)
 {
     int failures = 0;
     auto fail = [&](const std::string& message, MessageIcon icon) {
@@ -48,14 +65,14 @@ int Load_View_Resources(ViewResources& r, const QString& programDir,
     const std::string dir = programDir.toStdString();
 
     // The sprite sheet, decoded once: the painter blends every sprite by its alpha, the engine
-    // paints the line-of-sight picture from its colours.
-    QImage sheet(programDir + "/" + TERRAIN_FILE);
-    if (sheet.isNull()) {
-        fail(Format("Sorry, %s/Graphics/Terrain.png cannot be located.", dir), MessageIcon::Error);
-    } else {
-        r.terrainSheet = Raster_From_Image(sheet);
-        r.terrainBitmap = QPixmap::fromImage(sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    }
+    // paints the line-of-sight picture from its colours. Only its header is read here.
+    const std::string sheetPath = dir + "/" + TERRAIN_FILE;
+    int sheetWidth = 0, sheetHeight = 0;
+    std::string sheetError;
+    if (!Read_Png_Size(sheetPath, sheetWidth, sheetHeight, sheetError))
+        fail(Terrain_Sheet_Failure(programDir), MessageIcon::Error);
+    else
+        r.terrainLoad.Start(sheetPath, std::move(sheetDecoded));
 
     r.jumpMapBitmap = QPixmap(programDir + "/" + ui::JUMP_MAP_FILE);
     if (r.jumpMapBitmap.isNull())

@@ -193,6 +193,8 @@ void CQARVView::Select_Moving_Stack_Hex() { gh::Select_Moving_Stack_Hex(*game_);
 void CQARVView::Start_Session()
 {
     ++sessionStarts_;
+    // The sprite sheet's decode ran while the splash showed; the manager and the game need it.
+    Finish_Terrain_Sheet();
     if (!commandLineGame_.isEmpty()) {
         const QString path = std::exchange(commandLineGame_, QString());
         if (Start_Saved_Game_File(path)) {
@@ -258,10 +260,8 @@ bool CQARVView::Start_Saved_Game_File(const QString& path)
 
 const Raster* CQARVView::Session_Sheet()
 {
-    if (!resources.terrainSheet.empty()) return &resources.terrainSheet;
-    Report_Resource_Failure(
-        "Sorry, " + programDir.toStdString() + "/Graphics/Terrain.png cannot be located.",
-        MessageIcon::Error);
+    if (Finish_Terrain_Sheet() && !resources.terrainSheet.empty()) return &resources.terrainSheet;
+    Report_Resource_Failure(Terrain_Sheet_Failure(programDir), MessageIcon::Error);
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 // the frame, and the run that ends after a missing picture or sound has been reported.
 
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -189,6 +190,27 @@ TEST(MissingFiles, AreReportedInLoadingOrderEachWithItsOwnMessage)
                                  dir + "/Sound/Background.ogg was not found",
                              }));
     EXPECT_TRUE(Runs_To_Its_End(app));
+}
+
+// The sprite sheet's pixels are decoded while the splash shows: a sheet whose header reads but
+// whose pixels do not is reported, with the message of a missing sheet, once the decode has
+// failed, and the run ends as after any missing picture.
+TEST(DamagedSpriteSheet, IsReportedWhenItsDecodeFailsAndTheRunEnds)
+{
+    RuntimeFolder folder(Windowed(1024, 768));
+    const QString sheet = folder.Path() + "/Graphics/Terrain.png";
+    QFile file(sheet);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(file.size() / 2));
+    file.close();
+    MessageRecorder boxes;
+    CQARVApp app({folder.Path(), QSize(1920, 1080), {}});
+
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_TRUE(Runs_To_Its_End(app));
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>{"Sorry, " + folder.Path_String() + "/Graphics/Terrain.png cannot be located."});
+    EXPECT_FALSE(app.Frame()->isVisible());
 }
 
 } // namespace

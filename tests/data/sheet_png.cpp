@@ -1,8 +1,8 @@
 #include "data/sheet_png.h"
 
-#include <png.h>
-
 #include <memory>
+
+#include "support/decoded_sheet_cache.h"
 
 namespace gh::test {
 
@@ -11,24 +11,16 @@ Rgba Opaque(uint32_t colorref) {
 }
 
 bool SheetPng::load(const std::string& path) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        return false;
-    }
-    image.format = PNG_FORMAT_RGBA;
-    pixels_.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels_.data(), 0, nullptr)) {
-        return false;
-    }
-    width_ = int(image.width);
-    height_ = int(image.height);
+    std::string error;
+    if (!Load_Png_Rgba_Cached(path, pixels_, error)) return false;
+    width_ = pixels_.width;
+    height_ = pixels_.height;
     return true;
 }
 
 Rgba SheetPng::at(int x, int y) const {
-    const uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
-    return {p[0], p[1], p[2], p[3]};
+    const uint32_t p = pixels_.at(x, y);
+    return {uint8_t(p), uint8_t(p >> 8), uint8_t(p >> 16), uint8_t(p >> 24)};
 }
 
 std::string Built_Sheet_Path() { return std::string(GRIMHOLLOW_RUNTIME_DIR) + "/Graphics/Terrain.png"; }

@@ -1,10 +1,11 @@
 #pragma once
-// The generated sprite sheet, read with libpng from where the build leaves it beside the game.
+// The generated sprite sheet, read with libpng from where the build leaves it beside the game
+// (through the suite's decoded copy, support/decoded_sheet_cache.h).
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "data/raster.h"
 #include "data/sprite_sheet.h"
 
 namespace gh::test {
@@ -29,7 +30,7 @@ public:
     Rgba at(SpriteRect r, int x, int y) const { return at(r.x + x, r.y + y); }
 
 private:
-    std::vector<uint8_t> pixels_;
+    Raster pixels_;  // red, green, blue and alpha bytes of each pixel
     int width_ = 0;
     int height_ = 0;
 };

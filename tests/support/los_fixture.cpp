@@ -4,6 +4,7 @@
 
 #include "board/los_image.h"
 #include "data/png_image.h"
+#include "support/decoded_sheet_cache.h"
 
 namespace gh::test {
 
@@ -13,8 +14,9 @@ const Raster& Game_Sprite_Sheet()
         Raster loaded;
         std::string error;
         std::string path = std::string(GRIMHOLLOW_RUNTIME_DIR) + "/Graphics/Terrain.png";
-        if (!Load_Png_Raster(path, loaded, error))
+        if (!Load_Png_Rgba_Cached(path, loaded, error))
             throw std::runtime_error("cannot read the sprite sheet " + path + ": " + error);
+        Drop_Alpha(loaded);
         return loaded;
     }();
     return sheet;

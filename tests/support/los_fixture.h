@@ -12,7 +12,7 @@
 
 namespace gh::test {
 
-// The generated sprite sheet, read once per test program.
+// The generated sprite sheet, read once per test program (through the suite's decoded copy).
 const Raster& Game_Sprite_Sheet();
 
 struct LosFixture : GameFixture {

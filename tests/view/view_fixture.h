@@ -1,6 +1,6 @@
 #pragma once
 // A main view built on its own (no frame), from a temporary runtime folder with the given
-// options, and made ready by its first update.
+// options, and made ready by its first update and the end of its sprite sheet's decode.
 
 #include <memory>
 
@@ -18,6 +18,7 @@ struct ViewFixture {
         doc->OnNewDocument();
         view = std::make_unique<CQARVView>(*doc, dice, ViewEnvironment{folder.Path(), screen, nullptr});
         view->OnInitialUpdate();
+        view->Finish_Terrain_Sheet();
     }
 
     RuntimeFolder folder;

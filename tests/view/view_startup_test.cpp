@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "data/png_image.h"
+#include "support/decoded_sheet_cache.h"
+#include "view/sheet_decode.h"
 #include "dialogs/skin_button.h"
 #include "view/view_layout.h"
 #include "view/info_windows.h"
@@ -83,6 +85,29 @@ TEST(MainView, TheEnginePaintsFromTheSpriteSheetTheViewDecoded)
     EXPECT_EQ(sheet->width, read.width);
     EXPECT_EQ(sheet->height, read.height);
     EXPECT_TRUE(sheet->pixels == read.pixels);
+}
+
+TEST(MainView, TheSheetIsDecodedOnceIntoThePaintersPictureAndTheEnginesColours)
+{
+    // The game's own decoder (the tests' decoded copy stands aside): the painter's picture is the
+    // one Qt reads from the file, premultiplied; the colours are the PNG reader's.
+    const std::string path = std::string(GRIMHOLLOW_RUNTIME_DIR) + "/" + TERRAIN_FILE;
+    Set_Sheet_Decoder(nullptr);
+    DecodedSheet decoded = Decode_Sheet(path);
+    Set_Sheet_Decoder([](const std::string& p, Raster& rgba, std::string& e) { return test::Load_Png_Rgba_Cached(p, rgba, e); });
+    ASSERT_TRUE(decoded.decoded) << decoded.error;
+    const QImage qt = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(decoded.bitmap.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_TRUE(decoded.bitmap == qt);
+    Raster read;
+    std::string error;
+    ASSERT_TRUE(Load_Png_Raster(path, read, error)) << error;
+    EXPECT_TRUE(decoded.colours.pixels == read.pixels);
+
+    // The view's pixmap keeps the decode's pixels rather than a copy of them.
+    const uchar* pixels = decoded.bitmap.constBits();
+    const QPixmap pixmap = QPixmap::fromImage(std::move(decoded.bitmap));
+    EXPECT_EQ(pixmap.toImage().constBits(), pixels);
 }
 
 TEST(MainView, FirstUpdateDressesThePanelAndHidesIt)

@@ -48,7 +48,7 @@ bool Is_Viewer(const CQARVDoc& doc, const FogSides& s, int x, int y)
     return (hex.control == s.enemy && Hex_In_Melee(doc, x, y)) || Hex_In_Close_Combat(doc, x, y);
 }
 
-// How many of a viewer's lines must be new to the cache before the judging still to come is
+// How many lines new to the cache a full recompute meets before the judging still to come is
 // worked out ahead on all cores (a few new lines cost less than waking the workers).
 constexpr int FRESH_LINES_TO_LOOK_AHEAD = 8;
 
@@ -68,19 +68,6 @@ public:
     }
 
     const std::vector<HexPair>& viewers() const { return viewers_; }
-
-    // Whether the lines viewer k is about to trace to the enemy-held hexes not yet seen are
-    // mostly new to the line cache: the first recompute of a battle, or one after the forces
-    // have moved.
-    bool lines_new_for_viewer(size_t k) const
-    {
-        const HexPair v = viewers_[k];
-        int fresh = 0;
-        for (HexPair t : enemyHeld_)
-            if (!seen(t) && !Fog_Line_Cached(g_, v.x, v.y, t.x, t.y) && ++fresh >= FRESH_LINES_TO_LOOK_AHEAD)
-                return true;
-        return false;
-    }
 
     // Each new line is a long walk over the picture. Those walks are made ahead on all cores:
     // every enemy-held hex not yet seen is judged against the viewers from k on, in the order the
@@ -109,7 +96,33 @@ public:
     {
         for (HexPair t : enemyHeld_)
             if (!seen(t)) judge(v, t);
-        if (!spotting) return;
+        if (spotting) spot_from(v);
+    }
+
+    // The same for viewer k of a full recompute, which counts the lines new to the cache that
+    // its judging meets: once there are a few, the recompute is the first of a battle or
+    // follows a move of the forces, and the judging still to come (from this hex on) is worked
+    // out ahead. On a warm cache the count stays still and the look-ahead costs nothing.
+    void look_out_counting_new_lines(size_t k)
+    {
+        const HexPair v = viewers_[k];
+        for (HexPair t : enemyHeld_) {
+            if (seen(t)) continue;
+            const int64_t known = g_.los.linesSummarised;
+            judge(v, t);
+            freshLines_ += g_.los.linesSummarised - known;
+            if (!lookedAhead_ && freshLines_ >= FRESH_LINES_TO_LOOK_AHEAD) {
+                // Once is enough: the look-ahead covers every judging still to come.
+                look_ahead_from_viewer(k);
+                lookedAhead_ = true;
+            }
+        }
+        spot_from(v);
+    }
+
+    // Spots from v into every hex not yet seen that is not the enemy's.
+    void spot_from(HexPair v)
+    {
         for (int i = 0; i < spotter_.hex_count(); ++i) {
             HexPair t = spotter_.hex(i);
             bool enemyHex = s_.mode == FogMode::BOTH_HUMAN ? doc_.hex(t.x, t.y).control == s_.enemy
@@ -150,6 +163,8 @@ private:
     FogSides s_;
     FreeWeaponSpotter spotter_;
     std::vector<HexPair> viewers_, enemyHeld_, viewerHeld_;
+    int64_t freshLines_ = 0;
+    bool lookedAhead_ = false;
 };
 
 void Clear_Free_Weapon_Marks(CQARVDoc& doc)
@@ -174,17 +189,10 @@ void Update_FOW(Game& g)
     FogSides s = Fog_Sides(doc);
     if (s.mode == FogMode::NOTHING_SEEN) return;
     FogPass pass(g, s);
-    bool lookedAhead = false;
     for (size_t k = 0; k < pass.viewers().size(); ++k) {
-        HexPair v = pass.viewers()[k];
         // Against the computer the human's own hexes count as seen, so no later viewer judges them.
-        if (s.mode == FogMode::HUMAN_VS_COMPUTER) pass.mark_seen(v);
-        // Once is enough: the look-ahead covers every judging still to come.
-        if (!lookedAhead && pass.lines_new_for_viewer(k)) {
-            pass.look_ahead_from_viewer(k);
-            lookedAhead = true;
-        }
-        pass.look_out(v, true);
+        if (s.mode == FogMode::HUMAN_VS_COMPUTER) pass.mark_seen(pass.viewers()[k]);
+        pass.look_out_counting_new_lines(k);
     }
 }
 

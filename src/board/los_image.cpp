@@ -486,6 +486,7 @@ const LineSummary& LosImage::line(int ax, int ay, int bx, int by)
     if (found == lines_.end()) {
         if (lines_.size() >= LINE_CACHE_LIMIT) lines_.clear();
         found = lines_.emplace(key, summarise_line(ax, ay, bx, by)).first;
+        ++linesSummarised;
     }
     return found->second;
 }

@@ -107,6 +107,9 @@ public:
     void keep_lines(std::vector<LineSummaries>& parts);
     // How many summaries keep_lines has taken in (for the benchmarks and tests).
     int64_t linesKeptFromWorkers = 0;
+    // How many summaries line() has worked out itself, the lines new to the cache that traces
+    // met (fog of war counts them to decide when to work the rest out ahead).
+    int64_t linesSummarised = 0;
 
     // Hexes whose trace marks the last trace set; the next trace clears only these, unless a
     // full clear is due (a new image, or marks that came from elsewhere, such as a saved game).

@@ -403,13 +403,6 @@ int Look_Ahead_LOS_FOW_Both(Game& g, LineSummaries& own, int x1, int y1, int x2,
     return trace(x1, y1, x2, y2) && trace(x2, y2, x1, y1);
 }
 
-bool Fog_Line_Cached(const Game& g, int x1, int y1, int x2, int y2)
-{
-    // The first trace walks the hexes of the line from the higher end.
-    const bool fromHex2 = Get_Hex_Level(g.doc, x1, y1) < Get_Hex_Level(g.doc, x2, y2);
-    return fromHex2 ? g.los.cached_line(x2, y2, x1, y1) != nullptr : g.los.cached_line(x1, y1, x2, y2) != nullptr;
-}
-
 int Check_LOS_Rout(Game& g, int x1, int y1, int x2, int y2)
 {
     return Silent_Both_Ways(g, [&](int ax, int ay, int bx, int by) { return Trace_LOS_Rout(g, ax, ay, bx, by); },

@@ -39,7 +39,5 @@ int Check_LOS_Rout(Game& g, int x1, int y1, int x2, int y2);
 // changes the game. The image's line cache is only read; the summaries it lacks are worked out
 // into own, for the caller to hand to the cache (LosImage::keep_lines) afterwards.
 int Look_Ahead_LOS_FOW_Both(Game& g, LineSummaries& own, int x1, int y1, int x2, int y2);
-// Whether the line the first trace of Check_LOS_FOW_Both walks is in the image's line cache.
-bool Fog_Line_Cached(const Game& g, int x1, int y1, int x2, int y2);
 
 } // namespace gh

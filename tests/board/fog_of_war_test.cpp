@@ -480,7 +480,9 @@ TEST(FogOfWar, WorkingTheNewLinesOutAheadChangesNothing)
         test::TraceLeavings leftovers(f.game);
         ASSERT_GT(leftovers.losCheckCount, 0);
 
+        const int64_t summarised = f.game.los.linesSummarised;
         Update_FOW(f.game);
+        EXPECT_EQ(f.game.los.linesSummarised, summarised) << "every line known: no line met anew";
         EXPECT_EQ(f.game.los.linesKeptFromWorkers, keptAhead) << "every line known: nothing worked out ahead";
         EXPECT_EQ(Difference(fog, FogState(f.doc)), "");
         EXPECT_TRUE(test::TraceLeavings(f.game) == leftovers);

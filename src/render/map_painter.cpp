@@ -1,10 +1,12 @@
 #include "render/map_painter.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <QPainter>
 
 #include "data/sheet_sprites.h"
+#include "render/huge_page_image.h"
 #include "render/map_layers.h"
 #include "state/side_lookups.h"
 
@@ -108,35 +110,59 @@ Nationality Viewing_Side(const CQARVDoc& doc)
 QImage Paint_Map(Game& g, MapPainterView& view)
 {
     CQARVDoc& doc = g.doc;
-    QImage image(view.mapWindow.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    SpritePainter draw(painter, view.sheet);
-    const MapPaintContext context{g, draw, view.fire, Viewing_Side(doc)};
+    const QSize size = view.mapWindow.expandedTo(QSize(1, 1));
+    const Nationality viewer = Viewing_Side(doc);
 
-    Draw_Background(draw);
+    // The background, the board pass and the text pass, noted as calls (the passes mark the
+    // hexes they walk as they always do).
+    PaintCalls boardCalls;
+    {
+        SpritePainter note(boardCalls);
+        const MapPaintContext context{g, note, view.fire, viewer};
+        Draw_Background(note);
 
-    VisibleWindow window = Apply_Map_Origin(doc, view, true);
-    For_Each_Visible_Hex(window, [&](int x, int y, QPoint cell) {
-        HexRecord& hex = doc.hex(x, y);
-        hex.onScreen = 1;
-        hex.screenX = int16_t(cell.x());
-        hex.screenY = int16_t(cell.y());
-        Draw_Board_Hex(context, x, y, cell);
-    });
-
-    window = Apply_Map_Origin(doc, view, false);
-    if (g.ui.optTextLabels)
+        VisibleWindow window = Apply_Map_Origin(doc, view, true);
         For_Each_Visible_Hex(window, [&](int x, int y, QPoint cell) {
-            doc.hex(x, y).onScreen = 1;
-            Draw_Hex_Text(context, x, y, cell);
+            HexRecord& hex = doc.hex(x, y);
+            hex.onScreen = 1;
+            hex.screenX = int16_t(cell.x());
+            hex.screenY = int16_t(cell.y());
+            Draw_Board_Hex(context, x, y, cell);
         });
 
-    window = Apply_Map_Origin(doc, view, false);
+        window = Apply_Map_Origin(doc, view, false);
+        if (g.ui.optTextLabels)
+            For_Each_Visible_Hex(window, [&](int x, int y, QPoint cell) {
+                doc.hex(x, y).onScreen = 1;
+                Draw_Hex_Text(context, x, y, cell);
+            });
+    }
+
+    MapLayers fresh;
+    MapLayers& layers = view.layers ? *view.layers : fresh;
+    if (layers.board.size() != size || layers.boardSheet != view.sheet.cacheKey() || layers.boardCalls != boardCalls) {
+        if (layers.board.size() != size) layers.board = Huge_Page_Image(size.width(), size.height());
+        layers.board.fill(Qt::black);
+        QPainter painter(&layers.board);
+        SpritePainter(painter, view.sheet).Replay(boardCalls);
+        layers.boardCalls = std::move(boardCalls);
+        layers.boardSheet = view.sheet.cacheKey();
+        ++layers.boardDrawings;
+    }
+    // The frame's memory is written again unless a copy of the last picture is still held.
+    if (layers.frame.size() != size || layers.frame.isDetached() == false)
+        layers.frame = Huge_Page_Image(size.width(), size.height());
+    std::memcpy(layers.frame.bits(), layers.board.constBits(), size_t(layers.board.sizeInBytes()));
+
+    QPainter painter(&layers.frame);
+    SpritePainter draw(painter, view.sheet);
+    const MapPaintContext context{g, draw, view.fire, viewer};
+    const VisibleWindow window = Apply_Map_Origin(doc, view, false);
     For_Each_Visible_Hex(window, [&](int x, int y, QPoint cell) { Draw_Hex_Counters(context, x, y, cell); });
 
     if (view.fire.on && !view.fire.lineHidden) Draw_Fire_Line(doc, view, draw);
-    return image;
+    painter.end();
+    return layers.frame;
 }
 
 } // namespace gh

@@ -9,6 +9,12 @@
 // Each pass first takes the map origin (applying a pending jump) and works out the visible
 // range; the board pass records every hex it walks as on screen with its cell's position,
 // which the computer opponent and the fire line read back.
+//
+// Most drawings change only the counters (a shot's animation frames, a step of a move, the
+// pointer's panels): the board and text passes then give the same picture as the time before.
+// Those two passes therefore first only note their drawing calls; when the calls are those of
+// the last drawing, the board layer kept from it is used again, else it is drawn from the calls
+// and kept. Either way the result is the picture the three passes would draw.
 
 #include <QImage>
 #include <QPixmap>
@@ -17,6 +23,7 @@
 
 #include "game/game.h"
 #include "render/map_geometry.h"
+#include "render/sprite_painter.h"
 #include "state/document.h"
 
 namespace gh {
@@ -31,6 +38,17 @@ struct FireEffectState {
     int32_t lineHidden = 0;   // the fire line and the target highlight are never drawn
 };
 
+// What the painter keeps between drawings of the map window: the board layer (background,
+// board pass and text pass) with the calls that drew it and the sheet it was drawn from, and
+// the picture of the whole window, whose memory is used again while its size stays.
+struct MapLayers {
+    PaintCalls boardCalls;
+    QImage board;
+    qint64 boardSheet = 0;
+    QImage frame;
+    int boardDrawings = 0;  // how many times the board layer was drawn (for the tests)
+};
+
 // What the painter reads of the view and what it leaves there.
 struct MapPainterView {
     const QPixmap& sheet;          // the sprite sheet
@@ -40,6 +58,7 @@ struct MapPainterView {
     int32_t& firstRowEven;         // 1: the first visible row is not shifted; kept for even rows
     const FireEffectState& fire;
     int32_t& fireLineReady;        // 0 until the first animated drawing; the line waits for it
+    MapLayers* layers = nullptr;   // kept between drawings; none: everything is drawn afresh
 };
 
 // The visible window of the map and where its first cell lies.
@@ -62,7 +81,8 @@ QPoint Cell_Position(const VisibleWindow& window, int x, int y);
 // side against the computer, none (NONE) when the computer plays both.
 Nationality Viewing_Side(const CQARVDoc& doc);
 
-// Paints the map window (of view.mapWindow's size) and answers the picture.
+// Paints the map window (of view.mapWindow's size) and answers the picture (with layers, the
+// layers' frame: a later drawing paints into the same memory while no other copy of it lives).
 QImage Paint_Map(Game& g, MapPainterView& view);
 
 } // namespace gh

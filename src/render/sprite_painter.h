@@ -2,12 +2,18 @@
 // Drawing on the map's pictures: rectangles cut from the sprite sheet, either blended by the
 // sheet's per-pixel alpha or copied opaque, round dots, and texts in the fonts the map and the
 // header name (given by their cell height in pixels, as the fonts of the map's layout are).
+// A painter may also only keep its calls, for the map painter to tell whether a layer of the
+// map would come out as it did the last time.
+
+#include <cstdint>
+#include <vector>
 
 #include <QColor>
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include "data/sprite_sheet.h"
@@ -18,9 +24,32 @@ namespace gh {
 // copied opaque (the counters that are drawn so are opaque pictures).
 enum class Blit { Blend, Copy };
 
+// One drawing call of a SpritePainter, kept to be compared with another drawing's or drawn
+// later: the same calls in the same order on the same picture give the same pixels.
+struct PaintCall {
+    enum class Kind : uint8_t { Sprite, Scaled, Dot, Line, Text, HaloText };
+    Kind kind = Kind::Sprite;
+    Blit blit = Blit::Blend;
+    SpriteRect sprite = NO_SPRITE;
+    QRect place;       // Sprite, Text: the top-left corner; Scaled: the target; Line: the two ends
+    int number = 0;    // the dot's diameter, the line's width
+    QColor colour;
+    QString text;
+    QFont font;
+
+    bool operator==(const PaintCall&) const = default;
+};
+using PaintCalls = std::vector<PaintCall>;
+
 class SpritePainter {
 public:
-    SpritePainter(QPainter& painter, const QPixmap& sheet) : painter_(painter), sheet_(sheet) {}
+    SpritePainter(QPainter& painter, const QPixmap& sheet) : painter_(&painter), sheet_(&sheet) {}
+    // A painter that draws nothing and keeps its calls in `calls` instead (Painter() is not to be
+    // used with it).
+    explicit SpritePainter(PaintCalls& calls) : calls_(&calls) {}
+
+    // Makes the calls on this painter, in their order.
+    void Replay(const PaintCalls& calls);
 
     // The picture with its top-left corner at `at`; a sprite that does not exist draws nothing.
     void Draw(const SpriteRect& sprite, QPoint at, Blit blit = Blit::Blend);
@@ -37,11 +66,12 @@ public:
     // a dark one, so a label stays readable on any ground, tint or counter.
     void Halo_Text(const QString& text, QPoint topLeft, const QFont& font, QColor colour);
 
-    QPainter& Painter() { return painter_; }
+    QPainter& Painter() { return *painter_; }
 
 private:
-    QPainter& painter_;
-    const QPixmap& sheet_;
+    QPainter* painter_ = nullptr;
+    const QPixmap* sheet_ = nullptr;
+    PaintCalls* calls_ = nullptr;
 };
 
 // A font of the family whose character cell (ascent + descent) is at most `cellHeight` pixels,

@@ -30,6 +30,7 @@
 #include "platform/keyboard_state.h"
 #include "platform/window_settings.h"
 #include "render/map_geometry.h"
+#include "render/map_painter.h"
 #include "session/command_buttons.h"
 #include "state/document.h"
 #include "view/view_resources.h"
@@ -254,6 +255,7 @@ public:
     void Render_Map();
     QImage mapPicture;
     bool mapPictureFresh = false;
+    MapLayers mapLayers;  // what the map painter keeps between drawings
     // --- end of map painter
 
     // --- selection, unit tree and log (view_mouse.cpp, unit_tree.cpp, action_log.cpp)

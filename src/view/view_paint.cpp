@@ -58,7 +58,9 @@ void CQARVView::Render_Map()
     const FireEffectState fire{fireAnimationOn,        fireAnimationKind,     fireAnimationFrame,
                                QPoint(source.x, source.y), QPoint(target.x, target.y), fireLineHidden};
     MapPainterView view{resources.terrainBitmap, hexMetrics, window.expandedTo(QSize(0, 0)),
-                        mapOrigin,               firstRowEven, fire, fireLineReady};
+                        mapOrigin,               firstRowEven, fire, fireLineReady, &mapLayers};
+    // The last picture is let go first, so the painter draws the new one into its memory.
+    mapPicture = QImage();
     mapPicture = gh::Paint_Map(*game_, view);
     mapPictureFresh = true;
 }

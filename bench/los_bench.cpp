@@ -100,16 +100,22 @@ void BM_Los_Literal_LongLines(benchmark::State& state)
 BENCHMARK(BM_Los_Literal_LongLines)->Unit(benchmark::kMicrosecond)->Iterations(3);
 
 // Every pair of 300 hexes, as the fog-of-war recompute of a busy map asks (about 45,000 pairs).
+int Trace_All_Pairs(BenchMap& map)
+{
+    int seen = 0;
+    for (size_t i = 0; i < map.units.size(); ++i)
+        for (size_t j = i + 1; j < map.units.size(); ++j)
+            seen += gh::Check_LOS_FOW_Both(map.f.game, map.units[i].x, map.units[i].y, map.units[j].x, map.units[j].y);
+    return seen;
+}
+
+// Warm: every line already traced once, as after the first recompute of a game (the pass that
+// warms the cache is not timed).
 void BM_Los_Engine_FogOfWarPairs(benchmark::State& state)
 {
     BenchMap& map = Map();
-    for (auto _ : state) {
-        int seen = 0;
-        for (size_t i = 0; i < map.units.size(); ++i)
-            for (size_t j = i + 1; j < map.units.size(); ++j)
-                seen += gh::Check_LOS_FOW_Both(map.f.game, map.units[i].x, map.units[i].y, map.units[j].x, map.units[j].y);
-        benchmark::DoNotOptimize(seen);
-    }
+    benchmark::DoNotOptimize(Trace_All_Pairs(map));
+    for (auto _ : state) benchmark::DoNotOptimize(Trace_All_Pairs(map));
 }
 BENCHMARK(BM_Los_Engine_FogOfWarPairs)->Unit(benchmark::kMillisecond)->Iterations(4);
 
@@ -121,11 +127,7 @@ void BM_Los_Engine_FogOfWarPairs_Cold(benchmark::State& state)
         state.PauseTiming();
         map.f.game.los.clear_line_cache();
         state.ResumeTiming();
-        int seen = 0;
-        for (size_t i = 0; i < map.units.size(); ++i)
-            for (size_t j = i + 1; j < map.units.size(); ++j)
-                seen += gh::Check_LOS_FOW_Both(map.f.game, map.units[i].x, map.units[i].y, map.units[j].x, map.units[j].y);
-        benchmark::DoNotOptimize(seen);
+        benchmark::DoNotOptimize(Trace_All_Pairs(map));
     }
 }
 BENCHMARK(BM_Los_Engine_FogOfWarPairs_Cold)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -20,7 +20,20 @@ CMainFrame::CMainFrame(CQARVDoc& doc, Dice& dice, const FrameEnvironment& enviro
     setWindowTitle("Grimhollow");
     setCursor(Load_Ui_Cursor(environment.programDir, ui::CURSOR_MAP));
 
-    // The frame's client: the main form view, built (with its resources) before anything else.
+    // The game starts when the splash has gone, from the event loop and never inside the
+    // frame's construction. Without a splash it starts as soon as the loop runs.
+    QPointer<CMainFrame> frame = this;
+    auto startGame = [frame] {
+        if (frame && frame->view_)
+            QMetaObject::invokeMethod(frame->view_, &CQARVView::Start_Session, Qt::QueuedConnection);
+    };
+    // The splash shows first: the rest of the start-up (the view with its pictures and sounds,
+    // the menu and the toolbar, and the sprite sheet's decode) is done while it shows, so the
+    // game starts when its time is up.
+    const bool splashShown =
+        CSplashWnd::CSplashWnd_Show(this, environment.programDir, environment.primaryScreen, startGame);
+
+    // The frame's client: the main form view, built with its resources.
     view_ = new CQARVView(doc, dice, {environment.programDir, environment.primaryScreen, this, environment.windowSettings}, this);
     setCentralWidget(view_);
 
@@ -28,16 +41,7 @@ CMainFrame::CMainFrame(CQARVDoc& doc, Dice& dice, const FrameEnvironment& enviro
     Create_Tool_Bar(environment.programDir);
     Create_Accelerators();
 
-    // The game starts when the splash has gone, from the event loop and never inside the
-    // frame's construction. Without a splash it starts as soon as the loop runs.
-    QPointer<CQARVView> view = view_;
-    auto startGame = [view] {
-        if (view) QMetaObject::invokeMethod(view, &CQARVView::Start_Session, Qt::QueuedConnection);
-    };
-    if (!CSplashWnd::CSplashWnd_Show(this, environment.programDir, environment.primaryScreen,
-                                     startGame) &&
-        CSplashWnd::splashSwitch)
-        startGame();
+    if (!splashShown && CSplashWnd::splashSwitch) startGame();
 }
 
 CMainFrame::~CMainFrame() = default;

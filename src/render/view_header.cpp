@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "data/sheet_sprites.h"
+#include "render/huge_page_image.h"
 #include "render/sprite_painter.h"
 
 namespace gh {
@@ -60,7 +61,13 @@ QPixmap Tile_Piece(const QPixmap& sheet, QSize size)
 
 void Paint_View_Background(QPainter& target, const QPixmap& sheet, QSize client)
 {
-    QImage image(client.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    target.drawImage(0, 0, View_Background_Picture(sheet, client));
+}
+
+QImage View_Background_Picture(const QPixmap& sheet, QSize client)
+{
+    const QSize size = client.expandedTo(QSize(1, 1));
+    QImage image = Huge_Page_Image(size.width(), size.height());
     image.fill(Qt::white);
     {
         QPainter painter(&image);
@@ -70,7 +77,7 @@ void Paint_View_Background(QPainter& target, const QPixmap& sheet, QSize client)
                 draw.Draw(BACKGROUND_TILE, QPoint(column * BACKGROUND_TILE.w, row * BACKGROUND_TILE.h),
                           Blit::Copy);
     }
-    target.drawImage(0, 0, image);
+    return image;
 }
 
 HeaderPlaces Header_Places(QSize screen)

@@ -16,6 +16,9 @@ namespace gh {
 
 // Fills the client area (of the given size) with the background tile from its top-left corner.
 void Paint_View_Background(QPainter& target, const QPixmap& sheet, QSize client);
+// The picture that fills it, for a view that keeps it between paints (it changes only with
+// the client's size and the sheet).
+QImage View_Background_Picture(const QPixmap& sheet, QSize client);
 
 // The header for `side` and `segment`, placed from the right edge of the screen's width (at
 // fixed places on a 3840 x 2160 screen); the counter shows turn + 1 of `turns`.

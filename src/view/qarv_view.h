@@ -346,6 +346,8 @@ private:
     QSize primaryScreen_;
     QPointer<QWidget> mainWindow_;
     QPixmap backgroundTile_;
+    QImage backgroundPicture_;   // the view's background as last painted, and its sheet
+    qint64 backgroundSheet_ = 0;
     QCursor mapCursor_;
     KeyboardState keyboard_;
     std::function<QPoint()> cursorSource_;

@@ -47,7 +47,12 @@ void CQARVView::Paint_View_Background(QPainter& painter)
         painter.fillRect(rect(), NO_BACKGROUND);
         return;
     }
-    gh::Paint_View_Background(painter, resources.terrainBitmap, size());
+    // The background changes only with the window's size and the sheet: it is kept.
+    if (backgroundPicture_.size() != size() || backgroundSheet_ != resources.terrainBitmap.cacheKey()) {
+        backgroundPicture_ = View_Background_Picture(resources.terrainBitmap, size());
+        backgroundSheet_ = resources.terrainBitmap.cacheKey();
+    }
+    painter.drawImage(0, 0, backgroundPicture_);
 }
 
 void CQARVView::Render_Map()

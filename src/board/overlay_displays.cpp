@@ -22,7 +22,7 @@ int Index(int x, int y) { return x * MAP_ROWS + y; }
 bool Selected_Hex_Accepted(const Game& g)
 {
     const HexPair s = g.ui.selectedHex;
-    return s.x != NONE && s.y != NONE && Is_Hex_Visible(g.doc, s.x, s.y);
+    return Is_Hex_In_Grid(s.x, s.y) && Is_Hex_Visible(g.doc, s.x, s.y);
 }
 
 template <size_t N>

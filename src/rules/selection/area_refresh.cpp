@@ -132,9 +132,9 @@ void Refresh_Adjacent_Marks(Game& g)
     g.view.Draw_Map();
 }
 
-void Reload_Hex_Selection(Game& g, int, int)
+void Reload_Hex_Selection(Game& g, int x, int y)
 {
-    Select_Hex(g, g.ui.selectedHex.x, g.ui.selectedHex.y);
+    Select_Hex(g, x, y);
     g.view.Display_Hex_Units();
     g.view.Draw_Map();
 }

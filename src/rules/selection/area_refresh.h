@@ -22,7 +22,7 @@ void Refresh_Rout_Area_Unmoved(Game& g);
 void Reset_Area_Mode(Game& g);
 // Marks the hexes next to the selected hex (with the overlay on) or clears those marks.
 void Refresh_Adjacent_Marks(Game& g);
-// Reloads and redisplays the selected hex (the given hex is not used: the selection's is).
+// Reloads the selection lists from hex (x, y) and redisplays them; no hex leaves them empty.
 void Reload_Hex_Selection(Game& g, int x, int y);
 
 } // namespace gh

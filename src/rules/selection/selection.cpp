@@ -108,17 +108,17 @@ void Select_Hex(Game& g, int x, int y)
 {
     CQARVDoc& doc = g.doc;
     g.ui.selectionListHex = {x, y};
-    const HexRecord& hex = doc.hex(x, y);
-
-    std::copy(std::begin(hex.units), std::end(hex.units), std::begin(doc.selUnits));
-    std::fill(std::begin(doc.selUnitChosen), std::end(doc.selUnitChosen), 0);
-    doc.selAfv = hex.afv;
+    Empty_Lists(doc);
     doc.selAfvChosen = 0;
+    // No hex (the no-hex pair of a game in which nothing is selected yet): the lists stay empty.
+    if (!On_Map(x, y)) {
+        doc.selAfv = NONE;
+        return;
+    }
+    const HexRecord& hex = doc.hex(x, y);
+    std::copy(std::begin(hex.units), std::end(hex.units), std::begin(doc.selUnits));
+    doc.selAfv = hex.afv;
 
-    std::fill(std::begin(doc.selSupportWeapons), std::end(doc.selSupportWeapons), uint16_t(NONE));
-    std::fill(std::begin(doc.selSupportWeaponChosen), std::end(doc.selSupportWeaponChosen), 0);
-    std::fill(std::begin(doc.selOrdnance), std::end(doc.selOrdnance), uint16_t(NONE));
-    std::fill(std::begin(doc.selOrdnanceChosen), std::end(doc.selOrdnanceChosen), 0);
     int weapons = 0;
     for (int i = 0; i < SUPPORT_WEAPON_RECORDS; ++i)
         if (In_Play_In_Hex(doc.supportWeapons[i], x, y)) doc.selSupportWeapons[weapons++] = uint16_t(i);

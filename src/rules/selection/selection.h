@@ -22,7 +22,7 @@ inline constexpr int32_t TREE_CODE_ROOT = 30000;
 
 // Loads the selection lists from hex (x, y), nothing chosen: the ten slots of its first stack,
 // its vehicle, and every support weapon and gun in play in the hex (carried or lying), packed
-// in record order.
+// in record order. No hex (a coordinate off the map, as the no-hex pair) leaves them empty.
 void Select_Hex(Game& g, int x, int y);
 
 // As Select_Hex, keeping the chosen units that are still in the hex and the chosen vehicle

@@ -54,6 +54,7 @@ int Immobilization_Number(Nationality side) { return side == NAT_RUSSIAN ? 3 : 4
 void Recover_AFV_Shock(Game& g)
 {
     CQARVDoc& doc = g.doc;
+    bool reloaded = false;
     for (AfvRecord& v : doc.afvs) {
         if (!In_Play(doc, v) || !v.shocked || v.stunned || v.repairTried[4]) continue;
         if (Die(g) <= 2) {
@@ -68,6 +69,7 @@ void Recover_AFV_Shock(Game& g)
         v.repairTried[4] = 1;
         v.repairTried[5] = 1;
         Reload_Hex_Selection(g, v.x, v.y);
+        reloaded = true;
     }
     for (AfvRecord& v : doc.afvs) {
         if (!In_Play(doc, v) || !v.unconfirmedKill || v.stunned || v.repairTried[5]) continue;
@@ -83,7 +85,10 @@ void Recover_AFV_Shock(Game& g)
         v.repairTried[4] = 1;
         v.repairTried[5] = 1;
         Reload_Hex_Selection(g, v.x, v.y);
+        reloaded = true;
     }
+    // The panel goes back to the player's own selection (none at all in a computer's segment).
+    if (reloaded) Reload_Hex_Selection(g, g.ui.selectedHex.x, g.ui.selectedHex.y);
     g.view.Draw_Map();
 }
 

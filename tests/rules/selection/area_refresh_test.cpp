@@ -106,13 +106,24 @@ TEST(AreaRefresh, AssaultMovementWithAGunCrewIsRefused)
     EXPECT_EQ(f.doc.selUnitChosen[0], 0) << "the hex is loaded again, nothing chosen";
 }
 
-TEST(AreaRefresh, ReloadHexSelectionReadsTheSelectedHexNotTheGivenOne)
+TEST(AreaRefresh, ReloadHexSelectionLoadsTheHexItIsGiven)
 {
     AreaFixture f;
-    f.b.unit(4, 4, NAT_GERMAN);
+    UnitRecord& other = f.b.unit(20, 20, NAT_RUSSIAN);
+    f.view.calls.clear();
     Reload_Hex_Selection(f.game, 20, 20);
-    EXPECT_EQ(f.doc.selUnits[1], 1);
-    EXPECT_EQ(f.game.ui.selectionListHex, (HexPair{4, 4}));
+    EXPECT_EQ(f.doc.selUnits[0], other.id);
+    EXPECT_EQ(f.doc.selUnits[1], NONE);
+    EXPECT_EQ(f.doc.selUnitChosen[0], 0);
+    EXPECT_EQ(f.game.ui.selectionListHex, (HexPair{20, 20}));
+    EXPECT_EQ(f.view.calls, (std::vector<std::string>{"Display_Hex_Units", "Draw_Map"}));
+
+    // No hex at all (nothing selected yet): the lists are emptied, no hex is read.
+    f.doc.selAfv = 3;
+    Reload_Hex_Selection(f.game, NONE, NONE);
+    EXPECT_EQ(f.doc.selUnits[0], NONE);
+    EXPECT_EQ(f.doc.selAfv, NONE);
+    EXPECT_EQ(f.game.ui.selectionListHex, (HexPair{NONE, NONE}));
 }
 
 } // namespace

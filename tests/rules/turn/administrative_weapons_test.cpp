@@ -195,6 +195,42 @@ TEST_F(Bench, ShockRecoveryOnOneOrTwoAndAnUnconfirmedKillLostOnFourToSix)
     EXPECT_EQ(view.log[0], Red("[GE] PzKpfw IIA ID#: 0  failed to recuperate from Unconfirmed Kill  in HEX: [ 5, 7 ]"));
 }
 
+// With nothing selected (the no-hex pair a game starts with, and the computer's segments) the
+// recovery reads no hex but the vehicle's own: the die is rolled and logged as ever, and the
+// selection lists end empty. With a hex selected they end holding that hex again.
+TEST_F(Bench, ShockRecoveryWithNoHexSelected)
+{
+    game.ui.selectedHex = {NONE, NONE};
+    AfvRecord& v = tank();
+    v.shocked = 1;
+    roll({{6, 5}});
+    Recover_AFV_Shock(game);
+    EXPECT_EQ(v.shocked, 0);
+    EXPECT_EQ(v.unconfirmedKill, 1);
+    EXPECT_EQ(v.repairTried[4], 1);
+    EXPECT_EQ(v.repairTried[5], 1);
+    EXPECT_EQ(view.log, (std::vector<LoggedLine>{
+                            Red("[GE] PzKpfw IIA ID#: 0  failed to recuperate from Shock  in HEX: [ 5, 7 ]")}));
+    EXPECT_EQ(game.ui.selectionListHex, (HexPair{NONE, NONE}));
+    EXPECT_EQ(doc.selAfv, NONE);
+    EXPECT_EQ(doc.selUnits[0], NONE);
+
+    // A hex selected elsewhere: the lists come back to it.
+    UnitRecord& squad = b.unit(9, 9, NAT_GERMAN);
+    game.ui.selectedHex = {9, 9};
+    v.unconfirmedKill = 0;
+    v.shocked = 1;
+    v.repairTried[4] = v.repairTried[5] = 0;
+    view.log.clear();
+    roll({{6, 1}});
+    Recover_AFV_Shock(game);
+    EXPECT_EQ(v.shocked, 0);
+    EXPECT_EQ(view.log_lines(), std::vector<std::string>{"[GE] PzKpfw IIA ID#: 0   is no longer Shocked  in HEX: [ 5, 7 ]"});
+    EXPECT_EQ(game.ui.selectionListHex, (HexPair{9, 9}));
+    EXPECT_EQ(doc.selUnits[0], squad.id);
+    EXPECT_EQ(doc.selAfv, NONE);
+}
+
 // Who picks up which abandoned weapon: squads take weapons that are not radios, leaders radios,
 // crews guns, each of their own nationality; a tired unit needs 1 to 4, a fresh one 1 to 5.
 TEST_F(Bench, RecoveryTakesOnlyTheUnitsOwnKindOfPiece)

@@ -77,6 +77,26 @@ TEST(ComputerStep, TheAdministrativeStepRunsTheProceduresClosesTheSegmentAndGoes
     EXPECT_NE(f.doc.segment, SEG_ADMIN_1A);   // the next segment has been entered
 }
 
+// The computer's Administrative step runs with no hex selected: a Shocked vehicle of the
+// computer's side rolls its recovery, and the selection is read from no hex.
+TEST(ComputerStep, TheAdministrativeStepRecoversAShockedVehicleWithNothingSelected)
+{
+    StepBench f(SEG_ADMIN_1A, SEG_ADMIN_1B, true);
+    f.doc.scenario.automaticRally = 0;
+    f.b.hex(12, 30).control = NAT_GERMAN;
+    AfvRecord& v = f.b.vehicle(12, 30, NAT_GERMAN);
+    v.shocked = 1;
+    ASSERT_EQ(f.game.ui.selectedHex, (HexPair{NONE, NONE}));
+    const uint16_t start = test::State_For_Rolls({{6, 2}});
+    f.dice.set_state(start);
+    OnComputerSegment(f.game);
+    EXPECT_EQ(v.shocked, 0);
+    EXPECT_EQ(v.unconfirmedKill, 0);
+    EXPECT_NE(f.dice.state(), start);
+    EXPECT_EQ(f.doc.selAfv, NONE);
+    EXPECT_EQ(f.view.processingMessages.front(), "Administrative Segment: Computer Opponent Processing completed...");
+}
+
 TEST(ComputerStep, TheLastCloseCombatShowsItsMessageAndStartsTheNextTurn)
 {
     StepBench f(SEG_CLOSE_COMBAT_2, SEG_REINFORCEMENTS_1, true);

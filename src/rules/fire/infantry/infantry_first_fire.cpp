@@ -143,8 +143,33 @@ bool Weapon_In_Selection_Unchosen(const CQARVDoc& doc, int sw)
     return false;
 }
 
+// The refusal texts of the attack on the moved personnel and of the attack on a vehicle's
+// exposed crew, which words them its own way.
+struct FirstFireTexts {
+    const char* squadMachineGun;
+    const char* squadRifle;
+    const char* halfSquadWeapon;
+    const char* machineGunSpent;
+    const char* flameThrowerSpent;
+};
+
+constexpr FirstFireTexts kPersonnelTexts{
+    "A SQUAD that already fired its inherent fire power has to use its MACHINE GUN as well",
+    "A SQUAD that already fired its inherent fire power has to use it's ATR as well",
+    "The HALF-SQUAD used its own inherent fire power, it can't use its SUPPORT WEAPON until Defensive Final Fire",
+    "MACHINE GUN has already used Defensive Final Fire and lost its  ROF",
+    "FLAME THROWER cannot use Defensive Subsequent/Final Fire."};
+
+constexpr FirstFireTexts kCrewTexts{
+    "A SQUAD that already fired inherent fire power has to use its MACHINE GUN as well",
+    "A SQUAD that already fired has to use its ATR as well",
+    "The HALF-SQUAD used its own inherent fire power so it can't use its SUPPORT WEAPON until Defensive Final Fire",
+    "MACHINE GUN that have already used Defensive Final Fire and lost its ROF",
+    "FLAME THROWER cannot use Defensive Defensive/Final Fire."};
+
 // The refusals of the fire group's marks (steps of the unit and weapon slots).
-const char* Group_Refusal(const CQARVDoc& doc, int d, int& leaders, int& squads, int& weapons, bool& mg, bool& rifle)
+const char* Group_Refusal(const CQARVDoc& doc, const FirstFireTexts& texts, int d, int& leaders, int& squads,
+                          int& weapons, bool& mg, bool& rifle)
 {
     for (int slot = 0; slot < SELECTED_UNITS; ++slot) {
         uint16_t unit = doc.selUnits[slot];
@@ -158,10 +183,10 @@ const char* Group_Refusal(const CQARVDoc& doc, int d, int& leaders, int& squads,
             if (marked && u.supportWeapon < SUPPORT_WEAPON_RECORDS) {
                 int sw = u.supportWeapon;
                 if (Is_Machine_Gun(doc, sw) && Weapon_In_Selection_Unchosen(doc, sw) && u.finalFire)
-                    return "A SQUAD that already fired its inherent fire power has to use its MACHINE GUN as well";
+                    return texts.squadMachineGun;
                 if (Is_ATR(doc, sw) && Weapon_In_Selection_Unchosen(doc, sw)) {
                     if (d > 12) return ATR_RANGE_MESSAGE;
-                    if (u.finalFire) return "A SQUAD that already fired its inherent fire power has to use it's ATR as well";
+                    if (u.finalFire) return texts.squadRifle;
                 }
             }
         } else {
@@ -169,7 +194,7 @@ const char* Group_Refusal(const CQARVDoc& doc, int d, int& leaders, int& squads,
             int sw = u.supportWeapon;
             if (marked && sw < SUPPORT_WEAPON_RECORDS && (Is_Machine_Gun(doc, sw) || Is_ATR(doc, sw)) &&
                 Weapon_Chosen(doc, sw))
-                return "The HALF-SQUAD used its own inherent fire power, it can't use its SUPPORT WEAPON until Defensive Final Fire";
+                return texts.halfSquadWeapon;
         }
     }
     for (int slot = 0; slot < SUPPORT_WEAPON_RECORDS; ++slot) {
@@ -180,7 +205,7 @@ const char* Group_Refusal(const CQARVDoc& doc, int d, int& leaders, int& squads,
         if (Is_Machine_Gun(doc, sw)) {
             ++weapons;
             mg = true;
-            if (fired && Find_Unchosen_SW_Owner(doc, sw)) return "MACHINE GUN has already used Defensive Final Fire and lost its  ROF";
+            if (fired && Find_Unchosen_SW_Owner(doc, sw)) return texts.machineGunSpent;
         } else if (Is_ATR(doc, sw)) {
             ++weapons;
             rifle = true;
@@ -266,12 +291,11 @@ void Mark_First_Fire(Game& g, bool cowers, bool flameThrowerMode, int flameThrow
         UnitRecord& u = doc.units[unit];
         FireMode mode = Unit_Mode(u);
         if (u.unitClass == UNIT_LEADER) {
-            if (u.supportWeapon != NONE && Weapon_Chosen(doc, u.supportWeapon)) {
-                unitMarks(u, mode);
-                u.leaderBusy = 1;
-            } else {
-                u.directingFire = 1;
-            }
+            const bool ownWeapon = u.supportWeapon != NONE && Weapon_Chosen(doc, u.supportWeapon);
+            // A cowering attack marks every firer with all three marks, a directing leader too.
+            if (ownWeapon || cowers) unitMarks(u, mode);
+            if (ownWeapon) u.leaderBusy = 1;
+            else u.directingFire = 1;
         } else {
             unitMarks(u, mode);
         }
@@ -324,6 +348,7 @@ void Mark_First_Fire(Game& g, bool cowers, bool flameThrowerMode, int flameThrow
 void Run_First_Fire(Game& g, int fx, int fy, int tx, int ty, bool crewAttack)
 {
     CQARVDoc& doc = g.doc;
+    const FirstFireTexts& texts = crewAttack ? kCrewTexts : kPersonnelTexts;
     auto onGrid = [](int x, int y) { return x >= 0 && x < MAP_COLUMNS && y >= 0 && y < MAP_ROWS; };
     if (!onGrid(fx, fy) || !onGrid(tx, ty) || !Is_Hex_Visible(doc, tx, ty)) return;
     int d = Hex_Distance(fx, fy, tx, ty);
@@ -348,14 +373,17 @@ void Run_First_Fire(Game& g, int fx, int fy, int tx, int ty, bool crewAttack)
         flameThrower = First_Chosen_Weapon(doc);
         int16_t owner = flameThrower < SUPPORT_WEAPON_RECORDS ? doc.supportWeapons[flameThrower].owner : int16_t(NONE);
         carrier = owner >= 0 && owner < UNIT_RECORDS ? owner : NONE;
-        if (std::abs(Get_Hex_Level(doc, fx, fy) - Get_Hex_Level(doc, tx, ty)) > 2) {
+        // The crew of a vehicle cannot be burnt from above; personnel within two levels.
+        const bool outOfReach = crewAttack ? Firer_Higher_Than_Target(doc, fx, fy, tx, ty) != 0
+                                           : std::abs(Get_Hex_Level(doc, fx, fy) - Get_Hex_Level(doc, tx, ty)) > 2;
+        if (outOfReach) {
             g.view.Message_Box(FLAME_THROWER_LEVEL_MESSAGE);
             return;
         }
     }
     int leaders = 0, squads = 0, weapons = 0;
     bool mg = false, rifle = false;
-    if (const char* refusal = Group_Refusal(doc, d, leaders, squads, weapons, mg, rifle)) {
+    if (const char* refusal = Group_Refusal(doc, texts, d, leaders, squads, weapons, mg, rifle)) {
         g.view.Message_Box(refusal);
         return;
     }
@@ -380,15 +408,15 @@ void Run_First_Fire(Game& g, int fx, int fy, int tx, int ty, bool crewAttack)
         }
     }
     if (flameThrowerMode && doc.supportWeapons[flameThrower].firedFirstFire) {
-        g.view.Message_Box("FLAME THROWER cannot use Defensive Subsequent/Final Fire.");
+        g.view.Message_Box(texts.flameThrowerSpent);
         return;
     }
     // A fire group the checks refused has no action flag: nothing is reported for it.
     if (!doc.hex(fx, fy).onMap || !doc.areaDisplay || Is_Water_Without_Bridge(doc, fx, fy)) return;
-    if (!crewAttack) {
-        if (!Computer_Plays(doc, doc.phasingSide)) g.view.Log_Clear();
-        Log_Fire_Report(g, fx, fy, tx, ty, 0, NONE);
-    }
+    // The attack on a vehicle's crew always starts a new log: it follows the report of the
+    // attack that handed it over.
+    if (crewAttack || !Computer_Plays(doc, doc.phasingSide)) g.view.Log_Clear();
+    Log_Fire_Report(g, fx, fy, tx, ty, 0, NONE);
 
     FirstFirepower fp = First_Fire_Firepower(doc, d);
     if (fp.refusal) {
@@ -415,7 +443,11 @@ void Run_First_Fire(Game& g, int fx, int fy, int tx, int ty, bool crewAttack)
             Flame_Thrower_vs_AFV_First_Fire(g, fx, fy, tx, ty);
             return;
         }
-        if (doc.afvs[afv].crewExposed) crewAttack = true;
+        // The crew is an attack of its own, with the vehicle's own limit of shots.
+        if (doc.afvs[afv].crewExposed) {
+            Run_First_Fire(g, fx, fy, tx, ty, true);
+            return;
+        }
     }
     if (crewAttack && afv >= AFV_RECORDS) crewAttack = false;
 

@@ -7,6 +7,7 @@
 #include "board/los_trace.h"
 #include "board/terrain_effect.h"
 #include "board/view_hex_predicates.h"
+#include "data/afv_names.h"
 #include "game/text_format.h"
 #include "rules/fire/infantry/fire_records.h"
 #include "rules/fire/infantry/fire_report.h"
@@ -531,6 +532,72 @@ TEST_F(FirstFire, SubsequentFireHalvesAndOnlyMoversAreTargets)
     Infantry_First_Fire(game, 10, 20, 10, 24);
     EXPECT_EQ(view.messages, std::vector<std::string>{"There are no Moved Personnel Units/AFV in the current targeted HEX"});
     EXPECT_TRUE(view.log.empty());
+}
+
+// The exposed crew of a moved vehicle standing alone is attacked as an attack of its own, with
+// the vehicle's limit of shots: the firer that has used it is refused with the count, after the
+// fire report of the attack that handed it over and before any die is rolled.
+TEST_F(FirstFire, TheCrewOfALoneVehicleCountsAgainstTheVehiclesLimit)
+{
+    mover->moved = 0;
+    AfvRecord& tank = b.vehicle(10, 23, NAT_RUSSIAN);
+    doc.hex(10, 23).control = NAT_RUSSIAN;
+    tank.movedThisSegment = 1;
+    tank.crewExposed = 1;
+    tank.mpLastCost = 1.0f;
+    paint();
+    choose_all_at(10, 20);
+    dice.set_state(test::Find_Dice_State([](Dice& d) { return d.Roll_Die(6) == 4 && d.Roll_Die(6) == 5; }));
+    Infantry_First_Fire(game, 10, 20, 10, 23);
+    EXPECT_TRUE(view.messages.empty());
+    ASSERT_FALSE(view.log.empty());
+    EXPECT_EQ(view.log[0].text,
+              "==================================================== FIRE ==================================================");
+    EXPECT_EQ(view.log[2].text, "Source HEX: [ 10, 20 ]   >>> FIRE VS >>>   Target HEX: [ 10, 23 ]");
+    EXPECT_EQ(doc.fireRecords[0].firer, int16_t(firer->id));
+    EXPECT_EQ(doc.fireRecords[0].target, int16_t(tank.id));
+    EXPECT_EQ(doc.fireRecords[0].targetIsAfv, 1);
+    EXPECT_EQ(doc.fireRecords[1].firer, NONE);
+    EXPECT_EQ(firer->firstFire, 1);
+
+    // The second shot of the same squad: refused with the vehicle's count.
+    firer->firstFire = 0;   // whatever its marks, the count decides
+    tank.crewExposed = 1;   // still exposed, whatever the first attack did to the crew
+    choose_all_at(10, 20);
+    view.log.clear();
+    const uint16_t before = dice.state();
+    Infantry_First_Fire(game, 10, 20, 10, 23);
+    EXPECT_EQ(view.messages,
+              std::vector<std::string>{Format_Text("[GE] SQUAD: 1st Line ID#: 0   already fired 1 times at   %s ID#: %d   UNIT",
+                                                   Afv_Name(tank.nameIndex), int(tank.id))});
+    EXPECT_EQ(dice.state(), before) << "no die rolled";
+    ASSERT_FALSE(view.log.empty());
+    EXPECT_EQ(view.log[0].text,
+              "==================================================== FIRE ==================================================");
+    EXPECT_EQ(doc.fireRecords[1].firer, NONE) << "nothing recorded";
+    EXPECT_EQ(doc.areaDisplay, 1);
+}
+
+// A cowering attack marks every chosen firer with all three fire marks: a leader who only
+// directs gets them with his directing mark, a leader firing his own weapon with his busy mark.
+TEST_F(FirstFire, ACoweringAttackGivesADirectingLeaderAllThreeMarks)
+{
+    UnitRecord& leader = placed(10, 20, NAT_GERMAN, 0, 0);
+    leader.unitClass = UNIT_LEADER;
+    leader.unitType = 16;
+    choose_all_at(10, 20);
+    ASSERT_EQ(doc.actingLeader, NONE);
+    dice.set_state(test::Find_Dice_State([](Dice& d) { return d.Roll_Die(6) == 3 && d.Roll_Die(6) == 3; }));
+    Infantry_First_Fire(game, 10, 20, 10, 24);
+    bool cowered = false;
+    for (const test::LoggedLine& line : view.log) cowered = cowered || line.text == "Cowering in Effect";
+    ASSERT_TRUE(cowered);
+    EXPECT_EQ(leader.firstFire, 1);
+    EXPECT_EQ(leader.finalFireMark, 1);
+    EXPECT_EQ(leader.finalFire, 1);
+    EXPECT_EQ(leader.directingFire, 1);
+    EXPECT_EQ(leader.leaderBusy, 0);
+    EXPECT_EQ(firer->firstFire + firer->finalFireMark + firer->finalFire, 3);
 }
 
 } // namespace

@@ -284,8 +284,13 @@ void Experience_Check(Game& g, int unit, int finalRoll)
 
     int oldType = u.unitType;
     int newType = Lower_Unit_Type(oldType);
-    // A type without a lower form stays as it is, and there is nothing to report.
-    if (newType == NONE) return;
+    // A type without a lower form stays as it is; the failed check is logged all the same,
+    // the unit "replaced" by its own type.
+    if (newType == NONE) {
+        if (const char* line = Experience_Line(u.experience))
+            g.view.Log_Write_Color(Format_Text(line, Name(oldType), int(u.id), Name(oldType)), LOG_RED);
+        return;
+    }
 
     Write_Profile(u, newType);
     float factors = Profile_Move_Factors(newType);

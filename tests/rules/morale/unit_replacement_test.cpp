@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "game/text_format.h"
 #include "morale_fixture.h"
 #include "rules/morale/unit_replacement.h"
@@ -164,12 +166,25 @@ TEST_F(Replacement, ExperienceToConscriptLosesAMovementFactorInEveryPair)
     EXPECT_EQ(squad.runWithLeaderLeft, 3.0f);
 }
 
-// A type with no lower form keeps everything, and logs nothing (not its own name twice).
-TEST_F(Replacement, ExperienceWithoutLowerTypeLogsNothing)
+// A type with no lower form keeps its type and values, and the failed check is logged with its
+// own name twice; no die is rolled. An experience code of no level logs nothing.
+TEST_F(Replacement, ExperienceWithoutLowerTypeLogsItsOwnNameTwice)
 {
     UnitRecord& conscript = rated(6);
+    conscript.experience = EXP_AVERAGE;
+    const UnitRecord before = conscript;
+    const uint16_t diceBefore = dice.state();
     Experience_Check(game, conscript.id, 12);
-    EXPECT_EQ(conscript.unitType, 6);
+    EXPECT_EQ(std::memcmp(&before, &conscript, sizeof before), 0) << "nothing of the unit changes";
+    EXPECT_EQ(view.log, (std::vector<test::LoggedLine>{
+                            {"[GE] SQUAD: Conscript ID#: 0 failed Experience check, [ Average ] and will be replaced by "
+                             "[GE] SQUAD: Conscript",
+                             true, LOG_RED}}));
+    EXPECT_EQ(dice.state(), diceBefore);
+
+    view.log.clear();
+    conscript.experience = Experience{NONE};
+    Experience_Check(game, conscript.id, 12);
     EXPECT_TRUE(view.log.empty());
 }
 

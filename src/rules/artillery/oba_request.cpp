@@ -35,8 +35,8 @@ bool Is_Radio_Type(const SupportWeaponRecord& sw) { return sw.type.v >= 36 && sw
 // The two module entries of the acting side: 0 and 1 for side A, 2 and 3 for side B.
 int First_Entry_Of_Acting_Side(const CQARVDoc& doc) { return doc.phasingSide == doc.scenario.sideA ? 0 : 2; }
 
-// Which entry the radio will work with. Decided before anything is rolled or logged, so that a
-// refusal (or a closed module dialog) leaves the game as it was.
+// Which entry the radio will work with: decided (the module dialog asked) before the new
+// association is written, so that a refusal or a closed dialog associates nothing.
 struct Association {
     bool refused = false;   // "there is no OBA to associate with."
     bool cancelled = false; // the module dialog was closed without a choice
@@ -137,19 +137,25 @@ void Request_OBA(Game& g, FiredMark fired, int x, int y, int targetX, int target
     if (radio == NONE) return;
     if (!doc.hex(x, y).onMap || !doc.areaDisplay || Is_Water_Without_Bridge(doc, x, y)) return;
 
+    if (!Is_Side_A_Computer_Phasing(doc) && !Is_Side_B_Computer_Phasing(doc)) g.view.Log_Clear();
+    Log_Fire_Report(g, x, y, targetX, targetY, 0, NONE);
+
     const Association association = Decide_Association(g, radio);
     if (association.refused) {
         g.view.Message_Box(Format_Text("%s   ID#: %d  there is no OBA to associate with.", Radio_Name(g, radio), radio));
         return;
     }
+    // A module dialog closed without a choice calls nothing: no die is rolled for it.
     if (association.cancelled) return;
+    if (association.newEntry != NONE) {
+        doc.scenario.oba[association.newEntry].radio = int16_t(radio);
+        Log_With_Gap(g, Format_Text("%s   ID#: %d was associated with %s", Radio_Name(g, radio), radio,
+                                    Format_OBA_Name(doc, radio).c_str()));
+    }
     // A module already firing, or lost for good, cannot be called.
-    for (int e = 0; e < OBA_MODULES; ++e) {
-        const ObaRecord& entry = doc.scenario.oba[e];
-        const bool willHold = entry.radio == radio || association.newEntry == e;
-        if (!willHold) continue;
-        const std::string name = association.newEntry == e ? Format_Text("OBA: %s", Oba_Module_Name(entry.moduleType))
-                                                           : Format_OBA_Name(doc, radio);
+    for (const ObaRecord& entry : doc.scenario.oba) {
+        if (entry.radio != radio) continue;
+        const std::string name = Format_OBA_Name(doc, radio);
         if (entry.available == 0) {
             g.view.Message_Box(Format_Text("%s is currenly performing OBA missions", name.c_str()));
             return;
@@ -160,14 +166,6 @@ void Request_OBA(Game& g, FiredMark fired, int x, int y, int targetX, int target
                 name.c_str()));
             return;
         }
-    }
-
-    if (!Is_Side_A_Computer_Phasing(doc) && !Is_Side_B_Computer_Phasing(doc)) g.view.Log_Clear();
-    Log_Fire_Report(g, x, y, targetX, targetY, 0, NONE);
-    if (association.newEntry != NONE) {
-        doc.scenario.oba[association.newEntry].radio = int16_t(radio);
-        Log_With_Gap(g, Format_Text("%s   ID#: %d was associated with %s", Radio_Name(g, radio), radio,
-                                    Format_OBA_Name(doc, radio).c_str()));
     }
 
     // Radio contact, then battery access on a second roll shared by every module of the radio.

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "rules/artillery/oba_fire_for_effect.h"
+#include "rules/artillery/oba_modules.h"
 #include "rules/artillery/oba_request.h"
+#include "rules/fire/fire_choice.h"
 #include "support/board_builder.h"
 #include "support/dice_script.h"
 #include "support/game_fixture.h"
+#include "support/los_fixture.h"
 
 namespace gh {
 namespace {
@@ -103,6 +106,118 @@ TEST(ObaRequest, CallButtonExplainsTheFirstFaultOnly)
     s.doc.selUnitChosen[0] = 1;
     EXPECT_EQ(s.press(),
               (std::vector<std::string>{"RADIO is used alone, no Squad or another SUPPORT WEAPON can be selected"}));
+}
+
+// A German leader with a radio at (20, 40) calls on a Russian squad at (20, 44) across open
+// ground in the Fire segment; side A (German) has the module entries 0 and 1.
+struct RadioCall : test::LosFixture {
+    test::BoardBuilder board{doc};
+    UnitRecord* leader;
+    SupportWeaponRecord* radio;
+    RadioCall()
+    {
+        Seat_Two_Humans(NAT_GERMAN, NAT_RUSSIAN, NAT_GERMAN);
+        doc.segment = SEG_FIRE_1;
+        doc.scenario.fogOfWar = FOW_OFF;
+        doc.scenario.contentsHidden = 0;
+        open_map();
+        leader = &board.unit(20, 40, NAT_GERMAN, UNIT_LEADER);
+        doc.hex(20, 40).control = NAT_GERMAN;
+        radio = &board.carried_weapon(*leader, SupportWeaponType{36});
+        radio->possessed = 1;
+        board.unit(20, 44, NAT_RUSSIAN);
+        doc.hex(20, 44).control = NAT_RUSSIAN;
+        for (ObaRecord& entry : doc.scenario.oba) {
+            entry.moduleType = NONE;
+            entry.radio = NONE;
+            entry.available = 1;
+            entry.accessFailures = 0;
+        }
+        paint();
+        doc.selSupportWeapons[0] = uint16_t(radio->id);
+        doc.selSupportWeaponChosen[0] = 1;
+        doc.areaDisplay = 1;
+        dice.set_state(4242);
+    }
+    void call() { Request_OBA_Fire(game, 20, 40, 20, 44); }
+    bool reported() const
+    {
+        return !view.log.empty() &&
+               view.log[0].text ==
+                   "==================================================== FIRE ==================================================";
+    }
+};
+
+// The association box and the refusals of a module in use or lost come after the log has been
+// cleared and the fire report written; they roll no die and mark nothing.
+TEST(ObaRequest, RefusalsOfTheModulesComeAfterTheFireReport)
+{
+    {
+        RadioCall f;
+        f.doc.scenario.oba[0].moduleType = OBA_GE_120;
+        f.doc.scenario.oba[0].radio = 77;   // held by another radio
+        f.view.Log_Write("from before");
+        f.call();
+        EXPECT_EQ(f.view.messages,
+                  std::vector<std::string>{"[GE] SW: RADIO   ID#: 0  there is no OBA to associate with."});
+        EXPECT_TRUE(f.reported());
+        EXPECT_EQ(f.view.log_lines()[2], "Source HEX: [ 20, 40 ]   >>> FIRE VS >>>   Target HEX: [ 20, 44 ]");
+        EXPECT_EQ(f.dice.state(), 4242);
+        EXPECT_EQ(f.radio->firedFire, 0);
+        EXPECT_EQ(f.doc.areaDisplay, 1);
+    }
+    {
+        RadioCall f;
+        ObaRecord& entry = f.doc.scenario.oba[0];
+        entry.moduleType = OBA_GE_120;
+        entry.radio = int16_t(f.radio->id);
+        entry.available = 0;
+        f.call();
+        ASSERT_EQ(f.view.messages.size(), 1u);
+        EXPECT_EQ(f.view.messages[0], Format_OBA_Name(f.doc, f.radio->id) + " is currenly performing OBA missions");
+        EXPECT_TRUE(f.reported());
+        EXPECT_EQ(f.dice.state(), 4242);
+        EXPECT_EQ(f.radio->firedFire, 0);
+
+        entry.available = 1;
+        entry.accessFailures = 2;
+        f.view.messages.clear();
+        f.call();
+        EXPECT_EQ(f.view.messages,
+                  std::vector<std::string>{Format_OBA_Name(f.doc, f.radio->id) +
+                                           " contact was permanently lost and the OBA is no longer available for the "
+                                           "rest of the scenario"});
+        EXPECT_TRUE(f.reported());
+        EXPECT_EQ(f.dice.state(), 4242);
+    }
+}
+
+// A new association is logged after the report; closing the module dialog without a choice
+// associates nothing and rolls nothing.
+TEST(ObaRequest, TheModuleDialogClosedAssociatesNothingAfterTheReport)
+{
+    RadioCall f;
+    f.doc.scenario.oba[0].moduleType = OBA_GE_120;
+    f.doc.scenario.oba[1].moduleType = OBA_GE_150;
+    f.call();   // the script answers nothing: the dialog is closed
+    EXPECT_EQ(f.view.choices.size(), 1u);
+    EXPECT_TRUE(f.reported());
+    EXPECT_EQ(f.doc.scenario.oba[0].radio, NONE);
+    EXPECT_EQ(f.doc.scenario.oba[1].radio, NONE);
+    EXPECT_EQ(f.dice.state(), 4242);
+    EXPECT_EQ(f.radio->firedFire, 0);
+
+    // Chosen: associated, logged after the report, and the contact rolled.
+    f.view.choiceAnswers.push_back(IDC_OBA_2);
+    f.call();
+    EXPECT_EQ(f.doc.scenario.oba[1].radio, int16_t(f.radio->id));
+    ASSERT_GE(f.view.log.size(), 5u);
+    bool associated = false;
+    for (const std::string& line : f.view.log_lines())
+        associated = associated || line == "[GE] SW: RADIO   ID#: 0 was associated with " + Format_OBA_Name(f.doc, f.radio->id);
+    EXPECT_TRUE(associated);
+    EXPECT_EQ(f.radio->firedFire, 1);
+    EXPECT_NE(f.dice.state(), 4242);
 }
 
 TEST(ObaFireForEffect, ShellHolesOnlyWhereTheGroundTakesThem)

@@ -80,9 +80,11 @@ int Create(CQARVDoc& doc, Placement placement, int melee, int closeCombat, int t
 {
     Nationality side{};
     const LeaderRating* rating = Rating_Of_Type(type, &side);
+    // The die has been rolled: with every unit record in use no leader is made.
     const int n = Free_Unit_Record(doc);
     if (!rating || n == NONE || x < 0 || x >= MAP_COLUMNS || y < 0 || y >= MAP_ROWS) return NONE;
-    // A leader must stand in a list of his hex: with the list full none is created.
+    // A leader must stand in a list of his hex: with the list full none is created (and no
+    // record is taken).
     uint16_t* slot = Slot_For(doc, placement, side, x, y);
     if (!slot) return NONE;
 
@@ -127,15 +129,6 @@ int Create(CQARVDoc& doc, Placement placement, int melee, int closeCombat, int t
     return n;
 }
 
-// Whether a leader of the unit's side could be created in (x, y): a free unit record and a
-// free slot in the list he would join. Checked before the die is rolled, so that a roll never
-// leads to a leader who stands nowhere.
-bool Room_For_Leader(CQARVDoc& doc, Placement placement, Nationality side, int x, int y)
-{
-    if (x < 0 || x >= MAP_COLUMNS || y < 0 || y >= MAP_ROWS) return false;
-    return Free_Unit_Record(doc) != NONE && Slot_For(doc, placement, side, x, y) != nullptr;
-}
-
 // One die, the nationality's and the morale's modifiers: the rating of the leader, if any.
 int Roll_For_Leader(Game& g, const UnitRecord& unit)
 {
@@ -176,7 +169,6 @@ void Leader_Creation_Roll_Rally(Game& g, int unit, int x, int y)
 {
     if (unit < 0 || unit >= UNIT_RECORDS) return;
     const UnitRecord& u = g.doc.units[unit];
-    if (!Room_For_Leader(g.doc, Placement::FirstList, u.side, x, y)) return;
     const int type = Roll_For_Leader(g, u);
     if (type == NONE) return;
     Create_Leader(g.doc, type, g.doc.turn, u.experience, x, y);
@@ -186,7 +178,6 @@ void Leader_Creation_Roll_Close_Combat(Game& g, int unit, int melee, int x, int 
 {
     if (unit < 0 || unit >= UNIT_RECORDS) return;
     const UnitRecord& u = g.doc.units[unit];
-    if (!Room_For_Leader(g.doc, Placement::OwnSideStack, u.side, x, y)) return;
     const int type = Roll_For_Leader(g, u);
     if (type == NONE) return;
     if (melee) Create_Leader_In_Melee(g.doc, type, g.doc.turn, u.experience, x, y);

@@ -87,29 +87,6 @@ TEST_F(Admin, LeaderCreatedInMeleeJoinsHisSidesStackAndInCloseCombatTheFirstList
     EXPECT_EQ(doc.units[second].closeCombat, 1);
 }
 
-TEST_F(Admin, NoLeaderWithoutARoomInTheHexAndNoDieIsRolled)
-{
-    UnitRecord& s = unit();
-    for (int i = 1; i < HEX_UNIT_SLOTS; ++i) unit();
-    const uint16_t before = dice.state();
-    Leader_Creation_Roll_Rally(game, s.id, HX, HY);
-    EXPECT_EQ(dice.state(), before);
-    int leaders = 0;
-    for (const UnitRecord& u : doc.units) leaders += u.id != NONE && u.unitClass == UNIT_LEADER;
-    EXPECT_EQ(leaders, 0);
-}
-
-TEST_F(Admin, NoLeaderWhenTheUnitTableIsFullAndNoDieIsRolled)
-{
-    UnitRecord& s = unit();
-    for (int i = 0; i < UNIT_RECORDS; ++i)
-        if (doc.units[i].id == NONE) doc.units[i].id = uint16_t(i);   // every record taken
-    const uint16_t before = dice.state();
-    Leader_Creation_Roll_Rally(game, s.id, HX, HY);
-    EXPECT_EQ(dice.state(), before);
-    EXPECT_EQ(doc.hex(HX, HY).units[1], uint16_t(NONE));
-}
-
 TEST_F(Admin, FreeRallyPicksAmongMoreThanTwoHundredBrokenSquads)
 {
     std::vector<UnitRecord*> squads;

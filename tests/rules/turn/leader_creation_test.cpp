@@ -69,5 +69,44 @@ TEST(LeaderCreationRoll, AgainstTheComputerTheHumanSidesLeaderIsInCommand)
     }
 }
 
+// The creation die is rolled before a free record is looked for: with all 500 unit records in
+// use the die is spent and no leader is made, in the rally and in close combat alike. A full
+// list in the hex likewise spends the die and takes no record.
+TEST(LeaderCreationRoll, AFullTableSpendsTheDieAndMakesNoLeader)
+{
+    for (int melee : {-1, 0, 1}) {   // -1: the rally's roll
+        GameFixture f;
+        BoardBuilder b{f.doc};
+        b.hex(HX, HY);
+        UnitRecord& squad = b.unit(HX, HY, NAT_GERMAN);
+        squad.morale = 7;
+        for (UnitRecord& u : f.doc.units)
+            if (u.id == NONE) u.id = uint16_t(&u - f.doc.units);
+        const uint16_t start = State_For_Rolls({{6, 1}});
+        f.dice.set_state(start);
+        if (melee < 0) Leader_Creation_Roll_Rally(f.game, squad.id, HX, HY);
+        else Leader_Creation_Roll_Close_Combat(f.game, squad.id, melee, HX, HY);
+        Dice expected{[] { return 0u; }};
+        expected.set_state(start);
+        expected.Roll_Die(6);
+        EXPECT_EQ(f.dice.state(), expected.state()) << "one die spent, melee " << melee;
+        EXPECT_EQ(f.doc.hex(HX, HY).units[1], NONE);
+    }
+    {
+        GameFixture f;
+        BoardBuilder b{f.doc};
+        b.hex(HX, HY);
+        UnitRecord& squad = b.unit(HX, HY, NAT_GERMAN);
+        squad.morale = 7;
+        for (int i = 1; i < HEX_UNIT_SLOTS; ++i) b.unit(HX, HY, NAT_GERMAN);
+        const int used = HEX_UNIT_SLOTS;
+        const uint16_t start = State_For_Rolls({{6, 1}});
+        f.dice.set_state(start);
+        Leader_Creation_Roll_Rally(f.game, squad.id, HX, HY);
+        EXPECT_NE(f.dice.state(), start) << "the die is spent";
+        EXPECT_EQ(f.doc.units[used].id, NONE) << "no record taken";
+    }
+}
+
 } // namespace
 } // namespace gh

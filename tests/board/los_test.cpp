@@ -230,7 +230,7 @@ TEST_F(LineOfSight, AgreesWithTheLiteralTraceOnAFullMapOfEveryTerrain)
             }
         }
     literal::skipRowsOffThePixel = true;
-    int seen = 0, blocked = 0;
+    int seen = 0, blocked = 0, acrossLevels = 0, neighbourEntries = 0;
     for (int month : {3, 7}) {
         f.doc.scenario.month = int16_t(month);
         f.paint();
@@ -244,7 +244,17 @@ TEST_F(LineOfSight, AgreesWithTheLiteralTraceOnAFullMapOfEveryTerrain)
                 << x1 << "," << y1 << " - " << x2 << "," << y2 << " month " << month;
             (fow ? seen : blocked) += 1;
             int levelsDiffer = Get_Hex_Level(f.doc, x1, y1) != Get_Hex_Level(f.doc, x2, y2);
+            // The entry hex, read by the vehicle rules as the direction of a shot, is the
+            // literal trace's, whether the line's summary was cached or is worked out afresh.
+            if (i % 3 == 0) f.game.los.clear_line_cache();
             ASSERT_EQ(Trace_LOS(f.game, 0, levelsDiffer, x1, y1, x2, y2), fow);
+            const HexPair entry = literal::Trace_LOS_Entry(f.game, levelsDiffer, x1, y1, x2, y2);
+            ASSERT_EQ((HexPair{f.doc.losEntryX, f.doc.losEntryY}), entry)
+                << x1 << "," << y1 << " - " << x2 << "," << y2 << " month " << month;
+            if (fow && Check_LOS(f.game, 0, x1, y1, x2, y2))
+                ASSERT_EQ((HexPair{f.doc.losEntryX, f.doc.losEntryY}), entry) << "the two-way test keeps the first trace's";
+            if (levelsDiffer) ++acrossLevels;
+            if (entry.x != NONE && Hex_Distance(entry.x, entry.y, x2, y2) == 1) ++neighbourEntries;
             if (i % 5 == 0) {
                 // The look-ahead of fog of war answers as the two-way test, with the same
                 // summaries, and leaves no trace in the game.
@@ -270,6 +280,8 @@ TEST_F(LineOfSight, AgreesWithTheLiteralTraceOnAFullMapOfEveryTerrain)
     // Both answers must be common, or the comparison says little.
     EXPECT_GT(seen, 500);
     EXPECT_GT(blocked, 500);
+    EXPECT_GT(acrossLevels, 300);
+    EXPECT_GT(neighbourEntries, 2000);
 }
 
 TEST_F(LineOfSight, BothMessagesOnceEachInOrder)

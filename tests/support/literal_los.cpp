@@ -185,6 +185,30 @@ int Check_LOS_FOW(Game& g, int x1, int y1, int x2, int y2)
     return result;
 }
 
+HexPair Trace_LOS_Entry(const Game& g, int levelsDiffer, int x1, int y1, int x2, int y2)
+{
+    const CQARVDoc& doc = g.doc;
+    HexPair entry{doc.noHexX, doc.noHexY};
+    if (Hex_Distance(x1, y1, x2, y2) == 1) entry = {x1, y1};
+    int l1 = Get_Hex_Level(doc, x1, y1), l2 = Get_Hex_Level(doc, x2, y2);
+    HexPair high = l1 < l2 ? HexPair{x2, y2} : HexPair{x1, y1};
+    HexPair low = l1 < l2 ? HexPair{x1, y1} : HexPair{x2, y2};
+    const bool firstStays = l1 < l2 && levelsDiffer;
+    bool fixed = false;
+    HexPair last{-2, -2};
+    HexPair a = Hex_Centre(high.x, high.y), b = Hex_Centre(low.x, low.y);
+    Walk_Line(a.x, a.y, b.x, b.y, [&](int px, int py) {
+        HexPair h = literal::Pixel_To_Hex(g, px, py);
+        if (h == last || h == HexPair{-1, -1} || h == HexPair{x1, y1}) return true;
+        last = h;
+        if (h == HexPair{x2, y2}) return true;
+        if (!firstStays || !fixed) entry = h;
+        fixed = true;
+        return true;
+    });
+    return entry;
+}
+
 int Check_LOS_FOW_Both(Game& g, int x1, int y1, int x2, int y2)
 {
     return literal::Check_LOS_FOW(g, x1, y1, x2, y2) && literal::Check_LOS_FOW(g, x2, y2, x1, y1);

@@ -23,5 +23,10 @@ int Line_Meets_Colour(const Game& g, uint32_t colour, int x1, int y1, int x2, in
 // One silent trace (the fog-of-war kind): result only.
 int Check_LOS_FOW(Game& g, int x1, int y1, int x2, int y2);
 int Check_LOS_FOW_Both(Game& g, int x1, int y1, int x2, int y2);
+// The hex through which the trace with the rule messages from hex 1 enters hex 2 (the target's
+// neighbour on the line, the no-hex pair when the line meets no hex between them, hex 1 when
+// the two are adjacent): its first intermediate hex when the walk starts at a higher hex 2 and
+// levelsDiffer is set, else its last.
+HexPair Trace_LOS_Entry(const Game& g, int levelsDiffer, int x1, int y1, int x2, int y2);
 
 } // namespace gh::literal

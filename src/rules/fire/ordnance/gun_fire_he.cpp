@@ -307,13 +307,10 @@ int To_Hit_Number(GunShotState& s)
 int To_Hit_Modifiers(HeShot& h)
 {
     GunShotState& s = h.s;
-    CQARVDoc& doc = s.doc();
     bool withAcquisition = !(s.shot == GunShot::MortarArea && s.policy.segment == FireSegment::Advancing);
     int drm = Shared_To_Hit_Modifiers(s, withAcquisition);
     if (s.shot == GunShot::HeAtInfantry) {
-        int tem = h.tem;
-        if (tem == 0 && Get_Hex_Level(doc, s.fx, s.fy) < Get_Hex_Level(doc, s.tx, s.ty)) tem = 1;
-        drm += tem;
+        drm += h.tem;
         int range = Hex_Distance(s.fx, s.fy, s.tx, s.ty);
         drm += range == 1 ? -2 : range == 2 ? -1 : 0;
     }
@@ -387,6 +384,11 @@ void Fire_Gun_HE(GunShotState& s)
     Open_Fire_Report(s);
     HeShot h{s, 0, 0, false, 0, Drawn{}};
     h.tem = Get_Hex_TEM(doc, s.tx, s.ty, NONE);
+    // HE at personnel: a target on higher ground than the gun has at least the cover of 1, in
+    // the to-hit roll, the gun TEM, the marks of the guns there and the critical hit's row alike.
+    // Area fire counts the hex's own TEM.
+    if (s.shot == GunShot::HeAtInfantry && h.tem == 0 && Get_Hex_Level(doc, s.fx, s.fy) < Get_Hex_Level(doc, s.tx, s.ty))
+        h.tem = 1;
     bool area = Is_Area_Kind(s.shot);
 
     s.toHit = To_Hit_Number(s);

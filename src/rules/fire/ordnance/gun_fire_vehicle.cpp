@@ -69,11 +69,7 @@ bool Vehicle_Checks(GunShotState& s, int& vehicle, const AmmoKind*& ammo)
         return s.refuse(Fire_Text(ammo->notAtDate, s.gun_name(), int(o.id), int(doc.scenario.year))), false;
     if (!Gun_Arc_Contains(doc, s.gun, s.tx, s.ty)) return s.refuse("Target out of CA."), false;
     if (!Check_LOS(s.g, 1, s.fx, s.fy, s.tx, s.ty)) return false;
-    if (!Level_Rule_Passes(s) || !Building_Rule_Passes(s) || !Not_Yet_Fired(s) || !Ready_To_Fire(s)) return false;
-    // An ammunition without effect at this range is refused before any die is rolled.
-    if (ammo->rangeModifier && ammo->rangeModifier(s.g, s.gun, s.fx, s.fy, s.tx, s.ty) == NONE)
-        return s.refuse(Fire_Text(ammo->noEffect, s.gun_name(), int(o.id), Hex_Distance(s.fx, s.fy, s.tx, s.ty))), false;
-    return true;
+    return Level_Rule_Passes(s) && Building_Rule_Passes(s) && Not_Yet_Fired(s) && Ready_To_Fire(s);
 }
 
 int Vehicle_To_Hit_Modifiers(GunShotState& s, const AfvRecord& target, int vehicle)
@@ -171,14 +167,21 @@ void Fire_Gun_At_Vehicle(GunShotState& s)
         o.*ammo->exhausted = 1;
     }
 
-    int hull = Target_AFV_Hull_Aspect_From(g, s.fx, s.fy, s.tx, s.ty).v;
-    int turret = Target_AFV_Turret_Aspect_From(g, s.fx, s.fy, s.tx, s.ty).v;
+    int hull = Target_AFV_Hull_Aspect(g, s.tx, s.ty).v;
+    int turret = Target_AFV_Turret_Aspect(g, s.tx, s.ty).v;
     if (Is_AFV_Casemate(doc, vehicle) || Is_AFV_Halftrack(doc, vehicle) || Is_AFV_Turretless_Armoured_Car(doc, vehicle) ||
         Is_AFV_SP_Artillery(doc, vehicle)) {
         if (hull >= HULL_FRONT && hull <= HULL_REAR) turret = hull + (TURRET_FRONT - HULL_FRONT);
     }
     s.critical = s.dr == 2;
+    doc.criticalHit = s.critical ? 1 : 0;
     int modifier = ammo->rangeModifier ? ammo->rangeModifier(g, s.gun, s.fx, s.fy, s.tx, s.ty) : 0;
+    // An ammunition without effect at this range is found out once the round is on its way:
+    // the dice have been rolled and may have used the ammunition up; the gun has not fired.
+    if (modifier == NONE) {
+        s.refuse(Fire_Text(ammo->noEffect, s.gun_name(), int(o.id), Hex_Distance(s.fx, s.fy, s.tx, s.ty)));
+        return;
+    }
     int toKill = ammo->basicToKill(g, s.gun) * (s.critical ? 2 : 1) + modifier + (hull == HULL_REAR ? 1 : 0);
     bool turretHit = s.red < s.white;
     int aspect = turretHit ? turret : hull;
@@ -205,6 +208,7 @@ void Fire_Gun_At_Vehicle(GunShotState& s)
     }
 
     s.critical = false;
+    doc.criticalHit = 0;
     if (s.first_fire()) Record_Fire(g, s.tx, s.ty, 0, 1);
     g.ui.fireSource = {s.fx, s.fy};
     g.ui.fireTarget = {s.tx, s.ty};
@@ -221,6 +225,8 @@ void Fire_Gun_At_Vehicle(GunShotState& s)
 
     Mark_Leader_And_Crew(s);
     Settle_Rate_Of_Fire(s, false, &OrdnanceRecord::firedOrdinary, true);
+    // A gun that malfunctioned on this shot keeps no aim at a vehicle.
+    if (s.malfunctioned) s.skipAcquisition = true;
     Acquire_Target_Hex(s);
     Spend_Covered_Arc_Change(s);
     End_Gun_Shot(s, false);

@@ -279,8 +279,7 @@ void Settle_Rate_Of_Fire(GunShotState& s, bool neverKeeps, int32_t OrdnanceRecor
         s.g.view.Log_Write("");
         s.g.view.Log_Write_Color(Fire_Text("%s ID#: %d   Malfunctioned  and  does not keep its ROF", s.gun_name(), int(o.id)),
                                  LOG_RED_LINE);
-        // A malfunctioned gun acquires nothing with this shot.
-        s.skipAcquisition = true;
+        s.malfunctioned = true;
     }
     if (o.*s.policy.fired) return;
     if (s.policy.segment == FireSegment::Defensive && o.firedFirstFire) return;

@@ -42,6 +42,7 @@ struct GunShotState {
     int total = 0;           // dice total plus the modifiers
     bool hit = false;
     bool critical = false;   // a critical hit of this shot
+    bool malfunctioned = false;     // the gun malfunctioned on this shot's dice
     bool skipAcquisition = false;
     IftResult tally{NONE};   // the strongest KIA result of the shot's attacks on personnel
 

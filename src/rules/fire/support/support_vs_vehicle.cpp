@@ -160,8 +160,8 @@ int Armour_Kill(SupportShot& s, const KillModelRow& row, int vehicle)
     Game& g = s.g;
     CQARVDoc& doc = s.doc();
     AfvRecord& target = doc.afvs[vehicle];
-    int hull = Target_AFV_Hull_Aspect_From(g, s.fx, s.fy, s.tx, s.ty).v;
-    int turret = Target_AFV_Turret_Aspect_From(g, s.fx, s.fy, s.tx, s.ty).v;
+    int hull = Target_AFV_Hull_Aspect(g, s.tx, s.ty).v;
+    int turret = Target_AFV_Turret_Aspect(g, s.tx, s.ty).v;
     if (Is_AFV_Casemate(doc, vehicle) || Is_AFV_Halftrack(doc, vehicle) || Is_AFV_Turretless_Armoured_Car(doc, vehicle) ||
         Is_AFV_SP_Artillery(doc, vehicle)) {
         if (hull >= HULL_FRONT && hull <= HULL_REAR) turret = hull + (TURRET_FRONT - HULL_FRONT);
@@ -197,7 +197,7 @@ int Molotov_Kill(SupportShot& s, int vehicle)
     Game& g = s.g;
     CQARVDoc& doc = s.doc();
     const AfvRecord& target = doc.afvs[vehicle];
-    int hull = Target_AFV_Hull_Aspect_From(g, s.fx, s.fy, s.tx, s.ty).v;
+    int hull = Target_AFV_Hull_Aspect(g, s.tx, s.ty).v;
     int killNumber = MOLOTOV_KILL_NUMBER * (doc.criticalHit ? 2 : 1) + (hull == HULL_REAR ? 1 : 0) +
                      (target.crewExposed ? 1 : 0) + (target.topKind == 302 ? 1 : 0);
     int kill = Roll_Die(g, 6);

@@ -74,14 +74,14 @@ void Struck_Aspects(MaShot& s, Aspect& hull, Aspect& turret)
 {
     const HexRecord& hex = s.doc().hex(s.tx, s.ty);
     if (hex.afv == uint16_t(s.target)) {
-        hull = Target_AFV_Hull_Aspect_From(s.g, s.fx, s.fy, s.tx, s.ty);
-        turret = Target_AFV_Turret_Aspect_From(s.g, s.fx, s.fy, s.tx, s.ty);
+        hull = Target_AFV_Hull_Aspect(s.g, s.tx, s.ty);
+        turret = Target_AFV_Turret_Aspect(s.g, s.tx, s.ty);
     } else {
         std::swap(s.doc().hex(s.tx, s.ty).afv, s.doc().hex(s.tx, s.ty).afv2);
         const Nationality control = s.doc().hex(s.tx, s.ty).control;
         s.doc().hex(s.tx, s.ty).control = s.doc().afvs[s.target].side;
-        hull = Target_AFV_Hull_Aspect_From(s.g, s.fx, s.fy, s.tx, s.ty);
-        turret = Target_AFV_Turret_Aspect_From(s.g, s.fx, s.fy, s.tx, s.ty);
+        hull = Target_AFV_Hull_Aspect(s.g, s.tx, s.ty);
+        turret = Target_AFV_Turret_Aspect(s.g, s.tx, s.ty);
         s.doc().hex(s.tx, s.ty).control = control;
         std::swap(s.doc().hex(s.tx, s.ty).afv, s.doc().hex(s.tx, s.ty).afv2);
     }

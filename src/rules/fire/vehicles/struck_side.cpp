@@ -8,35 +8,25 @@
 namespace gh {
 namespace {
 
-// The direction from the target (x, y) towards the firer, or -1.
-int Attack_Direction(const CQARVDoc& doc, int firerX, int firerY, int x, int y)
+// The direction (0..5) of the target's neighbour through which the last line-of-sight trace
+// entered the target hex (x, y), or -1 when the entry hex is no neighbour on the map.
+int Attack_Direction(const CQARVDoc& doc, int x, int y)
 {
-    const int range = Hex_Distance(firerX, firerY, x, y);
-    if (range == NONE || range == 0) return -1;
-    int best = -1;
-    int bestDistance = 0;
     for (int d = 0; d < HEX_DIRECTIONS; ++d) {
         const HexPair n = Hex_Neighbour(x, y, d);
-        if (!Is_Hex_On_Map(doc, n.x, n.y)) continue;
-        const int distance = Hex_Distance(firerX, firerY, n.x, n.y);
-        const bool entry = n.x == doc.losEntryX && n.y == doc.losEntryY;
-        if (best < 0 || distance < bestDistance || (distance == bestDistance && entry)) {
-            best = d;
-            bestDistance = distance;
-        }
+        if (n.x == doc.losEntryX && n.y == doc.losEntryY && Is_Hex_On_Map(doc, n.x, n.y)) return d;
     }
-    // Only a neighbour nearer the firer than the target itself lies towards it.
-    return best >= 0 && bestDistance < range ? best : -1;
+    return -1;
 }
 
-Aspect Aspect_For_Side(Game& g, Nationality side, int firerX, int firerY, int x, int y, bool turret)
+Aspect Aspect_For_Side(Game& g, Nationality side, int x, int y, bool turret)
 {
     if (side == NONE || !Is_Hex_In_Grid(x, y)) return NONE;
     const HexRecord& hex = g.doc.hex(x, y);
     if (hex.afv == NONE || hex.control == NONE || hex.control == side) return NONE;
     const AfvRecord* v = Afv_At(g.doc, hex.afv);
     if (!v) return NONE;
-    const int d = Attack_Direction(g.doc, firerX, firerY, x, y);
+    const int d = Attack_Direction(g.doc, x, y);
     if (d < 0) return NONE;
     const int facing = turret ? v->turretFacing : v->hullFacing - HULL_FACING_BASE;
     if (facing < 0 || facing > 5) return NONE;
@@ -85,34 +75,24 @@ Nationality Selection_Firing_Side(const CQARVDoc& doc)
     return NONE;
 }
 
-Aspect Target_AFV_Hull_Aspect_From(Game& g, int firerX, int firerY, int x, int y)
-{
-    return Aspect_For_Side(g, Selection_Firing_Side(g.doc), firerX, firerY, x, y, false);
-}
-
-Aspect Target_AFV_Turret_Aspect_From(Game& g, int firerX, int firerY, int x, int y)
-{
-    return Aspect_For_Side(g, Selection_Firing_Side(g.doc), firerX, firerY, x, y, true);
-}
-
 Aspect Target_AFV_Hull_Aspect(Game& g, int x, int y)
 {
-    return Target_AFV_Hull_Aspect_From(g, g.ui.selectedHex.x, g.ui.selectedHex.y, x, y);
+    return Aspect_For_Side(g, Selection_Firing_Side(g.doc), x, y, false);
 }
 
 Aspect Target_AFV_Turret_Aspect(Game& g, int x, int y)
 {
-    return Target_AFV_Turret_Aspect_From(g, g.ui.selectedHex.x, g.ui.selectedHex.y, x, y);
+    return Aspect_For_Side(g, Selection_Firing_Side(g.doc), x, y, true);
 }
 
 Aspect Target_AFV_Hull_Aspect_Computer(Game& g, int x, int y)
 {
-    return Aspect_For_Side(g, Computer_Firing_Side(g.doc), g.ui.selectedHex.x, g.ui.selectedHex.y, x, y, false);
+    return Aspect_For_Side(g, Computer_Firing_Side(g.doc), x, y, false);
 }
 
 Aspect Target_AFV_Turret_Aspect_Computer(Game& g, int x, int y)
 {
-    return Aspect_For_Side(g, Computer_Firing_Side(g.doc), g.ui.selectedHex.x, g.ui.selectedHex.y, x, y, true);
+    return Aspect_For_Side(g, Computer_Firing_Side(g.doc), x, y, true);
 }
 
 } // namespace gh

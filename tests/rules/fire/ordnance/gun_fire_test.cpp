@@ -83,7 +83,7 @@ struct GunWorld : test::LosFixture {
 
 Nationality Side_Of(int type) { return type >= 4000 ? NAT_BRITISH : type >= 3000 ? NAT_AMERICAN : NAT_GERMAN; }
 
-// Every refusal comes before a die is rolled or a line logged, and changes nothing.
+// Every refusal of the checks comes before a die is rolled or a line logged, and changes nothing.
 TEST(GunFire, RefusalsComeBeforeAnyDieOrLogLine)
 {
     struct Case {
@@ -105,9 +105,6 @@ TEST(GunFire, RefusalsComeBeforeAnyDieOrLogLine)
          "[GB] 17-Pounder AT ID#:  0  Armor Piercing Discarding Sabot  is Not Available for Scenario Date of  1944."},
         {1013, 1944, GunShot::AtVehicle, FireSegment::Defensive, AMMO_AP, {10, 14},
          "[GE] 7.5cm leIG 18 INF ID#: 0  does not fire  Armor Piercing  ammunition."},
-        // No effect at this range: refused before the dice, where it would have come after them.
-        {1006, 1944, GunShot::AtVehicle, FireSegment::Fire, AMMO_AP, {10, 71},
-         "[GE] 5cm PaK 38 AT ID#: 0  firing  Armor Piercing  has no effect at distance of 61 Hexes"},
         {1000, 1944, GunShot::MortarSmoke, FireSegment::Fire, 0, {10, 14}, "[GE] 8cm GrW 34 MTR ID#: 0  does not fire WP"},
         {1000, 1944, GunShot::MortarArea, FireSegment::Advancing, 0, {10, 14}, "MORTAR ORDNANCE has already Fired"},
     };
@@ -202,7 +199,7 @@ TEST(GunFire, RateOfFireBySegment)
 }
 
 // The aimed hex: -1 after the first shot at it, -2 after the second and on; another hex starts
-// again at -1. A malfunction clears it and the malfunctioned gun acquires nothing.
+// again at -1. A malfunction clears it, and the shot acquires its hex again.
 TEST(GunFire, AcquisitionOfTheTargetHex)
 {
     GunWorld w(1000);
@@ -226,6 +223,7 @@ TEST(GunFire, AcquisitionOfTheTargetHex)
     EXPECT_EQ(w.gun->acquiredY, 20);
     EXPECT_EQ(w.gun->acquisition, -1);
 
+    // A malfunction clears the aim, and the shot then acquires its hex again at -1.
     w.Select();
     w.gun->firedFire = 0;
     w.gun->breakdown = 11;
@@ -233,9 +231,73 @@ TEST(GunFire, AcquisitionOfTheTargetHex)
     Mortar_Ordnance_Area_Fire(w.game, 10, 10, 10, 22);
     EXPECT_EQ(w.gun->malfunctioned, 1);
     EXPECT_EQ(w.gun->firedFire, 1);
-    EXPECT_EQ(w.gun->acquiredX, NONE);
-    EXPECT_EQ(w.gun->acquisition, 0);
+    EXPECT_EQ(w.gun->acquiredX, 10);
+    EXPECT_EQ(w.gun->acquiredY, 22);
+    EXPECT_EQ(w.gun->acquisition, -1);
     EXPECT_TRUE(w.Logged("[GE] 8cm GrW 34 MTR ID#: 0   Malfunctioned  and  does not keep its ROF"));
+}
+
+// HE at personnel likewise acquires after a malfunction: the aim the malfunction cleared is
+// taken again on the target hex at -1, hit or miss.
+TEST(GunFire, AGunThatMalfunctionsFiringHEAcquiresItsTargetHex)
+{
+    GunWorld w(1008);
+    w.b.unit(10, 14, w.enemy);
+    w.gun->breakdown = 12;
+    w.gun->acquiredX = 10;
+    w.gun->acquiredY = 14;
+    w.gun->acquisition = -2;
+    w.Dice({{6, 6}, {6, 6}});
+    Ordnance_vs_Infantry_Fire(w.game, 10, 10, 10, 14);
+    EXPECT_EQ(w.gun->malfunctioned, 1);
+    EXPECT_EQ(w.gun->acquiredX, 10);
+    EXPECT_EQ(w.gun->acquiredY, 14);
+    EXPECT_EQ(w.gun->acquisition, -1);
+}
+
+// An ammunition without effect at the range is found out after the fire report and the to-hit
+// dice: a dice total above the depletion number has used the ammunition up (its line logged),
+// a total of 2 leaves the critical mark, and the gun is not marked as fired; the selection may
+// act again.
+TEST(GunFire, NoEffectAtThisRangeComesAfterTheToHitDice)
+{
+    GunWorld w(1006);
+    w.doc.scenario.year = 1944;
+    w.doc.scenario.month = 8;
+    w.doc.scenario.currentVisibility = NONE;
+    w.b.unit(10, 71, w.enemy);
+    w.b.vehicle(10, 71, w.enemy);
+    w.doc.losEntryX = w.doc.losEntryY = NONE;
+    w.Dice({{6, 1}, {6, 1}});
+    Gun_Fire(w.game, GunShot::AtVehicle, FireSegment::Fire, AMMO_AP, 10, 10, 10, 71);
+    EXPECT_EQ(w.view.messages, (std::vector<std::string>{
+                                   "[GE] 5cm PaK 38 AT ID#: 0  firing  Armor Piercing  has no effect at distance of 61 Hexes"}));
+    Dice expected{[] { return 0u; }};
+    expected.set_state(test::State_For_Rolls({{6, 1}, {6, 1}}));
+    expected.Roll_Die(6);
+    expected.Roll_Die(6);
+    EXPECT_EQ(w.dice.state(), expected.state()) << "the two to-hit dice, no more";
+    ASSERT_FALSE(w.view.log.empty());
+    EXPECT_EQ(w.view.log[0].text,
+              "==================================================== FIRE ==================================================");
+    EXPECT_EQ(w.doc.criticalHit, 1) << "a to-hit total of 2";
+    EXPECT_EQ(w.gun->firedFire, 0);
+    EXPECT_EQ(w.doc.areaDisplay, 1);
+    EXPECT_EQ(w.doc.afvs[0].eliminated, 0);
+
+    // APCR, whose depletion number a total of 12 is above: used up on these dice, and it stays so.
+    ASSERT_EQ(Gun_APCR_APDS_To_Kill_Range_Modifier(w.game, w.gun->id, 10, 10, 10, 71), NONE);
+    ASSERT_LT(Gun_APCR_Depletion_Number(w.game, w.gun->id), 12);
+    w.view.messages.clear();
+    w.Dice({{6, 6}, {6, 6}});
+    Gun_Fire(w.game, GunShot::AtVehicle, FireSegment::Fire, AMMO_APCR, 10, 10, 10, 71);
+    EXPECT_EQ(w.view.messages,
+              (std::vector<std::string>{"[GE] 5cm PaK 38 AT ID#: 0  firing  Armor Piercing Composite Rigid  has no effect "
+                                        "at distance of 61 Hexes"}));
+    EXPECT_TRUE(w.Logged("Armor Piercing Composite Rigid  is no longer available."));
+    EXPECT_EQ(w.gun->apcrExhausted, 1);
+    EXPECT_EQ(w.doc.criticalHit, 0);
+    EXPECT_EQ(w.gun->firedFire, 0);
 }
 
 TEST(GunFire, SmokeRoundsLayTheirMarker)

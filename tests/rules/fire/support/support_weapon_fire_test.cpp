@@ -314,6 +314,10 @@ TEST(SupportWeaponFire, BazookaAgainstHeavyTurretArmour)
         tank.turretFacing = 0;
         tank.stopped = 1;
         HexPair t = SupportWorld::Down(1);
+        // The line of sight the caller traced entered the target hex from the firer's hex
+        // (adjacent): from the upper left, a side of the turret.
+        w.doc.losEntryX = 10;
+        w.doc.losEntryY = 10;
         // Red below white: a turret hit; kill roll of `kill`.
         w.Dice({{6, 1}, {6, 3}, {6, 1}, {6, kill - 1}});
         LATW_vs_AFV_Fire(w.game, 10, 10, t.x, t.y);

@@ -5,6 +5,8 @@
 #include "data/afv_names.h"
 #include "rules/fire/ordnance/gun_ammunition.h"
 #include "rules/fire/ordnance/gun_fire.h"
+#include "rules/fire/ordnance/to_hit_numbers.h"
+#include "board/terrain_effect.h"
 #include "support/board_builder.h"
 #include "support/dice_script.h"
 #include "support/los_fixture.h"
@@ -235,6 +237,37 @@ TEST(GunFire, AcquisitionOfTheTargetHex)
     EXPECT_EQ(w.gun->acquiredY, 22);
     EXPECT_EQ(w.gun->acquisition, -1);
     EXPECT_TRUE(w.Logged("[GE] 8cm GrW 34 MTR ID#: 0   Malfunctioned  and  does not keep its ROF"));
+}
+
+// HE at personnel on higher ground: a target hex of TEM 0 above the gun counts TEM 1, and so
+// does the gun TEM of an emplaced gun there (1, not 2). With the to-hit number 8, dice of 6 hit
+// (6 + 1) and strike the gun (7 + 1 <= 8): its crew is drawn and attacked. Dice of 7 hit too
+// (7 + 1) but spare the gun (8 + 1 > 8): only the to-hit and effect dice are rolled.
+TEST(GunFire, HEAtPersonnelAboveTheGunCountsTEMOneForTheGunThere)
+{
+    for (int dice : {6, 7}) {
+        GunWorld w(1008);
+        w.doc.hex(10, 14).terrain = TER_HILL_1;
+        ASSERT_EQ(Get_Hex_TEM(w.doc, 10, 14, NONE), 0);
+        UnitRecord& enemyCrew = w.b.crew(10, 14, w.enemy);
+        OrdnanceRecord& enemyGun = w.b.manned_gun(enemyCrew, 3008);
+        enemyGun.hitModifier = 0;
+        ASSERT_EQ(enemyGun.emplaced, 1);
+        ASSERT_EQ(Basic_To_Hit_Number(w.doc, w.gun->id, NONE, 0, 10, 10, 10, 14) +
+                      Gun_Class_Range_To_Hit_Modifier(w.gun->type, NONE, 0, 10, 10, 10, 14),
+                  8);
+        const uint16_t start = test::State_For_Rolls({{6, uint16_t(dice / 2)}, {6, uint16_t(dice - dice / 2)}});
+        w.dice.set_state(start);
+        Ordnance_vs_Infantry_Fire(w.game, 10, 10, 10, 14);
+        const auto lines = w.view.log_lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind(">>> vs ", 0) == 0; }))
+            << "a hit, dice " << dice;
+        Dice spared{[] { return 0u; }};
+        spared.set_state(start);
+        for (int roll = 0; roll < 4; ++roll) spared.Roll_Die(6);
+        if (dice == 7) EXPECT_EQ(w.dice.state(), spared.state()) << "the gun spared: to-hit and effect dice only";
+        else EXPECT_NE(w.dice.state(), spared.state()) << "the gun struck: its crew drawn and attacked";
+    }
 }
 
 // HE at personnel likewise acquires after a malfunction: the aim the malfunction cleared is

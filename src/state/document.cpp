@@ -100,6 +100,7 @@ bool CQARVDoc::OnNewDocument()
     afvChosen = afvFires = moveRefused = fireGroup = interdiction = 0;
     losHindrance = losSmokeHindrance = 0;
     modeBazooka = modePiat = modeLightMortar = modeMolp = 0;
+    weaponKindAtr = weaponKindFireGroup = 0;
     modeMortarOrdnance = modeAaOrdnance = modeAtOrdnance = modeArtilleryOrdnance = 0;
     modeRadio = modeAfv = 0;
     criticalHit = demoChargeAttack = 0;

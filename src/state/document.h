@@ -119,6 +119,9 @@ public:
     int32_t demoChargeAttack = 0;
     int16_t areaFireGun = NONE;
     int16_t chosenAttackCode;
+    // The firer kind of the last middle click, for the target information window's blocks.
+    int32_t weaponKindAtr = 0;
+    int32_t weaponKindFireGroup = 0;
 
     // --- fog of war of free weapons: seen by the viewing player
     std::array<int32_t, SUPPORT_WEAPON_RECORDS> swSeen{};

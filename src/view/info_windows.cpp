@@ -43,4 +43,11 @@ XTargetInfo_Window::XTargetInfo_Window(const QCursor& cursor) : QWidget(nullptr,
 
 void XTargetInfo_Window::mousePressEvent(QMouseEvent*) { hide(); }
 
+void XTargetInfo_Window::paintEvent(QPaintEvent*)
+{
+    if (!pictureSource_) return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, pictureSource_());
+}
+
 } // namespace gh

@@ -3,7 +3,8 @@
 // captionless pop-ups of template 202, created hidden and without parent when the view is
 // built), and the jump-map window (template 195 "Jump Map", created hidden as the view's child
 // at its first update). The hex contents window paints the picture of src/render/hex_contents.h
-// for the view's target hex; the target information window stays blank until it is built.
+// for the view's target hex, the target information window the odds of the last middle click
+// (src/render/target_info_painter.h).
 
 #include <functional>
 
@@ -35,9 +36,16 @@ private:
 class XTargetInfo_Window : public QWidget {
 public:
     explicit XTargetInfo_Window(const QCursor& cursor);
+    // Where each paint takes its picture from (the odds of the last middle click); the window
+    // keeps nothing of its own.
+    void Set_Picture_Source(std::function<QImage()> source) { pictureSource_ = std::move(source); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;  // a click hides it
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::function<QImage()> pictureSource_;
 };
 
 } // namespace gh

@@ -266,6 +266,7 @@ public:
     void Map_Left_Button_Down(int x, int y);
     // The right button on the map (client pixels): the hex contents window or the dispatch.
     void OnRButtonDown(int x, int y);
+    void OnMButtonDown(int x, int y);
     // Gives the keyboard back to the main window after a dialog or window of its own.
     void Return_Focus();
     CMultiTreeCtrl* Unit_Tree() const;

@@ -1,7 +1,7 @@
 // The clicks on the map window. Left: the hex under the cursor becomes the target hex, then the
 // engine does the segment's placement and selects the hex. Right: with nothing chosen the hex
 // contents window of the hex under the pointer; otherwise the engine's dispatch acts on the
-// clicked hex.
+// clicked hex. Middle: the odds of the selection against the hex in the target information window.
 
 #include "view/qarv_view.h"
 
@@ -10,6 +10,7 @@
 #include "dialogs/skin_button.h"
 #include "rules/selection/selection.h"
 #include "session/map_left_click.h"
+#include "session/middle_click_odds.h"
 #include "session/right_click.h"
 
 namespace gh {
@@ -32,12 +33,21 @@ void CQARVView::OnRButtonDown(int x, int y)
     update();
 }
 
+// The middle button: the odds of the selection against the hex under the pointer, in the target
+// information window; nothing is fired.
+void CQARVView::OnMButtonDown(int x, int y)
+{
+    Point_To_Hex(x, y);
+    if (Middle_Click_Odds(*game_, oobPanelShown != 0, hexDisplayShown != 0)) Show_Target_Info_Window();
+}
+
 void CQARVView::mousePressEvent(QMouseEvent* event)
 {
     if (game_->ui.gameRunning) {
         const QPoint at = event->position().toPoint();
         if (event->button() == Qt::LeftButton) Map_Left_Button_Down(at.x(), at.y());
         if (event->button() == Qt::RightButton) OnRButtonDown(at.x(), at.y());
+        if (event->button() == Qt::MiddleButton) OnMButtonDown(at.x(), at.y());
     }
     QWidget::mousePressEvent(event);
 }

@@ -15,6 +15,8 @@
 #include "dialogs/message_windows.h"
 #include "platform/ui_picture_files.h"
 #include "render/hex_contents.h"
+#include "render/target_info_painter.h"
+#include "session/target_info_lines.h"
 #include "platform/sound_slots.h"
 #include "view/info_windows.h"
 #include "session/command_panel.h"
@@ -129,7 +131,21 @@ void CQARVView::Show_Hex_Display_Window()
     hexDisplayWindow->update();
     hexDisplayShown = 1;
 }
-void CQARVView::Show_Target_Info_Window() {}
+// The odds of the last middle click, centred across the screen with its top 50 pixels above the
+// middle, topmost, until the right button is let go or the window is clicked.
+void CQARVView::Show_Target_Info_Window()
+{
+    if (!targetInfoWindow) return;
+    targetInfoWindow->Set_Picture_Source(
+        [this] { return Paint_Target_Info(Target_Info_Picture(*game_), resources.terrainBitmap); });
+    QPoint at(screenSize.width() / 2 - 300, screenSize.height() / 2 - 50);
+    if (optWindowed) at += window()->frameGeometry().topLeft();
+    targetInfoWindow->setGeometry(QRect(at, QSize(TARGET_INFO_WIDTH, TARGET_INFO_HEIGHT)));
+    targetInfoWindow->show();
+    targetInfoWindow->raise();
+    targetInfoWindow->update();
+    targetInfoShown = 1;
+}
 void CQARVView::Play_Hit_Animation(int, int, int kind, int frames)
 {
     // Each frame step is drawn with the map, held 12 ms and taken off again; the 3840 x 2160

@@ -13,9 +13,11 @@
 #include "rules/fire/fire_choice.h"
 #include "rules/movement/movement_common.h"
 #include "session/game_start.h"
+#include "session/middle_click_odds.h"
 #include "session/player_inputs.h"
 #include "session/save_game.h"
 #include "session/setup_tree_lines.h"
+#include "session/target_info_lines.h"
 #include "state/saved_game.h"
 #include "state/saved_game_image.h"
 #include "support/los_fixture.h"
@@ -565,6 +567,23 @@ bool GameDriver::Execute(const std::vector<std::string>& words, int lineNumber)
                     line += cell;
                 }
         transcript_.push_back(line);
+        return true;
+    }
+    if (command == "mclick") {
+        // The middle click: the odds of the selection against the hex, as the target information
+        // window shows them; the release of the right button then clears them.
+        if (!hex(x, y)) return false;
+        game_->ui.targetHex = {x, y};
+        const bool shown = Middle_Click_Odds(*game_, false, false);
+        Flush_Calls();
+        if (!shown) {
+            transcript_.push_back("Target information window: not shown");
+            return true;
+        }
+        transcript_.push_back("Target information window:");
+        for (const TargetInfoText& t : Target_Info_Picture(*game_).texts)
+            transcript_.push_back("  (" + std::to_string(t.x) + ", " + std::to_string(t.y) + ") " + t.text);
+        Clear_Middle_Click_Odds(*game_);
         return true;
     }
     if (command == "hex") {

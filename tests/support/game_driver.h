@@ -34,6 +34,8 @@
 //   placed                      writes every hex holding pieces placed in the current segment
 //                               and turn, with those pieces (a gun's facing, a vehicle's facings)
 //   area                        writes the hexes the move area overlay marks, each with its cost
+//   mclick X Y                  a middle click on hex (X, Y): writes the target information
+//                               window's lines (or that it is not shown), then lets go
 //   hex X Y                     writes the units and vehicles of hex (X, Y) with their movement
 //                               factors left and their state (broken, pinned, tired, bogged...)
 //   tree                        writes the lines of the tree the player works with now (the

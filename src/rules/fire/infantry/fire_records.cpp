@@ -157,22 +157,21 @@ int Unit_Has_Usable_Ordnance(Game& g, int gunNumber)
 
 // A shot whose records would not fit in the table is refused: counting it would be lost, and
 // the limit could no longer hold.
-static int Check_Fire_Records_Room(Game& g, int x, int y, int vehicleFirer, int vehicleTarget)
+static int Check_Fire_Records_Room(Game& g, bool show, int x, int y, int vehicleFirer, int vehicleTarget)
 {
     if (Planned_Records(g, x, y, vehicleFirer, vehicleTarget).size() <= size_t(Free_Records(g.doc))) return 1;
-    g.view.Message_Box(FIRE_RECORDS_FULL_MESSAGE);
+    if (show) g.view.Message_Box(FIRE_RECORDS_FULL_MESSAGE);
     return 0;
 }
 
-int Check_Fire_Count(Game& g, int x, int y, int vehicleFirer, int vehicleTarget)
-{
-    if (!Check_Fire_Count_Limits(g, x, y, vehicleFirer, vehicleTarget)) return 0;
-    return Check_Fire_Records_Room(g, x, y, vehicleFirer, vehicleTarget);
-}
-
-int Check_Fire_Count_Limits(Game& g, int x, int y, int vehicleFirer, int vehicleTarget)
+// The per-firer limits; show: a refusal says why in a message box.
+static int Fire_Count_Limits(Game& g, bool show, int x, int y, int vehicleFirer, int vehicleTarget)
 {
     CQARVDoc& doc = g.doc;
+    auto refuse = [&](const std::string& text) {
+        if (show) g.view.Message_Box(text);
+        return 0;
+    };
     if (!vehicleFirer) {
         std::vector<Firer> firers = Unit_Firers(g);
         for (const Firer& firer : firers) {
@@ -180,18 +179,16 @@ int Check_Fire_Count_Limits(Game& g, int x, int y, int vehicleFirer, int vehicle
                 for (uint16_t target : Moved_Units(doc, x, y)) {
                     int count = Count(doc, firer.number, 0, target, 0);
                     if (doc.units[target].moveFireFactor <= float(count)) {
-                        g.view.Message_Box(Format_Text("%s ID#: %d   can in the current terrain HEX only Defensive fire %d times",
-                                                       Unit_Name(doc, firer.number), int(firer.number), count));
-                        return 0;
+                        return refuse(Format_Text("%s ID#: %d   can in the current terrain HEX only Defensive fire %d times",
+                                                  Unit_Name(doc, firer.number), int(firer.number), count));
                     }
                 }
             } else if (uint16_t afv = Moved_Vehicle(doc, x, y); afv != NONE) {
                 int count = Count(doc, firer.number, 0, afv, 1);
                 if (doc.afvs[afv].mpLastCost <= float(count)) {
-                    g.view.Message_Box(Format_Text("%s ID#: %d   already fired %d times at   %s ID#: %d   UNIT",
-                                                   Unit_Name(doc, firer.number), int(firer.number), count,
-                                                   Vehicle_Name(doc, afv), int(afv)));
-                    return 0;
+                    return refuse(Format_Text("%s ID#: %d   already fired %d times at   %s ID#: %d   UNIT",
+                                              Unit_Name(doc, firer.number), int(firer.number), count,
+                                              Vehicle_Name(doc, afv), int(afv)));
                 }
             }
         }
@@ -205,21 +202,36 @@ int Check_Fire_Count_Limits(Game& g, int x, int y, int vehicleFirer, int vehicle
         if (afv == NONE) return 1;
         int count = Count(doc, firer, 1, afv, 1);
         if (doc.afvs[afv].mpLastCost <= float(count)) {
-            g.view.Message_Box(Format_Text(refusal, Vehicle_Name(doc, firer), Vehicle_Armament(doc, firer), int(firer),
-                                           count, Vehicle_Name(doc, afv), int(afv)));
-            return 0;
+            return refuse(Format_Text(refusal, Vehicle_Name(doc, firer), Vehicle_Armament(doc, firer), int(firer),
+                                      count, Vehicle_Name(doc, afv), int(afv)));
         }
         return 1;
     }
     for (uint16_t target : Moved_Units(doc, x, y)) {
         int count = Count(doc, firer, 1, target, 0);
         if (doc.units[target].moveFireFactor <= float(count)) {
-            g.view.Message_Box(Format_Text(refusal, Vehicle_Name(doc, firer), Vehicle_Armament(doc, firer), int(firer),
-                                           count, Unit_Name(doc, target), int(target)));
-            return 0;
+            return refuse(Format_Text(refusal, Vehicle_Name(doc, firer), Vehicle_Armament(doc, firer), int(firer),
+                                      count, Unit_Name(doc, target), int(target)));
         }
     }
     return 1;
+}
+
+int Check_Fire_Count(Game& g, int x, int y, int vehicleFirer, int vehicleTarget)
+{
+    if (!Fire_Count_Limits(g, true, x, y, vehicleFirer, vehicleTarget)) return 0;
+    return Check_Fire_Records_Room(g, true, x, y, vehicleFirer, vehicleTarget);
+}
+
+int Check_Fire_Count_Silent(Game& g, int x, int y, int vehicleFirer, int vehicleTarget)
+{
+    if (!Fire_Count_Limits(g, false, x, y, vehicleFirer, vehicleTarget)) return 0;
+    return Check_Fire_Records_Room(g, false, x, y, vehicleFirer, vehicleTarget);
+}
+
+int Check_Fire_Count_Limits(Game& g, int x, int y, int vehicleFirer, int vehicleTarget)
+{
+    return Fire_Count_Limits(g, true, x, y, vehicleFirer, vehicleTarget);
 }
 
 void Record_Fire(Game& g, int x, int y, int vehicleFirer, int vehicleTarget)

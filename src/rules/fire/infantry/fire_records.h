@@ -13,6 +13,9 @@ class Game;
 // 1 when the shot may be taken; 0 after the refusal's message. vehicleFirer: the selected
 // vehicle fires (else the chosen units and their weapons); vehicleTarget: at the hex's vehicle.
 int Check_Fire_Count(Game& g, int targetX, int targetY, int vehicleFirer, int vehicleTarget);
+// The same answer without a message: the computer's target searches ask it for every hex they
+// rate, and must not stop the game with a message box.
+int Check_Fire_Count_Silent(Game& g, int targetX, int targetY, int vehicleFirer, int vehicleTarget);
 // The per-firer limits alone (without the test that the shot's records fit in the table).
 int Check_Fire_Count_Limits(Game& g, int targetX, int targetY, int vehicleFirer, int vehicleTarget);
 // The refusal of a shot whose records would not fit in the table of 300.

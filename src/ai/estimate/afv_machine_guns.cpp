@@ -65,18 +65,36 @@ int Column_Kill_Number(int column)
 
 // The covered-arc tests use the record's arc marks as scratch; the computer's searches keep arcs
 // of their own there, so the marks are put back as they were.
+struct ArcMarks {
+    int32_t arcMark, hullArcMark;
+    int16_t arcCode, hullArcCode;
+};
+
 struct ArcMarksKept {
     CQARVDoc& doc;
-    std::vector<HexWorkRecord> saved;
-    explicit ArcMarksKept(CQARVDoc& d) : doc(d), saved(std::begin(d.hexWork), std::end(d.hexWork)) {}
+    std::vector<ArcMarks>& saved;
+    explicit ArcMarksKept(CQARVDoc& d) : doc(d), saved(Buffer())
+    {
+        saved.resize(MAP_HEXES);
+        for (int i = 0; i < MAP_HEXES; ++i) {
+            const HexWorkRecord& w = doc.hexWork[i];
+            saved[i] = {w.arcMark, w.hullArcMark, w.arcCode, w.hullArcCode};
+        }
+    }
     ~ArcMarksKept()
     {
         for (int i = 0; i < MAP_HEXES; ++i) {
-            doc.hexWork[i].arcMark = saved[i].arcMark;
-            doc.hexWork[i].arcCode = saved[i].arcCode;
-            doc.hexWork[i].hullArcMark = saved[i].hullArcMark;
-            doc.hexWork[i].hullArcCode = saved[i].hullArcCode;
+            HexWorkRecord& w = doc.hexWork[i];
+            w.arcMark = saved[i].arcMark;
+            w.hullArcMark = saved[i].hullArcMark;
+            w.arcCode = saved[i].arcCode;
+            w.hullArcCode = saved[i].hullArcCode;
         }
+    }
+    static std::vector<ArcMarks>& Buffer()
+    {
+        thread_local std::vector<ArcMarks> buffer;
+        return buffer;
     }
 };
 

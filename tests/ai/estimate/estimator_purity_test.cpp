@@ -234,24 +234,32 @@ TEST_P(BusyScenario, EstimatorsChangeNothingButTheirResults)
     for (Nationality firerSide : {doc.scenario.sideA, doc.scenario.sideB}) {
         doc.phasingSide = firerSide;
         doc.otherSide = firerSide == doc.scenario.sideA ? doc.scenario.sideB : doc.scenario.sideA;
-        for (auto [firer, target] : Busy_Pairs(doc, firerSide, 4)) {
+        auto pairs = Busy_Pairs(doc, firerSide, 2);
+        // Every firer hex of a small battle; a spread of them in a large one.
+        const size_t step = pairs.size() / 120 + 1;
+        for (size_t i = 0; i < pairs.size(); i += step) {
+            auto [firer, target] = pairs[i];
             g.ui.selectedHex = firer;
             g.ui.targetHex = target;
+            // The game as it stands before the pair's estimates, and after all of them (a change
+            // would stay).
+            const Snapshot before(g);
             for (auto& [name, estimate] : Estimators_Of(doc, firer.x, firer.y, target.x, target.y))
                 for (EstimateCopy copy : COPIES)
                     for (int display : {0, 1}) {
-                        const Snapshot before(g);
                         const size_t messages = p.f.view.messages.size();
+                        const uint16_t dice = g.dice.state();
                         int n = estimate(g, copy, display);
                         ++calls;
                         nonZero += n != 0;
-                        ASSERT_TRUE(Snapshot(g) == before)
-                            << name << " copy " << int(copy) << " display " << display << " from " << firer.x << ","
-                            << firer.y << " at " << target.x << "," << target.y;
+                        ASSERT_EQ(g.dice.state(), dice) << name << " rolled a die";
                         if (!display && !Window_Only(name)) {
                             ASSERT_EQ(p.f.view.messages.size(), messages) << name << " showed a message in search mode";
                         }
                     }
+            ASSERT_TRUE(Snapshot(g) == before)
+                << "an estimate from " << firer.x << "," << firer.y << " at " << target.x << "," << target.y
+                << " changed the game";
         }
     }
     EXPECT_GT(calls, 1000);

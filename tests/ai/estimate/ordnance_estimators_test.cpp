@@ -157,6 +157,44 @@ TEST(OrdnanceEstimators, SmokeChooserFallsBackToWp)
     EXPECT_EQ(Choose_Ordnance_Smoke_Attack_Defensive_Fire(w.game, w.crew->id, w.gun->id, 10, 10, 10, 16), 7);
 }
 
+// The chooser against a vehicle tries AP, APCR, APDS and HEAT in turn and stores the first that
+// gives 1 or more; when none does it returns the HEAT estimate and leaves the code.
+TEST(OrdnanceEstimators, ChooserTriesTheAmmunitionInOrder)
+{
+    GunWorld w(1008);
+    AfvRecord& tank = w.vehicle(10, 14, w.enemy, 6010);
+    tank.hullFrontAf = tank.hullSideAf = 4;
+    tank.targetSizeDrm = 0;
+    w.doc.hex(10, 14).control = w.enemy;
+    int ap = Choose_Ordnance_Attack_vs_AFV_Fire(w.game, w.crew->id, w.gun->id, 10, 10, 10, 14);
+    EXPECT_GT(ap, 0);
+    EXPECT_EQ(w.doc.chosenAttackCode, ATTACK_ORD_AP);
+    ASSERT_TRUE(Gun_Has_Ammunition(w.game, w.gun->id, AMMO_APCR));
+    w.gun->apExhausted = 1;
+    w.doc.chosenAttackCode = NONE;
+    EXPECT_GT(Choose_Ordnance_Attack_vs_AFV_Fire(w.game, w.crew->id, w.gun->id, 10, 10, 10, 14), 0);
+    EXPECT_EQ(w.doc.chosenAttackCode, ATTACK_ORD_APCR);
+    w.gun->apcrExhausted = w.gun->apdsExhausted = w.gun->heatExhausted = 1;
+    w.doc.chosenAttackCode = NONE;
+    EXPECT_EQ(Choose_Ordnance_Attack_vs_AFV_Fire(w.game, w.crew->id, w.gun->id, 10, 10, 10, 14), 0);
+    EXPECT_EQ(w.doc.chosenAttackCode, NONE);
+    // In search mode a to-hit number of 1 or less ends the estimate before the to-kill stage; the
+    // window works out both.
+    w.gun->apExhausted = 0;
+    w.crew->pinned = w.crew->tired = 1;
+    tank.inMotion = 1;
+    tank.targetSizeDrm = 1;
+    w.gun->caChangeDrm = 1;            // display mode: the gun's turns so far
+    w.crew->gunArcChange = ARC_TURN_PLUS_1;  // search mode: the turn the search plans
+    w.game.ui.odds.Clear();
+    int shown = Odds_Ordnance_AP_vs_AFV_Fire(w.game, w.crew->id, w.gun->id, AMMO_AP, 1, 10, 10, 10, 14);
+    ASSERT_LE(w.game.ui.odds.oddsAmmo[0], Odds_Percent(1));
+    EXPECT_EQ(w.game.ui.odds.oddsAmmo[1], Odds_Percent(shown));
+    w.game.ui.odds.Clear();
+    EXPECT_EQ(Odds_Ordnance_AP_vs_AFV_Fire(w.game, w.crew->id, w.gun->id, AMMO_AP, 0, 10, 10, 10, 14), 0);
+    EXPECT_EQ(w.game.ui.odds.oddsAmmo[1], 0.0f);
+}
+
 // NONE numbers give 0 at once.
 TEST(OrdnanceEstimators, NoneFirersGiveNothing)
 {

@@ -124,6 +124,34 @@ TEST(OrderOfBattlePanel, CtrlBSpreadsItOverTheMapAndTakesItAwayAgain)
     EXPECT_EQ(v.oobTree->topLevelItemCount(), 0);
 }
 
+// K at the window places every piece of the side setting up; the set-up tree then gives each
+// its hex, and the other side's pieces wait for their own set-up.
+TEST(QuickSetupView, KPlacesTheActingSidesPiecesAndTheTreeShowsTheirHexes)
+{
+    PlayedGame f;
+    test::ModalScript script(Start_Two_Humans);
+    f.view->Start_Session();
+    CQARVView& v = *f.view;
+    ASSERT_EQ(f.doc->segment, SEG_SETUP_A);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier);
+    QApplication::sendEvent(&v, &press);
+
+    int placed = 0;
+    for (const UnitRecord& u : f.doc->units) {
+        if (u.id == NONE || u.entryTurn != 0 || u.oobHidden) continue;
+        EXPECT_EQ(bool(u.onMap), u.side == f.doc->scenario.sideA) << "unit " << u.id;
+        placed += u.onMap != 0;
+    }
+    EXPECT_GT(placed, 0);
+    ASSERT_GT(v.setupTree->topLevelItemCount(), 0);
+    QTreeWidgetItem* turn = v.setupTree->topLevelItem(0);
+    ASSERT_GT(turn->childCount(), 0);
+    for (int i = 0; i < turn->childCount(); ++i)
+        EXPECT_NE(turn->child(i)->text(0).toStdString().find("< HEX:"), std::string::npos)
+            << turn->child(i)->text(0).toStdString();
+    if (const char* dir = std::getenv("GRIMHOLLOW_SHOT_DIR")) v.grab().save(QString(dir) + "/quick_setup_offscreen.png");
+}
+
 TEST(CommandPanelView, EachSegmentShowsItsControls)
 {
     PlayedGame f;

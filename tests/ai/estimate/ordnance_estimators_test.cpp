@@ -4,6 +4,7 @@
 #include "ai/estimate/ordnance_estimators.h"
 #include "board/terrain_effect.h"
 #include "estimate_world.h"
+#include "rules/fire/infantry/fire_records.h"
 #include "rules/fire/ordnance/gun_ammunition.h"
 
 namespace gh {
@@ -193,6 +194,40 @@ TEST(OrdnanceEstimators, ChooserTriesTheAmmunitionInOrder)
     w.game.ui.odds.Clear();
     EXPECT_EQ(Odds_Ordnance_AP_vs_AFV_Fire(w.game, w.crew->id, w.gun->id, AMMO_AP, 0, 10, 10, 10, 14), 0);
     EXPECT_EQ(w.game.ui.odds.oddsAmmo[1], 0.0f);
+}
+
+// Defensive First Fire at a unit that moved into the hex: -2 in place of the movement terms. Once
+// the firer has used up its fire at the moved unit, the window's estimate shows the fire-count
+// refusal; the search's estimate refuses silently.
+TEST(OrdnanceEstimators, DefensiveFirstFireAndTheFireCount)
+{
+    GunWorld w(1013);
+    w.Enemy_Moving();
+    UnitRecord& mover = w.squad(10, 14, w.enemy);
+    mover.moved = 1;
+    mover.movedIntoHex = 1;
+    mover.moveFireFactor = 1.0f;
+    w.doc.selUnits[0] = w.crew->id;
+    w.doc.selUnitChosen[0] = 1;
+    EXPECT_EQ(Odds_Ordnance_HE_vs_Hex_First_Fire(w.game, w.crew->id, w.gun->id, 1, 10, 10, 10, 14), 10);
+    EXPECT_EQ(Choose_Ordnance_Attack_vs_Hex_First_Fire(w.game, w.crew->id, w.gun->id, 10, 10, 10, 14), 10);
+    EXPECT_EQ(w.doc.chosenAttackCode, ATTACK_ORD_HE);
+    // A unit that only walked in the open: -1 for the non-assault move, -1 for the open ground.
+    mover.movedIntoHex = 0;
+    EXPECT_EQ(Odds_Ordnance_HE_vs_Hex_First_Fire(w.game, w.crew->id, w.gun->id, 1, 10, 10, 10, 14), 10);
+    mover.assaultMoved = 1;
+    EXPECT_EQ(Odds_Ordnance_HE_vs_Hex_First_Fire(w.game, w.crew->id, w.gun->id, 1, 10, 10, 10, 14), 9);
+    ASSERT_TRUE(w.view.messages.empty());
+
+    Record_Fire(w.game, 10, 14, 0, 0);
+    w.doc.chosenAttackCode = NONE;
+    EXPECT_EQ(Choose_Ordnance_Attack_vs_Hex_First_Fire(w.game, w.crew->id, w.gun->id, 10, 10, 10, 14), 0);
+    EXPECT_TRUE(w.view.messages.empty()) << "the search asks the fire count silently";
+    EXPECT_EQ(w.doc.chosenAttackCode, NONE);
+    EXPECT_EQ(Odds_Ordnance_HE_vs_Hex_First_Fire(w.game, w.crew->id, w.gun->id, 1, 10, 10, 10, 14), 0);
+    ASSERT_EQ(w.view.messages.size(), 1u);
+    EXPECT_NE(w.view.messages[0].find("can in the current terrain HEX only Defensive fire 1 times"), std::string::npos)
+        << w.view.messages[0];
 }
 
 // NONE numbers give 0 at once.

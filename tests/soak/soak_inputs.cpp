@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/hex_geometry.h"
+#include "board/hex_piece_state.h"
 #include "board/weapon_classes.h"
 #include "game/game.h"
 #include "rules/selection/selection.h"
@@ -618,6 +619,250 @@ bool Units_Ticked_In_Administration(const Game& g)
 
 std::string Transfer_Weapons(const Game&, SoakRandom&) { return "button TransferWeapons"; }
 
+// --- rules that need pieces to meet: the rows below see the situation a rule needs and go for
+// it, so that the random player reaches close combat, first fire, interdiction, demolition and
+// the support weapons as often as the plain fire and movement.
+
+bool Segment_Is(const Game& g, Segment a, Segment b) { return g.doc.segment == a || g.doc.segment == b; }
+bool Advance_Segment(const Game& g) { return Segment_Is(g, SEG_ADVANCE_1, SEG_ADVANCE_2); }
+bool Movement_Segment(const Game& g) { return Segment_Is(g, SEG_MOVEMENT_1, SEG_MOVEMENT_2); }
+bool Rout_Segment(const Game& g)
+{
+    return Segment_Is(g, SEG_ROUT_1A, SEG_ROUT_1B) || Segment_Is(g, SEG_ROUT_2A, SEG_ROUT_2B);
+}
+
+// A hex holding a unit or a vehicle of a side other than `side`.
+bool Has_Piece_Not_Of(const CQARVDoc& doc, int x, int y, Nationality side)
+{
+    const HexRecord& hex = doc.hexes[x][y];
+    for (uint16_t a : {hex.afv, hex.afv2})
+        if (a < AFV_RECORDS && !doc.afvs[a].eliminated && doc.afvs[a].side != side) return true;
+    return Hex_Has_Unit_Of(doc, x, y, side, false);
+}
+
+std::vector<HexPair> Neighbours_Holding_Enemy(const CQARVDoc& doc, HexPair at, Nationality side)
+{
+    std::vector<HexPair> hexes;
+    for (int x = std::max(0, at.x - 1); x <= std::min(MAP_COLUMNS - 1, at.x + 1); ++x)
+        for (int y = std::max(0, at.y - 1); y <= std::min(MAP_ROWS - 1, at.y + 1); ++y)
+            if (Hex_Distance(at.x, at.y, x, y) == 1 && Has_Piece_Not_Of(doc, x, y, side)) hexes.push_back({x, y});
+    return hexes;
+}
+
+// The acting side's stacks next to a hex of the enemy (units or a vehicle).
+std::vector<HexPair> Own_Stacks_In_Contact(const Game& g)
+{
+    std::vector<HexPair> stacks;
+    const CQARVDoc& doc = g.doc;
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+        for (int y = 0; y < MAP_ROWS; ++y)
+            if (Hex_Has_Unit_Of(doc, x, y, doc.phasingSide, true) &&
+                !Neighbours_Holding_Enemy(doc, {x, y}, doc.phasingSide).empty())
+                stacks.push_back({x, y});
+    return stacks;
+}
+
+bool Contact_To_Seek(const Game& g)
+{
+    return (Advance_Segment(g) || Movement_Segment(g)) && !Own_Stacks_In_Contact(g).empty();
+}
+
+std::string Select_Stack_In_Contact(const Game& g, SoakRandom& random)
+{
+    const std::vector<HexPair> stacks = Own_Stacks_In_Contact(g);
+    const HexPair h = stacks[size_t(Soak_Pick(random, int(stacks.size())))];
+    return Hex_Line("click", h.x, h.y);
+}
+
+bool Selection_Is_Own(const Game& g)
+{
+    if (!g.ui.selectionShown) return false;
+    const HexPair s = g.ui.selectedHex;
+    return In_Map(s.x, s.y) && Hex_Has_Unit_Of(g.doc, s.x, s.y, g.doc.phasingSide, true);
+}
+
+// Chosen movers next to the enemy in the Advance segment: into the enemy's hex, close combat
+// (melee against a vehicle when it holds one).
+bool May_Advance_Into_Enemy(const Game& g)
+{
+    return Advance_Segment(g) && Selection_Is_Own(g) && Selection_Has_Chosen_Piece(g.doc) &&
+           !Neighbours_Holding_Enemy(g.doc, g.ui.selectedHex, g.doc.phasingSide).empty();
+}
+
+std::string Advance_Into_Enemy(const Game& g, SoakRandom& random)
+{
+    const std::vector<HexPair> hexes = Neighbours_Holding_Enemy(g.doc, g.ui.selectedHex, g.doc.phasingSide);
+    const HexPair h = hexes[size_t(Soak_Pick(random, int(hexes.size())))];
+    return Hex_Line("rclick", h.x, h.y);
+}
+
+// A demolition charge carried by a unit of the selection.
+bool Selection_Carries_Charge(const Game& g)
+{
+    for (int32_t code : Choosable_Tree_Codes(g)) {
+        const int sw = code - TREE_CODE_SUPPORT_WEAPON;
+        if (sw >= 0 && sw < SUPPORT_WEAPON_RECORDS && Is_Demo_Charge(g.doc, sw)) return true;
+    }
+    return false;
+}
+
+// In the Movement segment a stack with a charge next to the enemy ticks D. Charge, chooses the
+// charge with its carrier and right-clicks the enemy's hex.
+bool May_Tick_Demolition(const Game& g)
+{
+    return Movement_Segment(g) && !g.doc.demoChargeBox && Selection_Is_Own(g) && Selection_Carries_Charge(g) &&
+           !Neighbours_Holding_Enemy(g.doc, g.ui.selectedHex, g.doc.phasingSide).empty() &&
+           Command_Button_Row(CommandButton::DemoCharge).shown(g);
+}
+
+std::string Tick_Demolition(const Game&, SoakRandom&) { return "button DemoCharge"; }
+
+bool May_Place_Charge(const Game& g)
+{
+    return Movement_Segment(g) && g.doc.demoChargeBox && Selection_Is_Own(g) && Selection_Has_Chosen_Piece(g.doc) &&
+           !Neighbours_Holding_Enemy(g.doc, g.ui.selectedHex, g.doc.phasingSide).empty();
+}
+
+// Stacks of the side that is not acting, with the acting side's moved pieces, or broken units in
+// a Rout segment, within `reach`: first fire and interdiction.
+bool Is_Target_For_Defender(const CQARVDoc& doc, int x, int y, bool rout)
+{
+    if (rout) {
+        for (uint16_t u : doc.hexes[x][y].units)
+            if (u < UNIT_RECORDS && doc.units[u].side == doc.phasingSide && doc.units[u].broken &&
+                !doc.units[u].eliminated)
+                return true;
+        return false;
+    }
+    return Hex_Has_Moved_Enemy_Unit(doc, x, y, doc.otherSide) || Hex_Has_Moved_Enemy_AFV(doc, x, y, doc.otherSide);
+}
+
+std::vector<HexPair> Defender_Targets_Near(const CQARVDoc& doc, HexPair at, int reach, bool rout)
+{
+    std::vector<HexPair> hexes;
+    for (int x = std::max(0, at.x - reach); x <= std::min(MAP_COLUMNS - 1, at.x + reach); ++x)
+        for (int y = std::max(0, at.y - reach); y <= std::min(MAP_ROWS - 1, at.y + reach); ++y)
+            if (Hex_Distance(at.x, at.y, x, y) <= reach && Is_Target_For_Defender(doc, x, y, rout))
+                hexes.push_back({x, y});
+    return hexes;
+}
+
+std::vector<HexPair> Defender_Stacks(const Game& g, bool rout)
+{
+    std::vector<HexPair> stacks;
+    const CQARVDoc& doc = g.doc;
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+        for (int y = 0; y < MAP_ROWS; ++y)
+            if (Hex_Has_Unit_Of(doc, x, y, doc.otherSide, true) && !Defender_Targets_Near(doc, {x, y}, 8, rout).empty())
+                stacks.push_back({x, y});
+    return stacks;
+}
+
+bool Defender_May_Select(const Game& g)
+{
+    return (Movement_Segment(g) || Rout_Segment(g)) && !Defender_Stacks(g, Rout_Segment(g)).empty();
+}
+
+std::string Select_Defender_Stack(const Game& g, SoakRandom& random)
+{
+    const std::vector<HexPair> stacks = Defender_Stacks(g, Rout_Segment(g));
+    const HexPair h = stacks[size_t(Soak_Pick(random, int(stacks.size())))];
+    return Hex_Line("click", h.x, h.y);
+}
+
+bool Defender_Selected(const Game& g)
+{
+    if (!(Movement_Segment(g) || Rout_Segment(g)) || !g.ui.selectionShown) return false;
+    const HexPair s = g.ui.selectedHex;
+    return In_Map(s.x, s.y) && Hex_Has_Unit_Of(g.doc, s.x, s.y, g.doc.otherSide, true);
+}
+
+// The units, support weapons and guns of the defender's stack (the tree lists nothing else).
+std::vector<int32_t> Defender_Codes(const Game& g)
+{
+    std::vector<int32_t> codes;
+    for (int32_t code : Choosable_Tree_Codes(g))
+        if (code < TREE_CODE_AFV_GE) codes.push_back(code);
+    return codes;
+}
+
+bool Defender_May_Choose(const Game& g)
+{
+    return Defender_Selected(g) && !Selection_Has_Chosen_Piece(g.doc) && !Defender_Codes(g).empty();
+}
+
+// Mostly the whole stack, else a part of it.
+std::string Choose_Defenders(const Game& g, SoakRandom& random)
+{
+    std::vector<int32_t> codes = Defender_Codes(g);
+    std::shuffle(codes.begin(), codes.end(), random);
+    const int count = Soak_Pick(random, 3) == 0 ? 1 + Soak_Pick(random, int(codes.size())) : int(codes.size());
+    std::string line = "lines";
+    for (int i = 0; i < count; ++i) line += " " + std::to_string(codes[size_t(i)]);
+    return line;
+}
+
+bool Defender_May_Fire(const Game& g)
+{
+    return Defender_Selected(g) && Selection_Has_Chosen_Piece(g.doc) &&
+           !Defender_Targets_Near(g.doc, g.ui.selectedHex, 8, Rout_Segment(g)).empty();
+}
+
+std::string Defender_Fires(const Game& g, SoakRandom& random)
+{
+    const std::vector<HexPair> hexes = Defender_Targets_Near(g.doc, g.ui.selectedHex, 8, Rout_Segment(g));
+    const HexPair h = hexes[size_t(Soak_Pick(random, int(hexes.size())))];
+    return Hex_Line("rclick", h.x, h.y);
+}
+
+// Hexes of the firing side holding a support weapon that fires alone, or a radio.
+std::vector<HexPair> Weapon_Hexes(const Game& g, bool radios)
+{
+    std::vector<HexPair> hexes;
+    const CQARVDoc& doc = g.doc;
+    if (!Fire_Segment(doc)) return hexes;
+    const Nationality side = Firing_Side(doc);
+    for (int sw = 0; sw < SUPPORT_WEAPON_RECORDS; ++sw) {
+        const SupportWeaponRecord& w = doc.supportWeapons[sw];
+        if (w.id == NONE || w.owner >= UNIT_RECORDS) continue;
+        const UnitRecord& owner = doc.units[w.owner];
+        if (owner.eliminated || !owner.onMap || owner.side != side || !In_Map(owner.hexX, owner.hexY)) continue;
+        if (radios ? Is_Radio(doc, sw) : Is_Lone_Firing_Weapon(doc, sw)) hexes.push_back({owner.hexX, owner.hexY});
+    }
+    return hexes;
+}
+
+bool Has_Weapon_Hexes(const Game& g) { return !Weapon_Hexes(g, false).empty(); }
+bool Has_Radio_Hexes(const Game& g) { return Fire_Or_Defensive_Fire(g) && !Weapon_Hexes(g, true).empty(); }
+
+std::string Select_Weapon_Hex(const Game& g, SoakRandom& random)
+{
+    const std::vector<HexPair> hexes = Weapon_Hexes(g, false);
+    const HexPair h = hexes[size_t(Soak_Pick(random, int(hexes.size())))];
+    return Hex_Line("click", h.x, h.y);
+}
+
+std::string Select_Radio_Hex(const Game& g, SoakRandom& random)
+{
+    const std::vector<HexPair> hexes = Weapon_Hexes(g, true);
+    const HexPair h = hexes[size_t(Soak_Pick(random, int(hexes.size())))];
+    return Hex_Line("click", h.x, h.y);
+}
+
+// A command button the plain rows rarely press, pressed when it shows.
+template <CommandButton B>
+bool Button_Shown(const Game& g)
+{
+    const CommandButtonRow& row = Command_Button_Row(B);
+    return g.ui.gameRunning && row.press && row.shown(g);
+}
+
+template <CommandButton B>
+std::string Press(const Game& g, SoakRandom&)
+{
+    return std::string("button ") + Command_Button_Row(B).name;
+}
+
 } // namespace
 
 int Soak_Pick(SoakRandom& random, int n) { return n <= 1 ? 0 : int(random() % uint32_t(n)); }
@@ -648,6 +893,20 @@ const SoakInput SOAK_INPUTS[] = {
     {"choose a whole stack", 8, Has_Stack, Choose_Whole_Stack},
     {"choose two units in the Administrative segment", 10, Units_To_Tick_In_Administration, Choose_Two_Units},
     {"transfer weapons in the Administrative segment", 10, Units_Ticked_In_Administration, Transfer_Weapons},
+    {"select a stack next to the enemy", 12, Contact_To_Seek, Select_Stack_In_Contact},
+    {"advance the chosen movers into the enemy's hex", 40, May_Advance_Into_Enemy, Advance_Into_Enemy},
+    {"tick D. Charge next to the enemy", 20, May_Tick_Demolition, Tick_Demolition},
+    {"place the charge in the enemy's hex", 40, May_Place_Charge, Advance_Into_Enemy},
+    {"select a defender with a target", 10, Defender_May_Select, Select_Defender_Stack},
+    {"choose the defenders", 20, Defender_May_Choose, Choose_Defenders},
+    {"first fire or interdict", 30, Defender_May_Fire, Defender_Fires},
+    {"select a hex with a support weapon that fires alone", 6, Has_Weapon_Hexes, Select_Weapon_Hex},
+    {"select a hex with a radio", 4, Has_Radio_Hexes, Select_Radio_Hex},
+    {"press Exit", 30, Button_Shown<CommandButton::ExitMap>, Press<CommandButton::ExitMap>},
+    {"press Bog Removal", 20, Button_Shown<CommandButton::BogRemoval>, Press<CommandButton::BogRemoval>},
+    {"press Recover", 15, Button_Shown<CommandButton::Recover>, Press<CommandButton::Recover>},
+    {"press Call OBA", 10, Button_Shown<CommandButton::CallOba>, Press<CommandButton::CallOba>},
+    {"tick Low Crawl", 6, Button_Shown<CommandButton::LowCrawl>, Press<CommandButton::LowCrawl>},
 };
 const int SOAK_INPUT_COUNT = int(std::size(SOAK_INPUTS));
 

@@ -1,15 +1,19 @@
 // grimhollow-soak: the random player on the shipped scenarios.
 //
 //   grimhollow-soak [--scenario NAME] [--seed S] [--inputs N] [--reload-every R] [--script FILE]
-//                   [--from POSITION.replay]
+//                   [--from POSITION.replay] [--long]
 //
 // Plays N random inputs (default 2000) on the named scenario, or on every shipped scenario, from
 // seed S (default 1). A breach of the game invariants, or an input the game fails on, prints the
 // scenario, the seed and the input number and ends with status 1; with --script the run up to
 // there is written as a script that grimhollow-replay plays again exactly. With --from the
 // random play starts from the position a driver script reaches (its scenario line names it).
+// --long plays every shipped scenario and every position of tests/soak/positions, 20,000 inputs
+// each unless --inputs says otherwise: the long run the coverage figures count with CI's.
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -17,14 +21,31 @@
 
 #include "soak/soak_player.h"
 
+namespace {
+
+// Inputs of each scenario and position in a --long run.
+constexpr int LONG_RUN_INPUTS = 20000;
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     std::vector<std::string> scenarios;
     uint32_t seed = 1;
-    int inputs = 2000, reloadEvery = 500;
+    int inputs = 0, reloadEvery = 500;
+    bool longRun = false;
     std::string scriptFile, fromScript;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string arg = argv[i], value = argv[i + 1];
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--long") {
+            longRun = true;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            std::cerr << "grimhollow-soak: " << arg << " takes a value\n";
+            return 2;
+        }
+        const std::string value = argv[++i];
         if (arg == "--scenario") scenarios.push_back(value);
         else if (arg == "--seed") seed = uint32_t(std::strtoul(value.c_str(), nullptr, 10));
         else if (arg == "--inputs") inputs = std::atoi(value.c_str());
@@ -33,21 +54,30 @@ int main(int argc, char** argv)
         else if (arg == "--from") fromScript = value;
         else {
             std::cerr << "usage: grimhollow-soak [--scenario NAME] [--seed S] [--inputs N] [--reload-every R]"
-                         " [--script FILE] [--from POSITION.replay]\n";
+                         " [--script FILE] [--from POSITION.replay] [--long]\n";
             return 2;
         }
-    }
-    if (argc % 2 == 0) {
-        std::cerr << "grimhollow-soak: every option takes a value\n";
-        return 2;
     }
     if (!fromScript.empty()) scenarios = {fromScript};
     if (scenarios.empty())
         scenarios = {"First Light at Hollin Cross", "Ice on the Vessna", "The Brennmark Crossroads",
                      "The Hohenkamm Crags", "The Lanes of Beauclerc"};
+    if (longRun) {
+        // Every scenario and every position of the soak, each for longer.
+        const std::filesystem::path positions = std::filesystem::path(GRIMHOLLOW_SOURCE_DIR) / "tests/soak/positions";
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(positions))
+            if (entry.path().extension() == ".replay") files.push_back(entry.path().string());
+        std::sort(files.begin(), files.end());
+        scenarios.insert(scenarios.end(), files.begin(), files.end());
+        if (inputs == 0) inputs = LONG_RUN_INPUTS;
+    }
+    if (inputs == 0) inputs = 2000;
 
     for (const std::string& scenario : scenarios) {
-        gh::test::SoakPlayer player({scenario, seed, reloadEvery, true, fromScript});
+        const bool position = scenario.size() > 7 && scenario.compare(scenario.size() - 7, 7, ".replay") == 0;
+        const std::string from = position ? scenario : std::string();
+        gh::test::SoakPlayer player({scenario, seed, reloadEvery, true, from});
         bool ok = player.Start();
         while (ok && player.inputs() < inputs) ok = player.Step();
         if (ok) {
@@ -56,7 +86,7 @@ int main(int argc, char** argv)
             continue;
         }
         // The same run again, from the position when it started from one.
-        const std::string opening = fromScript.empty() ? "--scenario \"" + scenario + "\"" : "--from \"" + fromScript + "\"";
+        const std::string opening = from.empty() ? "--scenario \"" + scenario + "\"" : "--from \"" + from + "\"";
         std::cout << "BREACH in \"" << scenario << "\" seed " << seed << " at input " << player.inputs() << " of game "
                   << player.games() << " (" << player.last_kind() << ": " << player.last_input() << ")\n"
                   << player.error() << "\n"

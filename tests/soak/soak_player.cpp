@@ -110,7 +110,7 @@ bool SoakPlayer::Step()
 {
     const Game& g = driver_.game();
     int total = 0;
-    bool possible[64] = {};
+    std::vector<char> possible(size_t(SOAK_INPUT_COUNT), 0);
     for (int i = 0; i < SOAK_INPUT_COUNT; ++i)
         if ((possible[i] = SOAK_INPUTS[i].possible(g))) total += SOAK_INPUTS[i].weight;
     int pick = Soak_Pick(random_, total);

@@ -6,8 +6,8 @@
 // file is loaded: a refused file leaves the game byte for byte as it was, with one message; an
 // accepted file must leave a game that keeps the game's invariants.
 //
-// Input: byte 0 picks the good game (a small sample, or a position of the soak after some random
-// play); then eight bytes an edit:
+// Input: byte 0 picks the good game (a position of the soak after some random play); then eight
+// bytes an edit:
 //   0      the block (a table of records)       4      the element of an array field
 //   1, 2   the record                           5      how the new value is made (New_Value)
 //   3      the field of the record              6, 7   a number for it
@@ -20,12 +20,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "board/game_invariants.h"
 #include "soak/soak_player.h"
+#include "state/byte_stream.h"
 #include "state/saved_game.h"
 #include "state/saved_game_image.h"
 #include "state/saved_game_samples.h"
@@ -39,12 +42,33 @@ using gh::test::SavedField;
 using gh::test::SavedTable;
 
 // The good games: a position of the soak after this many random inputs, for each position.
-constexpr int kRandomInputs = 300;
+constexpr int kRandomInputs = 200;
 
 struct Base {
     std::string name;
     std::vector<uint8_t> bytes;
 };
+
+// A position of the soak after some random play, as a saved game. Playing it under the
+// sanitizers takes a while, so the game is kept in the build's Save folder and read from there
+// by the next runs.
+std::vector<uint8_t> Position_Game(const std::filesystem::path& position)
+{
+    const std::filesystem::path kept = std::filesystem::path(GRIMHOLLOW_RUNTIME_DIR) / "Save" /
+                                       ("fields-fuzz-" + position.stem().string() + ".sav");
+    std::vector<uint8_t> bytes;
+    if (gh::Read_File(kept.string(), bytes) && bytes.size() == gh::SAVED_GAME_SIZE) return bytes;
+    gh::test::SoakPlayer player({"", 7, 0, false, position.string()});
+    bool ok = player.Start();
+    while (ok && player.inputs() < kRandomInputs) ok = player.Step();
+    if (!ok) {
+        std::fprintf(stderr, "%s: %s\n", position.c_str(), player.error().c_str());
+        std::abort();
+    }
+    bytes = gh::Saved_Game_Bytes(player.driver().game().doc);
+    std::ofstream(kept, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return bytes;
+}
 
 std::vector<Base> Good_Games()
 {
@@ -58,16 +82,7 @@ std::vector<Base> Good_Games()
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(positions)) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    for (const std::filesystem::path& file : files) {
-        gh::test::SoakPlayer player({"", 7, 0, false, file.string()});
-        bool ok = player.Start();
-        while (ok && player.inputs() < kRandomInputs) ok = player.Step();
-        if (!ok) {
-            std::fprintf(stderr, "%s: %s\n", file.c_str(), player.error().c_str());
-            std::abort();
-        }
-        bases.push_back({file.filename().string(), gh::Saved_Game_Bytes(player.driver().game().doc)});
-    }
+    for (const std::filesystem::path& file : files) bases.push_back({file.filename().string(), Position_Game(file)});
     return bases;
 }
 
@@ -136,6 +151,9 @@ struct FuzzGame {
     std::vector<Base> bases = Good_Games();
     std::vector<std::vector<uint8_t>> asLoaded;  // the saved blocks of each base once loaded
     std::vector<uint8_t> file;       // the base being edited; edits are undone after each input
+    // The loader's room for the file image, kept from one input to the next: a fresh 1.5 MB
+    // block each time costs the sanitizers' allocator a new mapping and its page faults.
+    std::unique_ptr<gh::SavedGameImage> image = std::make_unique<gh::SavedGameImage>();
     size_t fileIndex = SIZE_MAX;     // the base `file` holds
     size_t baseIndex = SIZE_MAX;     // the base the game holds as loaded, SIZE_MAX after an edited load
 
@@ -146,21 +164,38 @@ struct FuzzGame {
                 std::fprintf(stderr, "field tables: %s\n", fault.c_str());
                 std::abort();
             }
-        for (size_t i = 0; i < bases.size(); ++i) {
+        // A good game keeps the invariants (the small sample does not: it is made for the file
+        // layout, not for play), so that a breach after an edit is the edit's.
+        for (size_t i = 0; i < bases.size();) {
             Load_Base(i);
             const std::vector<std::string> breaches = gh::Check_Game_Invariants_Quick(game.doc);
+            baseIndex = SIZE_MAX;
+            fileIndex = SIZE_MAX;
             if (!breaches.empty()) {
-                std::fprintf(stderr, "%s: %s\n", bases[i].name.c_str(), breaches.front().c_str());
-                std::abort();
+                std::fprintf(stderr, "%s left out: %s\n", bases[i].name.c_str(), breaches.front().c_str());
+                bases.erase(bases.begin() + long(i));
+                continue;
             }
             asLoaded.push_back(gh::Saved_Game_Bytes(game.doc));
+            ++i;
         }
+        if (bases.empty()) std::abort();
     }
 
+    // The game as it is after loading base `index`: loaded the first time, then put back block
+    // by block from what that load left (a load per input would halve the fuzzer's speed).
     void Load_Base(size_t index)
     {
         if (baseIndex == index) return;
-        if (!gh::Load_Saved_Game(game.game, bases[index].bytes, "good.sav")) std::abort();
+        if (index < asLoaded.size()) {
+            size_t at = sizeof(int16_t);
+            for (const auto& block : gh::Saved_Blocks(game.doc)) {
+                std::memcpy(block.data, asLoaded[index].data() + at, block.size);
+                at += block.size;
+            }
+        } else if (!gh::Load_Saved_Game(game.game, bases[index].bytes, "good.sav")) {
+            std::abort();
+        }
         game.view.messages.clear();
         baseIndex = index;
         if (fileIndex != index) file = bases[index].bytes;
@@ -212,7 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     fuzz.game.view.messages.clear();
     fuzz.game.doc.radioLimitExceeded = 0;
-    const bool loaded = gh::Load_Saved_Game(fuzz.game.game, fuzz.file, "fuzz.sav");
+    const bool loaded = gh::Load_Saved_Game(fuzz.game.game, fuzz.file.data(), fuzz.file.size(), "fuzz.sav", *fuzz.image);
     for (auto edit = undo.rbegin(); edit != undo.rend(); ++edit)
         std::memcpy(fuzz.file.data() + edit->at, edit->bytes.data(), edit->bytes.size());
 

@@ -75,6 +75,12 @@ std::vector<uint8_t> Saved_Game_Bytes(const CQARVDoc& doc)
 
 bool Load_Saved_Game(Game& g, const uint8_t* bytes, size_t size, const std::string& fileName)
 {
+    auto image = std::make_unique<SavedGameImage>();
+    return Load_Saved_Game(g, bytes, size, fileName, *image);
+}
+
+bool Load_Saved_Game(Game& g, const uint8_t* bytes, size_t size, const std::string& fileName, SavedGameImage& image)
+{
     auto refuse = [&g](const std::string& message) {
         g.view.Message_Box(message);
         g.doc.radioLimitExceeded = 1;
@@ -87,13 +93,12 @@ bool Load_Saved_Game(Game& g, const uint8_t* bytes, size_t size, const std::stri
     if (std::string fault = Check_Length(size); !fault.empty())
         return refuse(Format_Text(kDamagedMessage, fileName.c_str(), fault.c_str()));
 
-    auto image = std::make_unique<SavedGameImage>();
-    for (const SavedBlock<uint8_t>& block : Saved_Blocks(*image)) reader.read_bytes(block.data, block.size);
-    Terminate_Saved_Texts(*image);
-    if (std::string fault = Check_Saved_Game_Image(*image); !fault.empty())
+    for (const SavedBlock<uint8_t>& block : Saved_Blocks(image)) reader.read_bytes(block.data, block.size);
+    Terminate_Saved_Texts(image);
+    if (std::string fault = Check_Saved_Game_Image(image); !fault.empty())
         return refuse(Format_Text(kDamagedMessage, fileName.c_str(), fault.c_str()));
 
-    Commit_Image(g.doc, *image);
+    Commit_Image(g.doc, image);
     Reload_Window_Settings(g);
     Check_Loaded_Support_Weapons(g);
     return true;

@@ -19,6 +19,7 @@ namespace gh {
 
 class CQARVDoc;
 class Game;
+struct SavedGameImage;
 
 inline constexpr int16_t SAVED_GAME_VERSION = 166;
 inline constexpr size_t SAVED_GAME_SIZE = 1488846;
@@ -35,6 +36,9 @@ std::vector<uint8_t> Saved_Game_Bytes(const CQARVDoc& doc);
 // fileName names the file in the refusal messages.
 bool Load_Saved_Game(Game& g, const uint8_t* bytes, size_t size, const std::string& fileName);
 bool Load_Saved_Game(Game& g, const std::vector<uint8_t>& bytes, const std::string& fileName);
+// The same with the caller's room for the file image (1.5 MB), for a caller that loads many
+// files in a row (the save fuzzer); what it holds afterwards is of no use.
+bool Load_Saved_Game(Game& g, const uint8_t* bytes, size_t size, const std::string& fileName, SavedGameImage& image);
 
 // After loading: lowers the scroll origin to the largest one the screen size allows (sizes not
 // in the table change nothing) and clears the on-screen mark of every hex. The screen size is

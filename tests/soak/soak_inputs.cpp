@@ -405,6 +405,23 @@ std::string Fire_Support_Weapon(const Game& g, SoakRandom& random)
             if (other) targets.push_back({x, y});
         }
     if (Soak_Pick(random, 10) == 0) return Hex_Line("rclick", f.x, f.y);
+    // An anti-tank weapon goes mostly for a vehicle in its reach.
+    bool antiTank = false;
+    for (int slot = 0; slot < SUPPORT_WEAPON_RECORDS; ++slot) {
+        const int sw = doc.selSupportWeapons[slot];
+        if (doc.selSupportWeaponChosen[slot] && sw >= 0 && sw < SUPPORT_WEAPON_RECORDS)
+            antiTank = antiTank || Is_AT_Projector(doc, sw) || Is_Molotov_Projector(doc, sw) || Is_ATR(doc, sw);
+    }
+    std::vector<HexPair> vehicles;
+    for (const HexPair& t : targets) {
+        const uint16_t a = doc.hexes[t.x][t.y].afv;
+        if (Hex_Distance(f.x, f.y, t.x, t.y) <= 6 && a < AFV_RECORDS && doc.afvs[a].side != doc.phasingSide)
+            vehicles.push_back(t);
+    }
+    if (antiTank && !vehicles.empty() && Soak_Pick(random, 3) != 0) {
+        const HexPair t = vehicles[size_t(Soak_Pick(random, int(vehicles.size())))];
+        return Hex_Line("rclick", t.x, t.y);
+    }
     if (targets.empty()) {
         const HexPair h = Hex_Near(g, random, f.x, f.y, 6);
         return Hex_Line("rclick", h.x, h.y);
@@ -717,6 +734,28 @@ bool May_Tick_Demolition(const Game& g)
 
 std::string Tick_Demolition(const Game&, SoakRandom&) { return "button DemoCharge"; }
 
+// A charge is placed alone: its line is chosen by itself.
+std::vector<int32_t> Charge_Codes(const Game& g)
+{
+    std::vector<int32_t> codes;
+    for (int32_t code : Choosable_Tree_Codes(g)) {
+        const int sw = code - TREE_CODE_SUPPORT_WEAPON;
+        if (sw >= 0 && sw < SUPPORT_WEAPON_RECORDS && Is_Demo_Charge(g.doc, sw)) codes.push_back(code);
+    }
+    return codes;
+}
+
+bool May_Choose_Charge(const Game& g)
+{
+    return Movement_Segment(g) && g.doc.demoChargeBox && Selection_Is_Own(g) && !Charge_Codes(g).empty();
+}
+
+std::string Choose_Charge(const Game& g, SoakRandom& random)
+{
+    const std::vector<int32_t> codes = Charge_Codes(g);
+    return "lines " + std::to_string(codes[size_t(Soak_Pick(random, int(codes.size())))]);
+}
+
 bool May_Place_Charge(const Game& g)
 {
     return Movement_Segment(g) && g.doc.demoChargeBox && Selection_Is_Own(g) && Selection_Has_Chosen_Piece(g.doc) &&
@@ -882,7 +921,7 @@ const SoakInput SOAK_INPUTS[] = {
     {"choose a radio alone", 10, Radio_Chosen_Possible, Choose_Radio},
     {"right-click an adjacent enemy hex", 6, Enemy_Next_To_Selection, Right_Click_Adjacent_Enemy},
     {"right-click an enemy hex within 12", 14, Enemy_Near_Selection, Right_Click_Enemy_In_Reach},
-    {"choose a support weapon", 6, Has_Support_Weapon_Line, Choose_Support_Weapon},
+    {"choose a support weapon", 12, Has_Support_Weapon_Line, Choose_Support_Weapon},
     {"fire the chosen support weapon", 8, Support_Weapon_Chosen, Fire_Support_Weapon},
     {"mark every mover of the stack", 15, Movers_To_Mark, Mark_All_Movers},
     {"tick a movement box", 6, Has_Movement_Box, Tick_Movement_Box},
@@ -896,11 +935,12 @@ const SoakInput SOAK_INPUTS[] = {
     {"select a stack next to the enemy", 12, Contact_To_Seek, Select_Stack_In_Contact},
     {"advance the chosen movers into the enemy's hex", 40, May_Advance_Into_Enemy, Advance_Into_Enemy},
     {"tick D. Charge next to the enemy", 20, May_Tick_Demolition, Tick_Demolition},
+    {"choose the charge alone", 30, May_Choose_Charge, Choose_Charge},
     {"place the charge in the enemy's hex", 40, May_Place_Charge, Advance_Into_Enemy},
     {"select a defender with a target", 10, Defender_May_Select, Select_Defender_Stack},
     {"choose the defenders", 20, Defender_May_Choose, Choose_Defenders},
     {"first fire or interdict", 30, Defender_May_Fire, Defender_Fires},
-    {"select a hex with a support weapon that fires alone", 6, Has_Weapon_Hexes, Select_Weapon_Hex},
+    {"select a hex with a support weapon that fires alone", 10, Has_Weapon_Hexes, Select_Weapon_Hex},
     {"select a hex with a radio", 4, Has_Radio_Hexes, Select_Radio_Hex},
     {"press Exit", 30, Button_Shown<CommandButton::ExitMap>, Press<CommandButton::ExitMap>},
     {"press Bog Removal", 20, Button_Shown<CommandButton::BogRemoval>, Press<CommandButton::BogRemoval>},

@@ -8,8 +8,9 @@
 // scenario, the seed and the input number and ends with status 1; with --script the run up to
 // there is written as a script that grimhollow-replay plays again exactly. With --from the
 // random play starts from the position a driver script reaches (its scenario line names it).
-// --long plays every shipped scenario and every position of tests/soak/positions, 20,000 inputs
-// each unless --inputs says otherwise: the long run the coverage figures count with CI's.
+// --long plays every shipped scenario and every position of tests/soak/positions (or the one
+// named), 20,000 inputs each unless --inputs says otherwise: the long run that the coverage
+// figures count with CI's (scripts/coverage --long runs them side by side).
 
 #include <algorithm>
 #include <cstdlib>
@@ -59,17 +60,20 @@ int main(int argc, char** argv)
         }
     }
     if (!fromScript.empty()) scenarios = {fromScript};
-    if (scenarios.empty())
+    const bool allOfThem = scenarios.empty();
+    if (allOfThem)
         scenarios = {"First Light at Hollin Cross", "Ice on the Vessna", "The Brennmark Crossroads",
                      "The Hohenkamm Crags", "The Lanes of Beauclerc"};
     if (longRun) {
-        // Every scenario and every position of the soak, each for longer.
-        const std::filesystem::path positions = std::filesystem::path(GRIMHOLLOW_SOURCE_DIR) / "tests/soak/positions";
-        std::vector<std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(positions))
-            if (entry.path().extension() == ".replay") files.push_back(entry.path().string());
-        std::sort(files.begin(), files.end());
-        scenarios.insert(scenarios.end(), files.begin(), files.end());
+        // Every scenario and every position of the soak (or the one named), each for longer.
+        if (allOfThem) {
+            const std::filesystem::path positions = std::filesystem::path(GRIMHOLLOW_SOURCE_DIR) / "tests/soak/positions";
+            std::vector<std::string> files;
+            for (const auto& entry : std::filesystem::directory_iterator(positions))
+                if (entry.path().extension() == ".replay") files.push_back(entry.path().string());
+            std::sort(files.begin(), files.end());
+            scenarios.insert(scenarios.end(), files.begin(), files.end());
+        }
         if (inputs == 0) inputs = LONG_RUN_INPUTS;
     }
     if (inputs == 0) inputs = 2000;

@@ -191,7 +191,8 @@ void PlacementChecks::Finish(const std::array<int, NATIONALITY_COUNT>& radios, c
             room.tracked += Tracked_Vehicle_May_Stand(hex) ? 1 : 0;
             room.wheeled += Wheeled_Vehicle_May_Stand(hex) ? 1 : 0;
         }
-        auto check = [&](int need, int have, const char* what) {
+        // The bindings are copied in: clang before 16 cannot capture a structured binding.
+        auto check = [&, side = side, zone = zone, entryTurn = entryTurn](int need, int have, const char* what) {
             if (need > have)
                 problems_.add(area.line, Format("zone %d of side %c has room for %d %s, but %d set up there on turn %d",
                                                 zone, "AB"[side], have, what, need, entryTurn + 1));

@@ -117,7 +117,10 @@ void Check_Weapons_And_Guns(const CQARVDoc& doc, Breaches& b)
         const UnitRecord& owner = doc.units[w.owner];
         if (!Unit_In_Play(owner))
             b.add("support weapon %d in play is owned by unit %d, which is not on the map", n, w.owner);
-        else if (owner.hexX != w.x || owner.hexY != w.y)
+        else if (w.placedCharge) {
+            // A placed demolition charge waits in the hex it was placed in, its placer elsewhere.
+            if (!On_Map(w.x, w.y)) b.add("support weapon %d, a placed charge, lies at (%d, %d), off the map", n, w.x, w.y);
+        } else if (owner.hexX != w.x || owner.hexY != w.y)
             b.add("support weapon %d in hex (%d, %d) is owned by unit %d in hex (%d, %d)", n, w.x, w.y, w.owner,
                   owner.hexX, owner.hexY);
     }

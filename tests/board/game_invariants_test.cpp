@@ -75,6 +75,13 @@ const Breach BREACHES[] = {
      {"hex (7, 12) lists unit 2, which is not on the map"}},
     {"WeaponOwnedInAnotherHex", [](CQARVDoc& d) { d.supportWeapons[d.units[0].supportWeapon].x = 6; },
      {"support weapon 0 in hex (6, 14) is owned by unit 0 in hex (5, 14)"}},
+    {"PlacedChargeOffTheMap",
+     [](CQARVDoc& d) {
+         SupportWeaponRecord& charge = d.supportWeapons[d.units[0].supportWeapon];
+         charge.placedCharge = 1;
+         charge.x = 9000;
+     },
+     {"support weapon 0, a placed charge, lies at (9000, 14), off the map"}},
     {"WeaponOwnedByAFreeRecord", [](CQARVDoc& d) { d.supportWeapons[0].owner = 450; },
      {"support weapon 0 is owned by unit 450, whose record is not in use"}},
     {"NaNMovementFactor", [](CQARVDoc& d) { d.units[4].moveFactorsLeft = std::nanf(""); },
@@ -108,6 +115,21 @@ INSTANTIATE_TEST_SUITE_P(Invariants, HandMadeBreach, testing::ValuesIn(BREACHES)
 
 // A vehicle counts for the stacks as units do: one that is eliminated (or taken off) must leave
 // its slot, and it stands in one slot only.
+// A demolition charge placed in the next hex lies there until it goes off, while its placer
+// stays where it is.
+TEST(WeaponInvariants, APlacedChargeLiesInTheHexItWasPlacedIn)
+{
+    test::GameFixture f;
+    ASSERT_TRUE(Load_Saved_Game(f.game, Set_Up_Game(), "set-up"));
+    SupportWeaponRecord& charge = f.doc.supportWeapons[f.doc.units[0].supportWeapon];
+    charge.placedCharge = 1;
+    charge.x = 6;
+    EXPECT_EQ(Check_Game_Invariants(f.doc), std::vector<std::string>{});
+    charge.placedCharge = 0;
+    EXPECT_EQ(Check_Game_Invariants(f.doc),
+              std::vector<std::string>{"support weapon 0 in hex (6, 14) is owned by unit 0 in hex (5, 14)"});
+}
+
 TEST(VehicleInvariants, AnEliminatedVehicleLeavesNoSlotBehind)
 {
     test::GameDriver driver;

@@ -6,6 +6,7 @@
 #include "app/main_frame.h"
 #include "app/screen_sizes.h"
 #include "app/splash_window.h"
+#include "dialogs/window_fit.h"
 #include "platform/message_box.h"
 #include "platform/profile_file.h"
 #include "platform/window_settings.h"
@@ -44,6 +45,9 @@ bool CQARVApp::InitInstance()
         return false;
     }
 
+    // The dialogs open on this screen and fit on it.
+    Set_Dialog_Screen(screen_);
+
     // A new game-state record, the frame and its view; a saved game named on the command line
     // is opened into the record.
     doc_ = std::make_unique<CQARVDoc>();
@@ -60,6 +64,10 @@ bool CQARVApp::InitInstance()
         break;
     }
 
+    // The form is laid out for this one size (the panel tables of the view): the window keeps
+    // it, and tells the window system so, rather than cut its controls off or leave them where
+    // they were when resized.
+    frame_->setFixedSize(size);
     if (windowed) {
         // Centred, in whole pixels; a window larger than the screen gets negative coordinates.
         frame_->setGeometry(screen_.width() / 2 - size.width() / 2,

@@ -1,5 +1,8 @@
 #include "dialogs/message_windows.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,6 +20,8 @@ constexpr int TURN_PAPER_WIDTH = 500;
 constexpr int TURN_PAPER_HEIGHT = 300;
 constexpr int BAND_WIDTH = 956;
 constexpr int BAND_HEIGHT = 80;
+constexpr int TEXT_X = 20;  // where the band's line starts
+constexpr int TEXT_Y = 14;
 
 QFont Arial(int pixelHeight)
 {
@@ -83,8 +88,17 @@ XProcessingDlg::XProcessingDlg(const std::string& text, const QCursor& cursor)
     setCursor(cursor);
 }
 
+int XProcessingDlg::Band_Width(const std::string& text)
+{
+    // The template's width, or as much as the line needs with its margin on both sides.
+    const int needed = QFontMetrics(Arial(20)).horizontalAdvance(QString::fromStdString(text)) + 2 * TEXT_X;
+    return std::min(std::max(Dlu_To_Pixels_X(411), needed), BAND_WIDTH);
+}
+
 void XProcessingDlg::OnInitDialog()
 {
+    // The whole line shows ("Administrative Segment: Computer Opponent Processing completed...").
+    setFixedSize(Band_Width(text), height());
     timerId_ = startTimer(CLOSE_AFTER_MS);
     raise();
     activateWindow();
@@ -109,7 +123,7 @@ void XProcessingDlg::paintEvent(QPaintEvent*)
     painter.fillRect(QRect(0, 0, BAND_WIDTH, BAND_HEIGHT), Qt::black);
     painter.setFont(Arial(20));
     painter.setPen(QColor(255, 247, 223));
-    painter.drawText(QRect(20, 14, BAND_WIDTH - 20, BAND_HEIGHT - 14), Qt::AlignLeft | Qt::AlignTop,
+    painter.drawText(QRect(TEXT_X, TEXT_Y, BAND_WIDTH - TEXT_X, BAND_HEIGHT - TEXT_Y), Qt::AlignLeft | Qt::AlignTop,
                      QString::fromStdString(text));
 }
 

@@ -3,7 +3,7 @@
 // - MessageDlg, the turn message: the turn picture on the background tile and "TURN   %d"
 //   below it; it closes itself after 1,500 ms.
 // - XProcessingDlg, the band that ends each computer-played segment: one line of text on
-//   black; it closes after 2,000 ms or at the first left click.
+//   black, the band as wide as the line; it closes after 2,000 ms or at the first left click.
 
 #include <string>
 
@@ -51,6 +51,9 @@ public:
 
     void Set_Text(const std::string& text) { this->text = text; }
     std::string text;
+    // The band's width for a line: the template's, wider where the line needs it (up to the
+    // painted band's 956 pixels).
+    static int Band_Width(const std::string& text);
 
 protected:
     void OnInitDialog() override;

@@ -1,5 +1,8 @@
 #include "dialogs/modal_dialog.h"
 
+#include "dialogs/window_fit.h"
+#include "platform/input_gate.h"
+
 namespace gh {
 namespace {
 
@@ -13,6 +16,9 @@ ModalHandler& Installed_Handler()
 
 int Run_Modal(QDialog& dialog)
 {
+    // While the dialog is up only the dialog takes the player's input; what is meant for the
+    // windows behind it is dropped, not played once it has gone.
+    const InputGate::Hold hold(&dialog);
     if (const ModalHandler& handler = Installed_Handler()) return handler(dialog);
     return dialog.exec();
 }
@@ -35,6 +41,10 @@ void ModalDialog::Init_Dialog()
     initialised_ = true;
     initialising_ = true;
     OnInitDialog();
+    // Filled: every caption in full, whatever the desktop's font, and the whole window on the
+    // screen.
+    Fit_Texts(*this);
+    Fit_Screen(*this, Dialog_Screen());
     initialising_ = false;
 }
 

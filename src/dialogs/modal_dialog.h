@@ -15,7 +15,8 @@ namespace gh {
 
 using ModalHandler = std::function<int(QDialog& dialog)>;
 
-// Runs the dialog modally (or hands it to the installed handler); its result.
+// Runs the dialog modally (or hands it to the installed handler); its result. Input meant for
+// other windows while it runs is dropped (platform/input_gate.h).
 int Run_Modal(QDialog& dialog);
 
 // Installs a handler in place of the modal loops; an empty handler restores them. Returns the

@@ -218,16 +218,8 @@ void XAI_Config::OnInitDialog()
     Check(IDC_RANDOM_VISIBILITY)->setChecked(false);
 
     // A line wider than its box (the desktop's font is wider than the template's) widens the box
-    // rather than being cut ("COMPUTER PLAYER", "Fog of War:   ENABLED").
-    for (const ComboPlace& c : COMBOS) {
-        QComboBox* combo = Combo(c.id);
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        const int needed = combo->sizeHint().width();
-        if (needed > combo->width()) combo->resize(needed, combo->height());
-    }
-    int right = width();
-    for (QWidget* child : findChildren<QWidget*>()) right = std::max(right, child->geometry().right() + Dlu_To_Pixels_X(7));
-    if (right > width()) setFixedSize(right, height());
+    // rather than being cut ("COMPUTER PLAYER", "Fog of War:   ENABLED"): the dialog's start
+    // does that for every control (dialogs/window_fit.h).
 }
 
 void XAI_Config::OnOK()

@@ -149,10 +149,11 @@ XScenarioAttributes::XScenarioAttributes(const CQARVDoc& doc, const QString& pro
     Add_Combo(IDC_NIGHT_VISIBILITY, 73, 61, 66);
     label("AI Difficulty:", 7, 79);
     Add_Combo(IDC_DIFFICULTY, 73, 79, 66);
-    Add_Check(IDC_CAMPAIGN, 172, 83, "Campaign Game");
+    // The two boxes of the right column end at the window's margin.
+    Add_Check(IDC_CAMPAIGN, 172, 83, "Campaign Game", RIGHT_COLUMN_CHECK_WIDTH);
     label("AI Attitude:", 7, 97);
     Add_Combo(IDC_ATTITUDE, 73, 97, 66);
-    Add_Check(IDC_RANDOM_VISIBILITY, 172, 100, "Random Visibility");
+    Add_Check(IDC_RANDOM_VISIBILITY, 172, 100, "Random Visibility", RIGHT_COLUMN_CHECK_WIDTH);
     label("Path Quality:", 7, 116);
     Add_Combo(IDC_PATH_QUALITY, 73, 116, 66);
     label("LOS Quality:", 7, 135);
@@ -219,11 +220,11 @@ QComboBox* XScenarioAttributes::Add_Combo(int id, int x, int y, int width)
     return combo;
 }
 
-QCheckBox* XScenarioAttributes::Add_Check(int id, int x, int y, const char* text)
+QCheckBox* XScenarioAttributes::Add_Check(int id, int x, int y, const char* text, int width)
 {
     auto* check = new QCheckBox(text, this);
     check->setObjectName(QString::number(id));
-    check->setGeometry(Dlu_To_Pixels(x, y, 220, 10));
+    check->setGeometry(Dlu_To_Pixels(x, y, width, 10));
     check->setEnabled(false);
     checks_[id] = check;
     return check;

@@ -86,7 +86,9 @@ protected:
 
 private:
     QComboBox* Add_Combo(int id, int x, int y, int width);
-    QCheckBox* Add_Check(int id, int x, int y, const char* text);
+    static constexpr int CHECK_WIDTH = 220;               // dialog units
+    static constexpr int RIGHT_COLUMN_CHECK_WIDTH = 78;   // from x 172 to the right margin
+    QCheckBox* Add_Check(int id, int x, int y, const char* text, int width = CHECK_WIDTH);
     void Fill_Oba(int id, Nationality side, ObaModule module);
 
     const CQARVDoc& doc_;

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include "platform/input_gate.h"
+
 namespace gh {
 
 KeyboardState::KeyboardState(QObject* parent) : QObject(parent)
@@ -15,12 +17,19 @@ KeyboardState::~KeyboardState()
     if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
 }
 
+void KeyboardState::Note_Press(const QKeyEvent& event)
+{
+    // A key pressed while a dialog or a pause holds the input is not the map's.
+    if (InputGate::Held()) return;
+    down_.insert(event.key());
+    if (!event.isAutoRepeat()) pressed_.insert(event.key());
+}
+
 bool KeyboardState::eventFilter(QObject*, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
-        down_.insert(static_cast<QKeyEvent*>(event)->key());
-        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) pressed_.insert(static_cast<QKeyEvent*>(event)->key());
+        Note_Press(*static_cast<QKeyEvent*>(event));
         break;
     case QEvent::KeyRelease:
         if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())

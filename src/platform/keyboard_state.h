@@ -3,9 +3,12 @@
 // scrolling timer asks whether an arrow key is held at each tick. Auto-repeat releases do not
 // count (the key is still held); everything is forgotten when the application loses the
 // keyboard, so a key released in another program does not stay down. A press is also kept until
-// it is taken, so a tap shorter than the timer's period still counts once.
+// it is taken, so a tap shorter than the timer's period still counts once. A key pressed while
+// the input gate is held (a dialog or a pause, platform/input_gate.h) is not kept.
 
 #include <QObject>
+
+class QKeyEvent;
 #include <set>
 
 namespace gh {
@@ -23,6 +26,8 @@ public:
         const bool pressed = pressed_.erase(qtKey) != 0;
         return pressed || Is_Down(qtKey);
     }
+    // Notes a key press that a watcher before this one took for itself (the view's arrow keys).
+    void Note_Press(const QKeyEvent& event);
     void Clear()
     {
         down_.clear();

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/input_gate.h"
+
 namespace gh {
 namespace {
 
@@ -31,6 +33,7 @@ MessageAnswer Show_Qt_Box(const MessageBoxRequest& request)
                     QString::fromStdString(request.text),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     QApplication::activeWindow());
+    const InputGate::Hold hold(&box);
     const int pressed = box.exec();
     if (!yesNo) return MessageAnswer::Ok;
     return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;

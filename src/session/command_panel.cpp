@@ -48,18 +48,6 @@ bool Own_Hex(const Game& g)
     return Selected_On_Map(g) && g.doc.hex(g.ui.selectedHex.x, g.ui.selectedHex.y).control == g.doc.phasingSide;
 }
 
-// A chosen radio of the acting side in the selection: it may call its artillery.
-bool Radio_Chosen(const CQARVDoc& doc)
-{
-    for (int i = 0; i < SUPPORT_WEAPON_RECORDS; ++i) {
-        const uint16_t sw = doc.selSupportWeapons[i];
-        if (sw != NONE && doc.selSupportWeaponChosen[i] && Is_Radio(doc, sw) &&
-            doc.supportWeapons[sw].nationality == doc.phasingSide)
-            return true;
-    }
-    return false;
-}
-
 // The controls that act on the selection; every other managed control stays as it is decided.
 constexpr int SELECTION_CONTROLS[] = {
     panel::ROTATE_CA_A,   panel::ROTATE_CA_D,  panel::TURRET_Q,      panel::TURRET_E,
@@ -171,11 +159,9 @@ CommandPanel Command_Panel(const Game& g)
             p.Set(CREW_EXPOSED, Hex_Has_AFV(doc, x, y));
         }
     } else if (Fire(seg)) {
-        if (!computer) {
-            arcs(gunOrVehicle, turret);
-            // Not one of the panel's own: a chosen radio may call its artillery in a fire segment.
-            p.Set(RADIO_OBA, Radio_Chosen(doc));
-        }
+        // The OBA button is not the panel's: a radio calls its artillery with the right click on
+        // the target hex, and the button stays hidden as the form created it.
+        if (!computer) arcs(gunOrVehicle, turret);
         p.Set(LOG, true);
     } else if (Is_Movement_Segment(seg)) {
         if (computer) {

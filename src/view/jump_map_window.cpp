@@ -231,10 +231,11 @@ void JumpStart::Point_To_Cell(int x, int y) { hoverCell = Jump_Window_Point_To_C
 void JumpStart::Set_Jump_Origin()
 {
     const QSize size = view_->Configured_Screen_Size();
-    const MapGeometryRow* geometry = Find_Map_Geometry(size.width(), size.height());
-    if (!geometry) return;
+    if (!Find_Map_Geometry(size.width(), size.height())) return;
+    // The limits of the arrow keys and the screen edges (the view's, for this screen and map).
+    const HexMetrics& metrics = view_->hexMetrics;
     CQARVDoc& doc = *view_->GetDocument();
-    const MapCell origin = Jump_Origin(hoverCell, geometry->visibleRows, geometry->visibleColumns, doc.jumpBaseRow);
+    const MapCell origin = Jump_Origin(hoverCell, metrics.scrollLimitColumn, metrics.scrollLimitRow, doc.jumpBaseRow);
     if (origin.column == NO_CELL) return;
     doc.jumpOriginX = origin.column;
     doc.jumpOriginY = origin.row;

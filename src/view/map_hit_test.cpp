@@ -76,11 +76,11 @@ MapCell Jump_Point_To_Cell(int x, int y)
     return {column, row};
 }
 
-MapCell Jump_Origin(const MapCell& cell, int visibleRows, int visibleColumns, int baseRow)
+MapCell Jump_Origin(const MapCell& cell, int limitColumn, int limitRow, int baseRow)
 {
     if (cell.column < 0 || cell.column > LAST_COLUMN || cell.row < 0 || cell.row > LAST_ROW) return {};
-    const int column = std::min(cell.column, LAST_COLUMN - visibleColumns);
-    const int row = std::min(cell.row, LAST_ROW - visibleRows);
+    const int column = std::clamp(cell.column, 0, std::max(limitColumn, 0));
+    const int row = std::clamp(cell.row, 0, std::max(limitRow, 0));
     if (row % 2 == baseRow % 2) return {column, row};
     return {column, row > 0 ? row - 1 : 1};
 }

@@ -82,7 +82,9 @@ std::optional<CMultiTreeCtrl::LineLook> CMultiTreeCtrl::Line_Look(const QTreeWid
 {
     const auto colour = Item_Color(item);
     if (!colour) return std::nullopt;
-    if (item->isSelected() && hasFocus()) return std::nullopt;  // the standard highlight stays
+    // A chosen line keeps the standard highlight, also while a dialog or the map has the focus:
+    // the player must see which pieces will act.
+    if (item->isSelected()) return std::nullopt;
     QFont font = this->font();
     const QString face = item->data(0, FACE_ROLE).toString();
     if (!face.isEmpty()) font.setFamily(face);

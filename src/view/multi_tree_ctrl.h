@@ -2,8 +2,8 @@
 // CMultiTreeCtrl: the tree of the unit control panel. A tree widget with three additions:
 // Ctrl+click adds a line to the selection or takes it out (a plain click selects one line);
 // every left-button release runs the segment's selection check; each line may carry its own
-// text colour and font, drawn over the standard look (a selected line of the focused tree keeps
-// the standard highlight).
+// text colour and font, drawn over the standard look (a selected line keeps the standard
+// highlight, whether the tree has the focus or not).
 
 #include <cstdint>
 #include <functional>
@@ -46,7 +46,7 @@ public:
     std::vector<int32_t> Selected_Codes() const;
 
     // What a line is drawn in: the font (weight 700 for a bold line) and the text colour, or
-    // nothing when the standard look stays (no entry, or selected in the focused tree).
+    // nothing when the standard look stays (no entry, or selected).
     struct LineLook {
         QFont font;
         QColor text;

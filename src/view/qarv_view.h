@@ -86,6 +86,11 @@ public:
 
     // One tick of the view's timers (1: scrolling every 20 ms; 2: every 50 ms, no effect).
     void OnTimer(int timerId);
+    // The band along each edge of the screen (the window when windowed) in which the pointer
+    // scrolls the map, and the ticks of timer 1 between two of its steps (the first step comes
+    // after as many ticks in the band): 10 steps a second.
+    static constexpr int EDGE_SCROLL_BAND = 8;
+    static constexpr int EDGE_SCROLL_TICKS = 5;
     // One scroll step of the origin: a column (dx = -1 or 1) or a row (dy = -1 or 1).
     void Scroll_Step(int dx, int dy);
     // The cursor position the scrolling timer reads (screen pixels); tests may fix it.
@@ -327,6 +332,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void DoDataExchange();
@@ -334,6 +340,11 @@ private:
     void Post_Close_Request();
     void Report_Resource_Failure(const std::string& message, MessageIcon icon);
     void Lay_Out_Panel();
+    // Moves up a control of the panel that would reach below the view's client area.
+    void Keep_Panel_In_Client();
+    int Client_Height() const;
+    static constexpr int PANEL_FOOT_MARGIN = 2;  // pixels left below the lowest control
+    bool layoutDone_ = false;
     void Create_Form_Controls();
     void Paint_View_Background(QPainter& painter);
     void Paint_Map(QPainter& painter);
@@ -353,6 +364,7 @@ private:
     KeyboardState keyboard_;
     std::function<QPoint()> cursorSource_;
     QBasicTimer timer1_;
+    int edgeTicks_ = 0;  // ticks of timer 1 the pointer has rested in an edge band
     QBasicTimer timer2_;
     int sessionStarts_ = 0;
     bool closeRequested_ = false;

@@ -2,14 +2,18 @@
 // button of the unit control panel would do, and W transfers weapons in the Administrative
 // segments. The view looks at every key press before the form and the frame's accelerators, so
 // a letter whose button is visible wins over its Ctrl accelerator (modifiers are not looked at).
+// The arrow keys scroll the map only (the view's timer reads them): no tree or log of the form
+// takes them.
 
 #include "view/qarv_view.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 
 #include "dialogs/skin_button.h"
 #include "game/awaited_rules.h"
+#include "platform/input_gate.h"
 #include "rules/turn/weapon_transfer.h"
 #include "rules/movement/hull_turret.h"
 
@@ -17,6 +21,8 @@ namespace gh {
 namespace {
 
 using Control = CxSkinButton* CQARVView::*;
+
+bool Is_Arrow_Key(int key) { return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down; }
 
 bool Shown(const CxSkinButton* control) { return control && !control->isHidden(); }
 
@@ -68,9 +74,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
+        // While a dialog or a pause holds the input, the gate drops the key.
+        if (InputGate::Held()) return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || widget->window() != view_->window()) return false;
         auto* key = static_cast<QKeyEvent*>(event);
+        if (Is_Arrow_Key(key->key()) && !qobject_cast<QMenuBar*>(widget)) {
+            // An arrow key scrolls the map and does nothing else: the trees keep the lines the
+            // player chose with the mouse, the log its place.
+            if (event->type() == QEvent::KeyPress) view_->Keyboard().Note_Press(*key);
+            event->accept();
+            return true;
+        }
         if (event->type() == QEvent::ShortcutOverride) {
             if (!view_->Key_Routine(key->key())) return false;
             event->accept();

@@ -13,6 +13,7 @@
 #include "dialogs/fire_choice_dialog.h"
 #include "dialogs/skin_button.h"
 #include "dialogs/message_windows.h"
+#include "platform/input_gate.h"
 #include "platform/ui_picture_files.h"
 #include "render/hex_contents.h"
 #include "render/target_info_painter.h"
@@ -191,10 +192,12 @@ void CQARVView::Play_Sound(const std::string& name)
 
 void CQARVView::Pause(int milliseconds)
 {
-    // The window keeps painting; the player's input waits until the pause is over.
+    // The window keeps painting; the player's input during the pause is dropped, not kept and
+    // played once the pause is over.
+    const InputGate::Hold hold;
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec();
 }
 
 } // namespace gh

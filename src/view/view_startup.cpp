@@ -3,6 +3,7 @@
 
 #include "view/qarv_view.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QFileDialog>
@@ -49,6 +50,9 @@ void Dress_Panel_Tree(QTreeWidget* tree)
     palette.setColor(QPalette::Text, PANEL_TEXT);
     palette.setColor(QPalette::Base, PANEL_BACKGROUND);
     palette.setColor(QPalette::Window, PANEL_BACKGROUND);
+    // The chosen lines look the same when the focus is elsewhere (a dialog, the map).
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
     tree->setPalette(palette);
     tree->setIconSize(QSize(ui::TREE_ICON_WIDTH, ui::TREE_ICON_HEIGHT));
     tree->clear();
@@ -91,6 +95,7 @@ void CQARVView::OnInitialUpdate()
     game_->ui.screenWidth = screenSize.width();
     game_->ui.screenHeight = screenSize.height();
 
+    layoutDone_ = true;
     Lay_Out_Panel();
 
     for (const ButtonPictures& pictures : BUTTON_PICTURES) Button(pictures.id)->hide();
@@ -136,6 +141,36 @@ void CQARVView::Lay_Out_Panel()
                     place.x = Far(column.wideFromRight);
         Button(row.id)->setGeometry(place.At(w, h));
     }
+    Keep_Panel_In_Client();
+}
+
+void CQARVView::Keep_Panel_In_Client()
+{
+    // The tables measure from the window's size, but the menu and the toolbar take the top of
+    // the window: a control that would reach below the view's client area moves up until it
+    // shows whole (at some sizes the tables' panels end below the window's foot).
+    if (!layoutDone_) return;
+    const int bottom = Client_Height() - PANEL_FOOT_MARGIN;
+    for (const FormControl& control : FORM_TEMPLATE) {
+        QWidget* w = Control(control.id);
+        if (!w || w == oobTree || w == spareTree) continue;
+        const QRect g = w->geometry();
+        if (g.bottom() + 1 > bottom) w->move(g.x(), std::max(0, bottom - g.height()));
+    }
+}
+
+int CQARVView::Client_Height() const
+{
+    // Inside the frame the view is what the frame leaves it; on its own (tests) the layout's size.
+    if (parentWidget() && height() > 0 && height() <= screenSize.height()) return height();
+    return screenSize.height();
+}
+
+void CQARVView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The frame has laid the view out (it keeps one size): the panel goes where it shows whole.
+    if (layoutDone_) Lay_Out_Panel();
 }
 
 void CQARVView::Load_Options()

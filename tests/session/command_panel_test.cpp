@@ -83,6 +83,19 @@ TEST_F(Panel, FireSegmentsOfferTheGunsArcAndTheLog)
     EXPECT_EQ(Shown(), "Next Log");
 }
 
+TEST_F(Panel, AChosenRadioCallsByTheRightClickAndTheOBAButtonStaysHidden)
+{
+    UnitRecord& leader = board.unit(5, 5, NAT_GERMAN, UNIT_LEADER);
+    const SupportWeaponRecord& radio = board.carried_weapon(leader, SW_GE_RADIO);
+    Own(5, 5);
+    doc.selSupportWeapons[0] = radio.id;
+    doc.selSupportWeaponChosen[0] = 1;
+    for (Segment s : {SEG_FIRE_1, SEG_DEFENSIVE_FIRE_2, SEG_MOVEMENT_1}) {
+        doc.segment = s;
+        EXPECT_EQ(Shown().find("OBA"), std::string::npos) << s.v;
+    }
+}
+
 TEST_F(Panel, MovementOffersWhatTheStackCanDo)
 {
     doc.segment = SEG_MOVEMENT_1;

@@ -152,18 +152,24 @@ TEST(MapHitTest, TheJumpMapEnlargesThePlayingAreaAndClicksFindTheirHex)
     EXPECT_EQ(Jump_Window_Point_To_Cell(board, 0, 0).column, -1);
 }
 
-TEST(MapHitTest, JumpOriginKeepsTheParityOfTheRowAtOpening)
+TEST(MapHitTest, JumpOriginKeepsTheParityOfTheRowAtOpeningWithinTheScrollLimits)
 {
-    // 1280 x 960: 13 rows, 16 columns visible.
-    EXPECT_EQ(Jump_Origin({5, 23}, 13, 16, 10), (MapCell{5, 22}));
-    EXPECT_EQ(Jump_Origin({5, 24}, 13, 16, 10), (MapCell{5, 24}));
-    EXPECT_EQ(Jump_Origin({5, 24}, 13, 16, 7), (MapCell{5, 23}));
-    EXPECT_EQ(Jump_Origin({30, 90}, 13, 16, 10), (MapCell{23, 82}));  // clamped, 83 is odd
-    EXPECT_EQ(Jump_Origin({30, 0}, 13, 16, 3), (MapCell{23, 1}));     // no odd row above row 0
-    EXPECT_EQ(Jump_Origin({20, 50}, 35, 39, 0), (MapCell{0, 50}));    // 3840 x 2160
-    EXPECT_EQ(Jump_Origin({-1, 1}, 13, 16, 0), MapCell{});
-    EXPECT_EQ(Jump_Origin({40, 1}, 13, 16, 0), MapCell{});
-    EXPECT_EQ(Jump_Origin({0, 97}, 13, 16, 0), MapCell{});
+    // 1280 x 960 on a map of three by four boards: the keys stop at column 22 and row 83.
+    EXPECT_EQ(Jump_Origin({5, 23}, 22, 83, 10), (MapCell{5, 22}));
+    EXPECT_EQ(Jump_Origin({5, 24}, 22, 83, 10), (MapCell{5, 24}));
+    EXPECT_EQ(Jump_Origin({5, 24}, 22, 83, 7), (MapCell{5, 23}));
+    EXPECT_EQ(Jump_Origin({30, 90}, 22, 83, 10), (MapCell{22, 82}));  // clamped, 83 is odd
+    EXPECT_EQ(Jump_Origin({30, 90}, 22, 83, 7), (MapCell{22, 83}));
+    EXPECT_EQ(Jump_Origin({30, 0}, 22, 83, 3), (MapCell{22, 1}));     // no odd row above row 0
+    EXPECT_EQ(Jump_Origin({20, 50}, 0, 61, 0), (MapCell{0, 50}));     // 3840 x 2160
+    // First Light at Hollin Cross, one board, at 1280 x 960: a click near the bottom of the
+    // miniature stops where the down arrow stops (row 19, the board's last row at the bottom
+    // of the window), not at a row that leaves the table in view.
+    EXPECT_EQ(Jump_Origin({7, 31}, 0, 19, 0), (MapCell{0, 18}));
+    EXPECT_EQ(Jump_Origin({7, 31}, 0, 19, 1), (MapCell{0, 19}));
+    EXPECT_EQ(Jump_Origin({-1, 1}, 22, 83, 0), MapCell{});
+    EXPECT_EQ(Jump_Origin({40, 1}, 22, 83, 0), MapCell{});
+    EXPECT_EQ(Jump_Origin({0, 97}, 22, 83, 0), MapCell{});
 }
 
 } // namespace

@@ -130,12 +130,15 @@ TEST(MultiTreeCtrl, ColourEntriesAndHowALineIsDrawn)
     f.tree.Set_Item_Color(f.lines[2], CMultiTreeCtrl::SYSTEM_TEXT_COLOUR);
     EXPECT_EQ(f.tree.Line_Look(f.lines[2])->text, QApplication::palette().color(QPalette::WindowText));
 
-    // A selected line keeps the standard highlight while the tree has the focus, not without it.
+    // A selected line keeps the standard highlight, with the focus and without it.
     f.lines[0]->setSelected(true);
-    EXPECT_TRUE(f.tree.Line_Look(f.lines[0])) << "no focus";
+    ASSERT_FALSE(f.tree.hasFocus());
+    EXPECT_EQ(f.tree.Line_Look(f.lines[0]), std::nullopt) << "no focus";
     f.tree.activateWindow();
     f.tree.setFocus();
     if (f.tree.hasFocus()) EXPECT_EQ(f.tree.Line_Look(f.lines[0]), std::nullopt);
+    f.lines[0]->setSelected(false);
+    EXPECT_TRUE(f.tree.Line_Look(f.lines[0])) << "unselected: its entry's colour";
 
     // The entries go with their lines.
     f.tree.clear();

@@ -18,11 +18,12 @@ void Key(QWidget* target, QEvent::Type type, int key, bool autoRepeat = false)
 
 struct TickCase {
     const char* name;
-    QPoint origin;            // scroll origin before the tick
+    QPoint origin;            // scroll origin before the ticks
     QPoint limits;            // scroll limit column, row
     std::vector<int> held;    // arrow keys held
     QPoint cursor;            // screen position of the cursor (screen 1280 x 1024)
-    QPoint expected;          // origin after the tick
+    int ticks;                // ticks of timer 1
+    QPoint expected;          // origin after the ticks
 };
 void PrintTo(const TickCase& c, std::ostream* out) { *out << c.name; }
 
@@ -40,32 +41,44 @@ TEST_P(ScrollTick, MovesTheOriginByItsCases)
     for (int key : c.held) Key(&v, QEvent::KeyPress, key);
     v.Set_Cursor_Source([&] { return c.cursor; });
 
-    v.OnTimer(1);
+    for (int tick = 0; tick < c.ticks; ++tick) v.OnTimer(1);
     EXPECT_EQ(QPoint(f.doc->scrollX, f.doc->scrollY), c.expected);
 }
 
 constexpr QPoint MIDDLE(640, 500);
+constexpr int EDGE = CQARVView::EDGE_SCROLL_TICKS;  // the ticks of one edge step
+static_assert(CQARVView::EDGE_SCROLL_BAND == 8);
 
 INSTANTIATE_TEST_SUITE_P(
     MainView, ScrollTick,
     testing::Values(
-        TickCase{"Nothing", {3, 3}, {10, 10}, {}, MIDDLE, {3, 3}},
-        TickCase{"RightKey", {3, 3}, {10, 10}, {Qt::Key_Right}, MIDDLE, {4, 3}},
-        TickCase{"RightKeyStopsAtTheLimit", {10, 3}, {10, 10}, {Qt::Key_Right}, MIDDLE, {10, 3}},
-        TickCase{"RightKeyWithLimitZero", {0, 0}, {0, 10}, {Qt::Key_Right}, MIDDLE, {0, 0}},
-        TickCase{"DownKeyStopsAtTheLimit", {3, 10}, {10, 10}, {Qt::Key_Down}, MIDDLE, {3, 10}},
-        TickCase{"LeftAndUpKeys", {3, 3}, {10, 10}, {Qt::Key_Left, Qt::Key_Up}, MIDDLE, {2, 2}},
-        TickCase{"LeftKeyAtZero", {0, 3}, {10, 10}, {Qt::Key_Left}, MIDDLE, {0, 3}},
+        TickCase{"Nothing", {3, 3}, {10, 10}, {}, MIDDLE, 1, {3, 3}},
+        TickCase{"RightKey", {3, 3}, {10, 10}, {Qt::Key_Right}, MIDDLE, 1, {4, 3}},
+        TickCase{"RightKeyEveryTick", {3, 3}, {10, 10}, {Qt::Key_Right}, MIDDLE, 3, {6, 3}},
+        TickCase{"RightKeyStopsAtTheLimit", {10, 3}, {10, 10}, {Qt::Key_Right}, MIDDLE, 1, {10, 3}},
+        TickCase{"RightKeyWithLimitZero", {0, 0}, {0, 10}, {Qt::Key_Right}, MIDDLE, 1, {0, 0}},
+        TickCase{"DownKeyStopsAtTheLimit", {3, 10}, {10, 10}, {Qt::Key_Down}, MIDDLE, 1, {3, 10}},
+        TickCase{"LeftAndUpKeys", {3, 3}, {10, 10}, {Qt::Key_Left, Qt::Key_Up}, MIDDLE, 1, {2, 2}},
+        TickCase{"LeftKeyAtZero", {0, 3}, {10, 10}, {Qt::Key_Left}, MIDDLE, 1, {0, 3}},
+        // The edges step once per edge step, the first after the pointer has rested there.
+        TickCase{"LeftEdgeWaitsOneEdgeStep", {5, 3}, {10, 10}, {}, {0, 500}, EDGE - 1, {5, 3}},
+        TickCase{"LeftEdge", {5, 3}, {10, 10}, {}, {0, 500}, EDGE, {4, 3}},
+        TickCase{"LeftEdgeTwoSteps", {5, 3}, {10, 10}, {}, {0, 500}, 2 * EDGE, {3, 3}},
+        TickCase{"LeftBandsInnerPixel", {5, 3}, {10, 10}, {}, {7, 500}, EDGE, {4, 3}},
+        TickCase{"PastTheLeftBand", {5, 3}, {10, 10}, {}, {8, 500}, 2 * EDGE, {5, 3}},
         // Key and edge both step, each after the other.
-        TickCase{"LeftKeyOnTheLeftEdge", {5, 3}, {10, 10}, {Qt::Key_Left}, {0, 500}, {3, 3}},
-        TickCase{"LeftKeyOnTheLeftEdgeFromOne", {1, 3}, {10, 10}, {Qt::Key_Left}, {0, 500}, {0, 3}},
-        TickCase{"RightEdge", {3, 3}, {10, 10}, {}, {1279, 500}, {4, 3}},
-        TickCase{"RightEdgeAtTheLimit", {10, 3}, {10, 10}, {}, {1279, 500}, {10, 3}},
-        TickCase{"RightEdgeWithLimitZero", {0, 3}, {0, 10}, {}, {1279, 500}, {0, 3}},
-        TickCase{"TopLeftCorner", {3, 3}, {10, 10}, {}, {0, 0}, {2, 2}},
-        TickCase{"BottomEdge", {3, 3}, {10, 10}, {}, {640, 1023}, {3, 4}},
-        TickCase{"BottomEdgeWithLimitZero", {3, 0}, {10, 0}, {}, {640, 1023}, {3, 0}},
-        TickCase{"BeyondTheEdgeIsNoEdge", {3, 3}, {10, 10}, {}, {1280, 1024}, {3, 3}}),
+        TickCase{"LeftKeyOnTheLeftEdge", {9, 3}, {10, 10}, {Qt::Key_Left}, {0, 500}, EDGE, {9 - EDGE - 1, 3}},
+        TickCase{"RightEdge", {3, 3}, {10, 10}, {}, {1279, 500}, EDGE, {4, 3}},
+        TickCase{"RightBandsInnerPixel", {3, 3}, {10, 10}, {}, {1272, 500}, EDGE, {4, 3}},
+        TickCase{"PastTheRightBand", {3, 3}, {10, 10}, {}, {1271, 500}, EDGE, {3, 3}},
+        TickCase{"RightEdgeAtTheLimit", {10, 3}, {10, 10}, {}, {1279, 500}, EDGE, {10, 3}},
+        TickCase{"RightEdgeWithLimitZero", {0, 3}, {0, 10}, {}, {1279, 500}, EDGE, {0, 3}},
+        TickCase{"TopLeftCorner", {3, 3}, {10, 10}, {}, {0, 0}, EDGE, {2, 2}},
+        TickCase{"BottomEdge", {3, 3}, {10, 10}, {}, {640, 1023}, EDGE, {3, 4}},
+        TickCase{"BottomBandsInnerPixel", {3, 3}, {10, 10}, {}, {640, 1016}, EDGE, {3, 4}},
+        TickCase{"BottomEdgeWithLimitZero", {3, 0}, {10, 0}, {}, {640, 1023}, EDGE, {3, 0}},
+        TickCase{"BeyondTheEdgeIsNoEdge", {3, 3}, {10, 10}, {}, {1280, 1024}, 2 * EDGE, {3, 3}},
+        TickCase{"BelowTheWindowIsNoEdge", {3, 3}, {10, 10}, {}, {3, 1030}, 2 * EDGE, {3, 3}}),
     [](const testing::TestParamInfo<TickCase>& info) { return std::string(info.param.name); });
 
 class ScrollTimer : public testing::Test {
@@ -116,14 +129,35 @@ TEST(ScrollWindow, TheEdgesOfAWindowAreTheWindowsOwn)
     v.setGeometry(0, 32, 1280, 960);
     QPoint cursor(640, 32 + 959);  // the window's last row
     v.Set_Cursor_Source([&] { return cursor; });
-    v.OnTimer(1);
+    auto edgeStep = [&v] {
+        for (int tick = 0; tick < CQARVView::EDGE_SCROLL_TICKS; ++tick) v.OnTimer(1);
+    };
+    edgeStep();
     EXPECT_EQ(f.doc->scrollY, 1);
     cursor = QPoint(640, 959);  // the middle of the window on the screen's row 959
-    v.OnTimer(1);
+    edgeStep();
     EXPECT_EQ(f.doc->scrollY, 1);
     cursor = QPoint(640, 32);  // the window's first row
-    v.OnTimer(1);
+    edgeStep();
     EXPECT_EQ(f.doc->scrollY, 0);
+}
+
+TEST_F(ScrollTimer, LeavingTheBandStopsTheEdgeAndTheWaitStartsAgain)
+{
+    f.doc->scrollX = 10;
+    QPoint cursor(3, 500);
+    v.Set_Cursor_Source([&] { return cursor; });
+    for (int tick = 0; tick < CQARVView::EDGE_SCROLL_TICKS * 3; ++tick) v.OnTimer(1);
+    EXPECT_EQ(f.doc->scrollX, 7) << "ten steps a second: three in three edge steps";
+    // The pointer leaves the band one tick before the next step, and comes back.
+    for (int tick = 0; tick < CQARVView::EDGE_SCROLL_TICKS - 1; ++tick) v.OnTimer(1);
+    cursor = MIDDLE;
+    v.OnTimer(1);
+    cursor = QPoint(3, 500);
+    for (int tick = 0; tick < CQARVView::EDGE_SCROLL_TICKS - 1; ++tick) v.OnTimer(1);
+    EXPECT_EQ(f.doc->scrollX, 7);
+    v.OnTimer(1);
+    EXPECT_EQ(f.doc->scrollX, 6);
 }
 
 TEST_F(ScrollTimer, RowStepsFlipTheRowParityAndForgetTheVisibleHexes)

@@ -1,6 +1,9 @@
 // The board pass and the text pass of the map painter: what belongs to the ground of a hex and
 // the marks of the current segment, then the scenario's hex labels.
 
+#include <algorithm>
+#include <iterator>
+
 #include "board/exit_hexes.h"
 #include "board/hex_geometry.h"
 #include "board/view_hex_predicates.h"
@@ -67,6 +70,7 @@ QFont Zone_Font() { return Cell_Font("Sans Serif", 16, 700); }
 QFont Roll_Font() { return Cell_Font("Small Fonts", 10, 500); }
 
 const QColor TRAIL_COLOUR(255, 255, 0);
+constexpr int ZONE_OUTLINE_WIDTH = 3;
 constexpr int TRAIL_DOT = 10;
 
 // Hex text labels: the font height by style, colour and place by colour code.
@@ -118,6 +122,15 @@ void Draw_Ground(SpritePainter& draw, const CQARVDoc& doc, int x, int y, QPoint 
     draw.Draw(HEX_OUTLINE_SPRITE, cell);
 }
 
+// The outline of a hex cell, a little inside its edge: the six corners of the 62 x 70 cell
+// joined by lines in the colour.
+void Outline_Hex(SpritePainter& draw, QPoint cell, const QColor& colour)
+{
+    static const QPoint CORNERS[] = {{31, 3}, {58, 19}, {58, 51}, {31, 67}, {4, 51}, {4, 19}};
+    for (size_t i = 0; i < std::size(CORNERS); ++i)
+        draw.Line(cell + CORNERS[i], cell + CORNERS[(i + 1) % std::size(CORNERS)], ZONE_OUTLINE_WIDTH, colour);
+}
+
 // The phasing human's own set-up zone: tint, zone number, squad limit, facing, deployment roll.
 void Draw_Setup_Zone(const MapPaintContext& c, const HexRecord& hex, QPoint cell)
 {
@@ -129,6 +142,11 @@ void Draw_Setup_Zone(const MapPaintContext& c, const HexRecord& hex, QPoint cell
     if (!style || hex.setupZone < style->firstZone ||
         hex.setupZone >= style->firstZone + ZONES_PER_NATIONALITY)
         return;
+    // A zone with a piece to place now is outlined in the zone's colour, under its marks: the
+    // zones the player may use in this segment stand out from those whose pieces are all placed
+    // (in a Reinforcements segment, the reinforcements' zone beside the set-up zone).
+    if (std::find(c.zonesToPlace.begin(), c.zonesToPlace.end(), hex.setupZone) != c.zonesToPlace.end())
+        Outline_Hex(c.draw, cell, style->zoneText);
     c.draw.Draw(style->tint, cell);
     const int zone = hex.setupZone - style->firstZone + 1;
     c.draw.Halo_Text(QString("<%1>").arg(zone), cell + QPoint(19, 5), Zone_Font(), style->zoneText);

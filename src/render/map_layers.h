@@ -2,6 +2,8 @@
 // The per-hex drawing of the map painter's passes. Each takes the hex and the top-left corner
 // of its 62 x 70 cell and places everything by offsets from it.
 
+#include <vector>
+
 #include <QPoint>
 
 #include "game/game.h"
@@ -15,6 +17,9 @@ struct MapPaintContext {
     SpritePainter& draw;
     const FireEffectState& fire;
     Nationality viewer;   // Viewing_Side of the game, for counters lying free in a hex
+    // The set-up zones in which the acting side has a piece to place now (session/
+    // setup_tree_lines: Zones_To_Place): outlined over the zone marks, so they stand out.
+    std::vector<int> zonesToPlace = {};
 };
 
 // Pass 1: terrain, hexsides, road, building, overlay, outline, wreck, set-up zones, hex dot,

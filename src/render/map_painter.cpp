@@ -8,6 +8,7 @@
 #include "data/sheet_sprites.h"
 #include "render/huge_page_image.h"
 #include "render/map_layers.h"
+#include "session/setup_tree_lines.h"
 #include "state/side_lookups.h"
 
 namespace gh {
@@ -118,7 +119,7 @@ QImage Paint_Map(Game& g, MapPainterView& view)
     PaintCalls boardCalls;
     {
         SpritePainter note(boardCalls);
-        const MapPaintContext context{g, note, view.fire, viewer};
+        const MapPaintContext context{g, note, view.fire, viewer, Zones_To_Place(doc)};
         Draw_Background(note);
 
         VisibleWindow window = Apply_Map_Origin(doc, view, true);

@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "rules/selection/selection.h"
 #include "state/document.h"
+#include "state/segment_table.h"
 
 namespace gh {
 namespace {
@@ -193,6 +194,23 @@ std::vector<SetupTreeLine> Setup_Tree_Lines(const CQARVDoc& doc)
     for (const AfvRecord& a : doc.afvs)
         if (Listable(doc, a) && a.onMap && !a.fromScenario) Add_Vehicle(a, true, lines);
     return lines;
+}
+
+std::vector<int> Zones_To_Place(const CQARVDoc& doc)
+{
+    std::vector<int> zones;
+    if (!Is_Placement_Segment(doc.segment)) return zones;
+    for (const SetupTreeLine& line : Setup_Tree_Lines(doc)) {
+        int zone = NONE;
+        if (line.code >= 0 && line.code < UNIT_RECORDS) {
+            if (!doc.units[line.code].onMap) zone = doc.units[line.code].setupZone;
+        } else if (line.code >= 5000 && line.code < 9000 && line.code % 1000 < AFV_RECORDS) {
+            if (!doc.afvs[line.code % 1000].onMap) zone = doc.afvs[line.code % 1000].setupCode;
+        }
+        if (zone != NONE && std::find(zones.begin(), zones.end(), zone) == zones.end()) zones.push_back(zone);
+    }
+    std::sort(zones.begin(), zones.end());
+    return zones;
 }
 
 bool Pick_Setup_Piece(CQARVDoc& doc, int32_t code)

@@ -37,6 +37,11 @@ bool Setup_Piece_Due(const CQARVDoc& doc);
 // side is played by the computer or has nothing to place or placed in this segment.
 std::vector<SetupTreeLine> Setup_Tree_Lines(const CQARVDoc& doc);
 
+// The set-up zones in which a piece of the set-up tree waits off the map to be placed now (zone
+// codes, in order): the zones the acting side may use in this segment. Empty outside the set-up
+// and Reinforcements segments and while the computer places.
+std::vector<int> Zones_To_Place(const CQARVDoc& doc);
+
 // Picks the piece of the line with the given item data for the next placement click. The
 // earlier pick is dropped first; true when the line's piece was picked.
 bool Pick_Setup_Piece(CQARVDoc& doc, int32_t code);

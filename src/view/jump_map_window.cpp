@@ -10,6 +10,7 @@
 
 #include "platform/dialog_units.h"
 #include "platform/ui_pictures.h"
+#include "session/setup_tree_lines.h"
 #include "state/hex_codes.h"
 #include "state/side_lookups.h"
 #include "view/qarv_view.h"
@@ -52,6 +53,9 @@ constexpr uint32_t TABLE_COLOUR = Rgb_Colour(50, 56, 44);
 // The line round the playing area.
 constexpr uint32_t BOARD_EDGE_COLOUR = Rgb_Colour(214, 202, 150);
 const QColor FRAME_COLOUR(255, 0, 0);
+// How strongly a set-up zone is tinted: one with a piece to place now, and the others.
+constexpr int ZONE_TINT_TO_PLACE = 60;
+constexpr int ZONE_TINT_OTHER = 25;
 
 // The set-up zones the main map shows (the phasing human's own, in the placement segments),
 // tinted on the miniature in the nationality's colour; NONE when no zone is shown.
@@ -127,6 +131,7 @@ QImage JumpStart::Paint_Board()
     const CQARVDoc& doc = *view_->GetDocument();
     Raster picture(PICTURE_WIDTH, PICTURE_HEIGHT, TABLE_COLOUR);
     const ZoneShown zones = Shown_Zones(doc);
+    const std::vector<int> toPlaceNow = Zones_To_Place(doc);
     const Raster& sprites = spriteBitmap_;
     auto cell = [&](int x, int y, CellAt at) {
         Block_Transfer(picture, x, y, sprites, JUMP_MASK_X, JUMP_MASK_Y, JUMP_CELL_SIZE, JUMP_CELL_SIZE, BlockOp::Or);
@@ -145,10 +150,14 @@ QImage JumpStart::Paint_Board()
             if ((hex.feature >= 1200 && hex.feature <= 1328) || hex.feature == 1100 || hex.feature == 1101)
                 cell(x, y, {JUMP_WOOD_BUILDING_X, JUMP_WOOD_BUILDING_Y});
             if (hex.feature >= 4300 && hex.feature <= 4596) cell(x, y, {JUMP_STONE_BUILDING_X, JUMP_STONE_BUILDING_Y});
-            if (hex.onMap && hex.setupZone >= zones.first && hex.setupZone <= zones.last)
+            if (hex.onMap && hex.setupZone >= zones.first && hex.setupZone <= zones.last) {
+                // The zones with a piece to place now strongly, the others faintly.
+                const bool toPlace = std::find(toPlaceNow.begin(), toPlaceNow.end(), hex.setupZone) != toPlaceNow.end();
                 for (int dy = 0; dy < JUMP_CELL_SIZE; ++dy)
                     for (int dx = 0; dx < JUMP_CELL_SIZE; ++dx)
-                        picture.at(x + dx, y + dy) = Blend(picture.at(x + dx, y + dy), zones.colour, 55);
+                        picture.at(x + dx, y + dy) =
+                            Blend(picture.at(x + dx, y + dy), zones.colour, toPlace ? ZONE_TINT_TO_PLACE : ZONE_TINT_OTHER);
+            }
             if (hex.control != NONE && hex.fowState == HEX_SEEN) {
                 bool occupied = hex.afv != NONE;
                 for (uint16_t unit : hex.units) occupied = occupied || unit != NONE;

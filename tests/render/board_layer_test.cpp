@@ -1,6 +1,8 @@
 // The board pass: set-up zones of the acting human, the legal-move highlights, and the text
 // labels of the scenario.
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include <QPainter>
@@ -42,6 +44,48 @@ TEST_F(SetupZones, OnlyTheActingHumansZonesAreTinted)
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 62; ++x) zoneTextPixels += cell.pixel(x, y) == qRgb(66, 162, 252);
     EXPECT_GT(zoneTextPixels, 10);
+}
+
+TEST_F(SetupZones, AZoneWithAPieceToPlaceNowIsOutlinedAndTheOthersKeepTheirMarks)
+{
+    // A Reinforcements segment: German zone 1 (hex 7, 5 now) is the set-up zone, all placed;
+    // zone 3 (hex 5, 5) holds the reinforcements' entry.
+    doc.segment = SEG_REINFORCEMENTS_1;
+    doc.turn = 2;
+    doc.hex(7, 5).setupZone = ZONE_GE;
+    doc.hex(5, 5).entryRoll = NONE;
+    UnitRecord& reinforcement = doc.units[40];
+    reinforcement.id = 40;
+    reinforcement.side = NAT_GERMAN;
+    reinforcement.unitClass = UNIT_SQUAD;
+    reinforcement.unitType = 0;
+    reinforcement.experience = EXP_AVERAGE;
+    reinforcement.supportWeapon = NONE;
+    reinforcement.setupZone = ZONE_GE + 2;
+    reinforcement.entryTurn = 2;
+    reinforcement.onMap = 0;
+    reinforcement.placedSegment = NONE;
+    auto outlinePixels = [&](const QImage& map, int x, int y) {
+        // The upper left edge of the hex, a little inside it: the outline's run.
+        const QImage cell = map.copy(Cell_Rect(x, y));
+        int n = 0;
+        for (int step = 0; step <= 10; ++step) {
+            const int px = 8 + 2 * step;
+            const int py = int(std::lround(19 - (px - 3.5) * 16 / 27.5));  // on the edge from (3.5, 19) to (31, 3)
+            const QColor c = cell.pixelColor(px, py);
+            n += std::abs(c.red() - 66) < 40 && std::abs(c.green() - 162) < 40 && std::abs(c.blue() - 252) < 40;
+        }
+        return n;
+    };
+    const QImage waiting = Map();
+    EXPECT_GE(outlinePixels(waiting, 5, 5), 6) << "zone 3, where the reinforcements go, is outlined";
+    EXPECT_EQ(outlinePixels(waiting, 7, 5), 0) << "zone 1 keeps only its tint and number";
+    EXPECT_NE(waiting.copy(Cell_Rect(7, 5)), plain.copy(Cell_Rect(7, 5))) << "zone 1 is still tinted";
+    // Once the piece is placed the outline goes.
+    reinforcement.onMap = 1;
+    reinforcement.placedSegment = SEG_SETUP_A;
+    reinforcement.placedTurn = 0;
+    EXPECT_EQ(outlinePixels(Map(), 5, 5), 0);
 }
 
 TEST_F(SetupZones, NothingOfTheZonesWhileTheComputerSetsUp)

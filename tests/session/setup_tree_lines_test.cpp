@@ -126,6 +126,42 @@ TEST(SetupTreeLines, ListsWaitingPiecesThenThosePlacedInThisSegment)
     }));
 }
 
+TEST(ZonesToPlace, TheZonesOfThePiecesWaitingToBePlacedNow)
+{
+    // A Reinforcements segment of turn 3: the set-up force stands on the map, the reinforcements
+    // of zone 2 wait, those of zone 4 come a turn later.
+    SetupForces f;
+    f.doc.segment = SEG_REINFORCEMENTS_1;
+    f.doc.turn = 2;
+    UnitRecord& setUp = f.waiting(NAT_GERMAN);
+    setUp.setupZone = ZONE_GE;
+    setUp.onMap = 1;
+    setUp.placedSegment = SEG_SETUP_A;
+    setUp.placedTurn = 0;
+    f.waiting(NAT_GERMAN).setupZone = ZONE_GE + 1;
+    f.waiting(NAT_GERMAN).setupZone = ZONE_GE + 1;
+    UnitRecord& later = f.waiting(NAT_GERMAN);
+    later.setupZone = ZONE_GE + 3;
+    later.entryTurn = 3;
+    f.waiting(NAT_RUSSIAN).setupZone = ZONE_RU + 4;   // the other side's
+    AfvRecord& tank = f.waiting_vehicle(NAT_GERMAN);
+    tank.setupCode = ZONE_GE + 5;
+    tank.entryTurn = 2;
+    EXPECT_EQ(Zones_To_Place(f.doc), (std::vector<int>{ZONE_GE + 1, ZONE_GE + 5}));
+
+    // A piece placed in this segment no longer asks for its zone.
+    tank.onMap = 1;
+    tank.placedSegment = SEG_REINFORCEMENTS_1;
+    tank.placedTurn = 2;
+    EXPECT_EQ(Zones_To_Place(f.doc), (std::vector<int>{ZONE_GE + 1}));
+    // Nothing while the computer places, nor outside the placement segments.
+    f.doc.controllerA = CTRL_COMPUTER;
+    EXPECT_EQ(Zones_To_Place(f.doc), std::vector<int>{});
+    f.doc.controllerA = CTRL_HUMAN;
+    f.doc.segment = SEG_ADMIN_1A;
+    EXPECT_EQ(Zones_To_Place(f.doc), std::vector<int>{});
+}
+
 TEST(SetupTreeLines, EmptyForTheComputerOrWithNothingToList)
 {
     SetupForces f;

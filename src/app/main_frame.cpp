@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolBar>
 
 #include "app/frame_resources.h"
@@ -126,6 +127,16 @@ void CMainFrame::Refresh_Check_Marks()
         const int state = view_->Command_Check_State(id);
         if (state >= 0) action->setChecked(state != 0);
     }
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    const QSize fixed = minimumSize();
+    if (fixed == maximumSize() && !fixed.isEmpty() && size() != fixed)
+        QTimer::singleShot(0, this, [this, fixed] {
+            if (size() != fixed) resize(fixed);
+        });
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -41,6 +41,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The form is laid out for one size: a window system that resizes the window anyway (one
+    // without a window manager honours no size hints) gets it back at once.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Create_Menu();

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMenuBar>
+#include <QWindow>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -163,6 +164,13 @@ TEST(WindowTexts, TheComputersBandHoldsEachSegmentsLineAndTheTurnMessageItsTurn)
         EXPECT_LE(20 + metrics.horizontalAdvance(line), band.width()) << line;
         for (const ScreenSize& screen : SUPPORTED_SCREEN_SIZES) EXPECT_LE(band.width(), screen.width) << line;
     }
+    if (const QString dir = qEnvironmentVariable("GRIMHOLLOW_SHOT_DIR"); !dir.isEmpty()) {
+        XProcessingDlg band(lines[2]);
+        band.Init_Dialog();
+        band.show();
+        band.grab().save(dir + "/processing_band.png");
+        band.hide();
+    }
     XProcessingDlg empty("");
     empty.Init_Dialog();
     EXPECT_EQ(empty.width(), 617) << "the template's width when the line is short";
@@ -193,6 +201,12 @@ TEST_P(MainWindowAt, KeepsItsSizeAndHoldsEveryControlTheHeaderTheMenuAndTheToolb
     frame.resize(1000, 700);
     EXPECT_EQ(frame.size(), size);
     frame.resize(s.width + 320, s.height + 300);
+    EXPECT_EQ(frame.size(), size);
+    // A window system that resizes the window anyway (no window manager to honour the hints)
+    // gets the window back at its size.
+    frame.windowHandle()->resize(1000, 700);
+    QApplication::processEvents();
+    QApplication::processEvents();
     EXPECT_EQ(frame.size(), size);
 
     CQARVView& view = *app.View();

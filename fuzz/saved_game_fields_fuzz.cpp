@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "board/game_invariants.h"
+#include "state/game_invariants.h"
 #include "soak/soak_player.h"
 #include "state/byte_stream.h"
 #include "state/saved_game.h"

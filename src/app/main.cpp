@@ -69,7 +69,8 @@ int main(int argc, char** argv)
     gh::Quit_On_Termination_Signals([&game] {
         if (QWidget* frame = game.Frame()) frame->close();
     });
-    if (!game.InitInstance()) return game.ExitInstance();
+    // A signal during start-up ended its message boxes and dialogs; the game ends as by Exit.
+    if (!game.InitInstance()) return gh::Termination_Requested() ? 0 : game.ExitInstance();
 
     if (args.contains("--show-controls")) {
         // Of the controls that share a place, the one of the movement segment shows.
@@ -100,5 +101,6 @@ int main(int argc, char** argv)
             QApplication::exit(!shot.isNull() && shot.save(grabFile) ? 0 : 1);
         });
     }
+    if (gh::Termination_Requested()) return game.ExitInstance();
     return game.Run();
 }

@@ -10,7 +10,9 @@
 #include "platform/message_box.h"
 #include "platform/profile_file.h"
 #include "platform/window_settings.h"
+#include "state/byte_stream.h"
 #include "state/saved_game.h"
+#include "view/qarv_view.h"
 
 namespace gh {
 
@@ -33,6 +35,10 @@ bool CQARVApp::InitInstance()
                                   : QGuiApplication::primaryScreen()->size();
     programDir_ = options_.programDir.isEmpty() ? QCoreApplication::applicationDirPath()
                                                 : options_.programDir;
+
+    // Saves and option writes that a kill cut short left their new files behind.
+    Remove_Stale_Temporary_Files((programDir_ + "/Save").toStdString(), SAVED_GAME_ENDING);
+    Remove_Stale_Temporary_Files(programDir_.toStdString(), "Configuration.ini");
 
     // Windowed only for exactly "Yes"; then the window has the configured size.
     const WindowSettings settings =
@@ -58,9 +64,18 @@ bool CQARVApp::InitInstance()
     frame_->Refresh_Check_Marks();
     for (const QString& argument : options_.arguments) {
         if (!argument.endsWith(".sav", Qt::CaseInsensitive)) continue;
-        if (!Open_Saved_Game_File(frame_->View()->game(), argument.toStdString())) return false;
+        // The game start waits for the file (its message box runs an event loop, in which the
+        // splash may go). A file that cannot be opened ends the run with a failure status: the
+        // shell command failed.
+        CQARVView* view = frame_->View();
+        view->Hold_Game_Start(true);
+        if (!Open_Saved_Game_File(view->game(), argument.toStdString())) {
+            exitCode_ = 1;
+            return false;
+        }
         // Opened, it is also played: the game start that follows the splash starts it.
-        frame_->View()->Set_Command_Line_Game(argument);
+        view->Set_Command_Line_Game(argument);
+        view->Hold_Game_Start(false);
         break;
     }
 
@@ -90,7 +105,7 @@ int CQARVApp::Run()
     return ExitInstance() == 0 ? code : 1;
 }
 
-int CQARVApp::ExitInstance() { return 0; }
+int CQARVApp::ExitInstance() { return exitCode_; }
 
 bool CQARVApp::eventFilter(QObject*, QEvent* event)
 {

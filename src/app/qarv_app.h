@@ -39,6 +39,8 @@ public:
     bool InitInstance();
     // The event loop until the main frame closes, then the shut-down; the exit code.
     int Run();
+    // The shut-down; the exit code: 1 when a saved game named on the command line could not be
+    // opened, else 0.
     int ExitInstance();
 
     CMainFrame* Frame() const { return frame_.get(); }
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<CQARVDoc> doc_;
     Dice dice_;
     std::unique_ptr<CMainFrame> frame_;
+    int exitCode_ = 0;
 };
 
 } // namespace gh

@@ -1,14 +1,21 @@
 #pragma once
 // SIGTERM and SIGINT end the game the way Game > Exit does (without its question: nobody is
-// there to answer it): the window closes and every event loop, modal dialogs' included, ends.
-// The handler only writes a byte to a pipe; the event loop reads it and does the work.
+// there to answer it), from any window: the main window closes, every dialog that is open ends
+// as if refused (modal ones included, also the message boxes of start-up and a dialog that
+// refuses to be closed), a dialog opened after the signal ends as soon as it shows, and every
+// event loop ends. The handler only writes a byte to a pipe; the event loop reads it and does
+// the work.
 
 #include <functional>
 
 namespace gh {
 
 // Installs the handlers (once per process). closeWindow runs on the event loop when a signal
-// arrives; the event loops are then told to quit. A second signal ends the process at once.
+// arrives; the dialogs and the event loops are then ended. A second signal ends the process at
+// once.
 void Quit_On_Termination_Signals(std::function<void()> closeWindow);
+
+// A termination signal has arrived: start-up must not enter the main event loop.
+bool Termination_Requested();
 
 } // namespace gh

@@ -1,5 +1,7 @@
 #include "platform/ui_picture_files.h"
 
+#include <QImage>
+
 namespace gh {
 
 QString Ui_Picture_Path(const QString& programDir, int id)
@@ -13,6 +15,18 @@ QPixmap Load_Ui_Picture(const QString& programDir, int id)
 {
     const QString path = Ui_Picture_Path(programDir, id);
     return path.isEmpty() ? QPixmap() : QPixmap(path);
+}
+
+QStringList Missing_Ui_Pictures(const QString& programDir)
+{
+    QStringList missing;
+    auto look = [&](const char* file) {
+        const QString relative = QString(ui::UI_PICTURE_DIR) + "/" + file;
+        if (QImage(programDir + "/" + relative).isNull()) missing.push_back(relative);
+    };
+    for (const ui::UiPicture& picture : ui::UI_PICTURES) look(picture.file);
+    for (const ui::UiCursor& cursor : ui::UI_CURSORS) look(cursor.file);
+    return missing;
 }
 
 QCursor Load_Ui_Cursor(const QString& programDir, const ui::UiCursor& cursor)

@@ -1,5 +1,7 @@
 #include "session/save_game.h"
 
+#include <filesystem>
+
 #include "game/game.h"
 #include "game/text_format.h"
 #include "rules/selection/selection.h"
@@ -22,6 +24,9 @@ std::vector<uint8_t> Store_Saved_Game(Game& g)
 
 bool Save_Game_File(Game& g, const std::string& path)
 {
+    // Saves that a kill cut short left their new files beside the old ones; they go first.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    Remove_Stale_Temporary_Files(folder.empty() ? "." : folder.string(), SAVED_GAME_ENDING);
     if (Write_File(path, Store_Saved_Game(g))) return true;
     g.view.Message_Box(Format_Text(kUnwritableMessage, path.c_str()));
     return false;

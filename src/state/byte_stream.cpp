@@ -1,7 +1,11 @@
 #include "state/byte_stream.h"
 
+#include <cctype>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,6 +27,20 @@ bool Read_File(const std::string& path, std::vector<uint8_t>& out)
 }
 
 namespace {
+
+constexpr size_t kTemporarySuffix = 6;  // the XXXXXX that mkstemp fills
+
+// "NAME" + ending + "." + six letters or digits.
+bool Is_Temporary_Name(const std::string& name, const std::string& ending)
+{
+    const size_t tail = ending.size() + 1 + kTemporarySuffix;
+    if (name.size() < tail) return false;
+    const size_t dot = name.size() - kTemporarySuffix - 1;
+    if (name[dot] != '.' || name.compare(dot - ending.size(), ending.size(), ending) != 0) return false;
+    for (size_t i = dot + 1; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
 
 bool Write_All(int fd, const uint8_t* data, size_t size)
 {
@@ -60,6 +78,22 @@ bool Write_Atomically(const std::string& path, const uint8_t* data, size_t size)
 }
 
 } // namespace
+
+int Remove_Stale_Temporary_Files(const std::string& folder, const std::string& ending)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    int removed = 0;
+    const fs::file_time_type cutoff = fs::file_time_type::clock::now() - std::chrono::seconds(STALE_TEMPORARY_SECONDS);
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code entryError;  // a file that vanished or cannot be read is left alone
+        if (!it->is_regular_file(entryError) || !Is_Temporary_Name(it->path().filename().string(), ending)) continue;
+        const fs::file_time_type written = it->last_write_time(entryError);
+        if (entryError || written > cutoff) continue;
+        if (fs::remove(it->path(), entryError)) ++removed;
+    }
+    return removed;
+}
 
 bool Write_File(const std::string& path, const std::vector<uint8_t>& bytes)
 {

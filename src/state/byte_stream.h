@@ -94,6 +94,14 @@ bool Read_File(const std::string& path, std::vector<uint8_t>& out);
 bool Write_File(const std::string& path, const std::vector<uint8_t>& bytes);
 bool Write_File(const std::string& path, const std::string& text);
 
+// Write_File's new file is named after the file it replaces plus "." and six letters or digits
+// ("game.sav.a1B2c3"); a kill before the rename leaves it behind. Removes every such file in
+// folder whose name continues a name ending in `ending` (".sav", "Configuration.ini") and that
+// was last written STALE_TEMPORARY_SECONDS or more ago: a younger one may be the write of
+// another game sharing the folder, under way. Other files stay. Returns how many were removed.
+inline constexpr int STALE_TEMPORARY_SECONDS = 60;
+int Remove_Stale_Temporary_Files(const std::string& folder, const std::string& ending);
+
 static_assert(std::endian::native == std::endian::little,
               "the game's files are raw little-endian records");
 

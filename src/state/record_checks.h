@@ -5,6 +5,7 @@
 // weapon, gun or vehicle outside its table, a hex off the map, a code that selects no row. A
 // value that a real game can hold (NONE, or in range) always passes.
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -106,6 +107,12 @@ public:
     void known(const Where& where, const char* what, int code, bool isKnown)
     {
         if (good() && !isKnown) fail("%s: %s %d is unknown", where.text().c_str(), what, code);
+    }
+    // A movement value: no rule can reckon with an infinite one or one that is not a number.
+    void finite(const Where& where, const char* what, float value)
+    {
+        if (good() && !std::isfinite(value))
+            fail("%s: %s %g is not a finite number", where.text().c_str(), what, double(value));
     }
 
 private:

@@ -10,6 +10,7 @@
 #include "game/text_format.h"
 #include "state/byte_stream.h"
 #include "state/document.h"
+#include "state/game_invariants.h"
 #include "state/map_geometry_table.h"
 #include "state/radio_limit.h"
 #include "state/saved_game_image.h"
@@ -55,6 +56,16 @@ void Check_Loaded_Support_Weapons(Game& g)
         }
 }
 
+// The first breach of the game invariants in the game the image holds, or an empty text. The
+// invariants read only saved blocks, so a fresh record with the image's blocks stands for it.
+std::string First_Breach(const SavedGameImage& image)
+{
+    auto loaded = std::make_unique<CQARVDoc>();
+    Commit_Image(*loaded, image);
+    const std::vector<std::string> breaches = Check_Game_Invariants_Quick(*loaded);
+    return breaches.empty() ? std::string() : breaches.front();
+}
+
 // What is wrong with a file of the right version, or an empty text.
 std::string Check_Length(size_t size)
 {
@@ -97,6 +108,11 @@ bool Load_Saved_Game(Game& g, const uint8_t* bytes, size_t size, const std::stri
     Terminate_Saved_Texts(image);
     if (std::string fault = Check_Saved_Game_Image(image); !fault.empty())
         return refuse(Format_Text(kDamagedMessage, fileName.c_str(), fault.c_str()));
+    // Every number in range still leaves a game that cannot be played when its pieces, stacks
+    // and turn contradict each other: the game's own invariants are checked on a record of the
+    // file alone, and the first breach is named.
+    if (std::string breach = First_Breach(image); !breach.empty())
+        return refuse(Format_Text(kDamagedMessage, fileName.c_str(), breach.c_str()));
 
     Commit_Image(g.doc, image);
     Reload_Window_Settings(g);

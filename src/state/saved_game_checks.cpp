@@ -46,12 +46,45 @@ void Check_Hexes(Checker& c, const SavedGameImage& image)
         }
 }
 
+// The float fields of the records, by name. Free records are checked too: a record is taken
+// into use without clearing them all.
+struct UnitFloat {
+    const char* name;
+    float UnitRecord::*field;
+};
+constexpr UnitFloat UNIT_FLOATS[] = {
+    {"movement factors", &UnitRecord::moveFactorsMax},
+    {"movement factors left", &UnitRecord::moveFactorsLeft},
+    {"movement factors with a leader", &UnitRecord::moveWithLeaderMax},
+    {"movement factors with a leader left", &UnitRecord::moveWithLeaderLeft},
+    {"run factors", &UnitRecord::runMax},
+    {"run factors left", &UnitRecord::runLeft},
+    {"run factors with a leader", &UnitRecord::runWithLeaderMax},
+    {"run factors with a leader left", &UnitRecord::runWithLeaderLeft},
+    {"wounded movement factors", &UnitRecord::woundedMoveMax},
+    {"wounded movement factors left", &UnitRecord::woundedMoveLeft},
+    {"rout factors", &UnitRecord::routMax},
+    {"rout factors left", &UnitRecord::routLeft},
+    {"moving fire factor", &UnitRecord::moveFireFactor},
+};
+
+struct AfvFloat {
+    const char* name;
+    float AfvRecord::*field;
+};
+constexpr AfvFloat AFV_FLOATS[] = {
+    {"movement allowance", &AfvRecord::movementAllowance},
+    {"movement points left", &AfvRecord::mpLeft},
+    {"cost of the last step", &AfvRecord::mpLastCost},
+};
+
 void Check_Units(Checker& c, const SavedGameImage& image)
 {
     for (int n = 0; n < UNIT_RECORDS && c.good(); ++n) {
         const UnitRecord& u = image.units[n];
         Where where{"unit", n};
         c.own_number(where, u.id);
+        for (const UnitFloat& f : UNIT_FLOATS) c.finite(where, f.name, u.*f.field);
         if (u.id == NONE) continue;
         c.known(where, "side", u.side.v, checks::Is_Side(u.side));
         c.known(where, "unit type", u.unitType, u.unitType < UNIT_TYPE_COUNT);
@@ -104,6 +137,7 @@ void Check_Afvs(Checker& c, const SavedGameImage& image)
         const AfvRecord& afv = image.afvs[n];
         Where where{"vehicle", n};
         c.own_number(where, afv.id);
+        for (const AfvFloat& f : AFV_FLOATS) c.finite(where, f.name, afv.*f.field);
         if (afv.id == NONE) continue;
         c.known(where, "side", afv.side.v, checks::Is_Side(afv.side));
         c.known(where, "type", afv.typeCode, checks::Is_Afv_Type(afv.typeCode));
@@ -136,6 +170,8 @@ void Check_Scenario(Checker& c, const ScenarioRecord& s)
 
 void Check_Rule_Tables(Checker& c, const SavedGameImage& image)
 {
+    for (int i = 0; i < MAP_COLUMNS * MAP_ROWS && c.good(); ++i)
+        c.finite(Where{"hex", i / MAP_ROWS, i % MAP_ROWS}, "marked movement cost", image.hexWork[i].moveCost);
     for (int i = 0; i < KNOWN_ENEMIES && c.good(); ++i) {
         const KnownEnemyRecord& enemy = image.knownEnemies[i];
         Where where{"known enemy", i};

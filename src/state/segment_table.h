@@ -100,13 +100,16 @@ constexpr bool Segment_Rows_Are_In_Code_Order()
 static_assert(std::size(SEGMENT_ROWS) == 23);
 static_assert(Segment_Rows_Are_In_Code_Order());
 
-// The kind of any segment code; SEG_SETUP_A, which no row holds, is set-up too.
+// The kind of any segment code; SEG_SETUP_A, which no row holds, is set-up too. It reads the
+// row by its index rather than through Segment_Row: GCC 12 cannot evaluate a comparison of a
+// table address with nullptr at compile time under -fsanitize=undefined, and the static
+// assertions below need this at compile time.
 constexpr std::optional<SegmentKind> Segment_Kind(Segment code)
 {
     if (code == SEG_SETUP_A) return SegmentKind::Setup;
-    const SegmentRow* row = Segment_Row(code);
-    if (row == nullptr) return std::nullopt;
-    return row->kind;
+    const int index = code - SEG_SETUP_B;
+    if (index < 0 || index >= int(std::size(SEGMENT_ROWS))) return std::nullopt;
+    return SEGMENT_ROWS[index].kind;
 }
 
 // Forces are placed: the two set-up segments and both Reinforcements segments.

@@ -81,6 +81,10 @@ public:
     // A saved game named on the command line: the game start plays it (as the scenario manager's
     // Saved Game would) instead of showing the scenario manager.
     void Set_Command_Line_Game(const QString& path) { commandLineGame_ = path; }
+    // While held, a game start that comes (the splash gone, or no splash) waits; letting go
+    // queues it. Start-up holds it while it opens the saved game of the command line, so the
+    // scenario manager never opens over that file's message, nor when the file ends the run.
+    void Hold_Game_Start(bool hold);
     // A resource failed to load and the main window was asked to close.
     bool Close_Requested() const { return closeRequested_; }
 
@@ -368,6 +372,8 @@ private:
     QBasicTimer timer2_;
     int sessionStarts_ = 0;
     bool closeRequested_ = false;
+    bool gameStartHeld_ = false;
+    bool gameStartWaiting_ = false;
 };
 
 } // namespace gh

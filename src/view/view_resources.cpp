@@ -11,10 +11,11 @@
 namespace gh {
 namespace {
 
-std::string Format(const char* format, const std::string& a, const std::string& b = {})
+std::string Format(const char* format, const std::string& a, const std::string& b = {},
+                   const std::string& c = {})
 {
-    std::vector<char> text(std::string(format).size() + a.size() + b.size() + 1);
-    std::snprintf(text.data(), text.size(), format, a.c_str(), b.c_str());
+    std::vector<char> text(std::string(format).size() + a.size() + b.size() + c.size() + 1);
+    std::snprintf(text.data(), text.size(), format, a.c_str(), b.c_str(), c.c_str());
     return text.data();
 }
 
@@ -78,7 +79,20 @@ int Load_View_Resources(ViewResources& r, const QString& programDir,
     if (r.jumpMapBitmap.isNull())
         fail(Format("Sorry, %s/Graphics/JumMap.bmp cannot be located.", dir), MessageIcon::Error);
 
-    // Tree icons: nothing is reported for an icon that does not load.
+    // The window pictures (splash, buttons, flags, icons, cursors): one message names the first
+    // that does not load and how many more are missing.
+    if (const QStringList missing = Missing_Ui_Pictures(programDir); !missing.isEmpty()) {
+        const std::string first = missing.front().toStdString();
+        if (missing.size() == 1) {
+            fail(Format("Sorry, %s/%s cannot be located.", dir, first), MessageIcon::Error);
+        } else {
+            fail(Format("Sorry, %s/%s and %s other window pictures cannot be located.", dir, first,
+                        std::to_string(missing.size() - 1)),
+                 MessageIcon::Error);
+        }
+    }
+
+    // Tree icons (every one was looked for above).
     r.treeImages.clear();
     for (int id : ui::TREE_ICON_BITMAPS) r.treeImages.push_back(Load_Ui_Picture(programDir, id));
 

@@ -44,9 +44,10 @@ using ResourceFailure = std::function<void(const std::string& message, MessageIc
 // The colours of a picture as the engine keeps them (0x00BBGGRR, transparency dropped).
 Raster Raster_From_Image(const QImage& image);
 
-// Loads everything in order (sprite sheet, jump map, tree icons, device, slots 0..59). Each
-// failure is handed to `failed` with its message; returns the number of failures. The sprite
-// sheet's decode is left running; `sheetDecoded` runs on its worker thread when it has finished.
+// Loads everything in order (sprite sheet, jump map, the window pictures of Graphics/ui, tree
+// icons, device, slots 0..59). Each failure is handed to `failed` with its message (one for all
+// the window pictures that are missing); returns the number of failures. The sprite sheet's
+// decode is left running; `sheetDecoded` runs on its worker thread when it has finished.
 int Load_View_Resources(ViewResources& resources, const QString& programDir,
                         const ResourceFailure& failed, std::function<void()> sheetDecoded = {});
 

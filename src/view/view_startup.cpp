@@ -225,8 +225,21 @@ void CQARVView::Select_Moving_Stack_Hex() { gh::Select_Moving_Stack_Hex(*game_);
 
 // --- the game start
 
+void CQARVView::Hold_Game_Start(bool hold)
+{
+    gameStartHeld_ = hold;
+    if (hold || !std::exchange(gameStartWaiting_, false)) return;
+    QMetaObject::invokeMethod(this, &CQARVView::Start_Session, Qt::QueuedConnection);
+}
+
 void CQARVView::Start_Session()
 {
+    if (gameStartHeld_) {
+        gameStartWaiting_ = true;
+        return;
+    }
+    // The run is ending (a resource failed, or the player quit): no game starts.
+    if (closeRequested_) return;
     ++sessionStarts_;
     // The sprite sheet's decode ran while the splash showed; the manager and the game need it.
     Finish_Terrain_Sheet();

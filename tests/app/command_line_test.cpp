@@ -9,8 +9,11 @@
 #include "app/message_recorder.h"
 #include "app/qarv_app.h"
 #include "app/runtime_folder.h"
+#include "app/splash_window.h"
 #include "dialogs/modal_script.h"
+#include "platform/message_box.h"
 #include "session/save_game.h"
+#include "state/byte_stream.h"
 #include "state/saved_game.h"
 #include "state/saved_game_samples.h"
 #include "support/game_fixture.h"
@@ -18,6 +21,15 @@
 
 namespace gh {
 namespace {
+
+// Lets the event loop do what is queued: the splash's deferred deletion, then the game start.
+void Let_The_Loop_Run()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
 
 TEST(CommandLine, OpensTheSavedGameItNames)
 {
@@ -40,7 +52,6 @@ TEST(CommandLine, OpensTheSavedGameItNames)
 TEST(CommandLine, TheGameStartPlaysTheSavedGameInPlaceOfTheScenarioManager)
 {
     test::RuntimeFolder folder(test::Windowed(1280, 1024));
-    folder.Remove("Graphics/ui/bitmap_318.png");  // no splash: the game start comes with the loop
     const QString path = folder.Path() + "/Save/Battle.sav";
     test::GameFixture saved;
     test::Put_Sample_Game(saved.doc);
@@ -51,7 +62,8 @@ TEST(CommandLine, TheGameStartPlaysTheSavedGameInPlaceOfTheScenarioManager)
     CQARVApp app({folder.Path(), QSize(1920, 1080), {path}});
     ASSERT_TRUE(app.InitInstance());
     EXPECT_FALSE(app.View()->game().ui.gameRunning);
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    CSplashWnd::Hide_Splash();  // a key press; its going starts the game
+    Let_The_Loop_Run();
 
     EXPECT_EQ(app.View()->Session_Starts(), 1);
     EXPECT_EQ(modals.runs, std::vector<std::string>{}) << "no scenario manager";
@@ -70,6 +82,41 @@ TEST(CommandLine, SavedGameThatCannotBeOpenedEndsTheStartUp)
     CQARVApp app({folder.Path(), QSize(1920, 1080), {QString::fromStdString(path)}});
     EXPECT_FALSE(app.InitInstance());
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"The saved game \"" + path + "\" cannot be opened."});
+    EXPECT_EQ(app.ExitInstance(), 1) << "the shell command failed";
+}
+
+// The message box of a file that cannot be loaded runs its own event loop, in which the splash
+// may go: the scenario manager must not open over the message, nor after it, and the run ends
+// with a failure status.
+TEST(CommandLine, NoGameStartsWhileOrAfterTheSavedGameIsRefused)
+{
+    test::RuntimeFolder folder(test::Windowed(1280, 1024));
+    const std::string path = folder.Path_String() + "/Save/Damaged.sav";
+    std::vector<uint8_t> damaged(1000, 7);
+    damaged[0] = 166;  // the version word is right; the file is cut short
+    damaged[1] = 0;
+    ASSERT_TRUE(Write_File(path, damaged));
+
+    std::vector<std::string> texts;
+    const MessageBoxHandler previous = Set_Message_Box_Handler([&](const MessageBoxRequest& box) {
+        texts.push_back(box.text);
+        // What the box's loop lets happen while the player reads it: the splash goes.
+        if (CSplashWnd::Instance()) CSplashWnd::Hide_Splash();
+        Let_The_Loop_Run();
+        return MessageAnswer::Ok;
+    });
+    test::ModalScript modals([](QDialog&) { return int(QDialog::Rejected); });
+    CQARVApp app({folder.Path(), QSize(1920, 1080), {QString::fromStdString(path)}});
+    const bool started = app.InitInstance();
+    Let_The_Loop_Run();
+    Set_Message_Box_Handler(previous);
+
+    EXPECT_FALSE(started);
+    EXPECT_EQ(texts, std::vector<std::string>{"The saved game \"" + path +
+                                              "\" cannot be loaded: it is truncated (1000 of 1488846 bytes)."});
+    EXPECT_EQ(app.View()->Session_Starts(), 0);
+    EXPECT_EQ(modals.runs, std::vector<std::string>{}) << "no scenario manager";
+    EXPECT_EQ(app.ExitInstance(), 1);
 }
 
 } // namespace

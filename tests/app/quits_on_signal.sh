@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
-# The game ends by itself, promptly and cleanly, when it is sent SIGTERM or SIGINT after
-# start-up (the scenario manager is up by then).
-#   quits_on_signal.sh GAME_EXECUTABLE SIGNAL
+# The game ends by itself, promptly and cleanly, when it is sent SIGTERM or SIGINT, whatever
+# window is up: by default the scenario manager (10 s after start-up); the caller may name how
+# long to wait and the game's arguments. The argument DAMAGED_SAVE stands for a saved game that
+# cannot be loaded, whose message box is then up from start-up on.
+#   quits_on_signal.sh GAME_EXECUTABLE SIGNAL [SECONDS [GAME_ARGUMENT...]]
 set -u
 game="$1"
 signal="$2"
+wait_seconds="${3:-10}"
+shift $(( $# < 3 ? $# : 3 ))
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
-"$game" >/dev/null 2>&1 &
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+arguments=()
+for argument in "$@"; do
+  if [ "$argument" = DAMAGED_SAVE ]; then
+    argument="$scratch/Damaged.sav"
+    head -c 1000 /dev/urandom >"$argument"
+  fi
+  arguments+=("$argument")
+done
+"$game" "${arguments[@]}" >/dev/null 2>&1 &
 pid=$!
-sleep 10
+sleep "$wait_seconds"
 if ! kill -0 "$pid" 2>/dev/null; then
   echo "the game ended before it was signalled"
   exit 1

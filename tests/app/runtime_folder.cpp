@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace gh::test {
 
@@ -22,7 +24,9 @@ RuntimeFolder::RuntimeFolder(const std::map<std::string, std::string>& options)
 
 void RuntimeFolder::Remove(const QString& relativePath) const
 {
-    QFile::remove(path_ + "/" + relativePath);
+    const QString path = path_ + "/" + relativePath;
+    if (QFileInfo(path).isDir()) QDir(path).removeRecursively();
+    else QFile::remove(path);
 }
 
 void RuntimeFolder::Write_Configuration(const std::map<std::string, std::string>& options) const

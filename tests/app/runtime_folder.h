@@ -18,7 +18,8 @@ public:
 
     const QString& Path() const { return path_; }
     std::string Path_String() const { return path_.toStdString(); }
-    // Deletes a file of the copy, by its path relative to the folder ("Sound/VEH_MG2.ogg").
+    // Deletes a file or a folder of the copy, by its path relative to the folder
+    // ("Sound/VEH_MG2.ogg", "Graphics/ui").
     void Remove(const QString& relativePath) const;
     // Writes Configuration.ini with the given [Options] keys, in the map's order.
     void Write_Configuration(const std::map<std::string, std::string>& options) const;

@@ -117,7 +117,7 @@ TEST_F(Splash, AcceleratorKeyOnlyEndsIt)
     EXPECT_TRUE(boxes.boxes.empty());  // no "Are you sure you want to exit ?"
 }
 
-TEST(SplashWithoutPicture, GameStartsOnceTheLoopRuns)
+TEST(SplashWithoutPicture, IsReportedAndNoGameStarts)
 {
     test::RuntimeFolder folder(test::Windowed(1024, 768));
     folder.Remove("Graphics/ui/bitmap_318.png");
@@ -126,11 +126,12 @@ TEST(SplashWithoutPicture, GameStartsOnceTheLoopRuns)
     ASSERT_TRUE(app.InitInstance());
 
     EXPECT_EQ(CSplashWnd::Instance(), nullptr);
-    EXPECT_TRUE(boxes.boxes.empty());
-    // Never inside the frame's construction: only when the event loop takes the request.
-    EXPECT_EQ(app.View()->Session_Starts(), 0);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Sorry, " + folder.Path_String() +
+                                                      "/Graphics/ui/bitmap_318.png cannot be located."});
+    // The run ends: the scenario manager never opens.
     Let_The_Loop_Run();
-    EXPECT_EQ(app.View()->Session_Starts(), 1);
+    EXPECT_EQ(app.View()->Session_Starts(), 0);
+    EXPECT_FALSE(app.Frame()->isVisible());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the frame, and the run that ends after a missing picture or sound has been reported.
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "app/qarv_app.h"
 #include "app/runtime_folder.h"
 #include "app/screen_sizes.h"
+#include "state/byte_stream.h"
 
 namespace gh {
 namespace {
@@ -170,8 +172,48 @@ INSTANTIATE_TEST_SUITE_P(
         MissingFileCase{"JumpMap",
                         {"Graphics/JumpMap.bmp"},
                         {"Sorry, %s/Graphics/JumMap.bmp cannot be located."},
+                        MessageIcon::Error},
+        MissingFileCase{"SplashPicture",
+                        {"Graphics/ui/bitmap_318.png"},
+                        {"Sorry, %s/Graphics/ui/bitmap_318.png cannot be located."},
+                        MessageIcon::Error},
+        MissingFileCase{"Cursor",
+                        {"Graphics/ui/cursor_194.png"},
+                        {"Sorry, %s/Graphics/ui/cursor_194.png cannot be located."},
+                        MessageIcon::Error},
+        // Without the folder: one message for its 82 pictures (2 of them cursors), the first named.
+        MissingFileCase{"WindowPictureFolder",
+                        {"Graphics/ui"},
+                        {"Sorry, %s/Graphics/ui/bitmap_128.png and 81 other window pictures cannot be located."},
                         MessageIcon::Error}),
     [](const testing::TestParamInfo<MissingFileCase>& info) { return std::string(info.param.name); });
+
+// A kill during a save or an option write leaves its new file beside the old one; start-up
+// removes those of the save folder and the program's folder, and nothing else.
+TEST(StartUp, RemovesTheFilesOfWritesCutShort)
+{
+    RuntimeFolder folder(Windowed(1024, 768));
+    const QString dir = folder.Path();
+    for (const QString& name : {"Save/Battle.sav.k3Jd9Q", "Save/Battle.sav", "Save/notes.txt.k3Jd9Q",
+                                "Configuration.ini.aB3dE5", "Graphics/Terrain.png.aB3dE5"}) {
+        QFile file(dir + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        // Written a while ago: no write under way.
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-STALE_TEMPORARY_SECONDS - 1),
+                                     QFileDevice::FileModificationTime));
+    }
+    MessageRecorder boxes;
+    CQARVApp app({dir, QSize(1920, 1080), {}});
+    ASSERT_TRUE(app.InitInstance());
+
+    EXPECT_FALSE(QFile::exists(dir + "/Save/Battle.sav.k3Jd9Q"));
+    EXPECT_FALSE(QFile::exists(dir + "/Configuration.ini.aB3dE5"));
+    EXPECT_TRUE(QFile::exists(dir + "/Save/Battle.sav"));
+    EXPECT_TRUE(QFile::exists(dir + "/Save/notes.txt.k3Jd9Q"));
+    EXPECT_TRUE(QFile::exists(dir + "/Graphics/Terrain.png.aB3dE5"));
+    EXPECT_TRUE(QFile::exists(dir + "/Configuration.ini"));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+}
 
 TEST(MissingFiles, AreReportedInLoadingOrderEachWithItsOwnMessage)
 {

@@ -22,7 +22,7 @@
 
 #include "board/afv_classes.h"
 #include "board/covered_arcs.h"
-#include "board/game_invariants.h"
+#include "state/game_invariants.h"
 #include "board/hex_geometry.h"
 #include "board/hex_terrain_queries.h"
 #include "board/los_queries.h"

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "board/game_invariants.h"
+#include "state/game_invariants.h"
 #include "game/game.h"
 #include "rules/turn/segment_sequence.h"
 #include "state/document.h"

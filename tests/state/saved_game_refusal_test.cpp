@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,6 +18,39 @@ namespace gh {
 namespace {
 
 using test::GameFixture;
+
+// Gives unit `from` the number `to` and stands it in hex (x, y), its stack slot going with it.
+void Move_Unit(CQARVDoc& d, int from, int to, int x, int y)
+{
+    for (uint16_t& slot : d.hex(d.units[from].hexX, d.units[from].hexY).units)
+        if (slot == from) slot = NONE;
+    d.units[to] = d.units[from];
+    d.units[from].id = NONE;
+    d.units[to].id = uint16_t(to);
+    d.units[to].hexX = uint16_t(x);
+    d.units[to].hexY = uint16_t(y);
+    for (uint16_t& slot : d.hex(x, y).units)
+        if (slot == NONE) {
+            slot = uint16_t(to);
+            break;
+        }
+    for (UnitRecord& u : d.units)
+        if (u.id != NONE && u.leaderLink == from) u.leaderLink = uint16_t(to);
+    for (OrdnanceRecord& gun : d.ordnance)
+        if (gun.id != NONE && gun.crew == from) gun.crew = int16_t(to);
+}
+
+// The same for a vehicle, into the second vehicle slot of hex (x, y).
+void Move_Vehicle(CQARVDoc& d, int from, int to, int x, int y)
+{
+    d.hex(d.afvs[from].x, d.afvs[from].y).afv = NONE;
+    d.afvs[to] = d.afvs[from];
+    d.afvs[from].id = NONE;
+    d.afvs[to].id = int16_t(to);
+    d.afvs[to].x = int16_t(x);
+    d.afvs[to].y = int16_t(y);
+    d.hex(x, y).afv2 = uint16_t(to);
+}
 
 class DamagedSavedGame : public ::testing::Test {
 protected:
@@ -141,16 +175,60 @@ TEST_F(DamagedSavedGame, RefusesANumberOutsideItsTable)
     }
 }
 
+// Files whose every number is in range but whose game contradicts itself: the game's own
+// invariants refuse them, naming the first breach; a movement value that is not a finite number
+// makes a file damaged wherever it stands, free records included.
+TEST_F(DamagedSavedGame, RefusesAGameThatBreaksItsInvariants)
+{
+    constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    struct Case { const char* fault; std::function<void(CQARVDoc&)> damage; };
+    const Case cases[] = {
+        {"hex (4, 7) lists unit 0, which is not on the map", [](CQARVDoc& d) { d.units[0].onMap = 0; }},
+        {"turn 9 is outside the scenario's 8 turns", [](CQARVDoc& d) { d.turn = 9; }},
+        {"hex (4, 7) lists unit 2, which stands in hex (9000, 9000)",
+         [](CQARVDoc& d) { d.units[2].hexX = NONE; d.units[2].hexY = NONE; }},
+        {"unit 2 is on the map at (9000, 9000), off the map",
+         [](CQARVDoc& d) { d.units[2].hexX = NONE; d.units[2].hexY = NONE; d.hex(4, 7).units[2] = NONE; }},
+        {"unit record 1: movement factors left nan is not a finite number",
+         [=](CQARVDoc& d) { d.units[1].moveFactorsLeft = kNan; }},
+        {"unit record 0: rout factors inf is not a finite number", [=](CQARVDoc& d) { d.units[0].routMax = kInfinity; }},
+        {"unit record 400: moving fire factor -inf is not a finite number",
+         [=](CQARVDoc& d) { d.units[400].moveFireFactor = -kInfinity; }},
+        {"vehicle record 0: movement points left nan is not a finite number",
+         [=](CQARVDoc& d) { d.afvs[0].mpLeft = kNan; }},
+        {"hex (3, 5): marked movement cost inf is not a finite number",
+         [=](CQARVDoc& d) { d.work(3, 5).moveCost = kInfinity; }},
+        {"the computer is to act in a game of two human players",
+         [](CQARVDoc& d) { d.controllerA = CTRL_HUMAN; d.controllerB = CTRL_HUMAN; d.computerToAct = 1; }},
+        {"gun 0 in hex (4, 7) is manned by unit 1 in hex (4, 8)",
+         [](CQARVDoc& d) { d.units[1].hexY = 8; d.hex(4, 7).units[1] = NONE; d.hex(4, 8).units[0] = 1; }},
+        {"segment 9000 is no segment", [](CQARVDoc& d) { d.segment = NONE; }},
+        {"the acting side 9000 and the other side 2001 are not the scenario's two sides",
+         [](CQARVDoc& d) { d.phasingSide = NONE; }},
+        {"unit 1 acts with unit 0, which is no leader", [](CQARVDoc& d) { d.units[1].leaderLink = 0; }},
+    };
+    for (const Case& c : cases) {
+        GameFixture file;
+        test::Put_Sample_Game(file.doc);
+        c.damage(file.doc);
+        EXPECT_EQ(Expect_Refused(Saved_Game_Bytes(file.doc), c.fault),
+                  std::string("The saved game \"damaged.sav\" cannot be loaded: ") + c.fault + ".");
+    }
+}
+
 TEST_F(DamagedSavedGame, AcceptsEveryValueARealGameCanHold)
 {
     struct Case { const char* what; std::function<void(CQARVDoc&)> change; };
     const Case cases[] = {
-        {"last unit and vehicle numbers in a hex",
-         [](CQARVDoc& d) { d.hex(39, 96).units[9] = 499; d.hex(39, 96).afv2 = 99; }},
-        {"last hex of the grid", [](CQARVDoc& d) { d.units[0].hexX = 39; d.units[0].hexY = 96; }},
-        {"a counter off the map", [](CQARVDoc& d) { d.afvs[0].x = NONE; d.afvs[0].y = NONE; }},
+        {"last unit and vehicle numbers in the last hex of the grid",
+         [](CQARVDoc& d) { Move_Unit(d, 2, 499, 39, 96); Move_Vehicle(d, 0, 99, 39, 96); }},
+        {"a counter off the map",
+         [](CQARVDoc& d) { d.afvs[0].x = NONE; d.afvs[0].y = NONE; d.afvs[0].onMap = 0; d.hex(10, 20).afv = NONE; }},
         {"last weapon, gun and unit references",
-         [](CQARVDoc& d) { d.units[0].supportWeapon = 99; d.units[1].ordnance = 99; d.ordnance[0].crew = 499; }},
+         [](CQARVDoc& d) { d.units[0].supportWeapon = 99; Move_Unit(d, 1, 499, 4, 7);
+                           d.ordnance[99] = d.ordnance[0]; d.ordnance[99].id = 99; d.ordnance[0].id = NONE;
+                           d.units[499].ordnance = 99; }},
         {"free records hold anything but their number",
          [](CQARVDoc& d) { d.units[300].unitType = 30000; d.units[300].supportWeapon = 5000;
                            d.supportWeapons[70].type = SupportWeaponType{-4}; d.supportWeapons[70].owner = -5;
@@ -168,7 +246,8 @@ TEST_F(DamagedSavedGame, AcceptsEveryValueARealGameCanHold)
          [](CQARVDoc& d) { d.units[0].side = NAT_BRITISH; d.units[0].unitType = 81;
                            d.supportWeapons[0].type = SW_GB_RADIO; d.ordnance[0].type = 4022;
                            d.afvs[0].typeCode = 8028; }},
-        {"no segment and no sides yet", [](CQARVDoc& d) { d.segment = NONE; d.phasingSide = NONE; }},
+        {"the computer to act with a computer player",
+         [](CQARVDoc& d) { d.controllerA = CTRL_COMPUTER; d.controllerB = CTRL_HUMAN; d.computerToAct = 1; }},
         {"a vehicle number in a fire record", [](CQARVDoc& d) { d.fireRecords[5].firer = 99; d.fireRecords[5].firerIsAfv = 1; }},
     };
     for (const Case& c : cases) {

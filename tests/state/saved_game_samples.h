@@ -15,12 +15,17 @@ inline constexpr uint8_t kReservedMarker = 0xA5;
 
 inline void Mark_Reserved(void* field, size_t size) { std::memset(field, kReservedMarker, size); }
 
-// A German squad with a light machine gun and a German crew with its anti-tank gun in hex (4, 7),
-// a Russian tank in hex (10, 20), a known enemy and a fire record; turn 3, German Fire segment.
+// A German squad with a light machine gun, a German leader and a German crew with its anti-tank
+// gun in hex (4, 7), a Russian tank in hex (10, 20), a known enemy and a fire record; turn 3 of
+// 8, German Fire segment (the Russians are side A). A game that keeps every invariant, so that
+// the reader accepts it.
 inline void Put_Sample_Game(CQARVDoc& doc)
 {
     doc.turnLimit = 8;
     doc.turn = 3;
+    doc.scenario.turns = 8;
+    doc.scenario.sideA = NAT_RUSSIAN;
+    doc.scenario.sideB = NAT_GERMAN;
     doc.phasingSide = NAT_GERMAN;
     doc.otherSide = NAT_RUSSIAN;
     doc.segment = SEG_FIRE_1;
@@ -47,7 +52,15 @@ inline void Put_Sample_Game(CQARVDoc& doc)
     crew.hexY = 7;
     crew.onMap = 1;
     crew.ordnance = 0;
-    crew.leaderLink = 0;
+    crew.leaderLink = 2;
+    UnitRecord& leader = doc.units[2];
+    leader.id = 2;
+    leader.side = NAT_GERMAN;
+    leader.unitClass = UNIT_LEADER;
+    leader.unitType = 1;
+    leader.hexX = 4;
+    leader.hexY = 7;
+    leader.onMap = 1;
 
     SupportWeaponRecord& mg = doc.supportWeapons[0];
     mg.id = 0;
@@ -84,6 +97,7 @@ inline void Put_Sample_Game(CQARVDoc& doc)
     HexRecord& stack = doc.hex(4, 7);
     stack.units[0] = 0;
     stack.units[1] = 1;
+    stack.units[2] = 2;
     stack.control = NAT_GERMAN;
     std::memcpy(stack.text, "Mill\0tail", 9);  // bytes behind the end of a text are kept too
     doc.hex(10, 20).afv = 0;
@@ -132,6 +146,9 @@ inline void Put_Current_Game(CQARVDoc& doc)
     doc.units[7].id = 7;
     doc.units[7].side = NAT_RUSSIAN;
     doc.units[7].unitType = 22;
+    doc.units[7].hexX = 20;
+    doc.units[7].hexY = 30;
+    doc.units[7].onMap = 1;
     doc.supportWeapons[5].rof = 4;
     doc.ordnance[9].rof = 4;
     doc.afvs[3].mpLeft = 2.5f;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -18,6 +20,13 @@ namespace gh {
 namespace {
 
 using test::GameFixture;
+
+// An empty file last written `age` seconds ago.
+void Touch(const std::filesystem::path& path, int age = STALE_TEMPORARY_SECONDS + 1)
+{
+    ASSERT_TRUE(Write_File(path.string(), std::string()));
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::seconds(age));
+}
 
 int Word_At(const std::vector<uint8_t>& file, size_t offset) { return file[offset] | file[offset + 1] << 8; }
 
@@ -276,6 +285,50 @@ TEST_F(SavedGame, SaveThatFailsHalfWayLeavesThePreviousSaveWhole)
     EXPECT_EQ(source.view.messages, std::vector<std::string>{"The game cannot be saved as \"" + path + "\"."});
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1)
         << "the unfinished file is removed";
+    std::filesystem::remove_all(dir);
+}
+
+// A kill between the write of the new file and its rename leaves "NAME.sav.XXXXXX" behind. A
+// save removes such files of its folder, and only those.
+TEST_F(SavedGame, SavingRemovesTheFilesOfSavesCutShort)
+{
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("grimhollow_stale_saves_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const char* stale[] = {"game.sav.a1B2c3", "Other Battle.sav.XXXXXX", "game.sav.000000"};
+    const char* kept[] = {"game.sav.a1B2c", "game.sav.a1B2c34", "game.sav.a1-2c3", "game.savX.a1B2c3",
+                          "notes.txt.a1B2c3", "Configuration.ini.a1B2c3", "old.sav", "game.sav.a1B2c3.txt"};
+    for (const char* name : stale) Touch(dir / name);
+    for (const char* name : kept) Touch(dir / name);
+    // Written a few seconds ago: perhaps the save of another game in this folder, under way.
+    Touch(dir / "Other Battle.sav.Busy01", STALE_TEMPORARY_SECONDS - 5);
+
+    ASSERT_TRUE(Save_Game_File(source.game, (dir / "game.sav").string()));
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected(std::begin(kept), std::end(kept));
+    expected.push_back("game.sav");
+    expected.push_back("Other Battle.sav.Busy01");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(StaleTemporaryFiles, AreThoseOfTheGivenEndingOnly)
+{
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("grimhollow_stale_ini_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    for (const char* name : {"Configuration.ini.Zz09Aa", "Configuration.ini", "game.sav.a1B2c3"})
+        Touch(dir / name);
+    std::filesystem::create_directory(dir / "folder.sav.a1B2c3");  // not a file: kept
+
+    EXPECT_EQ(Remove_Stale_Temporary_Files(dir.string(), "Configuration.ini"), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "Configuration.ini.Zz09Aa"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "Configuration.ini"));
+    EXPECT_EQ(Remove_Stale_Temporary_Files(dir.string(), ".sav"), 1);
+    EXPECT_TRUE(std::filesystem::exists(dir / "folder.sav.a1B2c3"));
+    EXPECT_EQ(Remove_Stale_Temporary_Files((dir / "no such folder").string(), ".sav"), 0);
     std::filesystem::remove_all(dir);
 }
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "board/game_invariants.h"
+#include "state/game_invariants.h"
 #include "board/los_image.h"
 #include "rules/fire/fire_choice.h"
 #include "rules/movement/movement_common.h"

@@ -33,6 +33,8 @@ bool Interdicting_Gun(const CQARVDoc& doc, int gun)
 void Validate_Rout_Segment(Game& g, const SelectionSummary& s)
 {
     CQARVDoc& doc = g.doc;
+    // Only this selection's own rout area, built below when it may rout, can be moved into.
+    Drop_Move_Area(g);
     doc.actingLeader = NONE;
     doc.interdiction = 0;
 

@@ -19,7 +19,10 @@ namespace gh {
 void Update_Low_Crawl_Selection(Game& g)
 {
     CQARVDoc& doc = g.doc;
+    // The area of the selection as it was goes; the one of the new choice is built below.
+    Drop_Move_Area(g);
     bool any = false, fired = false, pinned = false, broken = false, locked = false, wrongSide = false;
+    bool manning = false;  // a unit that mans a gun stays with it, as the rout check says
     for (int i = 0; i < SELECTED_UNITS; ++i) {
         const UnitRecord* u = Chosen_Unit(doc, i);
         if (!u) continue;
@@ -29,6 +32,7 @@ void Update_Low_Crawl_Selection(Game& g)
         broken |= u->broken != 0;
         locked |= u->closeCombat || u->melee;
         wrongSide |= u->side != doc.phasingSide;
+        manning |= u->ordnance != NONE;
     }
     const HexPair from = g.ui.selectedHex, to = g.ui.targetHex;
     for (int i = 0; i < SUPPORT_WEAPON_RECORDS; ++i) {
@@ -63,7 +67,7 @@ void Update_Low_Crawl_Selection(Game& g)
     }
     const bool composition = leaders <= 1 && !infantry;
     doc.areaDisplay = any ? 1 : 0;
-    if (fired || pinned || !broken || wrongSide || locked || !composition || doc.moveRefused) return;
+    if (fired || pinned || !broken || wrongSide || locked || manning || !composition || doc.moveRefused) return;
     if (doc.lowCrawlBox)
         Refresh_Rout_Area_Unmoved(g);
     else

@@ -108,6 +108,15 @@ void Refresh_Assault_Move_Area(Game& g)
     Reset_Area_Mode(g);
 }
 
+void Drop_Move_Area(Game& g)
+{
+    for (const HexWorkRecord& work : g.doc.hexWork)
+        if (work.legalMove || work.moveFlag) {
+            Clear_Move_Area_Marks(g);
+            return;
+        }
+}
+
 void Reset_Area_Mode(Game& g)
 {
     for (HexWorkRecord& work : g.doc.hexWork) {

@@ -18,6 +18,12 @@ void Refresh_Advance_Area(Game& g);
 void Refresh_Rout_Area(Game& g);
 void Refresh_Rout_Area_Unmoved(Game& g);
 
+// Drops the area built for an earlier selection (clears the marks and redraws when there are
+// any). The rout checks start with it: a rout area belongs to the selection it was built for,
+// and a refused or incomplete selection must leave no hex that a later click could move its
+// units to.
+void Drop_Move_Area(Game& g);
+
 // Switches the overlay off and reloads and redisplays the selected hex.
 void Reset_Area_Mode(Game& g);
 // Marks the hexes next to the selected hex (with the overlay on) or clears those marks.

@@ -9,7 +9,7 @@
 
 #include "ai/setup/auto_placement.h"
 #include "ai/setup/setup_hex_choosers.h"
-#include "board/game_invariants.h"
+#include "state/game_invariants.h"
 #include "state/document.h"
 #include "support/game_driver.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "board/game_invariants.h"
+#include "state/game_invariants.h"
 #include "state/saved_game.h"
 #include "support/game_driver.h"
 #include "support/game_fixture.h"
@@ -85,7 +85,8 @@ const Breach BREACHES[] = {
     {"WeaponOwnedByAFreeRecord", [](CQARVDoc& d) { d.supportWeapons[0].owner = 450; },
      {"support weapon 0 is owned by unit 450, whose record is not in use"}},
     {"NaNMovementFactor", [](CQARVDoc& d) { d.units[4].moveFactorsLeft = std::nanf(""); },
-     {"unit 4 has a movement factor moveFactorsLeft that is not a number (nan)"}},
+     {"unit 4 has a movement factor moveFactorsLeft that is not a number (nan)",
+      "the saved game is refused on reading: unit record 4: movement factors left nan is not a finite number"}},
     {"NegativeMovementFactor", [](CQARVDoc& d) { d.units[6].routMax = -2.0f; },
      {"unit 6 has a negative movement factor routMax (-2)"}},
     {"LeaderLinkToAnotherSide", [](CQARVDoc& d) { d.units[0].leaderLink = 15; },
@@ -105,6 +106,13 @@ const Breach BREACHES[] = {
      {"segment 6100 is no segment", "the saved game is refused on reading: turn block: segment 6100 is unknown"}},
     {"ActingSideOfNeitherSide", [](CQARVDoc& d) { d.phasingSide = NAT_BRITISH; },
      {"the acting side 2003 and the other side 2002 are not the scenario's two sides"}},
+    // Nothing would clear it: the next-segment button would stay hidden for ever.
+    {"ComputerStepBetweenTwoHumans",
+     [](CQARVDoc& d) {
+         d.controllerA = d.controllerB = CTRL_HUMAN;
+         d.computerToAct = 1;
+     },
+     {"the computer is to act in a game of two human players"}},
     {"TurnBeyondTheScenario", [](CQARVDoc& d) { d.turn = 9; }, {"turn 9 is outside the scenario's 5 turns"}},
     {"SavedGameTheReaderRefuses", [](CQARVDoc& d) { d.units[2].supportWeapon = 4000; },
      {"the saved game is refused on reading: unit record 2: support weapon 4000 does not exist"}},

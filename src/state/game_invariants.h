@@ -2,8 +2,10 @@
 // The consistency of a game: every piece on the map listed exactly once in its own hex, every
 // stack slot naming a record in use that stands in that hex, weapons and guns with their owners
 // and crews in the same hex and pointing back, leader links within the side, finite movement
-// factors, a valid turn, segment and sides, and a saved game that reads back byte for byte.
-// Tests and the random-play soak call it after every input; it names every breach in words.
+// factors, a valid turn, segment and sides, no computer step pending in a game of two humans,
+// and a saved game that reads back byte for byte. Tests and the random-play soak call it after
+// every input, and the saved-game reader refuses a file whose game breaks it; it names every
+// breach in words.
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "board/game_invariants.h"
+#include "state/game_invariants.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -211,6 +211,10 @@ void Check_Turn(const CQARVDoc& doc, Breaches& b)
               doc.otherSide.v);
     if (doc.turn < 0 || doc.turn > int(s.turns))
         b.add("turn %d is outside the scenario's %d turns", int(doc.turn), int(s.turns));
+    // The flag hides the next-segment button until the computer's step ends: with no computer
+    // player nothing would ever clear it.
+    if (doc.computerToAct && doc.controllerA == CTRL_HUMAN && doc.controllerB == CTRL_HUMAN)
+        b.add("the computer is to act in a game of two human players");
 }
 
 } // namespace

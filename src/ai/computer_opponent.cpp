@@ -1,7 +1,7 @@
 #include "ai/computer_opponent.h"
 
 #include "ai/fire/computer_oba_blast.h"
-#include "ai/move/segment_drivers.h"
+#include "ai/drivers/segment_drivers.h"
 #include "game/game.h"
 
 namespace gh {
@@ -9,11 +9,12 @@ namespace gh {
 void Install_Computer_Opponent(Game& g)
 {
     ComputerHooks& h = g.computer;
+    h.setupSegment = Computer_Setup_Segment;
     h.reinforcementsSegment = Computer_Reinforcements_Segment;
     h.rallyStep = Computer_Rally_Step;
     h.administrativeSegment = Computer_Administrative_Segment;
     h.obaBlast = Computer_OBA_Blast;
-    h.fireSegment = [](Game& game) { Computer_Fire_Segment(game); };
+    h.fireSegment = Computer_Fire_Segment;
     h.movementSegment = Computer_Movement_Segment;
     h.obaBlastDefensiveFire = Computer_OBA_Blast_Defensive_Fire;
     h.defensiveFireSegment = Computer_Defensive_Fire_Segment;

@@ -33,12 +33,6 @@ int First_Chosen(const uint16_t (&slots)[N], const int32_t (&chosen)[N], int cou
     return NONE;
 }
 
-bool Computer_Acts(const CQARVDoc& doc)
-{
-    return (doc.phasingSide == doc.scenario.sideA && doc.controllerA == CTRL_COMPUTER) ||
-           (doc.phasingSide == doc.scenario.sideB && doc.controllerB == CTRL_COMPUTER);
-}
-
 // Marks the hexes that may see (x, y) from the watching side's hexes.
 void Mark_Watching_Hexes(Game& g, int x, int y, Nationality watcher)
 {

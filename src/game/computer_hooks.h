@@ -5,6 +5,8 @@
 // ai/computer_opponent.h). A driver does nothing visible unless the acting side is
 // computer-played. Until the table is filled every entry does nothing.
 
+#include "game/computer_chain.h"
+
 namespace gh {
 
 class Game;
@@ -15,6 +17,7 @@ using ComputerDriver = void (*)(Game&);
 inline void No_Computer_Driver(Game&) {}
 
 struct ComputerHooks {
+    ComputerDriver setupSegment = No_Computer_Driver;
     ComputerDriver reinforcementsSegment = No_Computer_Driver;
     ComputerDriver rallyStep = No_Computer_Driver;
     ComputerDriver administrativeSegment = No_Computer_Driver;
@@ -27,6 +30,9 @@ struct ComputerHooks {
     ComputerDriver routSegment = No_Computer_Driver;
     ComputerDriver advanceSegment = No_Computer_Driver;
     ComputerDriver closeCombatSegment = No_Computer_Driver;
+    // Runs a continuation at once instead of queueing it (game/computer_chain.h): the nested
+    // form of the computer's chain, kept for the tests that compare it with the pump.
+    void (*continueWith)(Game&, ComputerContinuation) = nullptr;
 };
 
 } // namespace gh

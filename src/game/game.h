@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "game/close_combat_work.h"
+#include "game/computer_chain.h"
 #include "game/computer_hooks.h"
 #include "game/dice.h"
 #include "game/hex_pair.h"
@@ -53,12 +54,10 @@ struct InterfaceState {
     bool gameRunning = false;          // a game is in progress (header and panels drawn)
     int32_t losCheckCount = 0;         // line-of-sight tests made (shown by the LOS check dialog)
 
-    // The computer's chain of segments runs as a loop, never as calls nested in each other: a
-    // rule that ends a computer-played segment asks for the next one here, and the next-segment
-    // command enters it when the current call has returned. The computer-step command is asked
-    // for likewise (after the 500 ms pause of a computer shot) and the app's timer runs it.
-    bool nextSegmentPending = false;
-    bool computerStepPending = false;
+    // What the computer opponent runs next, once the current input has been handled
+    // (game/computer_chain.h). Not saved: a game saved between two computer steps shows the
+    // resume or the next-segment button on loading, which goes on the same way.
+    ComputerContinuation pendingContinuation = ComputerContinuation::None;
     int32_t setupTreeLine = 30000;     // item code of the set-up tree's current line (Remove Unit)
 
     // Left by the last attack: every fire routine sets both; the hit animation and the fire line

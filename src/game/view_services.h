@@ -107,6 +107,8 @@ public:
     virtual void Show_Turn_Message_Window() = 0;
     // Shows the next-segment button of the unit control panel.
     virtual void Show_Next_Segment_Button() = 0;
+    // Hides the next-segment button (the computer moves where the human cannot see).
+    virtual void Hide_Next_Segment_Button() = 0;
     // Hides the computer-step button (the computer goes on when the player presses it).
     virtual void Hide_Computer_Step_Button() = 0;
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "ai/drivers/segment_drivers.h"
 #include "board/exit_hexes.h"
 #include "game/awaited_rules.h"
 #include "game/game.h"
@@ -69,7 +70,7 @@ void Press_Transfer_Weapons(Game& g) { Transfer_Exchange_Weapons(g); }
 // A button whose rule is still to come has no press routine and stays hidden.
 const CommandButtonRow COMMAND_BUTTONS[] = {
     {CommandButton::NextSegment, "NextSegment", ' ', Panel_Shows<CommandButton::NextSegment>, Press_Next_Segment},
-    {CommandButton::ComputerStep, "ComputerStep", 0, Never, nullptr},
+    {CommandButton::ComputerStep, "ComputerStep", ' ', Panel_Shows<CommandButton::ComputerStep>, OnComputerSegment},
     {CommandButton::AutoSetup, "AutoSetup", 'K', Panel_Shows<CommandButton::AutoSetup>, OnAutoSetup},
     {CommandButton::RemoveUnit, "RemoveUnit", 'R', Panel_Shows<CommandButton::RemoveUnit>, Press_Remove_Unit},
     {CommandButton::MoveKindMove, "MoveKindMove", 'M', Panel_Shows<CommandButton::MoveKindMove>, Press_Move_Kind_Move},
@@ -108,12 +109,25 @@ const CommandButtonRow* Find_Command_Button(std::string_view name)
     return nullptr;
 }
 
-const CommandButtonRow* Find_Command_Key(char key)
+const CommandButtonRow* Find_Command_Key(const Game& g, char key)
 {
+    // Space presses the next-segment button or the computer-step button, whichever shows
+    // alone; with both or neither up it presses nothing. Any other key has one button.
     const char upper = char(std::toupper(uint8_t(key)));
-    for (const CommandButtonRow& row : COMMAND_BUTTONS)
-        if (row.key != 0 && row.key == upper) return &row;
-    return nullptr;
+    const CommandButtonRow* only = nullptr;
+    const CommandButtonRow* shown = nullptr;
+    int rows = 0, shownRows = 0;
+    for (const CommandButtonRow& row : COMMAND_BUTTONS) {
+        if (row.key == 0 || row.key != upper) continue;
+        only = &row;
+        ++rows;
+        if (row.shown(g)) {
+            shown = &row;
+            ++shownRows;
+        }
+    }
+    if (rows == 1) return only;
+    return shownRows == 1 ? shown : nullptr;
 }
 
 } // namespace gh

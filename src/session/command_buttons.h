@@ -51,6 +51,7 @@ extern const int COMMAND_BUTTON_COUNT;
 const CommandButtonRow& Command_Button_Row(CommandButton button);
 // The row of a button by its name (any case) or by its key; nullptr when there is none.
 const CommandButtonRow* Find_Command_Button(std::string_view name);
-const CommandButtonRow* Find_Command_Key(char key);
+// The button a key presses now (a key shared by several buttons presses the one shown alone).
+const CommandButtonRow* Find_Command_Key(const Game& g, char key);
 
 } // namespace gh

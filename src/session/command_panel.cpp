@@ -32,11 +32,6 @@ bool Fire(Segment s)
            Is(s, SEG_ADVANCING_FIRE_1, SEG_ADVANCING_FIRE_2);
 }
 
-bool Computer_Acting(const CQARVDoc& doc)
-{
-    return Is_Side_A_Computer_Phasing(doc) != 0 || Is_Side_B_Computer_Phasing(doc) != 0;
-}
-
 bool Selected_On_Map(const Game& g)
 {
     const HexPair h = g.ui.selectedHex;
@@ -109,10 +104,12 @@ CommandPanel Command_Panel(const Game& g)
     if (!g.ui.gameRunning) return p;
     const CQARVDoc& doc = g.doc;
     const Segment seg = doc.segment;
-    const bool computer = Computer_Acting(doc);
+    const bool computer = Computer_Acts(doc);
 
-    p.Set(COMPUTER_STEP, doc.computerToAct != 0);
-    p.Set(NEXT_SEGMENT, doc.computerToAct == 0);
+    // While the computer goes on by itself neither button is up.
+    const bool goingOn = g.ui.pendingContinuation != ComputerContinuation::None;
+    p.Set(COMPUTER_STEP, doc.computerToAct != 0 && !goingOn);
+    p.Set(NEXT_SEGMENT, doc.computerToAct == 0 && !goingOn);
 
     const int x = g.ui.selectedHex.x, y = g.ui.selectedHex.y;
     if (!Own_Hex(g)) {
@@ -225,7 +222,7 @@ void Update_Command_Buttons(Game& g)
         return;
     }
     const int x = g.ui.selectedHex.x, y = g.ui.selectedHex.y;
-    if (Is_Movement_Segment(seg) && !Computer_Acting(doc) && g.ui.selectionShown &&
+    if (Is_Movement_Segment(seg) && !Computer_Acts(doc) && g.ui.selectionShown &&
         Hex_Has_Unit_Of_Side(doc, x, y, doc.phasingSide) && Hex_Runners_Outnumber_Others(doc, x, y, doc.phasingSide))
         Choose_Move_Kind(g, MoveKindChoice::Run);
 }

@@ -87,6 +87,8 @@ void Apply_Player_Configuration(Game& g, const PlayerConfiguration& choices)
 SessionStart Start_New_Game(Game& g, const std::string& path, const Raster& sheet)
 {
     Install_Computer_Opponent(g);
+    // Whatever the computer had left to do belongs to the game that was running before.
+    g.ui.pendingContinuation = ComputerContinuation::None;
     CQARVDoc& doc = g.doc;
     g.commandPanelRefresh = Update_Command_Buttons;
     doc.scenarioPath = path;
@@ -119,13 +121,15 @@ SessionStart Start_New_Game(Game& g, const std::string& path, const Raster& shee
     g.view.Show_Next_Segment_Button();
     Refresh_Command_Buttons(g);
     g.view.Draw_Map();
-    Computer_Setup_Segment(g);
+    g.computer.setupSegment(g);
     return SessionStart::Started;
 }
 
 SessionStart Start_Saved_Game(Game& g, const std::string& path, const Raster& sheet)
 {
     Install_Computer_Opponent(g);
+    // Whatever the computer had left to do belongs to the game that was running before.
+    g.ui.pendingContinuation = ComputerContinuation::None;
     CQARVDoc& doc = g.doc;
     g.commandPanelRefresh = Update_Command_Buttons;
     doc.OnNewDocument();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/awaited_rules.h"
+#include "rules/turn/computer_step_protocol.h"
 #include "game/game.h"
 #include "rules/checks/selection_checks.h"
 #include "rules/selection/selection.h"
@@ -65,6 +66,7 @@ InputResult Input_Left_Click(Game& g, int x, int y)
 {
     if (!g.ui.gameRunning) return InputResult::refused("no game is running");
     if (!On_Map(x, y)) return InputResult::refused(Off_Map(x, y));
+    if (Computer_Chain_Running(g)) return InputResult::ignored();
     g.ui.targetHex = {x, y};
     Map_Left_Click(g, false);
     return InputResult::done();
@@ -74,6 +76,7 @@ InputResult Input_Choose_Tree_Lines(Game& g, const std::vector<int32_t>& codes)
 {
     if (!g.ui.gameRunning) return InputResult::refused("no game is running");
     if (codes.empty()) return InputResult::refused("no tree line given");
+    if (Computer_Chain_Running(g)) return InputResult::ignored();
     const std::vector<int32_t> offered = Choosable_Tree_Codes(g);
     for (int32_t code : codes)
         if (std::find(offered.begin(), offered.end(), code) == offered.end())
@@ -96,6 +99,7 @@ InputResult Input_Right_Click(Game& g, int x, int y)
 {
     if (!g.ui.gameRunning) return InputResult::refused("no game is running");
     if (!On_Map(x, y)) return InputResult::refused(Off_Map(x, y));
+    if (Computer_Chain_Running(g)) return InputResult::ignored();
     // The pointer is over the clicked hex: it is the hex of the contents window and the target.
     g.ui.targetHex = {x, y};
     switch (Right_Click_Start(g.doc, g.ui.targetHex, false, false)) {
@@ -115,6 +119,7 @@ InputResult Input_Right_Click(Game& g, int x, int y)
 InputResult Input_Command_Button(Game& g, CommandButton button)
 {
     const CommandButtonRow& row = Command_Button_Row(button);
+    if (Computer_Chain_Running(g) && button != CommandButton::ComputerStep) return InputResult::ignored();
     if (!row.press) return InputResult::not_built(std::string("the ") + row.name + " button is still to come");
     if (!row.shown(g)) return InputResult::refused(std::string("the ") + row.name + " button is not shown");
     row.press(g);
@@ -123,7 +128,7 @@ InputResult Input_Command_Button(Game& g, CommandButton button)
 
 InputResult Input_Key(Game& g, char key)
 {
-    const CommandButtonRow* row = Find_Command_Key(key);
+    const CommandButtonRow* row = Find_Command_Key(g, key);
     if (!row) return InputResult::refused(std::string("no command on key '") + key + "'");
     return Input_Command_Button(g, row->button);
 }

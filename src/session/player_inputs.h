@@ -21,6 +21,7 @@ enum class InputOutcome : uint8_t {
     Done,      // the game took the input (a rule may still have refused it with its message)
     Refused,   // the input cannot be made in the game as it stands (why says what is wrong)
     NotBuilt,  // the routine this input reaches is still to come
+    Ignored,   // the computer is playing: the input is dropped, not kept for later
 };
 
 struct InputResult {
@@ -30,6 +31,7 @@ struct InputResult {
     static InputResult done() { return {}; }
     static InputResult refused(std::string why) { return {InputOutcome::Refused, std::move(why)}; }
     static InputResult not_built(std::string why) { return {InputOutcome::NotBuilt, std::move(why)}; }
+    static InputResult ignored() { return {InputOutcome::Ignored, "the computer is playing"}; }
 };
 
 // A left click on hex (x, y): the segment's placement of the picked piece, then the selection
@@ -47,6 +49,9 @@ InputResult Input_Right_Click(Game& g, int x, int y);
 
 // A command button of the unit panel, or the key that presses it. A button the panel does not
 // show is refused.
+//
+// While the computer plays (game/computer_chain.h) every input but the computer-step button is
+// ignored: a click or a key made while it plays must not act on the game once it has finished.
 InputResult Input_Command_Button(Game& g, CommandButton button);
 InputResult Input_Key(Game& g, char key);
 

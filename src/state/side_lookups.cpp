@@ -53,4 +53,14 @@ int Unit_Has_Flame_Thrower(const CQARVDoc& doc, uint16_t unit)
            weapon.type == SW_US_FLAME_THROWER || weapon.type == SW_GB_FLAME_THROWER;
 }
 
+bool Computer_Acts(const CQARVDoc& doc)
+{
+    return Is_Side_A_Computer_Phasing(doc) != 0 || Is_Side_B_Computer_Phasing(doc) != 0;
+}
+
+bool Computer_In_Play(const CQARVDoc& doc)
+{
+    return doc.controllerA == CTRL_COMPUTER || doc.controllerB == CTRL_COMPUTER;
+}
+
 } // namespace gh

@@ -142,6 +142,7 @@ public:
     void Set_Document_Title(const std::string& title) override;
     void Show_Turn_Message_Window() override;
     void Show_Next_Segment_Button() override;
+    void Hide_Next_Segment_Button() override;
     void Hide_Computer_Step_Button() override;
     // The saved-game file dialog, for opening or saving; the chosen path, or empty on Cancel.
     QString Ask_Saved_Game_Path(bool forSaving);
@@ -171,6 +172,13 @@ public:
     void Apply_Command_Panel();
     void OnNextSegment();
     void OnComputerSegment();
+    // --- the computer opponent's pace (computer_pacing.cpp)
+    // Starts the timer of the computer's pending continuation, if it has one.
+    void Schedule_Computer_Step();
+    // Runs the pending continuation, shows the result and schedules the next one.
+    void Run_Computer_Step();
+    // The computer is playing: the player's inputs but the resume are ignored.
+    bool Computer_Playing() const;
     void OnAutoSetup();
     void OnMoveKindMove();
     void OnMoveKindAssault();
@@ -370,6 +378,8 @@ private:
     QBasicTimer timer1_;
     int edgeTicks_ = 0;  // ticks of timer 1 the pointer has rested in an edge band
     QBasicTimer timer2_;
+    QBasicTimer computerTimer_;        // runs the computer's next step
+    bool computerStepRunning_ = false;
     int sessionStarts_ = 0;
     bool closeRequested_ = false;
     bool gameStartHeld_ = false;

@@ -21,7 +21,9 @@ CMultiTreeCtrl* CQARVView::Unit_Tree() const { return qobject_cast<CMultiTreeCtr
 
 void CQARVView::Bind_Unit_Tree(CMultiTreeCtrl* tree)
 {
-    tree->onSelectionCheck = [this](CMultiTreeCtrl& t) { Validate_Selection(*game_, t.Selected_Codes()); };
+    tree->onSelectionCheck = [this](CMultiTreeCtrl& t) {
+        if (!Computer_Playing()) Validate_Selection(*game_, t.Selected_Codes());
+    };
 }
 
 void CQARVView::Display_Hex_Units()

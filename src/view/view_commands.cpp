@@ -2,7 +2,6 @@
 
 #include "view/qarv_view.h"
 
-#include "rules/turn/computer_step.h"
 #include "session/command_buttons.h"
 #include "session/player_inputs.h"
 #include "view/command_ids.h"
@@ -17,16 +16,11 @@ void CQARVView::Press_Command(CommandButton button)
     Input_Command_Button(*game_, button);
     Apply_Command_Panel();
     update();
+    Schedule_Computer_Step();
 }
 
 void CQARVView::OnNextSegment() { Press_Command(CommandButton::NextSegment); }
-// The computer's step runs its command directly.
-void CQARVView::OnComputerSegment()
-{
-    gh::OnComputerSegment(*game_);
-    Apply_Command_Panel();
-    update();
-}
+void CQARVView::OnComputerSegment() { Press_Command(CommandButton::ComputerStep); }
 void CQARVView::OnAutoSetup() { Press_Command(CommandButton::AutoSetup); }
 void CQARVView::OnMoveKindMove() { Press_Command(CommandButton::MoveKindMove); }
 void CQARVView::OnMoveKindAssault() { Press_Command(CommandButton::MoveKindAssault); }

@@ -127,6 +127,8 @@ bool CQARVView::PreTranslateMessage(QKeyEvent* event)
     if (event->type() != QEvent::KeyPress) return false;
     const KeyRoute* route = Find_Key_Route(*this, event->key());
     if (!route) return false;
+    // While the computer plays only the resume goes through; the other keys are swallowed.
+    if (Computer_Playing() && route->when != When::ComputerStepAlone) return true;
     route->action(*this);
     return true;
 }

@@ -31,6 +31,7 @@ void CQARVView::OnRButtonDown(int x, int y)
     Point_To_Hex(x, y);
     Right_Click_Dispatch(*game_, checkDemoCharge && checkDemoCharge->GetCheck());
     update();
+    Schedule_Computer_Step();
 }
 
 // The middle button: the odds of the selection against the hex under the pointer, in the target
@@ -43,7 +44,8 @@ void CQARVView::OnMButtonDown(int x, int y)
 
 void CQARVView::mousePressEvent(QMouseEvent* event)
 {
-    if (game_->ui.gameRunning) {
+    // While the computer plays a click is dropped, not kept for afterwards.
+    if (game_->ui.gameRunning && !Computer_Playing()) {
         const QPoint at = event->position().toPoint();
         if (event->button() == Qt::LeftButton) Map_Left_Button_Down(at.x(), at.y());
         if (event->button() == Qt::RightButton) OnRButtonDown(at.x(), at.y());

@@ -276,6 +276,7 @@ void CQARVView::Start_Scenario_Session(const QString& path)
     if (!sheet) return;
     if (Start_New_Game(*game_, path.toStdString(), *sheet) == SessionStart::StartAgain)
         Start_Session();
+    Schedule_Computer_Step();
 }
 
 void CQARVView::Start_Saved_Session()
@@ -345,6 +346,7 @@ void CQARVView::Show_Turn_Message_Window()
 }
 
 void CQARVView::Show_Next_Segment_Button() { buttonNextSegment->show(); }
+void CQARVView::Hide_Next_Segment_Button() { buttonNextSegment->hide(); }
 void CQARVView::Hide_Computer_Step_Button() { buttonComputerStep->hide(); }
 
 QString CQARVView::Ask_Saved_Game_Path(bool forSaving)

@@ -12,7 +12,11 @@ namespace gh {
 void CQARVView::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == timer1_.timerId()) OnTimer(1);
-    else if (event->timerId() == timer2_.timerId()) OnTimer(2);
+    else if (event->timerId() == timer2_.timerId()) {
+        OnTimer(2);
+        // Whatever left a continuation without scheduling it is picked up within a tick.
+        Schedule_Computer_Step();
+    } else if (event->timerId() == computerTimer_.timerId()) Run_Computer_Step();
     else QWidget::timerEvent(event);
 }
 

@@ -100,7 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptError{"scenario \"First Light at Hollin Cross\"\nlines 8\n",
                     "line 2: no line with item code 8 in the set-up tree"},
         ScriptError{"scenario \"First Light at Hollin Cross\"\ncomputer\n",
-                    "line 2: not built yet: the ComputerStep button is still to come"},
+                    "line 2: the ComputerStep button is not shown"},
+        ScriptError{"scenario \"First Light at Hollin Cross\"\npump many\n",
+                    "line 2: 'pump' takes an optional step limit"},
+        ScriptError{"scenario \"First Light at Hollin Cross\"\nside C computer\n",
+                    "line 2: 'side' takes A or B and human or computer"},
+        ScriptError{"scenario \"First Light at Hollin Cross\"\noption fog off\n",
+                    "line 2: 'option' takes fireInterruption on|off"},
         ScriptError{"scenario \"First Light at Hollin Cross\"\nrclick 3 97\n", "line 2: hex (3, 97) is off the map"},
         ScriptError{"scenario \"First Light at Hollin Cross\"\nbutton StopAfv\n",
                     "line 2: the StopAfv button is not shown"},
@@ -111,6 +117,17 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptError{"scenario \"First Light at Hollin Cross\"\nfire 3 3\n", "line 2: unknown command 'fire'"},
         ScriptError{"scenario \"First Light at Hollin Cross\"\nreload\n", "line 2: nothing saved to reload"},
         ScriptError{"config sideA=robot\n", "line 1: unknown configuration 'sideA=robot'"}));
+
+// A computer that never hands back to the human fails the run at the input that set it going:
+// here both sides are the computer's, and the cap is lower than the steps of the game.
+TEST(DriverPumpsTheComputer, AComputerStillPlayingAtTheCapFailsTheRun)
+{
+    GameDriver driver;
+    driver.computerStepCap = 5;
+    EXPECT_FALSE(driver.Run_Script("dice 9\nconfig sideA=human sideB=human fog=off\n"
+                                   "scenario \"First Light at Hollin Cross\"\nside A computer\nside B computer\nnext\n"));
+    EXPECT_EQ(driver.error(), "line 6: the computer was still playing after 5 steps");
+}
 
 // The driver plays what the window plays: the command panel's refresh after a left click also
 // resets the movement kind when the player selects a hex the moving side does not hold.

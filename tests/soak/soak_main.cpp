@@ -1,7 +1,7 @@
 // grimhollow-soak: the random player on the shipped scenarios.
 //
 //   grimhollow-soak [--scenario NAME] [--seed S] [--inputs N] [--reload-every R] [--script FILE]
-//                   [--from POSITION.replay] [--long]
+//                   [--from POSITION.replay] [--long] [--computer A|B]
 //
 // Plays N random inputs (default 2000) on the named scenario, or on every shipped scenario, from
 // seed S (default 1). A breach of the game invariants, or an input the game fails on, prints the
@@ -11,6 +11,8 @@
 // --long plays every shipped scenario and every position of tests/soak/positions (or the one
 // named), 20,000 inputs each unless --inputs says otherwise: the long run that the coverage
 // figures count with CI's (scripts/coverage --long runs them side by side).
+// With --computer the computer opponent plays that side from the set-up on and the random player
+// the other; the invariants are checked after every computer step too.
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,6 +38,7 @@ int main(int argc, char** argv)
     int inputs = 0, reloadEvery = 500;
     bool longRun = false;
     std::string scriptFile, fromScript;
+    char computerSide = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--long") {
@@ -53,9 +56,10 @@ int main(int argc, char** argv)
         else if (arg == "--reload-every") reloadEvery = std::atoi(value.c_str());
         else if (arg == "--script") scriptFile = value;
         else if (arg == "--from") fromScript = value;
+        else if (arg == "--computer" && (value == "A" || value == "B")) computerSide = value[0];
         else {
             std::cerr << "usage: grimhollow-soak [--scenario NAME] [--seed S] [--inputs N] [--reload-every R]"
-                         " [--script FILE] [--from POSITION.replay] [--long]\n";
+                         " [--script FILE] [--from POSITION.replay] [--long] [--computer A|B]\n";
             return 2;
         }
     }
@@ -81,7 +85,7 @@ int main(int argc, char** argv)
     for (const std::string& scenario : scenarios) {
         const bool position = scenario.size() > 7 && scenario.compare(scenario.size() - 7, 7, ".replay") == 0;
         const std::string from = position ? scenario : std::string();
-        gh::test::SoakPlayer player({scenario, seed, reloadEvery, true, from});
+        gh::test::SoakPlayer player({scenario, seed, reloadEvery, true, from, computerSide});
         bool ok = player.Start();
         while (ok && player.inputs() < inputs) ok = player.Step();
         if (ok) {
@@ -95,7 +99,9 @@ int main(int argc, char** argv)
                   << player.games() << " (" << player.last_kind() << ": " << player.last_input() << ")\n"
                   << player.error() << "\n"
                   << "again: grimhollow-soak " << opening << " --seed " << seed << " --inputs " << player.inputs()
-                  << " --reload-every " << reloadEvery << " --script run.replay"
+                  << " --reload-every " << reloadEvery
+                  << (computerSide ? std::string(" --computer ") + computerSide : std::string())
+                  << " --script run.replay"
                   << " && grimhollow-replay run.replay\n";
         if (!scriptFile.empty()) {
             std::ofstream(scriptFile) << player.script();
@@ -105,7 +111,7 @@ int main(int argc, char** argv)
     }
     if (!scriptFile.empty() && scenarios.size() == 1) {
         // The last run's script, for a look at what the player did.
-        gh::test::SoakPlayer again({scenarios.front(), seed, reloadEvery, false, fromScript});
+        gh::test::SoakPlayer again({scenarios.front(), seed, reloadEvery, false, fromScript, computerSide});
         bool ok = again.Start();
         while (ok && again.inputs() < inputs) ok = again.Step();
         std::ofstream(scriptFile) << again.script();

@@ -68,7 +68,9 @@ bool SoakPlayer::Run(const std::string& line, bool recorded)
 std::string SoakPlayer::Config_Line()
 {
     static const char* const PATHS[] = {"low", "medium", "high"};
-    std::string line = "config sideA=human sideB=human";
+    // The computer, when it plays, keeps its side from game to game.
+    std::string line = std::string("config sideA=") + (options_.computerSide == 'A' ? "computer" : "human") +
+                       " sideB=" + (options_.computerSide == 'B' ? "computer" : "human");
     line += Soak_Pick(random_, 2) ? " fog=on" : " fog=off";
     line += " difficulty=" + std::to_string(Soak_Pick(random_, 4));
     line += std::string(" path=") + PATHS[Soak_Pick(random_, 3)];
@@ -109,6 +111,14 @@ bool SoakPlayer::Start() { return Start_Game(); }
 bool SoakPlayer::Step()
 {
     const Game& g = driver_.game();
+    if (g.doc.computerToAct != 0) {
+        // The computer waits for the resume: the human lets it go on (the driver runs what the
+        // computer then does, the invariants checked after every step of it).
+        lastKind_ = "computer step";
+        lastInput_ = "computer";
+        ++inputs_;
+        return Run(lastInput_, true);
+    }
     int total = 0;
     std::vector<char> possible(size_t(SOAK_INPUT_COUNT), 0);
     for (int i = 0; i < SOAK_INPUT_COUNT; ++i)

@@ -24,6 +24,8 @@ struct SoakOptions {
     bool checkInvariants = true;    // the quick check after every input, the full one at a reload
     std::string fromScript;         // when set, a driver script whose lines are played (and
                                     // recorded) first: a position to start the random play from
+    char computerSide = 0;          // 'A' or 'B': the computer plays that side from the set-up on
+                                    // (the random player the other); 0: the player plays both
 };
 
 class SoakPlayer {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "ai/drivers/computer_pump.h"
 #include "state/game_invariants.h"
 #include "board/los_image.h"
 #include "rules/fire/fire_choice.h"
@@ -33,6 +34,7 @@ constexpr const char* QUIET_CALLS[] = {
     "Show_Unit_Tree",    "Clear_Unit_Tree",          "Update_Command_Buttons", "Hide_Command_Controls",
     "Build_OOB_Tree",    "Refresh_Setup_Tree",       "Fill_Setup_Tree",        "Load_Options",
     "Set_Document_Title", "Show_Next_Segment_Button", "Draw_Turn_Segment_Header",
+    "Hide_Next_Segment_Button", "Hide_Computer_Step_Button",
 };
 
 bool Quiet(const std::string& call)
@@ -326,6 +328,13 @@ bool GameDriver::Input_Done(int lineNumber, const std::string& why, int outcome)
         skippedNotBuilt = true;
         return true;
     }
+    if (outcome == int(InputOutcome::Ignored)) {
+        Flush_Calls();
+        transcript_.push_back("Ignored: " + why);
+        return true;
+    }
+    // What the computer goes on with after the input, as the window's timer would run it.
+    if (outcome == int(InputOutcome::Done) && !Pump(lineNumber, computerStepCap, false)) return false;
     Flush_Calls();
     if (outcome == int(InputOutcome::NotBuilt)) return Fail(lineNumber, "not built yet: " + why);
     if (outcome == int(InputOutcome::Refused)) return Fail(lineNumber, why);
@@ -338,6 +347,29 @@ bool GameDriver::Input_Done(int lineNumber, const std::string& why, int outcome)
     if (afterInput) {
         const std::string breach = afterInput(*game_);
         if (!breach.empty()) return Fail(lineNumber, breach);
+    }
+    return true;
+}
+
+bool GameDriver::Pump(int lineNumber, int cap, bool pressResume)
+{
+    struct Context {
+        GameDriver* driver;
+        std::string breach;
+    } context{this, {}};
+    auto afterStep = [](Game& game, void* c) {
+        auto* ctx = static_cast<Context*>(c);
+        if (ctx->driver->afterInput) ctx->breach = ctx->driver->afterInput(game);
+        return ctx->breach.empty();
+    };
+    const PumpResult pumped = Pump_Computer(*game_, cap, pressResume, afterStep, &context);
+    if (!context.breach.empty()) {
+        Flush_Calls();
+        return Fail(lineNumber, context.breach);
+    }
+    if (!pumped.finished) {
+        Flush_Calls();
+        return Fail(lineNumber, "the computer was still playing after " + std::to_string(pumped.steps) + " steps");
     }
     return true;
 }
@@ -497,6 +529,29 @@ bool GameDriver::Execute(const std::vector<std::string>& words, int lineNumber)
         if (!need(0)) return false;
         return result(Input_Command_Button(*game_, CommandButton::ComputerStep));
     }
+    if (command == "pump") {
+        int cap = computerStepCap;
+        if (args > 1 || (args == 1 && !Parse_Int(words[1], 1, 10000000, cap)))
+            return Fail(lineNumber, "'pump' takes an optional step limit");
+        if (!Pump(lineNumber, cap, true)) return false;
+        return Input_Done(lineNumber, "", int(InputOutcome::Done));
+    }
+    if (command == "option") {
+        if (!need(2)) return false;
+        if (words[1] != "fireInterruption" || (words[2] != "on" && words[2] != "off"))
+            return Fail(lineNumber, "'option' takes fireInterruption on|off");
+        game_->ui.optFireInterruption = words[2] == "on";
+        return true;
+    }
+    if (command == "side") {
+        if (!need(2)) return false;
+        const std::string& side = words[1];
+        const std::string& who = words[2];
+        if ((side != "A" && side != "B") || (who != "human" && who != "computer"))
+            return Fail(lineNumber, "'side' takes A or B and human or computer");
+        (side == "A" ? doc_->controllerA : doc_->controllerB) = who == "human" ? CTRL_HUMAN : CTRL_COMPUTER;
+        return Input_Done(lineNumber, "", int(InputOutcome::Done));
+    }
     if (command == "save") {
         if (words.size() > 2) return Fail(lineNumber, "'save' takes at most a file name");
         saved_ = Store_Saved_Game(*game_);
@@ -522,6 +577,7 @@ bool GameDriver::Execute(const std::vector<std::string>& words, int lineNumber)
         // The display options are the player's, not the saved game's: they carry over.
         game_->ui = options;
         game_->ui.gameRunning = false;
+        game_->ui.pendingContinuation = ComputerContinuation::None;
         const SessionStart start = Start_Saved_Game(*game_, file.string(), Game_Sprite_Sheet());
         fs::remove(file);
         Flush_Calls();

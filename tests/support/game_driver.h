@@ -22,6 +22,12 @@
 //   key K                       the key of a command button (a letter, or "space")
 //   next [N]                    the next-segment button, N times (default 1)
 //   computer                    the computer-step button
+//   pump [N]                    lets the computer play until the human must act, pressing the
+//                               computer-step button whenever it waits for it (at most N steps,
+//                               default computerStepCap; more is an error)
+//   side A|B human|computer     gives a side to the human or to the computer from now on
+//   option fireInterruption on|off  the display option: the computer's shots wait for the
+//                               computer-step button (on) or follow half a second apart (off)
 //   answer yes|no|cancel|N      the answer to the next question asked (given before the input
 //                               that asks it; Yes/No questions take yes or no, choices a number)
 //   save ["FILE"]               saves the game into memory (as Ctrl+S: the selection is cleared),
@@ -41,6 +47,10 @@
 //   tree                        writes the lines of the tree the player works with now (the
 //                               set-up tree in placement segments, else the unit tree's codes)
 // At the end the driver writes the digest of the saved-game bytes.
+//
+// After every input the driver runs what the computer goes on with by itself (the next segments
+// of a chain of computer segments, the next shot after a pause), as the window's timer does;
+// an input made while the computer plays is written "Ignored: the computer is playing".
 //
 // Output: each input echoed as "> input", then, in order, every call the rules made of the
 // screen that a player notices (log lines with their colour, message boxes, questions with the
@@ -114,6 +124,9 @@ public:
     // error (the random player tries inputs whatever is built); skippedNotBuilt tells it so.
     bool skipNotBuilt = false;
     bool skippedNotBuilt = false;
+    // The most computer steps one input may set going before the run fails: a computer that
+    // never finishes is a fault.
+    int computerStepCap = 20000;
     // The directory of the shipped scenarios.
     std::string scenariosDir;
 
@@ -121,6 +134,9 @@ private:
     bool Fail(int lineNumber, const std::string& text);
     bool Execute(const std::vector<std::string>& words, int lineNumber);
     bool Input_Done(int lineNumber, const std::string& why, int outcome);
+    // Runs what the computer has left to do (pressing the resume too with pressResume); an
+    // error when it is still playing after cap steps or an invariant breaks on the way.
+    bool Pump(int lineNumber, int cap, bool pressResume);
     void Flush_Calls();
     void Fresh_Game();
     std::string Path_Of(const std::string& name) const;

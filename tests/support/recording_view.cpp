@@ -140,6 +140,7 @@ void RecordingView::Set_Document_Title(const std::string& title)
 
 void RecordingView::Show_Turn_Message_Window() { calls.push_back("Show_Turn_Message_Window"); }
 void RecordingView::Show_Next_Segment_Button() { calls.push_back("Show_Next_Segment_Button"); }
+void RecordingView::Hide_Next_Segment_Button() { calls.push_back("Hide_Next_Segment_Button"); }
 void RecordingView::Hide_Computer_Step_Button() { calls.push_back("Hide_Computer_Step_Button"); }
 
 std::vector<std::string> RecordingView::log_lines() const

@@ -75,6 +75,7 @@ public:
     void Set_Document_Title(const std::string& title) override;
     void Show_Turn_Message_Window() override;
     void Show_Next_Segment_Button() override;
+    void Hide_Next_Segment_Button() override;
     void Hide_Computer_Step_Button() override;
 
     // The log as plain lines, for comparing with an expected list.

@@ -9,6 +9,7 @@
 #include "rules/combat/close_combat_hex.h"
 #include "rules/combat/stack_compaction.h"
 #include "rules/combat/vehicle_close_combat.h"
+#include "rules/turn/computer_step_protocol.h"
 #include "state/document.h"
 
 namespace gh {
@@ -103,10 +104,8 @@ int Resolve_Close_Combat_Segment_Computer(Game& g, Nationality side)
                 g.doc.hex(x, y).aiHandled[CLOSE_COMBAT_DONE_MARK] = 1;
                 Play_Close_Combat_Sound(g);
                 g.view.Draw_Map();
-                // The step button shows while the computer still has to act.
-                g.doc.computerToAct = 1;
-                Refresh_Command_Buttons(g);
-                return STEP_PAUSED;
+                // The player follows the computer's close combats hex by hex.
+                return Computer_Wait_For_Resume(g);
             }
     for (int x = 0; x < MAP_COLUMNS; ++x)
         for (int y = 0; y < MAP_ROWS; ++y) g.doc.hex(x, y).aiHandled[CLOSE_COMBAT_DONE_MARK] = 0;

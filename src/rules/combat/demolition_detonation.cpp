@@ -14,6 +14,7 @@
 #include "rules/morale/elimination.h"
 #include "rules/morale/fire_results.h"
 #include "rules/selection/selection.h"
+#include "rules/turn/computer_step_protocol.h"
 #include "state/document.h"
 
 namespace gh {
@@ -284,11 +285,7 @@ int Resolve_Demolition_Charges_Computer(Game& g)
                 }
                 // With Fire Interruption the player steps through the charges; without it
                 // they follow each other half a second apart.
-                g.doc.computerToAct = 1;
-                Refresh_Command_Buttons(g);
-                if (g.ui.optFireInterruption) return STEP_PAUSED;
-                g.view.Pause(500);
-                return STEP_AGAIN;
+                return Computer_Fire_Step_Pause(g);
             }
     return STEP_DONE;
 }

@@ -13,6 +13,19 @@
 
 namespace gh {
 
+void Clear_Selection_Lists(Game& g)
+{
+    CQARVDoc& doc = g.doc;
+    std::fill(std::begin(doc.selUnits), std::end(doc.selUnits), uint16_t(NONE));
+    std::fill(std::begin(doc.selUnitChosen), std::end(doc.selUnitChosen), 0);
+    std::fill(std::begin(doc.selSupportWeapons), std::end(doc.selSupportWeapons), uint16_t(NONE));
+    std::fill(std::begin(doc.selSupportWeaponChosen), std::end(doc.selSupportWeaponChosen), 0);
+    std::fill(std::begin(doc.selOrdnance), std::end(doc.selOrdnance), uint16_t(NONE));
+    std::fill(std::begin(doc.selOrdnanceChosen), std::end(doc.selOrdnanceChosen), 0);
+    doc.selAfv = NONE;
+    doc.selAfvChosen = 0;
+}
+
 void Deselect_Hex(Game& g, int x, int y)
 {
     CQARVDoc& doc = g.doc;
@@ -29,14 +42,7 @@ void Deselect_Hex(Game& g, int x, int y)
             work.pathMark = 0;
         }
 
-    std::fill(std::begin(doc.selUnits), std::end(doc.selUnits), uint16_t(NONE));
-    std::fill(std::begin(doc.selUnitChosen), std::end(doc.selUnitChosen), 0);
-    std::fill(std::begin(doc.selSupportWeapons), std::end(doc.selSupportWeapons), uint16_t(NONE));
-    std::fill(std::begin(doc.selSupportWeaponChosen), std::end(doc.selSupportWeaponChosen), 0);
-    std::fill(std::begin(doc.selOrdnance), std::end(doc.selOrdnance), uint16_t(NONE));
-    std::fill(std::begin(doc.selOrdnanceChosen), std::end(doc.selOrdnanceChosen), 0);
-    doc.selAfv = NONE;
-    doc.selAfvChosen = 0;
+    Clear_Selection_Lists(g);
     doc.actingLeader = NONE;
     g.ui.selectionShown = false;
 

@@ -64,6 +64,8 @@ void Reset_Selection_And_Overlays(Game& g);
 // When hex (x, y) is empty (or no hex) the movement trails and the covered-arc, fire-range and
 // line-of-sight tool overlays go too. The selected hex of the interface is left as it was.
 void Deselect_Hex(Game& g, int x, int y);
+// Empties the unit, weapon and gun selection lists with their chosen flags, and the vehicle.
+void Clear_Selection_Lists(Game& g);
 
 // Recomputes the fire overlays of the selection (fire range, covered arc, and the move area of a
 // chosen vehicle); with the area overlay off it clears the area marks. See rules/selection/area_refresh.h.

@@ -4,6 +4,7 @@
 
 #include "rules/turn/administrative_segment.h"
 
+#include "game/computer_chain.h"
 #include "game/game.h"
 #include "rules/turn/afv_recovery.h"
 #include "rules/turn/rally.h"
@@ -13,15 +14,6 @@
 #include "state/side_lookups.h"
 
 namespace gh {
-
-namespace {
-
-bool Acting_Side_Is_Computer(const CQARVDoc& doc)
-{
-    return Is_Side_A_Computer_Phasing(doc) != 0 || Is_Side_B_Computer_Phasing(doc) != 0;
-}
-
-} // namespace
 
 void Run_Administrative_Procedures(Game& g, bool firstStep)
 {
@@ -40,11 +32,9 @@ void Run_Administrative_Procedures(Game& g, bool firstStep)
 
 void Run_Administrative_Segment(Game& g)
 {
-    if (Acting_Side_Is_Computer(g.doc)) {
+    if (Computer_Acts(g.doc)) {
         g.view.Show_Processing_Message("Administrative Segment: Computer Opponent Processing completed...");
-        // The next segment is entered when this call has returned: the computer's chain of
-        // segments runs as a loop of the caller, not as calls nested inside each other.
-        g.ui.nextSegmentPending = true;
+        Continue_Computer(g, ComputerContinuation::NextSegment);
         return;
     }
     Run_Administrative_Procedures(g, true);
@@ -53,7 +43,7 @@ void Run_Administrative_Segment(Game& g)
 
 void Run_Administrative_Step2_Human(Game& g)
 {
-    if (Acting_Side_Is_Computer(g.doc)) return;
+    if (Computer_Acts(g.doc)) return;
     Run_Administrative_Procedures(g, false);
     g.view.Display_Hex_Units();
 }

@@ -21,11 +21,6 @@ Nationality Side_Of(const CQARVDoc& doc, ActingSide side)
     return side == ActingSide::A ? doc.scenario.sideA : doc.scenario.sideB;
 }
 
-bool Acting_Side_Is_Computer(const CQARVDoc& doc)
-{
-    return Is_Side_A_Computer_Phasing(doc) != 0 || Is_Side_B_Computer_Phasing(doc) != 0;
-}
-
 // The current and next code and the two sides are written together, before anything of the
 // segment runs, so that everything called afterwards sees the new segment.
 void Write_Segment_State(CQARVDoc& doc, const SegmentRow& row)
@@ -125,7 +120,7 @@ void Run_Entry_Routine(Game& g, SegmentKind kind)
 void Hand_Over(Game& g, SegmentKind kind)
 {
     switch (kind) {
-    case SegmentKind::Setup: Computer_Setup_Segment(g); break;
+    case SegmentKind::Setup: g.computer.setupSegment(g); break;
     case SegmentKind::Reinforcements: g.computer.reinforcementsSegment(g); break;
     case SegmentKind::Administrative1:
         g.computer.rallyStep(g);
@@ -136,13 +131,13 @@ void Hand_Over(Game& g, SegmentKind kind)
         Run_Administrative_Step2_Human(g);
         break;
     case SegmentKind::Fire:
-        if (Acting_Side_Is_Computer(g.doc)) g.computer.obaBlast(g);
+        if (Computer_Acts(g.doc)) g.computer.obaBlast(g);
         Resolve_OBA_Missions_Fire(g);
         g.computer.fireSegment(g);
         break;
     case SegmentKind::Movement: g.computer.movementSegment(g); break;
     case SegmentKind::DefensiveFire:
-        if (Acting_Side_Is_Computer(g.doc)) g.computer.obaBlastDefensiveFire(g);
+        if (Computer_Acts(g.doc)) g.computer.obaBlastDefensiveFire(g);
         Resolve_OBA_Missions_Defensive_Fire(g);
         g.computer.defensiveFireSegment(g);
         break;
@@ -161,7 +156,7 @@ void Hand_Over(Game& g, SegmentKind kind)
 // computer's driver does all of it, turn end included, for a computer side.
 void Enter_Close_Combat(Game& g, const SegmentRow& row)
 {
-    if (Acting_Side_Is_Computer(g.doc)) {
+    if (Computer_Acts(g.doc)) {
         g.computer.closeCombatSegment(g);
         return;
     }
@@ -236,12 +231,9 @@ void Enter_Next_Segment(Game& g)
 
 void OnNextSegment(Game& g)
 {
-    // A segment the computer finishes while it is entered asks for the next one; the chain is
-    // walked here, one segment after the other, in the order the nested calls would take.
-    do {
-        g.ui.nextSegmentPending = false;
-        Enter_Next_Segment(g);
-    } while (g.ui.nextSegmentPending);
+    // One segment a call: a computer segment that finishes while it is entered asks for the
+    // next one through its continuation (game/computer_chain.h), which the caller runs.
+    Enter_Next_Segment(g);
 }
 
 } // namespace gh

@@ -286,7 +286,7 @@ TEST_F(Admin, HumanAdministrativeSegmentResolvesItselfWhenEntered)
     doc.scenario.sideB = NAT_RUSSIAN;
     Run_Administrative_Segment(game);
     EXPECT_EQ(l.broken, 0);
-    EXPECT_FALSE(game.ui.nextSegmentPending);
+    EXPECT_EQ(game.ui.pendingContinuation, ComputerContinuation::None);
 }
 
 } // namespace

@@ -1,0 +1,10 @@
+#include "ai/move/weapon_actions.h"
+
+#include "game/step_result.h"
+
+namespace gh {
+
+int Computer_Crews_Man_Guns(Game&) { return STEP_DONE; }
+int Computer_Units_Take_SW(Game&) { return STEP_DONE; }
+
+} // namespace gh

@@ -10,6 +10,7 @@
 #include "board/terrain_effect.h"
 #include "board/weapon_classes.h"
 #include "game/game.h"
+#include "rules/selection/selection.h"
 #include "state/document.h"
 #include "state/side_lookups.h"
 
@@ -50,18 +51,6 @@ struct SavedSelection {
     int16_t actingLeader;
 };
 
-void Clear_Lists(CQARVDoc& doc)
-{
-    std::fill(std::begin(doc.selUnits), std::end(doc.selUnits), uint16_t(NONE));
-    std::fill(std::begin(doc.selUnitChosen), std::end(doc.selUnitChosen), 0);
-    std::fill(std::begin(doc.selSupportWeapons), std::end(doc.selSupportWeapons), uint16_t(NONE));
-    std::fill(std::begin(doc.selSupportWeaponChosen), std::end(doc.selSupportWeaponChosen), 0);
-    std::fill(std::begin(doc.selOrdnance), std::end(doc.selOrdnance), uint16_t(NONE));
-    std::fill(std::begin(doc.selOrdnanceChosen), std::end(doc.selOrdnanceChosen), 0);
-    doc.selAfv = NONE;
-    doc.selAfvChosen = 0;
-}
-
 void Save(const CQARVDoc& doc, SavedSelection& s)
 {
     std::copy(std::begin(doc.selUnits), std::end(doc.selUnits), s.units.begin());
@@ -77,7 +66,7 @@ void Save(const CQARVDoc& doc, SavedSelection& s)
 
 void Restore(CQARVDoc& doc, const SavedSelection& s)
 {
-    Clear_Lists(doc);
+    // Every list is written whole from the saved copy.
     std::copy(s.units.begin(), s.units.end(), std::begin(doc.selUnits));
     std::copy(s.unitChosen.begin(), s.unitChosen.end(), std::begin(doc.selUnitChosen));
     std::copy(s.weapons.begin(), s.weapons.end(), std::begin(doc.selSupportWeapons));
@@ -325,7 +314,7 @@ int Group_Strength(Game& g, GroupFamily family, EstimateCopy copy, int distance,
     CQARVDoc& doc = g.doc;
     SavedSelection saved;
     Save(doc, saved);
-    Clear_Lists(doc);
+    Clear_Selection_Lists(g);
     const int startLeader = doc.actingLeader;
 
     int n = 0;

@@ -1,0 +1,300 @@
+// The computer's nearest-hex searches and map tests: ties by scan order, the start hex in or
+// out, the sight and distance windows, the exit searches' two passes and the vehicle goals.
+// The walled map gives the sight: hexes of one quarter see each other, of different quarters not.
+
+#include <gtest/gtest.h>
+
+#include "ai/shared/nearest_hex.h"
+#include "support/board_builder.h"
+#include "support/dice_script.h"
+#include "support/walled_map.h"
+
+namespace gh {
+namespace {
+
+constexpr Nationality GE = NAT_GERMAN, US = NAT_AMERICAN;
+
+// The computer plays the Germans against human Americans on the walled map.
+struct Map : test::WalledMapGame {
+    test::BoardBuilder b{doc};
+    explicit Map(Nationality computer = GE, Nationality human = US)
+    {
+        doc.scenario.sideA = computer;
+        doc.scenario.sideB = human;
+        doc.controllerA = CTRL_COMPUTER;
+        doc.controllerB = CTRL_HUMAN;
+        doc.phasingSide = computer;
+        doc.otherSide = human;
+    }
+    void objective(int x, int y, Nationality control = Nationality{NONE})
+    {
+        doc.hex(x, y).victoryPoints = 2;
+        doc.hex(x, y).control = control;
+    }
+    // A strong force: two squads in good order.
+    void force(int x, int y, Nationality side = US)
+    {
+        b.unit(x, y, side);
+        b.unit(x, y, side);
+        doc.hex(x, y).control = side;
+    }
+    HexPair none() const { return {doc.noHexX, doc.noHexY}; }
+};
+
+TEST(NearestHex, AStartHexWithANoneCoordinateFindsNothingAndRollsNothing)
+{
+    Map m;
+    m.objective(5, 5, GE);
+    m.force(6, 5);
+    const uint16_t before = m.dice.state();
+    EXPECT_EQ(Nearest_Objective_Hex(m.game, NONE, 5), m.none());
+    EXPECT_EQ(Nearest_Computer_Objective_Hex(m.game, NONE, 5, NONE), m.none());
+    EXPECT_EQ(Nearest_Human_Unit_Hex(m.game, NONE, NONE), m.none());
+    EXPECT_FALSE(Human_Unit_Within_6_In_LOS(m.game, NONE, 5));
+    EXPECT_FALSE(Nearby_Human_Die_Check(m.game, 5, NONE));
+    EXPECT_EQ(Count_Human_Hexes_In_LOS(m.game, NONE, NONE), 0);
+    EXPECT_TRUE(Hex_Not_Objective_Or_Fortified(m.game, NONE, 3));
+    EXPECT_EQ(m.dice.state(), before);
+}
+
+TEST(NearestHex, OfEquallyNearHexesTheSmallerRowWinsThenTheSmallerColumn)
+{
+    Map m;
+    // From (10, 10): (12, 10) and (11, 8) are both two hexes off; (11, 8) lies on the smaller row.
+    m.objective(12, 10);
+    m.objective(11, 8);
+    EXPECT_EQ(Nearest_Objective_Hex(m.game, 10, 10), (HexPair{11, 8}));
+}
+
+TEST(NearestHex, OnOneRowTheSmallerColumnWins)
+{
+    // (8, 10) and (12, 10) are both two hexes from (10, 10).
+    Map n;
+    n.objective(12, 10);
+    n.objective(8, 10);
+    EXPECT_EQ(Nearest_Objective_Hex(n.game, 10, 10), (HexPair{8, 10}));
+    // A strictly nearer hex later in the scan wins.
+    n.objective(10, 12);
+    n.doc.hex(10, 11).exitCode = EXIT_HEX_RU;  // an exit hex of any side is an objective too
+    EXPECT_EQ(Nearest_Objective_Hex(n.game, 10, 10), (HexPair{10, 11}));
+}
+
+TEST(NearestHex, TheStartHexMayQualifyOnlyWhereTheSearchSaysSo)
+{
+    Map m;
+    m.objective(10, 10, US);
+    m.force(10, 10);
+    m.force(12, 10);
+    EXPECT_EQ(Nearest_Objective_Hex(m.game, 10, 10), (HexPair{10, 10}));
+    EXPECT_EQ(Nearest_Human_Objective_Hex(m.game, NONE, 10, 10), (HexPair{10, 10}));
+    EXPECT_EQ(Nearest_Human_Unit_Hex(m.game, 10, 10), (HexPair{10, 10}));
+    EXPECT_EQ(Nearest_Human_Hex_In_LOS(m.game, 10, 10), (HexPair{12, 10}));
+}
+
+TEST(NearestHex, ObjectivesByTheirControl)
+{
+    Map m;
+    m.objective(3, 3, GE);
+    m.objective(4, 3, US);
+    m.objective(5, 3);
+    m.objective(6, 3, GE);
+    m.b.unit(3, 3, GE);  // the nearer German objective is held, the farther one stands empty
+    EXPECT_EQ(Nearest_Computer_Objective_Hex(m.game, NONE, 0, 3), (HexPair{3, 3}));
+    EXPECT_EQ(Nearest_Human_Objective_Hex(m.game, NONE, 0, 3), (HexPair{4, 3}));
+    EXPECT_EQ(Nearest_Neutral_Objective_Hex(m.game, NONE, 0, 3), (HexPair{5, 3}));
+    EXPECT_EQ(Nearest_Empty_Computer_Objective_Hex(m.game, NONE, 0, 3), (HexPair{6, 3}));
+}
+
+TEST(NearestHex, AVehicleKeepsAGoalItMayEnter)
+{
+    Map m;
+    AfvRecord& tank = m.b.vehicle(2, 2, GE);
+    tank.movementKind = MOVE_FULLY_TRACKED;
+    m.objective(6, 2, US);
+    EXPECT_EQ(Nearest_Human_Objective_Hex(m.game, tank.id, 2, 2), (HexPair{6, 2}));
+}
+
+TEST(NearestHex, SightAndCoverDecideTheHumanHexesInSight)
+{
+    Map m;
+    m.force(25, 10);                      // across the wall: not in sight of (10, 10)
+    m.b.unit(15, 10, US);                 // in sight, in the open
+    EXPECT_EQ(Nearest_Human_Hex_In_LOS(m.game, 10, 10), (HexPair{15, 10}));
+    EXPECT_EQ(Nearest_Human_Unit_Hex(m.game, 10, 10), (HexPair{15, 10}));
+    EXPECT_EQ(Nearest_Human_Unit_Hex_In_LOS(m.game, 10, 10), m.none());  // open ground gives no cover
+    EXPECT_EQ(Count_Human_Hexes_In_LOS(m.game, 10, 10), 1);
+    m.b.vehicle(12, 12, US);
+    m.b.unit(12, 12, US);  // a unit and a vehicle in one hex count once
+    EXPECT_EQ(Count_Human_Hexes_In_LOS(m.game, 10, 10), 2);
+    EXPECT_EQ(Nearest_Human_Hex_In_LOS(m.game, 10, 10), (HexPair{12, 12}));
+}
+
+TEST(NearbyForces, DistanceWindowsAndSight)
+{
+    // One walled map at a time: each borrows the one painted line-of-sight image.
+    {
+        Map m;
+        m.force(11, 10);  // distance 1
+        EXPECT_FALSE(Human_Force_At_2_Or_3_In_LOS(m.game, 10, 10));
+        EXPECT_TRUE(Human_Unit_Within_6_In_LOS(m.game, 10, 10));
+        EXPECT_TRUE(Human_Ready_Piece_Adjacent(m.game, 10, 10));
+    }
+    {
+        Map far;
+        far.force(13, 10);  // distance 3
+        EXPECT_TRUE(Human_Force_At_2_Or_3_In_LOS(far.game, 10, 10));
+        EXPECT_FALSE(Human_Ready_Piece_Adjacent(far.game, 10, 10));
+    }
+    {
+        Map hidden;
+        hidden.force(22, 10);  // distance 3 beyond the wall
+        EXPECT_FALSE(Human_Force_At_2_Or_3_In_LOS(hidden.game, 19, 10));
+        EXPECT_FALSE(Human_Unit_Within_6_In_LOS(hidden.game, 19, 10));
+        EXPECT_TRUE(Human_Force_At_2_Or_3_In_LOS(hidden.game, 24, 10));
+    }
+    {
+        Map weak;
+        weak.b.unit(12, 10, US);  // one squad is no strong force
+        weak.doc.hex(12, 10).control = US;
+        EXPECT_FALSE(Human_Unit_Within_6_In_LOS(weak.game, 10, 10));
+    }
+    {
+        Map seven;
+        seven.force(17, 10);
+        EXPECT_FALSE(Human_Unit_Within_6_In_LOS(seven.game, 10, 10));
+        EXPECT_TRUE(Human_Unit_Within_6_In_LOS(seven.game, 11, 10));
+    }
+}
+
+TEST(NearbyForces, TheDieCheckRollsOnceAtTheFirstForceAndReadsTheNationality)
+{
+    for (Nationality computer : {GE, NAT_RUSSIAN}) {
+        Map m(computer, US);
+        m.force(12, 10);
+        m.force(13, 10);
+        m.dice.set_state(test::State_For_Rolls({{6, 4}, {6, 1}}));
+        EXPECT_EQ(Nearby_Human_Die_Check(m.game, 10, 10), computer == GE) << computer.v;
+        // One die rolled: the next draw is the second scripted one.
+        EXPECT_EQ(Roll_Die(m.game, 6), 1);
+    }
+}
+
+TEST(NearbyForces, NoForceNoRoll)
+{
+    Map none;
+    const uint16_t before = none.dice.state();
+    EXPECT_FALSE(Nearby_Human_Die_Check(none.game, 10, 10));
+    EXPECT_EQ(none.dice.state(), before);
+}
+
+TEST(ExitHexes, AHumanUnitKeepsAStackOutButNotAVehicle)
+{
+    Map m;
+    m.doc.hex(30, 5).exitCode = EXIT_HEX_GE;
+    m.b.unit(30, 5, US);
+    EXPECT_EQ(Nearest_Computer_Exit_Hex(m.game, NONE, 2, 2), m.none());
+    AfvRecord& tank = m.b.vehicle(2, 2, GE);
+    tank.movementKind = MOVE_FULLY_TRACKED;
+    EXPECT_EQ(Nearest_Computer_Exit_Hex(m.game, tank.id, 2, 2), (HexPair{30, 5}));
+    // The human's exit code is another one.
+    EXPECT_EQ(Nearest_Human_Exit_Hex(m.game, NONE, 2, 2), m.none());
+    m.doc.hex(1, 90).exitCode = EXIT_HEX_US;
+    EXPECT_EQ(Nearest_Human_Exit_Hex(m.game, NONE, 2, 2), (HexPair{1, 90}));
+}
+
+TEST(ExitHexes, NoComputerSideNoComputerExitHex)
+{
+    Map m;
+    m.doc.controllerA = CTRL_HUMAN;
+    m.doc.hex(30, 5).exitCode = EXIT_HEX_GE;
+    m.doc.hex(31, 5).exitCode = NONE;
+    EXPECT_EQ(Nearest_Computer_Exit_Hex(m.game, NONE, 2, 2), m.none());
+}
+
+TEST(HexNotObjectiveOrFortified, ObjectivesExitsFortificationsAndGuns)
+{
+    Map m;
+    EXPECT_TRUE(Hex_Not_Objective_Or_Fortified(m.game, 4, 4));
+    m.objective(4, 4);
+    EXPECT_FALSE(Hex_Not_Objective_Or_Fortified(m.game, 4, 4));
+    m.doc.hex(5, 4).exitCode = EXIT_HEX_US;
+    EXPECT_FALSE(Hex_Not_Objective_Or_Fortified(m.game, 5, 4));
+    m.doc.hex(6, 4).overlay = OVL_FORTIFIED;
+    EXPECT_FALSE(Hex_Not_Objective_Or_Fortified(m.game, 6, 4));
+}
+
+TEST(Leaderless, BrokenOrGoodOrderComputerUnitsWithoutALeaderNeverTheStartHex)
+{
+    Map m;
+    UnitRecord& broken = m.b.unit(12, 10, GE);
+    broken.broken = 1;
+    m.doc.hex(12, 10).control = GE;
+    m.b.unit(10, 10, GE);
+    m.doc.hex(10, 10).control = GE;
+    m.b.unit(14, 10, GE);
+    m.b.unit(14, 10, GE, UNIT_LEADER);
+    m.doc.hex(14, 10).control = GE;
+    EXPECT_EQ(Nearest_Computer_Broken_Leaderless_Hex(m.game, 10, 10), (HexPair{12, 10}));
+    EXPECT_EQ(Nearest_Computer_Leaderless_Hex(m.game, 10, 10), m.none());
+    EXPECT_EQ(Nearest_Computer_Leaderless_Hex(m.game, 11, 10), (HexPair{10, 10}));
+}
+
+TEST(VehicleGoals, TerrainAvoidedByMovementKind)
+{
+    Map m;
+    AfvRecord& v = m.b.vehicle(2, 2, GE);
+    m.doc.hex(5, 5).terrain = TER_WOODS;
+    m.doc.hex(6, 5).overlay = OVL_TRENCH;
+    m.doc.hex(7, 5).feature = FEAT_STONE_RUBBLE;
+    v.movementKind = MOVE_FULLY_TRACKED;
+    EXPECT_TRUE(AFV_Avoids_Hex_Terrain(m.doc, v.id, 5, 5));
+    EXPECT_FALSE(AFV_Avoids_Hex_Terrain(m.doc, v.id, 6, 5));
+    EXPECT_TRUE(AFV_Avoids_Hex_Terrain(m.doc, v.id, 7, 5));
+    EXPECT_FALSE(AFV_Avoids_Hex_Terrain(m.doc, v.id, 8, 5));
+    v.movementKind = MOVE_HALFTRACK;
+    EXPECT_TRUE(AFV_Avoids_Hex_Terrain(m.doc, v.id, 6, 5));
+    EXPECT_TRUE(AFV_Avoids_Hex_Terrain(m.doc, NONE, 8, 5));
+}
+
+TEST(VehicleGoals, AVehicleInAHumanHexNeitherDrivesOnNorStays)
+{
+    Map m;
+    AfvRecord& v = m.b.vehicle(2, 2, GE);
+    m.doc.hex(2, 2).control = US;
+    m.objective(8, 8, US);
+    EXPECT_FALSE(Vehicle_Goal_Test(m.game, v.id));
+    EXPECT_FALSE(Vehicle_Goal_Test_2(m.game, v.id));
+    // Its own hex: a foreign objective calls it on.
+    m.doc.hex(2, 2).control = GE;
+    EXPECT_TRUE(Vehicle_Goal_Test(m.game, v.id));
+    EXPECT_FALSE(Vehicle_Goal_Test_2(m.game, v.id));
+    // Every objective German and held, and one next to it: it stays.
+    m.objective(8, 8, GE);
+    m.b.unit(8, 8, GE);
+    m.objective(3, 2, GE);
+    m.b.unit(3, 2, GE);
+    EXPECT_FALSE(Vehicle_Goal_Test(m.game, v.id));
+    EXPECT_TRUE(Vehicle_Goal_Test_2(m.game, v.id));
+    // The mission order: on until it stands on its hex.
+    v.aiOrder = 3428;
+    v.aiTargetX = 2;
+    v.aiTargetY = 2;
+    m.doc.hex(2, 2).control = US;
+    EXPECT_FALSE(Vehicle_Goal_Test(m.game, v.id));
+    EXPECT_TRUE(Vehicle_Goal_Test_2(m.game, v.id));
+}
+
+TEST(VehicleGoals, GoalsCompleteOnAMapWithoutExitsOrObjectives)
+{
+    Map m;
+    EXPECT_TRUE(AFV_Goals_Complete(m.game, NONE));
+    m.objective(8, 8, US);
+    EXPECT_FALSE(AFV_Goals_Complete(m.game, NONE));
+    m.objective(8, 8, GE);
+    EXPECT_TRUE(AFV_Goals_Complete(m.game, NONE));
+    m.doc.hex(30, 5).exitCode = EXIT_HEX_US;
+    EXPECT_FALSE(AFV_Goals_Complete(m.game, NONE));
+}
+
+} // namespace
+} // namespace gh

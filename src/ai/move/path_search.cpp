@@ -1,15 +1,557 @@
 #include "ai/move/path_search.h"
 
+#include <array>
+#include <vector>
+
+#include "ai/shared/neighbour_order.h"
+#include "board/hex_geometry.h"
+#include "board/hex_stack_queries.h"
+#include "board/hex_terrain_queries.h"
+#include "board/legal_moves.h"
+#include "board/los_queries.h"
+#include "board/movement_cost.h"
+#include "board/stacking.h"
+#include "board/terrain_effect.h"
 #include "game/game.h"
+#include "state/document.h"
+#include "state/segment_table.h"
+#include "state/side_lookups.h"
 
 namespace gh {
+namespace {
 
-int Find_Path_Personnel(Game&, int, int, int, int) { return 0; }
-int Find_Path_AFV(Game&, int, int, int, int, int) { return 0; }
-int Path_Step_Allowed_Personnel(Game&, int, int, int, int, int, int) { return 0; }
-int Path_Step_Allowed_AFV(Game&, int, int, int, int, int, int, int) { return 0; }
-float Path_Step_Cost_Personnel(Game&, int, int, int, int) { return 0.0f; }
-float Path_Step_Cost_AFV(Game&, int, int, int, int, int) { return 0.0f; }
-double Path_Step_Constant(const CQARVDoc&) { return 200.0; }
+bool In(int value, int first, int last) { return value >= first && value <= last; }
+
+// --- step tests
+
+// The ground level a vehicle climbs: hills and woods or brush on hills, 1..4; 0 elsewhere.
+int Vehicle_Ground_Level(const HexRecord& hex)
+{
+    const int t = hex.terrain;
+    if (In(t, TER_HILL_1, TER_HILL_4)) return t - TER_HILL_1 + 1;
+    if (In(t, TER_WOODS_1, TER_WOODS_4)) return t - TER_WOODS_1 + 1;
+    if (In(t, TER_BRUSH_1, TER_BRUSH_4)) return t - TER_BRUSH_1 + 1;
+    return 0;
+}
+
+// On the grid and the playing area, free of the human side, neither end water without a bridge.
+bool Step_Enters_Open_Ground(Game& g, int x, int y, int nx, int ny)
+{
+    const CQARVDoc& doc = g.doc;
+    if (!Is_Hex_In_Grid(nx, ny) || !doc.hex(nx, ny).onMap) return false;
+    if (Valid_Hex_Has_Piece_Of_Side(doc, nx, ny, Get_Human_Side(doc))) return false;
+    return !Is_Water_Without_Bridge(doc, x, y) && !Is_Water_Without_Bridge(doc, nx, ny);
+}
+
+// A bridge is entered from land or another bridge only across a hexside that lets one over.
+bool Bridge_Hexside_Allows(Game& g, int x, int y, int nx, int ny)
+{
+    const CQARVDoc& doc = g.doc;
+    if (!Is_Bridge_Hex(doc, nx, ny)) return true;
+    if (!Is_Bridge_Hex(doc, x, y) && !Is_Not_Water_Hex(doc, x, y)) return true;
+    return Check_Hexside_Crossing(g, x, y, nx, ny) != NONE;
+}
+
+// The smallest movement allowance left among the chosen units: rout allowance in a Rout
+// segment, otherwise the (wounded) movement factors of those that have not fired and are
+// neither pinned nor broken. 0 when none counts.
+float Chosen_Units_Allowance(const CQARVDoc& doc)
+{
+    constexpr float UNCOUNTED = 9000.0f;
+    const bool rout = Is_Rout_Segment(doc.segment);
+    float least = UNCOUNTED;
+    bool counted = false;
+    for (int i = 0; i < SELECTED_UNITS; ++i) {
+        const int u = doc.selUnits[i];
+        if (u == NONE || u >= UNIT_RECORDS || !doc.selUnitChosen[i]) continue;
+        const UnitRecord& unit = doc.units[u];
+        float left;
+        if (rout) left = unit.routLeft;
+        else if (unit.fired || unit.pinned || unit.broken) continue;
+        else left = unit.wounded ? unit.woundedMoveLeft : unit.moveFactorsLeft;
+        counted = true;
+        if (left < least) least = left;
+    }
+    return counted ? least : 0.0f;
+}
+
+float Vehicle_Step_Cost(Game& g, int afv, int x1, int y1, int x2, int y2)
+{
+    const MovementKind kind = g.doc.afvs[afv].movementKind;
+    if (kind == MOVE_FULLY_TRACKED) return Move_Cost_Fully_Tracked(g, afv, x1, y1, x2, y2);
+    if (kind == MOVE_HALFTRACK) return Move_Cost_Half_Track(g, afv, x1, y1, x2, y2);
+    if (kind == MOVE_ARMOURED_CAR) return Move_Cost_Armoured_Car(g, afv, x1, y1, x2, y2);
+    return 0.0f;
+}
+
+// Costlier terrain weighs less in the search: 3.0 for a cost up to 1, 2.5 up to 2, 2.0 up to 3,
+// 1.5 up to 4, 1.0 above; a negative cost as it is.
+float Band_Personnel_Cost(float c)
+{
+    if (c < 0.0f) return c;
+    if (c <= 1.0f) return 3.0f;
+    if (c <= 2.0f) return 2.5f;
+    if (c <= 3.0f) return 2.0f;
+    if (c <= 4.0f) return 1.5f;
+    return 1.0f;
+}
+
+bool Has_Vehicle_Cost_Rule(MovementKind kind)
+{
+    return kind == MOVE_FULLY_TRACKED || kind == MOVE_HALFTRACK || kind == MOVE_ARMOURED_CAR;
+}
+
+} // namespace
+
+double Path_Step_Constant(const CQARVDoc& doc)
+{
+    if (doc.pathQuality == PATH_LOW) return 20.0;
+    if (doc.pathQuality == PATH_MEDIUM) return 100.0;
+    return 200.0;
+}
+
+int Path_Step_Allowed_Personnel(Game& g, int startX, int startY, int x, int y, int nx, int ny)
+{
+    const CQARVDoc& doc = g.doc;
+    if (!Step_Enters_Open_Ground(g, x, y, nx, ny)) return 0;
+    if (!Bridge_Hexside_Allows(g, x, y, nx, ny)) return 0;
+    if (Stacking_Check(doc, Get_Computer_Side(doc), startX, startY, nx, ny) != STACK_OK) return 0;
+    if (Move_Cost_Personnel(g, x, y, nx, ny) > Chosen_Units_Allowance(doc)) return 0;
+    return Hex_Second_Stack_Empty(doc, nx, ny) ? 1 : 0;
+}
+
+int Path_Step_Allowed_AFV(Game& g, int afv, int startX, int startY, int x, int y, int nx, int ny)
+{
+    const CQARVDoc& doc = g.doc;
+    if (afv == NONE || afv < 0 || afv >= AFV_RECORDS) return 0;
+    if (!Step_Enters_Open_Ground(g, x, y, nx, ny)) return 0;
+    if (Stacking_Check(doc, Get_Computer_Side(doc), startX, startY, nx, ny) != STACK_OK) return 0;
+    if (!doc.selAfvChosen || doc.selAfv == NONE || doc.selAfv >= AFV_RECORDS) return 0;
+    // The cost is the selected vehicle's, as the movement area's would be.
+    if (Vehicle_Step_Cost(g, doc.selAfv, x, y, nx, ny) > doc.afvs[doc.selAfv].mpLeft) return 0;
+    if (!Hex_Second_Stack_Empty(doc, nx, ny)) return 0;
+
+    const HexRecord& to = doc.hex(nx, ny);
+    const int climb = Vehicle_Ground_Level(to) - Vehicle_Ground_Level(doc.hex(x, y));
+    if (climb == 3 || climb == 4 || climb == -3 || climb == -4) return 0;
+    if ((climb == 2 || climb == -2) && to.road == NONE) return 0;
+
+    const AfvRecord& a = doc.afvs[afv];
+    const bool tracked = a.movementKind == MOVE_FULLY_TRACKED;
+    const bool wheeled = a.movementKind == MOVE_HALFTRACK || a.movementKind == MOVE_ARMOURED_CAR;
+    if (tracked || wheeled) {
+        if (In(to.feature, FEAT_WOOD_BUILDING, FEAT_WOOD_BUILDING_LAST)) return 0;
+        if (In(to.feature, FEAT_STONE_BUILDING, FEAT_STONE_BUILDING_LAST)) return 0;
+        if (to.feature == FEAT_WOOD_RUBBLE || to.feature == FEAT_STONE_RUBBLE) return 0;
+        if (Is_Woods_Hex(doc, nx, ny) && to.road == NONE) return 0;
+    }
+    if (wheeled && (to.overlay == OVL_TRENCH || to.overlay == OVL_DEBRIS)) return 0;
+
+    if (In(to.feature, FEAT_LUMBERYARD, FEAT_LUMBERYARD_LAST) || to.overlay == OVL_CRAG) return 0;
+    if (!to.onMap || Is_Water_Without_Bridge(doc, nx, ny)) return 0;
+    if (!Bridge_Hexside_Allows(g, x, y, nx, ny)) return 0;
+    if (!Hex_Empty_Or_Phasing_Side(doc, nx, ny)) return 0;
+    if (a.bogged || a.mired || a.immobilized || a.radioFailed || a.stunned) return 0;
+    return 1;
+}
+
+float Path_Step_Cost_Personnel(Game& g, int x1, int y1, int x2, int y2)
+{
+    return Band_Personnel_Cost(Move_Cost_Personnel(g, x1, y1, x2, y2));
+}
+
+float Path_Step_Cost_AFV(Game& g, int afv, int x1, int y1, int x2, int y2)
+{
+    return Vehicle_Step_Cost(g, afv, x1, y1, x2, y2);
+}
+
+namespace {
+
+// Who walks the route: the step test and the step's cost in one (a step is tested once per
+// search, when its hex is expanded), and the cost of a route through a step.
+class PathMover {
+public:
+    virtual ~PathMover() = default;
+    // May the movers step from (x, y) into (nx, ny)? When they may, cost = the step's cost.
+    virtual bool Try_Step(int x, int y, int nx, int ny, float& cost) = 0;
+    // The cost of a route through a step of `cost` from a hex whose route costs g.
+    virtual double Route_G(double g, float cost) const = 0;
+};
+
+// The tests of a step that depend on the hex entered alone, worked out once per hex and search.
+class TargetHexTests {
+public:
+    template <class Test>
+    bool Passes(int nx, int ny, Test&& test)
+    {
+        if (!Is_Hex_In_Grid(nx, ny)) return false;
+        int8_t& known = known_[nx * MAP_ROWS + ny];
+        if (known < 0) known = test() ? 1 : 0;
+        return known == 1;
+    }
+    void Reset() { known_.fill(-1); }
+
+private:
+    std::array<int8_t, MAP_HEXES> known_;
+};
+
+class PersonnelMover final : public PathMover {
+public:
+    PersonnelMover(Game& g, int startX, int startY, TargetHexTests& targets)
+        : g_(g), startX_(startX), startY_(startY), step_(Path_Step_Constant(g.doc)),
+          allowance_(Chosen_Units_Allowance(g.doc)), side_(Get_Computer_Side(g.doc)),
+          human_(Get_Human_Side(g.doc)), targets_(targets)
+    {
+        targets_.Reset();
+    }
+
+    // Path_Step_Allowed_Personnel and Path_Step_Cost_Personnel with one movement cost.
+    bool Try_Step(int x, int y, int nx, int ny, float& cost) override
+    {
+        const CQARVDoc& doc = g_.doc;
+        const bool target = targets_.Passes(nx, ny, [&] {
+            return doc.hex(nx, ny).onMap && !Valid_Hex_Has_Piece_Of_Side(doc, nx, ny, human_) &&
+                   !Is_Water_Without_Bridge(doc, nx, ny) &&
+                   Stacking_Check(doc, side_, startX_, startY_, nx, ny) == STACK_OK &&
+                   Hex_Second_Stack_Empty(doc, nx, ny);
+        });
+        if (!target || Is_Water_Without_Bridge(doc, x, y)) return false;
+        if (!Bridge_Hexside_Allows(g_, x, y, nx, ny)) return false;
+        const float c = Move_Cost_Personnel(g_, x, y, nx, ny);
+        if (c > allowance_) return false;
+        cost = Band_Personnel_Cost(c);
+        return true;
+    }
+    double Route_G(double g, float cost) const override { return double(cost) + g + step_; }
+
+private:
+    Game& g_;
+    int startX_, startY_;
+    double step_;
+    float allowance_;
+    Nationality side_, human_;
+    TargetHexTests& targets_;
+};
+
+class VehicleMover final : public PathMover {
+public:
+    VehicleMover(Game& g, int afv, int startX, int startY)
+        : g_(g), afv_(afv), startX_(startX), startY_(startY), step_(Path_Step_Constant(g.doc)),
+          costed_(Has_Vehicle_Cost_Rule(g.doc.afvs[afv].movementKind))
+    {
+    }
+    bool Try_Step(int x, int y, int nx, int ny, float& cost) override
+    {
+        if (!Path_Step_Allowed_AFV(g_, afv_, startX_, startY_, x, y, nx, ny)) return false;
+        cost = costed_ ? Path_Step_Cost_AFV(g_, afv_, x, y, nx, ny) : 0.0f;
+        return true;
+    }
+    // A vehicle of no known movement kind finds every step free, the route included.
+    double Route_G(double g, float cost) const override
+    {
+        if (!costed_) return 0.0;
+        return double(cost) + g + step_;
+    }
+
+private:
+    Game& g_;
+    int afv_, startX_, startY_;
+    double step_;
+    bool costed_;
+};
+
+constexpr int NO_NODE = -1;
+
+struct PathNode {
+    double f;
+    double g;
+    int32_t h;
+    int32_t x;
+    int32_t y;
+    int32_t parent;
+    int32_t next;                      // links of the open list
+    int32_t prev;
+    int32_t childCount;
+    std::array<int32_t, 6> children;   // the neighbours relaxed from this node, in that order
+    std::array<float, 6> childCost;    // the cost of the step to each
+    bool closed;
+};
+
+// The open list in the game's order: a new node goes before the first node whose f is not
+// smaller than its own (so the newest of equal f comes first), and a node whose f falls keeps
+// its place, so the list is not sorted. Walking it from the head for every insertion is what the
+// game describes; here the list is cut into runs of consecutive nodes, each with a bound on the
+// largest f in it, and the walk skips every run whose bound is below the new node's f. The
+// bound is raised on insertion and never lowered, so it stays a bound when an f falls; the node
+// found, and so the order, is the walk's.
+class OpenList {
+public:
+    void Reset()
+    {
+        runs_.clear();
+        front_ = 0;
+        tail_ = NO_NODE;
+    }
+    bool empty() const { return front_ == runs_.size(); }
+
+    int Pop(std::vector<PathNode>& pool)
+    {
+        Run& run = runs_[front_];
+        const int n = run.first;
+        run.first = pool[n].next;
+        if (run.first != NO_NODE) pool[run.first].prev = NO_NODE;
+        if (--run.count == 0) ++front_;
+        if (empty()) tail_ = NO_NODE;
+        pool[n].next = NO_NODE;
+        return n;
+    }
+
+    void Insert(std::vector<PathNode>& pool, int n)
+    {
+        const double f = pool[n].f;
+        for (size_t r = front_; r < runs_.size(); ++r) {
+            Run& run = runs_[r];
+            if (run.maxF < f) continue;
+            int at = run.first;
+            for (int i = 0; i < run.count && pool[at].f < f; ++i) at = pool[at].next;
+            if (at == NO_NODE || pool[at].f < f) continue;  // the bound was stale: go on
+            Link_Before(pool, n, at);
+            if (at == run.first) run.first = n;
+            ++run.count;
+            Split_If_Long(pool, r);
+            return;
+        }
+        // After every node: at the end of the last run.
+        pool[n].prev = tail_;
+        pool[n].next = NO_NODE;
+        if (tail_ != NO_NODE) pool[tail_].next = n;
+        tail_ = n;
+        if (empty() || runs_.back().count >= RUN_LENGTH) runs_.push_back(Run{n, 0, f});
+        else if (runs_.back().maxF < f) runs_.back().maxF = f;
+        ++runs_.back().count;
+    }
+
+private:
+    static constexpr int RUN_LENGTH = 16;
+
+    struct Run {
+        int first;
+        int count;
+        double maxF;
+    };
+
+    static void Link_Before(std::vector<PathNode>& pool, int n, int at)
+    {
+        const int before = pool[at].prev;
+        pool[n].prev = before;
+        pool[n].next = at;
+        pool[at].prev = n;
+        if (before != NO_NODE) pool[before].next = n;
+    }
+
+    void Split_If_Long(std::vector<PathNode>& pool, size_t r)
+    {
+        Run& run = runs_[r];
+        if (run.count < 2 * RUN_LENGTH) return;
+        int at = run.first;
+        for (int i = 0; i < RUN_LENGTH; ++i) at = pool[at].next;
+        Run tail{at, run.count - RUN_LENGTH, run.maxF};
+        run.count = RUN_LENGTH;
+        runs_.insert(runs_.begin() + std::ptrdiff_t(r) + 1, tail);
+    }
+
+    std::vector<Run> runs_;
+    size_t front_ = 0;
+    int tail_ = NO_NODE;
+};
+
+// The working memory of the searches: the node pool and the per-hex index, kept from one search
+// to the next so that a search allocates nothing. It holds nothing of the game between searches.
+struct PathScratch {
+    std::vector<PathNode> pool;
+    std::array<int32_t, MAP_HEXES> nodeOfHex;
+    std::vector<int> stack;
+    TargetHexTests targets;
+    OpenList open;
+};
+
+PathScratch& Scratch()
+{
+    thread_local PathScratch scratch;
+    return scratch;
+}
+
+// One search: the nodes in one pool, found by hex through a per-hex index instead of walking
+// the lists. The open list keeps the game's order exactly (see path_search.h); the closed
+// list is only ever looked up, so a mark on the node stands for it.
+class PathSearch {
+public:
+    PathSearch(PathMover& mover, PathScratch& scratch, int goalX, int goalY)
+        : mover_(mover), pool_(scratch.pool), nodeOfHex_(scratch.nodeOfHex), stack_(scratch.stack),
+          open_(scratch.open), goalX_(goalX), goalY_(goalY)
+    {
+        nodeOfHex_.fill(NO_NODE);
+        pool_.clear();
+        pool_.reserve(MAP_HEXES);
+    }
+
+    // The goal node, or NO_NODE when the goal cannot be reached.
+    int Run(int fromX, int fromY)
+    {
+        const int d = Hex_Distance(fromX, fromY, goalX_, goalY_);
+        const int start = New_Node(fromX, fromY, NO_NODE, 0.0, d * d);
+        open_.Reset();
+        open_.Insert(pool_, start);
+        while (!open_.empty()) {
+            const int n = open_.Pop(pool_);
+            pool_[n].closed = true;
+            if (pool_[n].x == goalX_ && pool_[n].y == goalY_) return n;
+            Expand(n);
+        }
+        return NO_NODE;
+    }
+
+    const PathNode& node(int n) const { return pool_[n]; }
+
+private:
+    int New_Node(int x, int y, int parent, double g, int h)
+    {
+        PathNode node;
+        node.x = x;
+        node.y = y;
+        node.parent = parent;
+        node.g = g;
+        node.h = h;
+        node.f = double(h) + g;
+        node.next = node.prev = NO_NODE;
+        node.childCount = 0;
+        node.closed = false;
+        pool_.push_back(node);
+        const int n = int(pool_.size()) - 1;
+        nodeOfHex_[x * MAP_ROWS + y] = n;
+        return n;
+    }
+
+    void Expand(int n)
+    {
+        const int x = pool_[n].x, y = pool_[n].y;
+        float cost = 0.0f;
+        for (const HexPair& nb : Computer_Neighbours(x, y))
+            if (mover_.Try_Step(x, y, nb.x, nb.y, cost)) Relax(n, nb.x, nb.y, cost);
+    }
+
+    void Add_Child(int parent, int child, float cost)
+    {
+        PathNode& p = pool_[parent];
+        p.childCost[p.childCount] = cost;
+        p.children[p.childCount++] = child;
+    }
+
+    void Relax(int n, int nx, int ny, float cost)
+    {
+        const double g2 = mover_.Route_G(pool_[n].g, cost);
+        const int known = nodeOfHex_[nx * MAP_ROWS + ny];
+        if (known == NO_NODE) {
+            const int d = Hex_Distance(nx, ny, goalX_, goalY_);
+            const int c = New_Node(nx, ny, n, g2, d * d);
+            Insert_Open(c);
+            Add_Child(n, c, cost);
+            return;
+        }
+        Add_Child(n, known, cost);
+        PathNode& k = pool_[known];
+        if (!(g2 < k.g)) return;
+        k.parent = n;
+        k.g = g2;
+        k.f = double(k.h) + g2;
+        // An open node keeps its place; a closed one passes the saving on to its children.
+        if (k.closed) Propagate(known);
+    }
+
+    void Insert_Open(int n) { open_.Insert(pool_, n); }
+
+    // Passes a cheaper route through p on to the nodes relaxed from it, and on from them, but
+    // only where it is cheaper than what they have: a cost is never raised.
+    void Propagate(int p)
+    {
+        stack_.clear();
+        Pass_On(p);
+        while (!stack_.empty()) {
+            const int r = stack_.back();
+            stack_.pop_back();
+            Pass_On(r);
+        }
+    }
+
+    void Pass_On(int p)
+    {
+        const PathNode& parent = pool_[p];
+        for (int i = 0; i < parent.childCount; ++i) {
+            const int c = parent.children[i];
+            PathNode& child = pool_[c];
+            const double g2 = mover_.Route_G(parent.g, parent.childCost[i]);
+            if (!(g2 < child.g)) continue;
+            child.parent = p;
+            child.g = g2;
+            child.f = double(child.h) + g2;
+            stack_.push_back(c);
+        }
+    }
+
+    PathMover& mover_;
+    std::vector<PathNode>& pool_;
+    std::array<int32_t, MAP_HEXES>& nodeOfHex_;
+    std::vector<int>& stack_;
+    OpenList& open_;
+    int goalX_, goalY_;
+};
+
+void Clear_Path_Marks(CQARVDoc& doc)
+{
+    for (HexWorkRecord& work : doc.hexWork) work.pathMark = 0;
+}
+
+int Find_Path(Game& g, PathMover& mover, int fromX, int fromY, int toX, int toY)
+{
+    CQARVDoc& doc = g.doc;
+    doc.pathOpen = doc.pathClosed = doc.pathGoalNode = doc.pathRelaxStack = nullptr;
+    Clear_Path_Marks(doc);
+    doc.pathGoalX = toX;
+    doc.pathGoalY = toY;
+    PathSearch search(mover, Scratch(), toX, toY);
+    const int goal = search.Run(fromX, fromY);
+    if (goal == NO_NODE) return 0;
+    // The route back to the start, bounded by the number of hexes on the map.
+    int n = goal;
+    for (int steps = 0; n != NO_NODE && steps < PATH_MAX_ROUTE_HEXES; ++steps) {
+        const PathNode& node = search.node(n);
+        if (node.x != fromX || node.y != fromY) doc.work(node.x, node.y).pathMark = 1;
+        n = node.parent;
+    }
+    return 1;
+}
+
+} // namespace
+
+int Find_Path_Personnel(Game& g, int fromX, int fromY, int toX, int toY)
+{
+    if (!Is_Hex_In_Grid(fromX, fromY) || !Is_Hex_In_Grid(toX, toY)) {
+        Clear_Path_Marks(g.doc);
+        return 0;
+    }
+    PersonnelMover mover(g, fromX, fromY, Scratch().targets);
+    return Find_Path(g, mover, fromX, fromY, toX, toY);
+}
+
+int Find_Path_AFV(Game& g, int afv, int fromX, int fromY, int toX, int toY)
+{
+    if (afv == NONE || afv < 0 || afv >= AFV_RECORDS || !Is_Hex_In_Grid(fromX, fromY) ||
+        !Is_Hex_In_Grid(toX, toY)) {
+        Clear_Path_Marks(g.doc);
+        return 0;
+    }
+    VehicleMover mover(g, afv, fromX, fromY);
+    return Find_Path(g, mover, fromX, fromY, toX, toY);
+}
 
 } // namespace gh

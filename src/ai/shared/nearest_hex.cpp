@@ -1,5 +1,7 @@
 #include "ai/shared/nearest_hex.h"
 
+#include "ai/fire/order_codes.h"
+#include "ai/move/goal_approach.h"
 #include "ai/shared/hex_side_composition.h"
 #include "ai/shared/map_scan.h"
 #include "board/afv_classes.h"
@@ -20,16 +22,8 @@
 namespace gh {
 namespace {
 
-// The order that sends a vehicle to its scenario mission hex.
-constexpr int16_t ORDER_AFV_TO_MISSION_HEX = 3428;
-
 HexPair No_Hex(const CQARVDoc& doc) { return {doc.noHexX, doc.noHexY}; }
 bool Is_No_Hex(const CQARVDoc& doc, HexPair h) { return h.x == doc.noHexX && h.y == doc.noHexY; }
-
-// --- the steps toward an unenterable vehicle goal, until the goal-approach steps are in
-// place: no step is found, so the goal itself stands.
-HexPair Step_Toward_Goal(Game& g, int, int, int, int, int) { return No_Hex(g.doc); }
-HexPair Step_Toward_Goal_B(Game& g, int, int, int, int, int) { return No_Hex(g.doc); }
 
 // --- what a hex holds, as the searches ask it
 

@@ -2,6 +2,7 @@
 
 #include "ai/fire/computer_oba_blast.h"
 #include "ai/drivers/segment_drivers.h"
+#include "ai/move/crew_exposure.h"
 #include "game/game.h"
 
 namespace gh {
@@ -22,6 +23,7 @@ void Install_Computer_Opponent(Game& g)
     h.routSegment = Computer_Rout_Segment;
     h.advanceSegment = Computer_Advance_Segment;
     h.closeCombatSegment = Computer_Close_Combat_Segment;
+    h.afvBecomesCrewExposed = Computer_AFV_Crew_Exposed_When_Moving;
 }
 
 } // namespace gh

@@ -11,7 +11,8 @@ class Game;
 // A computer-played defender's Defensive First Fire at the piece that just acted in (x, y) at
 // the given movement cost; nothing for a human defender.
 void Computer_Defensive_First_Fire(Game& g, int x, int y, float cost = 0.0f);
-// A computer-played open-topped vehicle that moved opens its hatches.
+// A computer-played open-topped vehicle that moved opens its hatches (the computer's hook,
+// ai/move/crew_exposure).
 void Computer_AFV_Becomes_Crew_Exposed(Game& g, int afv);
 // The first able computer firer attacks the routers that entered (x, y).
 void Computer_Interrupt_Move(Game& g, int x, int y);

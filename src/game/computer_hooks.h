@@ -15,6 +15,8 @@ using ComputerDriver = void (*)(Game&);
 
 // A driver that does nothing: the entry of a table not yet filled.
 inline void No_Computer_Driver(Game&) {}
+// A piece's hook that does nothing.
+inline void No_Computer_Piece_Hook(Game&, int) {}
 
 struct ComputerHooks {
     ComputerDriver setupSegment = No_Computer_Driver;
@@ -30,6 +32,8 @@ struct ComputerHooks {
     ComputerDriver routSegment = No_Computer_Driver;
     ComputerDriver advanceSegment = No_Computer_Driver;
     ComputerDriver closeCombatSegment = No_Computer_Driver;
+    // A vehicle that acted in a Movement segment: the computer's open-topped ones open up.
+    void (*afvBecomesCrewExposed)(Game&, int afv) = No_Computer_Piece_Hook;
     // Runs a continuation at once instead of queueing it (game/computer_chain.h): the nested
     // form of the computer's chain, kept for the tests that compare it with the pump.
     void (*continueWith)(Game&, ComputerContinuation) = nullptr;

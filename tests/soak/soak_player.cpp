@@ -32,9 +32,12 @@ SoakPlayer::SoakPlayer(SoakOptions options) : options_(std::move(options)), rand
         return pick == int(enabled.size()) ? int(NONE) : enabled[size_t(pick)];
     };
     if (options_.checkInvariants)
-        driver_.afterInput = [](Game& g) {
+        driver_.afterInput = [this](Game& g) {
             const std::vector<std::string> breaches = Check_Game_Invariants_Quick(g.doc);
-            return breaches.empty() ? std::string() : Joined(breaches);
+            if (!breaches.empty()) return Joined(breaches);
+            // The computer's routs and advances keep to the human's rules, step by step.
+            const std::string moves = computerMoves_.Check(g.doc);
+            return moves.empty() ? std::string() : "the computer broke the rules of its moves:\n  " + moves;
         };
 }
 

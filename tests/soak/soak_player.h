@@ -1,7 +1,8 @@
 #pragma once
 // The random player of the soak: on a shipped scenario it keeps choosing among the inputs a
 // player could make (the rows of soak_inputs.cpp), answers questions at random, checks the game
-// invariants after every input and saves and reloads the game every few hundred inputs. When a
+// invariants and the computer's routs and advances (soak/computer_move_check.h) after every
+// input and computer step, and saves and reloads the game every few hundred inputs. When a
 // game ends it ends the scenario and starts the next game (the same opening, a configuration
 // drawn afresh, the dice going on), so that every input plays. Every input is a script line of
 // the headless driver, so the run so far is a script that grimhollow-replay plays again exactly.
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "soak/computer_move_check.h"
 #include "soak/soak_inputs.h"
 #include "support/game_driver.h"
 
@@ -67,6 +69,7 @@ private:
     const char* lastKind_ = "";
     std::chrono::nanoseconds lastTime_{0};
     std::string error_;
+    ComputerMoveCheck computerMoves_;
 };
 
 } // namespace gh::test

@@ -8,6 +8,7 @@
 #include "ai/fire/weapon_pickup.h"
 #include "ai/move/computer_advance.h"
 #include "ai/move/computer_rout.h"
+#include "ai/move/crew_exposure.h"
 #include "ai/move/movement_step.h"
 #include "ai/move/weapon_actions.h"
 #include "ai/setup/auto_placement.h"

@@ -151,12 +151,19 @@ void CQARVView::Keep_Panel_In_Client()
     // shows whole (at some sizes the tables' panels end below the window's foot).
     if (!layoutDone_) return;
     const int bottom = Client_Height() - PANEL_FOOT_MARGIN;
+    int raised = 0;  // how far the set-up tree went up
     for (const FormControl& control : FORM_TEMPLATE) {
         QWidget* w = Control(control.id);
         if (!w || w == oobTree || w == spareTree) continue;
         const QRect g = w->geometry();
-        if (g.bottom() + 1 > bottom) w->move(g.x(), std::max(0, bottom - g.height()));
+        if (g.bottom() + 1 > bottom) {
+            w->move(g.x(), std::max(0, bottom - g.height()));
+            if (w == setupTree) raised = g.y() - w->y();
+        }
     }
+    // The set-up buttons stand above the set-up tree: they go up with it.
+    for (QWidget* w : {static_cast<QWidget*>(buttonRemoveUnit), static_cast<QWidget*>(buttonAutoSetup)})
+        if (w && raised > 0) w->move(w->x(), std::max(0, w->y() - raised));
 }
 
 int CQARVView::Client_Height() const

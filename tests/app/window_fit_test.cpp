@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QWindow>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "app/main_frame.h"
@@ -22,6 +23,7 @@
 #include "dialogs/reference_dialogs.h"
 #include "dialogs/scenario_attributes_dialog.h"
 #include "dialogs/scenario_manager.h"
+#include "dialogs/skin_button.h"
 #include "dialogs/window_fit.h"
 #include "dialogs/victory_dialog.h"
 #include "render/sprite_painter.h"
@@ -222,6 +224,11 @@ TEST_P(MainWindowAt, KeepsItsSizeAndHoldsEveryControlTheHeaderTheMenuAndTheToolb
                           std::to_string(w->y()) + ", " + std::to_string(w->width()) + " x " +
                           std::to_string(w->height()) + ")");
     }
+    // The set-up buttons stand clear of the set-up tree they serve.
+    for (QWidget* button : {static_cast<QWidget*>(view.buttonRemoveUnit), static_cast<QWidget*>(view.buttonAutoSetup)})
+        if (button->geometry().intersects(view.setupTree->geometry()))
+            cut.push_back("set-up button " + std::to_string(button->y()) + " over the set-up tree at " +
+                          std::to_string(view.setupTree->y()));
     // The turn header: the turn counter and the longest segment name.
     const HeaderPlaces at = Header_Places(view.screenSize);
     const QFontMetrics name(Cell_Font("Times New Roman", 18, 700));

@@ -35,20 +35,22 @@ protected:
     // a load shows nothing. Returns whether it loaded.
     bool Load_And_Check(const std::vector<uint8_t>& bytes, const std::string& what)
     {
-        std::vector<uint8_t> before = Record_Image(fx.doc);
+        Record_Image(fx.doc, before);
         fx.view.messages.clear();
         bool loaded = Load_Scenario_Data(fx.game, "Damaged.scn", bytes.data(), bytes.size());
         if (loaded) {
             EXPECT_TRUE(fx.view.messages.empty()) << what;
         } else {
             EXPECT_EQ(fx.view.messages.size(), 1u) << what;
-            EXPECT_TRUE(Record_Image(fx.doc) == before) << what;
+            Record_Image(fx.doc, after);
+            EXPECT_TRUE(after == before) << what;
         }
         return loaded;
     }
 
     GameFixture fx;
     std::vector<uint8_t> good;
+    std::vector<uint8_t> before, after;  // the record's images around a load
 };
 
 TEST_F(DamagedScenario, EveryTruncationIsRefused)

@@ -249,9 +249,18 @@ inline ScnData Sample_Scenario(double version = SCENARIO_VERSION_102)
 }
 
 // The record's saved stretches and the members a scenario load writes, as one byte image.
-inline std::vector<uint8_t> Record_Image(const CQARVDoc& doc)
+// Written into image, whose memory is used again: a test that takes the image hundreds of times
+// then works in the same memory rather than in fresh pages each time.
+inline void Record_Image(const CQARVDoc& doc, std::vector<uint8_t>& image)
 {
-    std::vector<uint8_t> image;
+    image.clear();
+    // Room for the whole image (over a megabyte) at once, not grown part by part (each growth a
+    // fresh block of memory and a copy).
+    image.reserve(sizeof doc.turnBlock() + sizeof doc.hexes + sizeof doc.units + sizeof doc.supportWeapons +
+                  sizeof doc.ordnance + sizeof doc.afvs + sizeof doc.scenario + sizeof doc.victoryBlock() +
+                  sizeof doc.hexWork + sizeof doc.knownEnemies + sizeof doc.fireRecords + sizeof doc.swSeen +
+                  sizeof doc.ordnanceSeen + sizeof doc.scenarioVersion + sizeof doc.radioLimitExceeded +
+                  sizeof doc.selUnits);
     auto add = [&](const auto& part) {
         const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&part);
         image.insert(image.end(), bytes, bytes + sizeof part);
@@ -272,6 +281,12 @@ inline std::vector<uint8_t> Record_Image(const CQARVDoc& doc)
     add(doc.scenarioVersion);
     add(doc.radioLimitExceeded);
     add(doc.selUnits);
+}
+
+inline std::vector<uint8_t> Record_Image(const CQARVDoc& doc)
+{
+    std::vector<uint8_t> image;
+    Record_Image(doc, image);
     return image;
 }
 

@@ -196,10 +196,19 @@ struct FuzzGame {
         } else if (!gh::Load_Saved_Game(game.game, bases[index].bytes, "good.sav")) {
             std::abort();
         }
-        game.view.messages.clear();
+        Forget_Shown();
         baseIndex = index;
         if (fileIndex != index) file = bases[index].bytes;
         fileIndex = index;
+    }
+
+    // What the loader showed goes with the input that made it: libFuzzer looks for a leak (a
+    // scan of the whole heap) after every input that leaves more blocks allocated than it found.
+    void Forget_Shown()
+    {
+        game.view.messages.clear();
+        game.view.calls.clear();
+        game.view.log.clear();
     }
 
     // True when the saved blocks of the game are those of the base after loading.
@@ -214,9 +223,10 @@ struct FuzzGame {
     }
 };
 
-struct Undo {
+// A stretch of the file an input changed: put back from the base after the load.
+struct Edited {
     size_t at;
-    std::vector<uint8_t> bytes;
+    size_t size;
 };
 
 } // namespace
@@ -232,7 +242,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ++data;
     --size;
 
-    std::vector<Undo> undo;
+    // Kept from one input to the next, so that an input allocates nothing that outlives it.
+    static std::vector<Edited> edited;
+    edited.clear();
     for (; size >= 8; data += 8, size -= 8) {
         const SavedTable& table = tables[data[0] % tables.size()];
         const int record = int(Read_Int(data + 1, 2) % uint64_t(table.records));
@@ -241,20 +253,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const int element = data[4] % field.count;
         const size_t at = table.fileOffset + size_t(record) * table.recordSize + field.offset + size_t(element) * field.size;
         const size_t otherAt = table.fileOffset + size_t(otherRecord) * table.recordSize + field.offset + size_t(element) * field.size;
-        undo.push_back({at, std::vector<uint8_t>(fuzz.file.begin() + long(at), fuzz.file.begin() + long(at + field.size))});
+        edited.push_back({at, field.size});
         New_Value(field, fuzz.file.data() + at, fuzz.file.data() + otherAt, data[5], uint16_t(Read_Int(data + 6, 2)));
     }
 
     fuzz.game.view.messages.clear();
     fuzz.game.doc.radioLimitExceeded = 0;
     const bool loaded = gh::Load_Saved_Game(fuzz.game.game, fuzz.file.data(), fuzz.file.size(), "fuzz.sav", *fuzz.image);
-    for (auto edit = undo.rbegin(); edit != undo.rend(); ++edit)
-        std::memcpy(fuzz.file.data() + edit->at, edit->bytes.data(), edit->bytes.size());
+    for (const Edited& edit : edited)
+        std::memcpy(fuzz.file.data() + edit.at, fuzz.bases[base].bytes.data() + edit.at, edit.size);
 
     if (!loaded) {
         // Refused: one message, the flag set, and nothing of the game touched.
         if (fuzz.game.view.messages.size() != 1 || fuzz.game.doc.radioLimitExceeded != 1) std::abort();
         if (!fuzz.Game_Is_Base_As_Loaded(base)) std::abort();
+        fuzz.Forget_Shown();
         return 0;
     }
     fuzz.baseIndex = SIZE_MAX;
@@ -264,5 +277,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::fprintf(stderr, "an accepted saved game breaks the game's invariants: %s\n", breaches.front().c_str());
         std::abort();
     }
+    fuzz.Forget_Shown();
     return 0;
 }

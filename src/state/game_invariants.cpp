@@ -1,5 +1,6 @@
 #include "state/game_invariants.h"
 
+#include <array>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -43,10 +44,12 @@ struct Listing {
 bool Unit_In_Play(const UnitRecord& u) { return u.id != NONE && u.onMap != 0 && u.eliminated == 0; }
 bool Afv_In_Play(const AfvRecord& a) { return a.id != NONE && a.onMap != 0 && a.eliminated == 0; }
 
-void Check_Stacks(const CQARVDoc& doc, Breaches& b)
+template <class Record>
+void Check_Stacks(const Record& doc, Breaches& b)
 {
-    std::vector<Listing> units(UNIT_RECORDS), afvs(AFV_RECORDS);
-    auto list = [&](std::vector<Listing>& listing, int n, int x, int y, const char* what) {
+    std::array<Listing, UNIT_RECORDS> units{};
+    std::array<Listing, AFV_RECORDS> afvs{};
+    auto list = [&](auto& listing, int n, int x, int y, const char* what) {
         Listing& l = listing[n];
         if (l.count == 1) b.add("%s %d is listed in hex (%d, %d) and in hex (%d, %d)", what, n, l.x, l.y, x, y);
         else if (l.count > 1) b.add("%s %d is listed again in hex (%d, %d)", what, n, x, y);
@@ -101,7 +104,8 @@ void Check_Stacks(const CQARVDoc& doc, Breaches& b)
     }
 }
 
-void Check_Weapons_And_Guns(const CQARVDoc& doc, Breaches& b)
+template <class Record>
+void Check_Weapons_And_Guns(const Record& doc, Breaches& b)
 {
     for (int n = 0; n < SUPPORT_WEAPON_RECORDS; ++n) {
         const SupportWeaponRecord& w = doc.supportWeapons[n];
@@ -150,7 +154,8 @@ void Check_Weapons_And_Guns(const CQARVDoc& doc, Breaches& b)
     }
 }
 
-void Check_Leader_Links(const CQARVDoc& doc, Breaches& b)
+template <class Record>
+void Check_Leader_Links(const Record& doc, Breaches& b)
 {
     for (int n = 0; n < UNIT_RECORDS; ++n) {
         const UnitRecord& u = doc.units[n];
@@ -172,7 +177,8 @@ void Check_Factor(Breaches& b, const char* what, int n, const char* field, float
     else if (value < 0) b.add("%s %d has a negative movement factor %s (%g)", what, n, field, double(value));
 }
 
-void Check_Movement_Factors(const CQARVDoc& doc, Breaches& b)
+template <class Record>
+void Check_Movement_Factors(const Record& doc, Breaches& b)
 {
     for (int n = 0; n < UNIT_RECORDS; ++n) {
         const UnitRecord& u = doc.units[n];
@@ -198,7 +204,8 @@ void Check_Movement_Factors(const CQARVDoc& doc, Breaches& b)
     }
 }
 
-void Check_Turn(const CQARVDoc& doc, Breaches& b)
+template <class Record>
+void Check_Turn(const Record& doc, Breaches& b)
 {
     const ScenarioRecord& s = doc.scenario;
     if (!Is_Nationality(s.sideA) || !Is_Nationality(s.sideB) || s.sideA == s.sideB)
@@ -217,9 +224,10 @@ void Check_Turn(const CQARVDoc& doc, Breaches& b)
         b.add("the computer is to act in a game of two human players");
 }
 
-} // namespace
-
-std::vector<std::string> Check_Game_Invariants_Quick(const CQARVDoc& doc)
+// The checks read only saved blocks, which the game record and a saved game's image hold under
+// the same names: one set of checks serves both.
+template <class Record>
+std::vector<std::string> Check_Saved_Blocks(const Record& doc)
 {
     Breaches b;
     Check_Turn(doc, b);
@@ -229,6 +237,12 @@ std::vector<std::string> Check_Game_Invariants_Quick(const CQARVDoc& doc)
     Check_Movement_Factors(doc, b);
     return std::move(b.list);
 }
+
+} // namespace
+
+std::vector<std::string> Check_Game_Invariants_Quick(const CQARVDoc& doc) { return Check_Saved_Blocks(doc); }
+
+std::vector<std::string> Check_Game_Invariants_Quick(const SavedGameImage& image) { return Check_Saved_Blocks(image); }
 
 std::vector<std::string> Check_Game_Invariants(const CQARVDoc& doc)
 {

@@ -13,6 +13,7 @@
 namespace gh {
 
 class CQARVDoc;
+struct SavedGameImage;
 
 // Every breach found, one sentence each ("unit 12 is listed in hex (3, 4) and in hex (5, 6)");
 // empty when the game is consistent.
@@ -20,5 +21,7 @@ std::vector<std::string> Check_Game_Invariants(const CQARVDoc& doc);
 
 // The same without the saved-game round trip (the costly part), for checks after every input.
 std::vector<std::string> Check_Game_Invariants_Quick(const CQARVDoc& doc);
+// The same on the blocks of a saved game read into an image, before they replace the game's.
+std::vector<std::string> Check_Game_Invariants_Quick(const SavedGameImage& image);
 
 } // namespace gh

@@ -80,43 +80,45 @@ struct Where {
 };
 
 // Keeps the first fault found; every later check is skipped once there is one. The text of a
-// fault is made only when it is found.
+// fault is made only when it is found. The checks run over every hex and record of a file, so
+// each is made inline, down to the test of its value.
 class Checker {
 public:
     bool good() const { return fault_.empty(); }
     const std::string& fault() const { return fault_; }
 
-    void own_number(const Where& where, int number)
+    [[gnu::always_inline]] void own_number(const Where& where, int number)
     {
-        if (good() && !Is_None(number) && number != where.a)
+        if (!Is_None(number) && number != where.a && good())
             fail("%s: number %d is not its own", where.text().c_str(), number);
     }
     // A number of a record in a table of `count` records, or NONE.
-    void reference(const Where& where, const char* what, int number, int count)
+    [[gnu::always_inline]] void reference(const Where& where, const char* what, int number, int count)
     {
-        if (good() && !Is_Number_Or_None(number, count))
+        // The test of the number first: it passes for nearly every number read.
+        if (!Is_Number_Or_None(number, count) && good())
             fail("%s: %s %d does not exist", where.text().c_str(), what, number);
     }
     // Each coordinate NONE or on the map; with `placed` both on the map.
-    void hex(const Where& where, const char* what, int x, int y, bool placed = false)
+    [[gnu::always_inline]] void hex(const Where& where, const char* what, int x, int y, bool placed = false)
     {
         bool fits = placed ? Is_On_Grid(x, y)
                            : Is_Number_Or_None(x, MAP_COLUMNS) && Is_Number_Or_None(y, MAP_ROWS);
-        if (good() && !fits) fail("%s: %s (%d, %d) is off the map", where.text().c_str(), what, x, y);
+        if (!fits && good()) fail("%s: %s (%d, %d) is off the map", where.text().c_str(), what, x, y);
     }
-    void known(const Where& where, const char* what, int code, bool isKnown)
+    [[gnu::always_inline]] void known(const Where& where, const char* what, int code, bool isKnown)
     {
-        if (good() && !isKnown) fail("%s: %s %d is unknown", where.text().c_str(), what, code);
+        if (!isKnown && good()) fail("%s: %s %d is unknown", where.text().c_str(), what, code);
     }
     // A movement value: no rule can reckon with an infinite one or one that is not a number.
-    void finite(const Where& where, const char* what, float value)
+    [[gnu::always_inline]] void finite(const Where& where, const char* what, float value)
     {
-        if (good() && !std::isfinite(value))
+        if (!std::isfinite(value) && good())
             fail("%s: %s %g is not a finite number", where.text().c_str(), what, double(value));
     }
 
 private:
-    void fail(const char* format, ...)
+    [[gnu::noinline, gnu::cold]] void fail(const char* format, ...)
     {
         va_list args;
         va_start(args, format);

@@ -56,13 +56,10 @@ void Check_Loaded_Support_Weapons(Game& g)
         }
 }
 
-// The first breach of the game invariants in the game the image holds, or an empty text. The
-// invariants read only saved blocks, so a fresh record with the image's blocks stands for it.
+// The first breach of the game invariants in the game the image holds, or an empty text.
 std::string First_Breach(const SavedGameImage& image)
 {
-    auto loaded = std::make_unique<CQARVDoc>();
-    Commit_Image(*loaded, image);
-    const std::vector<std::string> breaches = Check_Game_Invariants_Quick(*loaded);
+    const std::vector<std::string> breaches = Check_Game_Invariants_Quick(image);
     return breaches.empty() ? std::string() : breaches.front();
 }
 
@@ -109,8 +106,8 @@ bool Load_Saved_Game(Game& g, const uint8_t* bytes, size_t size, const std::stri
     if (std::string fault = Check_Saved_Game_Image(image); !fault.empty())
         return refuse(Format_Text(kDamagedMessage, fileName.c_str(), fault.c_str()));
     // Every number in range still leaves a game that cannot be played when its pieces, stacks
-    // and turn contradict each other: the game's own invariants are checked on a record of the
-    // file alone, and the first breach is named.
+    // and turn contradict each other: the game's own invariants are checked on the image, and
+    // the first breach is named.
     if (std::string breach = First_Breach(image); !breach.empty())
         return refuse(Format_Text(kDamagedMessage, fileName.c_str(), breach.c_str()));
 

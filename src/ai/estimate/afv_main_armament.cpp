@@ -201,13 +201,7 @@ int AFV_MA_AP_vs_AFV(Game& g, EstimateCopy copy, int afv, int ammo, int display,
               Close_Range_Term(fx, fy, tx, ty) + (moving ? 2 : 0) + Target_Cover_Term(doc, fx, fy, tx, ty, targetAfv) +
               Crew_Terms(a) + Firer_Motion_Term(a) + Copy_Advancing_Term(doc, copy, fx, fy);
 
-    Aspect aspect = NONE;
-    if (display) {
-        aspect = Target_AFV_Hull_Aspect(g, tx, ty);
-        g.ui.targetFacing = aspect.v;
-    } else {
-        aspect = Target_AFV_Hull_Aspect_Computer(g, tx, ty);
-    }
+    const Aspect aspect = Estimated_Hull_Aspect(g, display, tx, ty);
     int toHit = Estimate_Clamp(base, sum);
     g.ui.odds.oddsAmmo[2 * slot] = Odds_Percent(toHit);
     if (!display && toHit <= Copy_Row(copy).searchThreshold) return 0;

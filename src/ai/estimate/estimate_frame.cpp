@@ -12,6 +12,7 @@
 #include "board/terrain_effect.h"
 #include "game/game.h"
 #include "rules/fire/infantry/fire_records.h"
+#include "rules/fire/vehicles/struck_side.h"
 #include "state/document.h"
 #include "state/side_lookups.h"
 
@@ -37,6 +38,14 @@ bool Is_Open_Ground_Without_Smoke(const HexRecord& h)
 const EstimateCopyRow& Copy_Row(EstimateCopy copy) { return ESTIMATE_COPIES[int(copy)]; }
 
 float Odds_Percent(int n) { return float(double(n) / 12.0 * 100.0); }
+
+Aspect Estimated_Hull_Aspect(Game& g, int display, int tx, int ty)
+{
+    if (!display) return Target_AFV_Hull_Aspect_Computer(g, tx, ty);
+    const Aspect aspect = Target_AFV_Hull_Aspect(g, tx, ty);
+    g.ui.targetFacing = aspect.v;
+    return aspect;
+}
 
 int Estimate_Clamp(int base, int sum) { return sum > base ? 0 : base - sum; }
 

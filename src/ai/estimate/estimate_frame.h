@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "game/codes.h"
+#include "state/counter_codes.h"
 
 namespace gh {
 
@@ -47,6 +48,11 @@ int Estimate_Result_Any_Copy(int display, int n);
 // The side whose pieces the estimate is against: in display mode the non-phasing side (the moving
 // side in Defensive First Fire), in search mode always the human player's side.
 Nationality Estimate_Target_Side(const CQARVDoc& doc, EstimateCopy copy, int display);
+
+// The hull side of the vehicle in (tx, ty) that the shot would strike, seen from the side that
+// fires. Display mode sees it from the human's selection and shows it in the target information
+// window; search mode sees it from the computer's side and shows nothing.
+Aspect Estimated_Hull_Aspect(Game& g, int display, int tx, int ty);
 
 // Modifier terms.
 int Leader_Term(const CQARVDoc& doc);                       // the acting leader's modifier

@@ -180,13 +180,7 @@ int LATW_vs_AFV(Game& g, EstimateCopy copy, bool molotov, int unit, int sw, int 
     if (!molotov) sum += Building_Firer_Term(doc, w.type, fx, fy) + Leader_Term(doc);
     if (copy == EstimateCopy::AdvancingFire) sum += molotov ? 2 : 4;
 
-    Aspect aspect = NONE;
-    if (display) {
-        aspect = Target_AFV_Hull_Aspect(g, tx, ty);
-        g.ui.targetFacing = aspect.v;
-    } else {
-        aspect = Target_AFV_Hull_Aspect_Computer(g, tx, ty);
-    }
+    const Aspect aspect = Estimated_Hull_Aspect(g, display, tx, ty);
     auto& odds = molotov ? g.ui.odds.oddsMolotov : g.ui.odds.oddsLatw;
     // The Molotov projector's to-hit number is not held at 0 for a sum above the table's number.
     const int number = Latw_Number(*row, d, sum);

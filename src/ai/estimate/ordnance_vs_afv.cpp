@@ -128,13 +128,7 @@ int Ordnance_AP_vs_AFV(Game& g, EstimateCopy copy, int crew, int gun, int ammo, 
               Target_Cover_Term(doc, fx, fy, tx, ty, afv) + Hindrance_Term(doc) + Copy_Advancing_Term(doc, copy, fx, fy);
 
     // A gun always strikes the hull.
-    Aspect aspect = NONE;
-    if (display) {
-        aspect = Target_AFV_Hull_Aspect(g, tx, ty);
-        g.ui.targetFacing = aspect.v;
-    } else {
-        aspect = Target_AFV_Hull_Aspect_Computer(g, tx, ty);
-    }
+    const Aspect aspect = Estimated_Hull_Aspect(g, display, tx, ty);
     int toHit = Estimate_Clamp(base, sum);
     g.ui.odds.oddsAmmo[2 * slot] = Odds_Percent(toHit);
     if (!display && toHit <= Copy_Row(copy).searchThreshold) return 0;

@@ -1,0 +1,258 @@
+// The computer's own vehicle commands, and its crews and units taking up the weapons in their
+// hexes, on hand-made boards with the dice set.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ai/estimate/attack_codes.h"
+#include "ai/move/afv_actions.h"
+#include "ai/move/goal_approach.h"
+#include "ai/move/weapon_actions.h"
+#include "ai/shared/neighbour_order.h"
+#include "computer_move_fixture.h"
+#include "game/step_result.h"
+#include "support/dice_script.h"
+
+namespace gh {
+namespace {
+
+using test::ComputerMoveBoard;
+using test::Roll;
+
+struct VehicleBoard : ComputerMoveBoard {
+    AfvRecord& a;
+    VehicleBoard() : a(Make()) {}
+    AfvRecord& Make()
+    {
+        Open_Ground(0, 0, 9, 9);
+        doc.hex(4, 4).control = NAT_GERMAN;
+        AfvRecord& v = board.vehicle(4, 4, NAT_GERMAN);
+        v.movementKind = MOVE_FULLY_TRACKED;
+        v.movementAllowance = 12.0f;
+        v.mpLeft = 6.0f;
+        v.hullFacing = 10;
+        v.topKind = 303;
+        doc.selAfv = v.id;
+        doc.selAfvChosen = 1;
+        ui().selectedHex = {4, 4};
+        return v;
+    }
+    InterfaceState& ui() { return game.ui; }
+};
+
+TEST(ComputerAFVActions, BogRemovalOfAMiredVehicleNeedsOneLess)
+{
+    struct Row { bool mired; bool freed; bool miredAfter; } rows[] = {{true, false, true}, {false, true, false}};
+    for (const Row& r : rows) {
+        VehicleBoard b;
+        (r.mired ? b.a.mired : b.a.bogged) = 1;
+        b.dice.set_state(test::State_For_Rolls({{6, 4}, {6, 1}}));
+        Computer_AFV_Bog_Removal(b.game, b.a.id);
+        EXPECT_EQ(bool(b.a.startedForward), r.freed);
+        EXPECT_EQ(bool(b.a.mired), r.miredAfter);
+        EXPECT_EQ(b.a.bogged, 0);
+        EXPECT_EQ(b.a.boggedThisSegment, 1);
+    }
+}
+
+TEST(ComputerAFVActions, ABogRemovalDearerThanThePointsLeftCostsTheWholeAllowance)
+{
+    VehicleBoard b;
+    b.a.bogged = 1;
+    b.dice.set_state(test::State_For_Rolls({{6, 3}, {6, 4}}));
+    Computer_AFV_Bog_Removal(b.game, b.a.id);
+    EXPECT_EQ(b.a.mpLeft, 0.0f);
+    EXPECT_EQ(b.a.mpLastCost, 12.0f);
+    EXPECT_EQ(b.a.startedForward, 1);
+}
+
+TEST(ComputerAFVActions, AHullTurnInWoodsWithExactlyTwoPointsLeavesNone)
+{
+    VehicleBoard b;
+    b.board.hex(4, 4, TER_WOODS);
+    b.doc.hex(4, 4).road = ROAD_DIRT;  // no bog check
+    b.a.stopped = 0;
+    b.a.startedForward = 1;
+    b.a.mpLeft = 2.0f;
+    Computer_AFV_Turn_Hull_Minus(b.game, b.a.id);
+    EXPECT_EQ(b.a.hullFacing, 15);
+    EXPECT_EQ(b.a.mpLeft, 0.0f);
+    b.a.mpLeft = 1.5f;
+    Computer_AFV_Turn_Hull_Plus(b.game, b.a.id);
+    EXPECT_EQ(b.a.hullFacing, 15) << "a turn in woods needs two points";
+}
+
+TEST(ComputerAFVActions, OutsideAMovementSegmentTheHullTurnsWithoutCost)
+{
+    VehicleBoard b;
+    b.doc.segment = SEG_ADVANCE_1;
+    b.a.stopped = 1;
+    Computer_AFV_Turn_Hull_Plus(b.game, b.a.id);
+    EXPECT_EQ(b.a.hullFacing, 11);
+    EXPECT_EQ(b.a.mpLeft, 6.0f);
+}
+
+TEST(ComputerAFVActions, ARollOfTwelveImmobilizesAndStillCostsThePoint)
+{
+    VehicleBoard b;
+    b.a.typeCode = 5023;
+    b.a.stopped = 1;
+    b.dice.set_state(test::State_For_Rolls({{6, 6}, {6, 6}}));
+    Computer_AFV_Start_Forward(b.game, b.a.id);
+    EXPECT_EQ(b.a.immobilized, 1);
+    EXPECT_EQ(b.a.stopped, 1);
+    EXPECT_EQ(b.a.mpLeft, 5.0f);
+    EXPECT_EQ(b.a.movedThisSegment, 1);
+}
+
+TEST(ComputerAFVActions, StartAndStopLogTheirLinesWhereTheHumanSees)
+{
+    VehicleBoard b;
+    b.a.stopped = 1;
+    b.doc.scenario.fogOfWar = FOW_ON;
+    b.doc.scenario.contentsHidden = 0;
+    b.doc.hex(4, 4).fowState = HEX_SEEN;
+    auto lines = [&] {
+        std::vector<std::string> out;
+        for (const std::string& l : b.view.log_lines())
+            if (l.find("ID#") != std::string::npos) out.push_back(l);
+        return out;
+    };
+    Computer_AFV_Start_Forward(b.game, b.a.id);
+    EXPECT_EQ(b.a.startedForward, 1);
+    EXPECT_EQ(b.a.mpLeft, 5.0f);
+    ASSERT_EQ(lines().size(), 1u);
+    EXPECT_NE(lines()[0].find("ID#: 0  has Started Engine Forward  in HEX [ 4, 4 ]"), std::string::npos) << lines()[0];
+    Computer_AFV_Stop(b.game, b.a.id);
+    EXPECT_EQ(b.a.stopped, 1);
+    EXPECT_EQ(b.a.mpLeft, 4.0f);
+    ASSERT_EQ(lines().size(), 1u) << "the stop clears the log first";
+    EXPECT_NE(lines()[0].find("ID#: 0  has Stopped  in HEX [ 4, 4 ]"), std::string::npos) << lines()[0];
+    b.doc.hex(4, 4).fowState = HEX_HIDDEN;
+    Computer_AFV_Start_Forward(b.game, b.a.id);
+    EXPECT_EQ(lines().size(), 0u) << "a hidden start is not told";
+}
+
+// The hull change tries the facings f, f+1, f-1, f+2, f-2, f+3 and takes the first under which
+// the next path hex lies in the hull arc.
+TEST(ComputerAFVActions, TheHullChangeTakesTheFewestTurnsPlusFirst)
+{
+    constexpr int order[] = {0, 1, -1, 2, -2, 3};
+    constexpr int16_t codes[] = {NONE, ARC_TURN_PLUS_1, ARC_TURN_MINUS_1, ARC_TURN_PLUS_2, ARC_TURN_MINUS_2, ARC_TURN_3};
+    int checked = 0;
+    for (const HexPair& n : Computer_Neighbours(4, 4)) {
+        VehicleBoard b;
+        b.doc.work(n.x, n.y).pathMark = 1;
+        b.a.hullArcChange = 1234;
+        int expected = -1;
+        for (int i = 0; i < 6 && expected < 0; ++i)
+            if (AFV_Path_Step_In_Hull_Facing(b.game, b.a.id, 10 + (order[i] + 6) % 6)) expected = i;
+        ASSERT_GE(expected, 0) << "some facing has the hex in its arc";
+        Computer_Choose_Hull_Change(b.game, b.a.id);
+        EXPECT_EQ(b.a.hullArcChange, expected == 0 ? 1234 : codes[expected]) << n.x << "," << n.y;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 6);
+    VehicleBoard none;
+    Computer_Choose_Hull_Change(none.game, none.a.id);
+    EXPECT_EQ(none.a.hullArcChange, NONE) << "no next path hex";
+}
+
+TEST(ComputerAFVActions, AGoalTheVehicleCannotEnterIsReplacedByTheStepTowardIt)
+{
+    VehicleBoard b;
+    b.board.hex(8, 4, TER_WOODS);
+    Computer_AFV_Path_Move(b.game, b.a.id, 4, 4, 8, 4);
+    const HexPair step = Step_Toward_Goal(b.game, b.a.id, 4, 4, 8, 4);
+    EXPECT_FALSE(test::Path_Marks(b.doc).count({8, 4}));
+    EXPECT_TRUE(test::Path_Marks(b.doc).count({step.x, step.y}));
+}
+
+TEST(ComputerAFVActions, AVehicleSurroundedAtDistanceTwoGetsNoPath)
+{
+    VehicleBoard b;
+    for (const HexPair& h : Ring_Two(4, 4)) b.American(h.x, h.y);
+    b.doc.hex(4, 4).control = NAT_GERMAN;
+    Computer_AFV_Path_Move(b.game, b.a.id, 4, 4, 4, 0);
+    EXPECT_EQ(test::Path_Marks(b.doc), test::HexSet{});
+}
+
+// --- crews man guns, units take support weapons
+
+struct GunBoard : ComputerMoveBoard {
+    GunBoard()
+    {
+        Open_Ground(0, 0, 5, 5);
+        doc.hex(2, 2).fowState = HEX_HIDDEN;
+    }
+    UnitRecord& Crew()
+    {
+        doc.hex(2, 2).control = NAT_GERMAN;
+        UnitRecord& c = board.crew(2, 2, NAT_GERMAN);
+        c.ordnance = NONE;
+        for (float* pool : {&c.moveFactorsLeft, &c.moveWithLeaderLeft, &c.runLeft, &c.runWithLeaderLeft, &c.woundedMoveLeft})
+            *pool = 4.0f;
+        c.assaultMoved = 1;
+        return c;
+    }
+};
+
+TEST(ComputerWeaponActions, ACrewThatHasNotAssaultMovedNeverTakesAGun)
+{
+    GunBoard b;
+    UnitRecord& c = b.Crew();
+    c.assaultMoved = 0;
+    OrdnanceRecord& gun = b.board.free_gun(2, 2, NAT_GERMAN, 1);
+    EXPECT_EQ(Computer_Crews_Man_Guns(b.game), STEP_DONE);
+    EXPECT_EQ(gun.crew, NONE);
+    EXPECT_EQ(c.weaponTransferred, 0);
+}
+
+TEST(ComputerWeaponActions, ATiredCrewFailsOnAFive)
+{
+    struct Row { bool tired; int die; bool mans; } rows[] = {{false, 5, true}, {true, 5, false}, {false, 6, false}, {true, 4, true}};
+    for (const Row& r : rows) {
+        GunBoard b;
+        UnitRecord& c = b.Crew();
+        c.tired = r.tired;
+        OrdnanceRecord& gun = b.board.free_gun(2, 2, NAT_GERMAN, 1);
+        b.dice.set_state(test::State_For_Rolls({{1, 1}, {6, uint16_t(r.die)}}));
+        EXPECT_EQ(Computer_Crews_Man_Guns(b.game), STEP_DONE);
+        EXPECT_EQ(gun.crew == c.id, r.mans) << r.tired << " " << r.die;
+        EXPECT_EQ(c.weaponTransferred, 1);
+        EXPECT_EQ(c.assaultMoved, 0);
+        EXPECT_EQ(c.runLeft, 3.0f);
+        EXPECT_EQ(c.moveFactorsLeft, 4.0f);
+    }
+}
+
+TEST(ComputerWeaponActions, ASeenHexPausesAfterEachTry)
+{
+    GunBoard b;
+    b.doc.hex(2, 2).fowState = HEX_SEEN;
+    UnitRecord& c = b.Crew();
+    b.board.free_gun(2, 2, NAT_GERMAN, 1);
+    b.dice.set_state(test::State_For_Rolls({{1, 1}, {6, 1}}));
+    EXPECT_EQ(Computer_Crews_Man_Guns(b.game), STEP_PAUSED);
+    EXPECT_NE(c.ordnance, NONE);
+    EXPECT_EQ(Computer_Crews_Man_Guns(b.game), STEP_DONE) << "manned: nothing left to try";
+}
+
+TEST(ComputerWeaponActions, AUnitTakesUpTheSupportWeaponInItsHex)
+{
+    GunBoard b;
+    b.doc.segment = SEG_ADMIN_1A;
+    UnitRecord& u = b.German(3, 3);
+    u.supportWeapon = NONE;
+    b.doc.hex(3, 3).fowState = HEX_HIDDEN;
+    SupportWeaponRecord& sw = b.board.free_weapon(3, 3, NAT_GERMAN, SW_GE_LIGHT_MG);
+    b.dice.set_state(test::State_For_Rolls({{1, 1}, {6, 2}}));
+    EXPECT_EQ(Computer_Units_Take_SW(b.game), STEP_DONE);
+    EXPECT_EQ(sw.owner, u.id);
+    EXPECT_EQ(u.supportWeapon, sw.id);
+}
+
+} // namespace
+} // namespace gh

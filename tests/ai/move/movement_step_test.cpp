@@ -1,0 +1,155 @@
+// The computer's Movement segment step and its group helpers on hand-made boards.
+
+#include <gtest/gtest.h>
+
+#include "ai/fire/order_codes.h"
+#include "ai/move/movement_groups.h"
+#include "ai/move/movement_step.h"
+#include "board/hex_geometry.h"
+#include "computer_move_fixture.h"
+#include "game/step_result.h"
+#include "support/dice_script.h"
+
+namespace gh {
+namespace {
+
+using test::ComputerMoveBoard;
+
+struct MoveBoard : ComputerMoveBoard {
+    MoveBoard()
+    {
+        Open_Ground(0, 0, 12, 12);
+        for (int x = 0; x <= 12; ++x)
+            for (int y = 0; y <= 12; ++y) doc.hex(x, y).fowState = HEX_HIDDEN;
+        doc.postureB = Posture{int16_t(NONE)};
+        doc.postureA = Posture{int16_t(NONE)};
+    }
+
+    // A German squad on a move order toward (tx, ty), with a full allowance.
+    UnitRecord& Mover(int x, int y, int order, int tx, int ty)
+    {
+        UnitRecord& u = German(x, y);
+        u.aiOrder = uint16_t(order);
+        u.aiPlanned = 0;
+        u.aiTargetX = int16_t(tx);
+        u.aiTargetY = int16_t(ty);
+        u.aiMission = Mission{int16_t(NONE)};
+        for (float* pool : {&u.moveFactorsLeft, &u.moveWithLeaderLeft, &u.woundedMoveLeft})
+            *pool = 4.0f;
+        u.runLeft = u.runWithLeaderLeft = 8.0f;
+        return u;
+    }
+};
+
+TEST(ComputerMovementStep, WithNothingDueTheStepIsDone)
+{
+    MoveBoard b;
+    UnitRecord& u = b.German(3, 3);
+    u.aiOrder = ORDER_STAY;
+    EXPECT_EQ(Computer_Movement_Step(b.game), STEP_DONE);
+    EXPECT_EQ(u.hexX, 3);
+    EXPECT_EQ(u.aiProcessed, 0);
+}
+
+// A group on a move order walks its searched path one hex a call, out of the human's sight, and
+// is done where it can go no further.
+TEST(ComputerMovementStep, AGroupWalksItsPathOneHexACall)
+{
+    MoveBoard b;
+    UnitRecord& u = b.Mover(2, 2, ORDER_MOVE_HEX_NEAR, 2, 6);
+    int calls = 0, result = STEP_AGAIN;
+    int lastY = u.hexY;
+    while (result == STEP_AGAIN && calls < 20) {
+        result = Computer_Movement_Step(b.game);
+        ++calls;
+        if (result == STEP_AGAIN) {
+            EXPECT_LE(Hex_Distance(2, lastY, u.hexX, u.hexY), 1) << "one hex a call";
+            lastY = u.hexY;
+        }
+        EXPECT_GE(u.moveFactorsLeft, 0.0f);
+    }
+    EXPECT_EQ(result, STEP_DONE);
+    EXPECT_GT(calls, 2);
+    EXPECT_LT(Hex_Distance(u.hexX, u.hexY, 2, 6), Hex_Distance(2, 2, 2, 6)) << "it went toward its destination";
+    EXPECT_EQ(u.aiProcessed, 1);
+}
+
+TEST(ComputerMovementStep, AMoveThatTheHumanSeesWaitsForTheResume)
+{
+    MoveBoard b;
+    UnitRecord& u = b.Mover(2, 2, ORDER_MOVE_HEX_NEAR, 2, 6);
+    for (int x = 0; x <= 12; ++x)
+        for (int y = 0; y <= 12; ++y) b.doc.hex(x, y).fowState = HEX_SEEN;
+    EXPECT_EQ(Computer_Movement_Step(b.game), STEP_PAUSED);
+    EXPECT_EQ(b.doc.computerToAct, 1);
+    EXPECT_EQ(Hex_Distance(2, 2, u.hexX, u.hexY), 1);
+}
+
+TEST(MovementGroups, AnAdjacentDestinationNeedsDoubleEndsUnderAdvance)
+{
+    struct Row { Posture posture; int d1, d2; int16_t order; } rows[] = {
+        {POSTURE_ADVANCE, 1, 1, ORDER_MOVE_HEX_ADJACENT}, {POSTURE_ADVANCE, 6, 6, ORDER_MOVE_HEX_ADJACENT},
+        {POSTURE_ADVANCE, 1, 2, ORDER_MOVE_HEX_NEAR}, {POSTURE_HOLD, 1, 2, ORDER_MOVE_HEX_ADJACENT}};
+    for (const Row& r : rows) {
+        MoveBoard b;
+        b.doc.postureB = r.posture;
+        UnitRecord& u = b.Mover(4, 4, ORDER_MOVE, NONE, NONE);
+        b.doc.hex(5, 4).victoryPoints = 5;
+        b.doc.hex(5, 4).control = NAT_AMERICAN;
+        if (r.posture == POSTURE_ADVANCE) {
+            b.dice.set_state(test::State_For_Rolls({{2, 1}, {6, uint16_t(r.d1)}, {6, uint16_t(r.d2)}}));
+            Computer_Pick_Advance_Destination(b.game, u.id);
+        } else {
+            b.dice.set_state(test::State_For_Rolls({{2, 1}}));
+            Computer_Pick_Hold_Destination(b.game, u.id);
+        }
+        EXPECT_EQ(u.aiOrder, uint16_t(r.order)) << r.d1 << r.d2;
+        EXPECT_EQ(u.aiTargetX, 5);
+        EXPECT_EQ(u.aiTargetY, 4);
+    }
+}
+
+TEST(MovementGroups, ARenewedDestinationKeepsAnOrderOtherThanMove)
+{
+    MoveBoard b;
+    b.doc.postureB = POSTURE_ADVANCE;
+    UnitRecord& u = b.Mover(4, 4, ORDER_MOVE_HEX_FAR, 0, 0);
+    b.doc.hex(5, 4).victoryPoints = 5;
+    b.doc.hex(5, 4).control = NAT_AMERICAN;
+    Computer_Pick_Advance_Destination(b.game, u.id);
+    EXPECT_EQ(u.aiOrder, ORDER_MOVE_HEX_FAR);
+    EXPECT_EQ(u.aiTargetX, 5);
+}
+
+// Leaders of equal type: the later in slot order when he is the last candidate, else the first.
+TEST(MovementGroups, LeaderTieRule)
+{
+    MoveBoard b;
+    UnitRecord& l1 = b.German(4, 4, UNIT_LEADER);
+    UnitRecord& l2 = b.German(4, 4, UNIT_LEADER);
+    for (UnitRecord* l : {&l1, &l2}) l->aiOrder = NONE;
+    EXPECT_EQ(Pick_Group_Leader(b.game, 4, 4, ORDER_MOVE_HEX_NEAR), l2.id);
+    UnitRecord& l3 = b.German(4, 4, UNIT_LEADER);
+    l3.unitType = uint16_t(l1.unitType - 1);
+    l3.aiOrder = NONE;
+    l1.aiOrder = l2.aiOrder = NONE;
+    EXPECT_EQ(Pick_Group_Leader(b.game, 4, 4, ORDER_MOVE_HEX_NEAR), l1.id);
+}
+
+TEST(MovementGroups, LeadersWithOnlyFiringUnitsBesideThemStay)
+{
+    MoveBoard b;
+    UnitRecord& leader = b.German(4, 4, UNIT_LEADER);
+    leader.aiOrder = ORDER_MOVE_HEX_NEAR;
+    UnitRecord& firer = b.German(4, 4);
+    firer.aiOrder = ORDER_FIRE_GROUP_HEX;
+    b.Choose(leader);
+    EXPECT_EQ(Check_Leaders_May_Leave(b.game, 4, 4), 0);
+    EXPECT_EQ(leader.aiOrder, NONE);
+    firer.aiOrder = ORDER_MOVE_HEX_NEAR;
+    leader.aiOrder = ORDER_MOVE_HEX_NEAR;
+    EXPECT_EQ(Check_Leaders_May_Leave(b.game, 4, 4), 1) << "a mover goes with them";
+}
+
+} // namespace
+} // namespace gh

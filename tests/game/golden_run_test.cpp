@@ -119,14 +119,15 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptError{"config sideA=robot\n", "line 1: unknown configuration 'sideA=robot'"}));
 
 // A computer that never hands back to the human fails the run at the input that set it going:
-// here both sides are the computer's, and the cap is lower than the steps of the game.
+// here both sides are the computer's (its moves wait for the resume where they are seen, and the
+// pump presses it), and the cap is lower than the steps of the game.
 TEST(DriverPumpsTheComputer, AComputerStillPlayingAtTheCapFailsTheRun)
 {
     GameDriver driver;
     driver.computerStepCap = 5;
     EXPECT_FALSE(driver.Run_Script("dice 9\nconfig sideA=human sideB=human fog=off\n"
-                                   "scenario \"First Light at Hollin Cross\"\nside A computer\nside B computer\nnext\n"));
-    EXPECT_EQ(driver.error(), "line 6: the computer was still playing after 5 steps");
+                                   "scenario \"First Light at Hollin Cross\"\nside A computer\nside B computer\nnext\npump\n"));
+    EXPECT_EQ(driver.error(), "line 7: the computer was still playing after 5 steps");
 }
 
 // The driver plays what the window plays: the command panel's refresh after a left click also

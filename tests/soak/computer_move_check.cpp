@@ -1,6 +1,7 @@
 #include "soak/computer_move_check.h"
 
 #include "board/hex_geometry.h"
+#include "board/legal_moves.h"
 #include "board/terrain_effect.h"
 #include "state/segment_table.h"
 #include "state/side_lookups.h"
@@ -63,6 +64,49 @@ void Check_Advance(const CQARVDoc& doc, const UnitRecord& was, const UnitRecord&
         out.push_back(who + ", an enemy hex, without close combat");
 }
 
+// The stack the unit entered keeps the stacking limits: weight 6 (a squad 2, a crew manning a
+// gun 2, another half-squad 1), four leaders and one gun crew.
+void Check_Stacking(const CQARVDoc& doc, int x, int y, const std::string& who, std::vector<std::string>& out)
+{
+    int weight = 0, leaders = 0, gunCrews = 0;
+    for (uint16_t slot : doc.hex(x, y).units) {
+        if (slot >= UNIT_RECORDS) continue;
+        const UnitRecord& s = doc.units[slot];
+        if (s.unitClass == UNIT_SQUAD) weight += 2;
+        else if (s.unitClass == UNIT_LEADER) ++leaders;
+        else if (s.ordnance != NONE) { weight += 2; ++gunCrews; }
+        else weight += 1;
+    }
+    if (weight > 6 || leaders > 4 || gunCrews > 1) out.push_back(who + " into an overstacked hex");
+}
+
+void Check_Movement_Unit(const CQARVDoc& doc, const UnitRecord& was, const UnitRecord& u, std::vector<std::string>& out)
+{
+    const std::string who = Unit_Text(u) + " moved from " + Hex_Text(was.hexX, was.hexY) + " to " +
+                            Hex_Text(u.hexX, u.hexY);
+    if (was.broken || was.pinned) out.push_back(who + " broken or pinned");
+    if (was.closeCombat || was.melee) out.push_back(who + " out of close combat or melee");
+    if (u.moveFactorsLeft < 0.0f || u.moveWithLeaderLeft < 0.0f || u.runLeft < 0.0f || u.runWithLeaderLeft < 0.0f ||
+        u.woundedMoveLeft < 0.0f)
+        out.push_back(who + " with more than its movement factors");
+    if (Hex_Distance(was.hexX, was.hexY, u.hexX, u.hexY) != 1) out.push_back(who + ", not the next hex");
+    if (Enemy_In_First_Stack(doc, u.hexX, u.hexY, u.side)) out.push_back(who + ", a hex of the enemy");
+    if (Is_Water_Without_Bridge(doc, u.hexX, u.hexY)) out.push_back(who + ", water");
+    Check_Stacking(doc, u.hexX, u.hexY, who, out);
+}
+
+void Check_Movement_Vehicle(const CQARVDoc& doc, const AfvRecord& was, const AfvRecord& a, std::vector<std::string>& out)
+{
+    const std::string who = "vehicle " + std::to_string(a.id) + " moved from " + Hex_Text(was.x, was.y) + " to " +
+                            Hex_Text(a.x, a.y);
+    if (a.mpLeft < 0.0f) out.push_back(who + " with more than its movement points");
+    if (Hex_Distance(was.x, was.y, a.x, a.y) != 1) out.push_back(who + ", not the next hex");
+    if (doc.hex(a.x, a.y).afv != a.id) out.push_back(who + " outside the hex's vehicle slot");
+    if (!AFV_May_Enter_Hex_Terrain(doc, a.id, a.x, a.y) && !was.bogged)
+        out.push_back(who + ", terrain the vehicle may not enter");
+    if (Enemy_In_First_Stack(doc, a.x, a.y, a.side)) out.push_back(who + ", a hex of the enemy");
+}
+
 } // namespace
 
 std::string ComputerMoveCheck::Check(const CQARVDoc& doc)
@@ -72,6 +116,25 @@ std::string ComputerMoveCheck::Check(const CQARVDoc& doc)
     const bool acting = computer != NONE && doc.phasingSide == computer;
     const bool rout = acting && Is_Rout_Segment(doc.segment);
     const bool advance = acting && Is_Advance_Segment(doc.segment);
+    const bool movement = acting && Is_Movement_Segment(doc.segment) && segment_ == doc.segment;
+    if (movement && before_.size() == UNIT_RECORDS && vehiclesBefore_.size() == AFV_RECORDS) {
+        for (int n = 0; n < UNIT_RECORDS; ++n) {
+            const UnitRecord& was = before_[size_t(n)];
+            const UnitRecord& u = doc.units[n];
+            if (u.id == NONE || u.side != computer || !u.onMap || !was.onMap || u.id != was.id) continue;
+            if (u.hexX == was.hexX && u.hexY == was.hexY) continue;
+            if (!Is_Hex_In_Grid(u.hexX, u.hexY) || !Is_Hex_In_Grid(was.hexX, was.hexY)) continue;
+            Check_Movement_Unit(doc, was, u, breaches);
+        }
+        for (int n = 0; n < AFV_RECORDS; ++n) {
+            const AfvRecord& was = vehiclesBefore_[size_t(n)];
+            const AfvRecord& a = doc.afvs[n];
+            if (a.id == NONE || a.side != computer || !a.onMap || !was.onMap || a.id != was.id) continue;
+            if (a.x == was.x && a.y == was.y) continue;
+            if (!Is_Hex_In_Grid(a.x, a.y) || !Is_Hex_In_Grid(was.x, was.y)) continue;
+            Check_Movement_Vehicle(doc, was, a, breaches);
+        }
+    }
     if ((rout || advance) && before_.size() == UNIT_RECORDS) {
         for (int n = 0; n < UNIT_RECORDS; ++n) {
             const UnitRecord& was = before_[size_t(n)];
@@ -84,6 +147,7 @@ std::string ComputerMoveCheck::Check(const CQARVDoc& doc)
         }
     }
     before_.assign(std::begin(doc.units), std::end(doc.units));
+    vehiclesBefore_.assign(std::begin(doc.afvs), std::end(doc.afvs));
     segment_ = doc.segment;
     std::string text;
     for (const std::string& b : breaches) text += (text.empty() ? "" : "\n  ") + b;

@@ -11,7 +11,11 @@
 //   advance: only units in good order that are neither pinned, out of command, in close combat
 //         or melee, manning a gun nor in from a fortified building this turn; exactly one hex;
 //         marked as advanced; into an enemy hex only as the second stack, locked in close combat
-//         or melee.
+//         or melee;
+//   movement: a unit moves one hex with no movement factor overdrawn, not broken, pinned, in
+//         close combat or melee, into neither the enemy's hex nor water nor an overstacked
+//         hex; a vehicle moves one hex with no movement point overdrawn, into the hex's vehicle
+//         slot, onto ground it may enter and not into the enemy's hex.
 
 #include <string>
 #include <vector>
@@ -28,6 +32,7 @@ public:
 
 private:
     std::vector<UnitRecord> before_;
+    std::vector<AfvRecord> vehiclesBefore_;
     Segment segment_ = NONE;  // the segment the noted record was in
 };
 

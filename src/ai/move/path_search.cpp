@@ -120,39 +120,51 @@ int Path_Step_Allowed_Personnel(Game& g, int startX, int startY, int x, int y, i
     return Hex_Second_Stack_Empty(doc, nx, ny) ? 1 : 0;
 }
 
-int Path_Step_Allowed_AFV(Game& g, int afv, int startX, int startY, int x, int y, int nx, int ny)
+namespace {
+
+// The vehicle step test with the movement cost last (the dearest part: an armoured car's cost
+// walks its hull arc); `cost` gets the selected vehicle's cost of an allowed step.
+bool Vehicle_Step_Allowed(Game& g, int afv, int startX, int startY, int x, int y, int nx, int ny, float& cost)
 {
     const CQARVDoc& doc = g.doc;
-    if (afv == NONE || afv < 0 || afv >= AFV_RECORDS) return 0;
-    if (!Step_Enters_Open_Ground(g, x, y, nx, ny)) return 0;
-    if (Stacking_Check(doc, Get_Computer_Side(doc), startX, startY, nx, ny) != STACK_OK) return 0;
-    if (!doc.selAfvChosen || doc.selAfv == NONE || doc.selAfv >= AFV_RECORDS) return 0;
-    // The cost is the selected vehicle's, as the movement area's would be.
-    if (Vehicle_Step_Cost(g, doc.selAfv, x, y, nx, ny) > doc.afvs[doc.selAfv].mpLeft) return 0;
-    if (!Hex_Second_Stack_Empty(doc, nx, ny)) return 0;
+    if (afv == NONE || afv < 0 || afv >= AFV_RECORDS) return false;
+    if (!Step_Enters_Open_Ground(g, x, y, nx, ny)) return false;
+    if (Stacking_Check(doc, Get_Computer_Side(doc), startX, startY, nx, ny) != STACK_OK) return false;
+    if (!doc.selAfvChosen || doc.selAfv == NONE || doc.selAfv >= AFV_RECORDS) return false;
+    if (!Hex_Second_Stack_Empty(doc, nx, ny)) return false;
 
     const HexRecord& to = doc.hex(nx, ny);
     const int climb = Vehicle_Ground_Level(to) - Vehicle_Ground_Level(doc.hex(x, y));
-    if (climb == 3 || climb == 4 || climb == -3 || climb == -4) return 0;
-    if ((climb == 2 || climb == -2) && to.road == NONE) return 0;
+    if (climb == 3 || climb == 4 || climb == -3 || climb == -4) return false;
+    if ((climb == 2 || climb == -2) && to.road == NONE) return false;
 
     const AfvRecord& a = doc.afvs[afv];
     const bool tracked = a.movementKind == MOVE_FULLY_TRACKED;
     const bool wheeled = a.movementKind == MOVE_HALFTRACK || a.movementKind == MOVE_ARMOURED_CAR;
     if (tracked || wheeled) {
-        if (In(to.feature, FEAT_WOOD_BUILDING, FEAT_WOOD_BUILDING_LAST)) return 0;
-        if (In(to.feature, FEAT_STONE_BUILDING, FEAT_STONE_BUILDING_LAST)) return 0;
-        if (to.feature == FEAT_WOOD_RUBBLE || to.feature == FEAT_STONE_RUBBLE) return 0;
-        if (Is_Woods_Hex(doc, nx, ny) && to.road == NONE) return 0;
+        if (In(to.feature, FEAT_WOOD_BUILDING, FEAT_WOOD_BUILDING_LAST)) return false;
+        if (In(to.feature, FEAT_STONE_BUILDING, FEAT_STONE_BUILDING_LAST)) return false;
+        if (to.feature == FEAT_WOOD_RUBBLE || to.feature == FEAT_STONE_RUBBLE) return false;
+        if (Is_Woods_Hex(doc, nx, ny) && to.road == NONE) return false;
     }
-    if (wheeled && (to.overlay == OVL_TRENCH || to.overlay == OVL_DEBRIS)) return 0;
+    if (wheeled && (to.overlay == OVL_TRENCH || to.overlay == OVL_DEBRIS)) return false;
 
-    if (In(to.feature, FEAT_LUMBERYARD, FEAT_LUMBERYARD_LAST) || to.overlay == OVL_CRAG) return 0;
-    if (!to.onMap || Is_Water_Without_Bridge(doc, nx, ny)) return 0;
-    if (!Bridge_Hexside_Allows(g, x, y, nx, ny)) return 0;
-    if (!Hex_Empty_Or_Phasing_Side(doc, nx, ny)) return 0;
-    if (a.bogged || a.mired || a.immobilized || a.radioFailed || a.stunned) return 0;
-    return 1;
+    if (In(to.feature, FEAT_LUMBERYARD, FEAT_LUMBERYARD_LAST) || to.overlay == OVL_CRAG) return false;
+    if (!to.onMap || Is_Water_Without_Bridge(doc, nx, ny)) return false;
+    if (!Bridge_Hexside_Allows(g, x, y, nx, ny)) return false;
+    if (!Hex_Empty_Or_Phasing_Side(doc, nx, ny)) return false;
+    if (a.bogged || a.mired || a.immobilized || a.radioFailed || a.stunned) return false;
+    // The cost is the selected vehicle's, as the movement area's would be.
+    cost = Vehicle_Step_Cost(g, doc.selAfv, x, y, nx, ny);
+    return !(cost > doc.afvs[doc.selAfv].mpLeft);
+}
+
+} // namespace
+
+int Path_Step_Allowed_AFV(Game& g, int afv, int startX, int startY, int x, int y, int nx, int ny)
+{
+    float cost = 0.0f;
+    return Vehicle_Step_Allowed(g, afv, startX, startY, x, y, nx, ny, cost) ? 1 : 0;
 }
 
 float Path_Step_Cost_Personnel(Game& g, int x1, int y1, int x2, int y2)
@@ -242,8 +254,11 @@ public:
     }
     bool Try_Step(int x, int y, int nx, int ny, float& cost) override
     {
-        if (!Path_Step_Allowed_AFV(g_, afv_, startX_, startY_, x, y, nx, ny)) return false;
-        cost = costed_ ? Path_Step_Cost_AFV(g_, afv_, x, y, nx, ny) : 0.0f;
+        float selectedCost = 0.0f;
+        if (!Vehicle_Step_Allowed(g_, afv_, startX_, startY_, x, y, nx, ny, selectedCost)) return false;
+        // The step's cost in the route is the vehicle's own (the same when it is the selected one).
+        if (!costed_) cost = 0.0f;
+        else cost = g_.doc.selAfv == afv_ ? selectedCost : Path_Step_Cost_AFV(g_, afv_, x, y, nx, ny);
         return true;
     }
     // A vehicle of no known movement kind finds every step free, the route included.

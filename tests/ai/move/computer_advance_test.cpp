@@ -320,10 +320,12 @@ TEST(ComputerAdvanceMoves, AGroupWithNoStepIsDoneForTheSegment)
 {
     AdvanceSegment f;
     UnitRecord& squad = f.ours();
+    // An enemy two hexes off: an advance into a hex is marked only next door, so no step is.
+    const HexPair beyond{EAST.x + 1, EAST.y};
     squad.aiOrder = ORDER_ADVANCE_INTO_HEX;
-    squad.aiTargetX = EAST.x;
-    squad.aiTargetY = EAST.y;
-    f.theirs(EAST);  // not on a marked path
+    squad.aiTargetX = beyond.x;
+    squad.aiTargetY = beyond.y;
+    f.theirs(beyond);
     EXPECT_EQ(Computer_Advance_Moves(f.game), STEP_DONE);
     EXPECT_EQ(squad.advanced, 0);
     EXPECT_EQ(squad.aiProcessed, 1);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ai/move/goal_approach.h"
 #include "ai/shared/nearest_hex.h"
+#include "board/hex_geometry.h"
 #include "support/board_builder.h"
 #include "support/dice_script.h"
 #include "support/walled_map.h"
@@ -195,7 +197,10 @@ TEST(ExitHexes, AHumanUnitKeepsAStackOutButNotAVehicle)
     EXPECT_EQ(Nearest_Computer_Exit_Hex(m.game, NONE, 2, 2), m.none());
     AfvRecord& tank = m.b.vehicle(2, 2, GE);
     tank.movementKind = MOVE_FULLY_TRACKED;
-    EXPECT_EQ(Nearest_Computer_Exit_Hex(m.game, tank.id, 2, 2), (HexPair{30, 5}));
+    // The hex it may not enter is replaced by the step toward it from the vehicle's hex.
+    const HexPair aside = Nearest_Computer_Exit_Hex(m.game, tank.id, 2, 2);
+    EXPECT_EQ(aside, Step_Toward_Goal(m.game, tank.id, 2, 2, 30, 5));
+    EXPECT_EQ(Hex_Distance(aside.x, aside.y, 30, 5), 1);
     // The human's exit code is another one.
     EXPECT_EQ(Nearest_Human_Exit_Hex(m.game, NONE, 2, 2), m.none());
     m.doc.hex(1, 90).exitCode = EXIT_HEX_US;

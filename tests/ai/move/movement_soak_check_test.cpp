@@ -1,0 +1,74 @@
+// The soak's check of the computer's moves in its Movement segment names what a person's move
+// could not do.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "computer_move_fixture.h"
+#include "soak/computer_move_check.h"
+
+namespace gh {
+namespace {
+
+using test::ComputerMoveBoard;
+
+// Moves the unit's record from one hex's first stack to another's.
+void Put(CQARVDoc& doc, UnitRecord& u, int x, int y)
+{
+    for (uint16_t& slot : doc.hex(u.hexX, u.hexY).units)
+        if (slot == u.id) slot = NONE;
+    for (uint16_t& slot : doc.hex(x, y).units)
+        if (slot == NONE) {
+            slot = u.id;
+            break;
+        }
+    u.hexX = uint16_t(x);
+    u.hexY = uint16_t(y);
+}
+
+TEST(ComputerMovementCheck, NamesAMoveNoPersonCouldMake)
+{
+    ComputerMoveBoard b;
+    b.Open_Ground(0, 0, 6, 6);
+    UnitRecord& u = b.German(2, 2);
+    u.moveFactorsLeft = 4.0f;
+    test::ComputerMoveCheck check;
+    EXPECT_EQ(check.Check(b.doc), "");
+    Put(b.doc, u, 3, 2);
+    u.moveFactorsLeft = 3.0f;
+    EXPECT_EQ(check.Check(b.doc), "") << "one hex within its factors";
+    Put(b.doc, u, 5, 2);
+    u.moveFactorsLeft = -1.0f;
+    const std::string breaches = check.Check(b.doc);
+    EXPECT_NE(breaches.find("unit 0 moved from (3, 2) to (5, 2) with more than its movement factors"), std::string::npos)
+        << breaches;
+    EXPECT_NE(breaches.find("not the next hex"), std::string::npos) << breaches;
+    // Overstacking: four squads beside it.
+    for (int i = 0; i < 3; ++i) b.German(4, 2);
+    u.moveFactorsLeft = 2.0f;
+    Put(b.doc, u, 4, 2);
+    EXPECT_NE(check.Check(b.doc).find("into an overstacked hex"), std::string::npos);
+}
+
+TEST(ComputerMovementCheck, NamesAVehicleOnGroundItMayNotEnter)
+{
+    ComputerMoveBoard b;
+    b.Open_Ground(0, 0, 6, 6);
+    b.doc.hex(2, 2).control = NAT_GERMAN;
+    AfvRecord& a = b.board.vehicle(2, 2, NAT_GERMAN);
+    a.movementKind = MOVE_FULLY_TRACKED;
+    a.mpLeft = 5.0f;
+    test::ComputerMoveCheck check;
+    check.Check(b.doc);
+    b.board.hex(3, 2, TER_CLEAR).feature = FEAT_STONE_BUILDING;
+    b.doc.hex(2, 2).afv = NONE;
+    b.doc.hex(3, 2).afv = uint16_t(a.id);
+    a.x = 3;
+    const std::string breaches = check.Check(b.doc);
+    EXPECT_NE(breaches.find("vehicle 0 moved from (2, 2) to (3, 2), terrain the vehicle may not enter"), std::string::npos)
+        << breaches;
+}
+
+} // namespace
+} // namespace gh

@@ -49,7 +49,7 @@ void Check_Stacks(const Record& doc, Breaches& b)
 {
     std::array<Listing, UNIT_RECORDS> units{};
     std::array<Listing, AFV_RECORDS> afvs{};
-    auto list = [&](auto& listing, int n, int x, int y, const char* what) {
+    auto list = [&](Listing* listing, int n, int x, int y, const char* what) {
         Listing& l = listing[n];
         if (l.count == 1) b.add("%s %d is listed in hex (%d, %d) and in hex (%d, %d)", what, n, l.x, l.y, x, y);
         else if (l.count > 1) b.add("%s %d is listed again in hex (%d, %d)", what, n, x, y);
@@ -67,7 +67,7 @@ void Check_Stacks(const Record& doc, Breaches& b)
                         b.add("hex (%d, %d) lists unit %d, beyond the unit records", x, y, n);
                         continue;
                     }
-                    list(units, n, x, y, "unit");
+                    list(units.data(), n, x, y, "unit");
                     const UnitRecord& u = doc.units[n];
                     if (u.id != n) b.add("hex (%d, %d) lists unit %d, whose record is not in use", x, y, n);
                     else if (!Unit_In_Play(u))
@@ -81,7 +81,7 @@ void Check_Stacks(const Record& doc, Breaches& b)
                     b.add("hex (%d, %d) lists vehicle %d, beyond the vehicle records", x, y, n);
                     continue;
                 }
-                list(afvs, n, x, y, "vehicle");
+                list(afvs.data(), n, x, y, "vehicle");
                 const AfvRecord& a = doc.afvs[n];
                 if (a.id != n) b.add("hex (%d, %d) lists vehicle %d, whose record is not in use", x, y, n);
                 else if (!Afv_In_Play(a))
@@ -119,12 +119,13 @@ void Check_Weapons_And_Guns(const Record& doc, Breaches& b)
             continue;
         }
         const UnitRecord& owner = doc.units[w.owner];
-        if (!Unit_In_Play(owner))
-            b.add("support weapon %d in play is owned by unit %d, which is not on the map", n, w.owner);
-        else if (w.placedCharge) {
-            // A placed demolition charge waits in the hex it was placed in, its placer elsewhere.
+        if (w.placedCharge) {
+            // A placed demolition charge waits in the hex it was placed in, its placer elsewhere
+            // or already eliminated (the charge is then called off when the charges go off).
             if (!On_Map(w.x, w.y)) b.add("support weapon %d, a placed charge, lies at (%d, %d), off the map", n, w.x, w.y);
-        } else if (owner.hexX != w.x || owner.hexY != w.y)
+        } else if (!Unit_In_Play(owner))
+            b.add("support weapon %d in play is owned by unit %d, which is not on the map", n, w.owner);
+        else if (owner.hexX != w.x || owner.hexY != w.y)
             b.add("support weapon %d in hex (%d, %d) is owned by unit %d in hex (%d, %d)", n, w.x, w.y, w.owner,
                   owner.hexX, owner.hexY);
     }

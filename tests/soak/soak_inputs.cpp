@@ -5,6 +5,7 @@
 
 #include "board/hex_geometry.h"
 #include "board/hex_piece_state.h"
+#include "board/hex_terrain_queries.h"
 #include "board/weapon_classes.h"
 #include "game/game.h"
 #include "rules/selection/selection.h"
@@ -453,9 +454,33 @@ bool Area_Shown(const Game& g) { return g.ui.gameRunning && Moving_Segment(g) &&
 std::string Right_Click_In_Area(const Game& g, SoakRandom& random)
 {
     const std::vector<HexPair> area = Area_Hexes(g);
+    // A vehicle goes now and then for woods, a building or rubble within eight hexes, where it
+    // may bog: into one next to it, else a step nearer the nearest.
+    if (g.doc.afvChosen && g.ui.selectionShown && Soak_Pick(random, 2) == 0) {
+        const CQARVDoc& doc = g.doc;
+        auto difficult = [&doc](int x, int y) {
+            return Is_Woods_Hex(doc, x, y) || Is_Building_Or_Rubble_Hex(doc, x, y) || Is_Debris_Hex(doc, x, y);
+        };
+        const HexPair at = g.ui.selectedHex;
+        std::vector<HexPair> goals;
+        for (int x = std::max(0, at.x - 8); x <= std::min(MAP_COLUMNS - 1, at.x + 8); ++x)
+            for (int y = std::max(0, at.y - 8); y <= std::min(MAP_ROWS - 1, at.y + 8); ++y)
+                if (Hex_Distance(at.x, at.y, x, y) <= 8 && doc.hexes[x][y].onMap && difficult(x, y))
+                    goals.push_back({x, y});
+        int best = 1 << 30;
+        HexPair chosen{NONE, NONE};
+        for (const HexPair& h : area)
+            for (const HexPair& goal : goals)
+                if (Hex_Distance(h.x, h.y, goal.x, goal.y) < best) {
+                    best = Hex_Distance(h.x, h.y, goal.x, goal.y);
+                    chosen = h;
+                }
+        if (chosen.x != NONE) return Hex_Line("rclick", chosen.x, chosen.y);
+    }
     const HexPair h = area[size_t(Soak_Pick(random, int(area.size())))];
     return Hex_Line("rclick", h.x, h.y);
 }
+
 
 // Every piece of the selected hex at once: a stack moves together.
 bool Movers_To_Mark(const Game& g) { return Moving_Segment(g) && !Setup_Tree_In_Use(g) && Has_Tree_Lines(g); }
@@ -492,7 +517,6 @@ std::string Tick_Movement_Box(const Game& g, SoakRandom& random)
     const std::vector<const CommandButtonRow*> rows = Shown_Movement_Boxes(g);
     return std::string("button ") + rows[size_t(Soak_Pick(random, int(rows.size())))]->name;
 }
-
 
 // --- vehicle and gun fire: pick a vehicle or a manned gun of the side that fires now (the
 // defender in a Movement segment), choose it alone, and right-click a hex that holds an enemy;
@@ -776,6 +800,13 @@ bool Is_Target_For_Defender(const CQARVDoc& doc, int x, int y, bool rout)
     return Hex_Has_Moved_Enemy_Unit(doc, x, y, doc.otherSide) || Hex_Has_Moved_Enemy_AFV(doc, x, y, doc.otherSide);
 }
 
+// A hex interdiction may fire at: broken units of the acting side that have routed into the open.
+bool Is_Interdiction_Target(const CQARVDoc& doc, int x, int y)
+{
+    return Is_Target_For_Defender(doc, x, y, true) && !Hex_Has_No_Moved_Unit(doc, x, y) &&
+           !Hex_No_Broken_Mover_In_Open(doc, x, y);
+}
+
 std::vector<HexPair> Defender_Targets_Near(const CQARVDoc& doc, HexPair at, int reach, bool rout)
 {
     std::vector<HexPair> hexes;
@@ -816,12 +847,22 @@ bool Defender_Selected(const Game& g)
     return In_Map(s.x, s.y) && Hex_Has_Unit_Of(g.doc, s.x, s.y, g.doc.otherSide, true);
 }
 
-// The units, support weapons and guns of the defender's stack (the tree lists nothing else).
+// The units, support weapons and guns of the defender's stack (the tree lists nothing else); in
+// a Rout segment without its leaders and their weapons, which may not interdict.
 std::vector<int32_t> Defender_Codes(const Game& g)
 {
+    const CQARVDoc& doc = g.doc;
+    auto leader = [&doc](int u) { return u >= 0 && u < UNIT_RECORDS && doc.units[u].unitClass == UNIT_LEADER; };
     std::vector<int32_t> codes;
-    for (int32_t code : Choosable_Tree_Codes(g))
-        if (code < TREE_CODE_AFV_GE) codes.push_back(code);
+    for (int32_t code : Choosable_Tree_Codes(g)) {
+        if (code >= TREE_CODE_AFV_GE) continue;
+        if (Rout_Segment(g)) {
+            const int sw = code - TREE_CODE_SUPPORT_WEAPON;
+            if (leader(code)) continue;
+            if (sw >= 0 && sw < SUPPORT_WEAPON_RECORDS && leader(doc.supportWeapons[sw].owner)) continue;
+        }
+        codes.push_back(code);
+    }
     return codes;
 }
 
@@ -849,7 +890,60 @@ bool Defender_May_Fire(const Game& g)
 
 std::string Defender_Fires(const Game& g, SoakRandom& random)
 {
-    const std::vector<HexPair> hexes = Defender_Targets_Near(g.doc, g.ui.selectedHex, 8, Rout_Segment(g));
+    std::vector<HexPair> hexes = Defender_Targets_Near(g.doc, g.ui.selectedHex, 8, Rout_Segment(g));
+    // In a Rout segment mostly a hex the routers have reached in the open, where interdiction
+    // gets past its refusals.
+    if (Rout_Segment(g) && Soak_Pick(random, 4) != 0) {
+        std::vector<HexPair> open;
+        for (const HexPair& h : hexes)
+            if (Is_Interdiction_Target(g.doc, h.x, h.y)) open.push_back(h);
+        if (!open.empty()) hexes = open;
+    }
+    const HexPair h = hexes[size_t(Soak_Pick(random, int(hexes.size())))];
+    return Hex_Line("rclick", h.x, h.y);
+}
+
+// Routers in the open within `reach` of (at), for the side that is not routing.
+std::vector<HexPair> Interdiction_Targets_Near(const CQARVDoc& doc, HexPair at, int reach)
+{
+    std::vector<HexPair> hexes;
+    for (const HexPair& h : Defender_Targets_Near(doc, at, reach, true))
+        if (Is_Interdiction_Target(doc, h.x, h.y)) hexes.push_back(h);
+    return hexes;
+}
+
+// In a Rout segment, once routers stand in the open: the other side's stacks within reach of
+// them are selected, and their chosen units fire.
+std::vector<HexPair> Interdicting_Stacks(const Game& g)
+{
+    std::vector<HexPair> stacks;
+    const CQARVDoc& doc = g.doc;
+    if (!Rout_Segment(g)) return stacks;
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+        for (int y = 0; y < MAP_ROWS; ++y)
+            if (Hex_Has_Unit_Of(doc, x, y, doc.otherSide, true) && !Interdiction_Targets_Near(doc, {x, y}, 8).empty())
+                stacks.push_back({x, y});
+    return stacks;
+}
+
+bool May_Select_Interdictor(const Game& g) { return !Interdicting_Stacks(g).empty(); }
+
+std::string Select_Interdictor(const Game& g, SoakRandom& random)
+{
+    const std::vector<HexPair> stacks = Interdicting_Stacks(g);
+    const HexPair h = stacks[size_t(Soak_Pick(random, int(stacks.size())))];
+    return Hex_Line("click", h.x, h.y);
+}
+
+bool May_Interdict(const Game& g)
+{
+    return Rout_Segment(g) && Defender_Selected(g) && Selection_Has_Chosen_Piece(g.doc) &&
+           !Interdiction_Targets_Near(g.doc, g.ui.selectedHex, 8).empty();
+}
+
+std::string Interdict(const Game& g, SoakRandom& random)
+{
+    const std::vector<HexPair> hexes = Interdiction_Targets_Near(g.doc, g.ui.selectedHex, 8);
     const HexPair h = hexes[size_t(Soak_Pick(random, int(hexes.size())))];
     return Hex_Line("rclick", h.x, h.y);
 }
@@ -886,6 +980,124 @@ std::string Select_Radio_Hex(const Game& g, SoakRandom& random)
     const std::vector<HexPair> hexes = Weapon_Hexes(g, true);
     const HexPair h = hexes[size_t(Soak_Pick(random, int(hexes.size())))];
     return Hex_Line("click", h.x, h.y);
+}
+
+// --- vehicles in the Movement segment: the player selects a hex with a vehicle of the moving
+// side, chooses the vehicle alone and starts it (forward or in reverse), which takes the
+// mechanical reliability check of the types that have one; then it drives (the area rows).
+std::vector<HexPair> Own_Vehicle_Hexes(const Game& g)
+{
+    std::vector<HexPair> hexes;
+    const CQARVDoc& doc = g.doc;
+    if (!Movement_Segment(g)) return hexes;
+    for (const AfvRecord& a : doc.afvs)
+        if (a.id != NONE && a.onMap && !a.eliminated && a.side == doc.phasingSide && In_Map(a.x, a.y))
+            hexes.push_back({a.x, a.y});
+    return hexes;
+}
+
+bool Has_Own_Vehicle_Hexes(const Game& g) { return !Own_Vehicle_Hexes(g).empty(); }
+
+std::string Select_Own_Vehicle_Hex(const Game& g, SoakRandom& random)
+{
+    const std::vector<HexPair> hexes = Own_Vehicle_Hexes(g);
+    const HexPair h = hexes[size_t(Soak_Pick(random, int(hexes.size())))];
+    return Hex_Line("click", h.x, h.y);
+}
+
+std::vector<int32_t> Own_Vehicle_Codes(const Game& g)
+{
+    std::vector<int32_t> codes;
+    if (!Movement_Segment(g) || Setup_Tree_In_Use(g)) return codes;
+    const CQARVDoc& doc = g.doc;
+    for (int32_t code : Choosable_Tree_Codes(g))
+        if (code >= TREE_CODE_AFV_GE && doc.selAfv < AFV_RECORDS && doc.afvs[doc.selAfv].side == doc.phasingSide)
+            codes.push_back(code);
+    return codes;
+}
+
+bool May_Choose_Own_Vehicle(const Game& g) { return !g.doc.afvChosen && !Own_Vehicle_Codes(g).empty(); }
+
+std::string Choose_Own_Vehicle(const Game& g, SoakRandom& random)
+{
+    const std::vector<int32_t> codes = Own_Vehicle_Codes(g);
+    return "lines " + std::to_string(codes[size_t(Soak_Pick(random, int(codes.size())))]);
+}
+
+// The chosen vehicle stands stopped: it is started.
+bool May_Start_Vehicle(const Game& g)
+{
+    const CQARVDoc& doc = g.doc;
+    return Movement_Segment(g) && doc.afvChosen && doc.selAfv < AFV_RECORDS && doc.afvs[doc.selAfv].stopped &&
+           (Command_Button_Row(CommandButton::StartForward).shown(g) ||
+            Command_Button_Row(CommandButton::StartReverse).shown(g));
+}
+
+std::string Start_Vehicle(const Game& g, SoakRandom& random)
+{
+    const bool forward = Command_Button_Row(CommandButton::StartForward).shown(g) &&
+                         (!Command_Button_Row(CommandButton::StartReverse).shown(g) || Soak_Pick(random, 4) != 0);
+    return forward ? "button StartForward" : "button StartReverse";
+}
+
+// --- the Rout segment: the acting side selects a stack with broken units that have not yet
+// routed and chooses those units alone (a weapon or a good-order unit with them is refused), so
+// that the routers move off, under the other side's interdiction, before the segment ends.
+bool Broken_Router(const CQARVDoc& doc, uint16_t u)
+{
+    return u < UNIT_RECORDS && doc.units[u].side == doc.phasingSide && doc.units[u].broken &&
+           !doc.units[u].eliminated && !doc.units[u].moved;
+}
+
+std::vector<HexPair> Router_Hexes(const Game& g)
+{
+    std::vector<HexPair> hexes;
+    const CQARVDoc& doc = g.doc;
+    if (!Rout_Segment(g)) return hexes;
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+        for (int y = 0; y < MAP_ROWS; ++y)
+            for (uint16_t u : doc.hexes[x][y].units)
+                if (Broken_Router(doc, u)) {
+                    hexes.push_back({x, y});
+                    break;
+                }
+    return hexes;
+}
+
+bool Has_Router_Hexes(const Game& g) { return !Router_Hexes(g).empty(); }
+
+std::string Select_Router_Hex(const Game& g, SoakRandom& random)
+{
+    const std::vector<HexPair> hexes = Router_Hexes(g);
+    const HexPair h = hexes[size_t(Soak_Pick(random, int(hexes.size())))];
+    return Hex_Line("click", h.x, h.y);
+}
+
+std::vector<int32_t> Router_Codes(const Game& g)
+{
+    std::vector<int32_t> codes;
+    if (!Rout_Segment(g) || !g.ui.selectionShown) return codes;
+    for (int32_t code : Choosable_Tree_Codes(g))
+        if (code >= 0 && code < UNIT_RECORDS && Broken_Router(g.doc, uint16_t(code))) codes.push_back(code);
+    return codes;
+}
+
+bool May_Choose_Routers(const Game& g) { return !Selection_Has_Chosen_Piece(g.doc) && !Router_Codes(g).empty(); }
+
+std::string Choose_Routers(const Game& g, SoakRandom&)
+{
+    std::string line = "lines";
+    for (int32_t code : Router_Codes(g)) line += " " + std::to_string(code);
+    return line;
+}
+
+// Broken units chosen in a Rout segment with their area shown: they rout.
+bool Routers_Chosen(const Game& g)
+{
+    if (!Rout_Segment(g) || !Area_Shown(g)) return false;
+    for (int slot = 0; slot < SELECTED_UNITS; ++slot)
+        if (g.doc.selUnitChosen[slot] && Broken_Router(g.doc, g.doc.selUnits[slot])) return true;
+    return false;
 }
 
 // A command button the plain rows rarely press, pressed when it shows.
@@ -947,6 +1159,14 @@ const SoakInput SOAK_INPUTS[] = {
     {"press Recover", 15, Button_Shown<CommandButton::Recover>, Press<CommandButton::Recover>},
     {"press Call OBA", 10, Button_Shown<CommandButton::CallOba>, Press<CommandButton::CallOba>},
     {"tick Low Crawl", 6, Button_Shown<CommandButton::LowCrawl>, Press<CommandButton::LowCrawl>},
+    {"select a stack with broken units to rout", 12, Has_Router_Hexes, Select_Router_Hex},
+    {"choose the broken units alone", 30, May_Choose_Routers, Choose_Routers},
+    {"rout the chosen broken units", 60, Routers_Chosen, Right_Click_In_Area},
+    {"select a stack within reach of routers in the open", 20, May_Select_Interdictor, Select_Interdictor},
+    {"interdict routers in the open", 60, May_Interdict, Interdict},
+    {"select a hex with a vehicle of the moving side", 4, Has_Own_Vehicle_Hexes, Select_Own_Vehicle_Hex},
+    {"choose the moving side's vehicle alone", 10, May_Choose_Own_Vehicle, Choose_Own_Vehicle},
+    {"start the chosen vehicle", 20, May_Start_Vehicle, Start_Vehicle},
 };
 const int SOAK_INPUT_COUNT = int(std::size(SOAK_INPUTS));
 

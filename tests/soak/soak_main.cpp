@@ -1,16 +1,19 @@
 // grimhollow-soak: the random player on the shipped scenarios.
 //
 //   grimhollow-soak [--scenario NAME] [--seed S] [--inputs N] [--reload-every R] [--script FILE]
-//                   [--from POSITION.replay] [--long] [--computer A|B]
+//                   [--from POSITION.replay] [--game-inputs G] [--long] [--computer A|B]
 //
 // Plays N random inputs (default 2000) on the named scenario, or on every shipped scenario, from
 // seed S (default 1). A breach of the game invariants, or an input the game fails on, prints the
 // scenario, the seed and the input number and ends with status 1; with --script the run up to
 // there is written as a script that grimhollow-replay plays again exactly. With --from the
 // random play starts from the position a driver script reaches (its scenario line names it).
+// --game-inputs ends each game after G inputs and starts the next (from a position: the forces
+// meet again, with other dice and another configuration); 0 plays every game to its end.
 // --long plays every shipped scenario and every position of tests/soak/positions (or the one
-// named), 20,000 inputs each unless --inputs says otherwise: the long run that the coverage
-// figures count with CI's (scripts/coverage --long runs them side by side).
+// named), 20,000 inputs each unless --inputs says otherwise, a new game from a position every
+// 1,500 inputs unless --game-inputs says otherwise: the long run that the coverage figures count
+// with CI's (scripts/coverage --long runs them side by side).
 // With --computer the computer opponent plays that side from the set-up on and the random player
 // the other; the invariants are checked after every computer step too.
 
@@ -26,8 +29,10 @@
 
 namespace {
 
-// Inputs of each scenario and position in a --long run.
+// Inputs of each scenario and position in a --long run, and of each game from a position there
+// (about three turns: the contact the position sets up, met again and again).
 constexpr int LONG_RUN_INPUTS = 20000;
+constexpr int LONG_RUN_POSITION_GAME_INPUTS = 1500;
 
 } // namespace
 
@@ -35,7 +40,7 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> scenarios;
     uint32_t seed = 1;
-    int inputs = 0, reloadEvery = 500;
+    int inputs = 0, reloadEvery = 500, gameInputs = -1;
     bool longRun = false;
     std::string scriptFile, fromScript;
     char computerSide = 0;
@@ -56,10 +61,11 @@ int main(int argc, char** argv)
         else if (arg == "--reload-every") reloadEvery = std::atoi(value.c_str());
         else if (arg == "--script") scriptFile = value;
         else if (arg == "--from") fromScript = value;
+        else if (arg == "--game-inputs") gameInputs = std::atoi(value.c_str());
         else if (arg == "--computer" && (value == "A" || value == "B")) computerSide = value[0];
         else {
             std::cerr << "usage: grimhollow-soak [--scenario NAME] [--seed S] [--inputs N] [--reload-every R]"
-                         " [--script FILE] [--from POSITION.replay] [--long] [--computer A|B]\n";
+                         " [--script FILE] [--from POSITION.replay] [--game-inputs G] [--long] [--computer A|B]\n";
             return 2;
         }
     }
@@ -85,7 +91,8 @@ int main(int argc, char** argv)
     for (const std::string& scenario : scenarios) {
         const bool position = scenario.size() > 7 && scenario.compare(scenario.size() - 7, 7, ".replay") == 0;
         const std::string from = position ? scenario : std::string();
-        gh::test::SoakPlayer player({scenario, seed, reloadEvery, true, from, computerSide});
+        const int share = gameInputs >= 0 ? gameInputs : longRun && position ? LONG_RUN_POSITION_GAME_INPUTS : 0;
+        gh::test::SoakPlayer player({scenario, seed, reloadEvery, true, from, computerSide, share});
         bool ok = player.Start();
         while (ok && player.inputs() < inputs) ok = player.Step();
         if (ok) {
@@ -100,6 +107,7 @@ int main(int argc, char** argv)
                   << player.error() << "\n"
                   << "again: grimhollow-soak " << opening << " --seed " << seed << " --inputs " << player.inputs()
                   << " --reload-every " << reloadEvery
+                  << (share > 0 ? " --game-inputs " + std::to_string(share) : std::string())
                   << (computerSide ? std::string(" --computer ") + computerSide : std::string())
                   << " --script run.replay"
                   << " && grimhollow-replay run.replay\n";
@@ -111,7 +119,8 @@ int main(int argc, char** argv)
     }
     if (!scriptFile.empty() && scenarios.size() == 1) {
         // The last run's script, for a look at what the player did.
-        gh::test::SoakPlayer again({scenarios.front(), seed, reloadEvery, false, fromScript, computerSide});
+        gh::test::SoakPlayer again({scenarios.front(), seed, reloadEvery, false, fromScript, computerSide,
+                                    std::max(gameInputs, 0)});
         bool ok = again.Start();
         while (ok && again.inputs() < inputs) ok = again.Step();
         std::ofstream(scriptFile) << again.script();

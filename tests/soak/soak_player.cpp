@@ -87,6 +87,7 @@ std::string SoakPlayer::Config_Line()
 bool SoakPlayer::Start_Game()
 {
     const bool first = games_++ == 0;
+    gameStart_ = inputs_;
     if (!options_.fromScript.empty()) {
         // The position's own lines, its dice line included, then the player's dice: its seed in
         // the first game, a draw of its stream in the next ones.
@@ -150,8 +151,10 @@ bool SoakPlayer::Step()
         if (!Run("save", true) || !Run("reload", true)) return false;
         lastTime_ = inputTime;
     }
-    // A game that is over takes no more inputs: the next one starts.
-    if (Scenario_Is_Over(driver_.game())) return Run("end", true) && Start_Game();
+    // A game that is over takes no more inputs, nor one that has had its share: the next one
+    // starts.
+    const bool shareDone = options_.gameInputs > 0 && inputs_ - gameStart_ >= options_.gameInputs;
+    if (Scenario_Is_Over(driver_.game()) || shareDone) return Run("end", true) && Start_Game();
     return true;
 }
 

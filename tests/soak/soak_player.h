@@ -28,6 +28,9 @@ struct SoakOptions {
                                     // recorded) first: a position to start the random play from
     char computerSide = 0;          // 'A' or 'B': the computer plays that side from the set-up on
                                     // (the random player the other); 0: the player plays both
+    int gameInputs = 0;             // inputs after which a game is ended and the next one started
+                                    // (0: each game is played to its end); from a position, where
+                                    // the forces meet at the start, the next game meets them again
 };
 
 class SoakPlayer {
@@ -65,6 +68,7 @@ private:
     std::vector<std::string> script_;
     int inputs_ = 0;
     int games_ = 0;
+    int gameStart_ = 0;             // inputs_ when the current game started
     std::string lastInput_;
     const char* lastKind_ = "";
     std::chrono::nanoseconds lastTime_{0};

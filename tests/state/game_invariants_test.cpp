@@ -138,6 +138,26 @@ TEST(WeaponInvariants, APlacedChargeLiesInTheHexItWasPlacedIn)
               std::vector<std::string>{"support weapon 0 in hex (6, 14) is owned by unit 0 in hex (5, 14)"});
 }
 
+// A placer eliminated before its charge goes off leaves the charge where it lies, to be called
+// off when the charges go off; any other weapon goes with its owner.
+TEST(WeaponInvariants, APlacedChargeOutlivesItsPlacer)
+{
+    test::GameFixture f;
+    ASSERT_TRUE(Load_Saved_Game(f.game, Set_Up_Game(), "set-up"));
+    UnitRecord& placer = f.doc.units[0];
+    SupportWeaponRecord& charge = f.doc.supportWeapons[placer.supportWeapon];
+    charge.placedCharge = 1;
+    charge.x = 6;
+    for (uint16_t& slot : f.doc.hex(placer.hexX, placer.hexY).units)
+        if (slot == 0) slot = NONE;
+    placer.eliminated = 1;
+    placer.onMap = 0;
+    EXPECT_EQ(Check_Game_Invariants(f.doc), std::vector<std::string>{});
+    charge.placedCharge = 0;
+    EXPECT_EQ(Check_Game_Invariants(f.doc),
+              std::vector<std::string>{"support weapon 0 in play is owned by unit 0, which is not on the map"});
+}
+
 TEST(VehicleInvariants, AnEliminatedVehicleLeavesNoSlotBehind)
 {
     test::GameDriver driver;

@@ -6,6 +6,7 @@
 
 #include "ai/move/goal_approach.h"
 #include "ai/shared/nearest_hex.h"
+#include "ai/shared/neighbour_order.h"
 #include "board/hex_geometry.h"
 #include "support/board_builder.h"
 #include "support/dice_script.h"
@@ -114,6 +115,24 @@ TEST(NearestHex, AVehicleKeepsAGoalItMayEnter)
     tank.movementKind = MOVE_FULLY_TRACKED;
     m.objective(6, 2, US);
     EXPECT_EQ(Nearest_Human_Objective_Hex(m.game, tank.id, 2, 2), (HexPair{6, 2}));
+}
+
+TEST(NearestHex, AVehicleStepsAsideFromAGoalItMayNotEnter)
+{
+    Map m;
+    AfvRecord& tank = m.b.vehicle(2, 2, GE);
+    tank.movementKind = MOVE_FULLY_TRACKED;
+    m.objective(6, 2, US);
+    m.doc.hex(6, 2).feature = FEAT_STONE_BUILDING;
+    const HexPair step = Nearest_Human_Objective_Hex(m.game, tank.id, 2, 2);
+    EXPECT_EQ(step, Step_Toward_Goal(m.game, tank.id, 2, 2, 6, 2));
+    EXPECT_EQ(Hex_Distance(step.x, step.y, 6, 2), 1);
+    // Buildings all round, two hexes deep: no step is found and the building itself is the goal.
+    for (HexPair n : Computer_Neighbours(6, 2)) m.doc.hex(n.x, n.y).feature = FEAT_STONE_BUILDING;
+    for (HexPair n : Ring_Two(6, 2)) m.doc.hex(n.x, n.y).feature = FEAT_STONE_BUILDING;
+    EXPECT_EQ(Nearest_Human_Objective_Hex(m.game, tank.id, 2, 2), (HexPair{6, 2}));
+    // Without a vehicle the building is the answer at once.
+    EXPECT_EQ(Nearest_Human_Objective_Hex(m.game, NONE, 2, 2), (HexPair{6, 2}));
 }
 
 TEST(NearestHex, SightAndCoverDecideTheHumanHexesInSight)

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "game/close_combat_work.h"
 #include "game/computer_chain.h"
@@ -103,6 +104,9 @@ public:
     // the view shows the controls, so the window, the replay driver and the random player play
     // the same game.
     void (*commandPanelRefresh)(Game& g) = nullptr;
+    // The line-of-sight answers the computer's target searches keep between searches
+    // (ai/target/los_cache.h); each is checked against its line before it is used again.
+    std::shared_ptr<void> losAnswerCache;
 };
 
 // The command panel shows the game as it stands: the session's refresh of the game's side of

@@ -1,0 +1,155 @@
+#include "ai/target/los_cache.h"
+
+#include "board/los_image.h"
+#include "board/los_queries.h"
+#include "board/los_trace.h"
+#include "game/game.h"
+#include "state/document.h"
+
+namespace gh {
+namespace {
+
+// A full cache is dropped and filled again: the searches of a turn ask some thousands of pairs.
+constexpr size_t ENTRY_LIMIT = 200000;
+// No trace writes this entry hex: an estimator that leaves it has made no trace.
+constexpr int32_t NO_TRACE_MARK = -0x7FFF0001;
+
+uint16_t Smoke_Code(int16_t smoke) { return uint16_t(smoke) & 0x3FFF; }
+
+// What a trace reads of a hex: its terrain and level, building or rubble, overlay, smoke, wreck,
+// and whether a stopped vehicle stands in it.
+uint64_t Hex_Line_State(const CQARVDoc& doc, uint16_t h)
+{
+    const HexRecord& hex = doc.hexes[h / MAP_ROWS][h % MAP_ROWS];
+    bool stopped = hex.afv < AFV_RECORDS && doc.afvs[hex.afv].stopped;
+    return uint64_t(uint16_t(hex.terrain)) | uint64_t(uint16_t(hex.feature)) << 16 |
+           uint64_t(uint16_t(hex.overlay)) << 32 | uint64_t(Smoke_Code(hex.smoke)) << 48 |
+           uint64_t(hex.wreck != NONE) << 62 | uint64_t(stopped) << 63;
+}
+
+uint32_t Scenario_State(const CQARVDoc& doc)
+{
+    return uint32_t(uint16_t(doc.scenario.month)) << 16 | uint16_t(doc.scenario.currentVisibility);
+}
+
+} // namespace
+
+LosAnswerCache::Answer LosAnswerCache::answer(Game& g, int x1, int y1, int x2, int y2, bool& traced)
+{
+    const CQARVDoc& doc = g.doc;
+    const uint32_t key = Line_Key(x1, y1, x2, y2);
+    if (auto found = entries_.find(key); found != entries_.end() && still_true(g, found->second)) {
+        traced = false;
+        ++hits;
+        return found->second.answer;
+    }
+
+    traced = true;
+    ++misses;
+    const int32_t before = g.ui.losCheckCount;
+    Answer a;
+    a.clear = Check_LOS_FOW_Both(g, x1, y1, x2, y2) != 0;
+    a.traces = g.ui.losCheckCount - before;
+
+    // The lines the traces walked (and read the colours of): each way's own line, or across
+    // levels the line from the higher end down.
+    Entry e;
+    e.answer = a;
+    e.scenario = Scenario_State(doc);
+    const int level1 = Get_Hex_Level(doc, x1, y1), level2 = Get_Hex_Level(doc, x2, y2);
+    bool forward = a.traces >= 1, backward = a.traces >= 2;
+    if (a.traces >= 1 && level1 != level2) {
+        if (level1 < level2) backward = true;
+        else forward = true;
+    }
+    auto keep = [&](int line, int ax, int ay, int bx, int by) {
+        const LineSummary& s = g.los.line(ax, ay, bx, by);
+        e.lines[line].colours = s.colourClasses;
+        e.lines[line].hexes = s.hexes;
+        e.used |= uint8_t(1u << line);
+    };
+    if (forward) keep(0, x1, y1, x2, y2);
+    if (backward) keep(1, x2, y2, x1, y1);
+    e.ends[0] = uint16_t(x1 * MAP_ROWS + y1);
+    e.ends[1] = uint16_t(x2 * MAP_ROWS + y2);
+    for (const LineFacts& line : e.lines)
+        for (uint16_t h : line.hexes) e.state.push_back(Hex_Line_State(doc, h));
+    for (uint16_t h : e.ends) e.state.push_back(Hex_Line_State(doc, h));
+
+    if (entries_.size() >= ENTRY_LIMIT) entries_.clear();
+    entries_[key] = std::move(e);
+    return a;
+}
+
+bool LosAnswerCache::still_true(Game& g, const Entry& e) const
+{
+    const CQARVDoc& doc = g.doc;
+    if (e.scenario != Scenario_State(doc)) return false;
+    // The lines as the image draws them now (the same, unless the image was painted anew).
+    const int ax = e.ends[0] / MAP_ROWS, ay = e.ends[0] % MAP_ROWS, bx = e.ends[1] / MAP_ROWS, by = e.ends[1] % MAP_ROWS;
+    for (int line = 0; line < 2; ++line) {
+        if (!(e.used & (1u << line))) continue;
+        const LineSummary& s = line == 0 ? g.los.line(ax, ay, bx, by) : g.los.line(bx, by, ax, ay);
+        if (s.colourClasses != e.lines[line].colours || s.hexes != e.lines[line].hexes) return false;
+    }
+    size_t i = 0;
+    for (const LineFacts& line : e.lines)
+        for (uint16_t h : line.hexes)
+            if (Hex_Line_State(doc, h) != e.state[i++]) return false;
+    for (uint16_t h : e.ends)
+        if (Hex_Line_State(doc, h) != e.state[i++]) return false;
+    return true;
+}
+
+LosAnswerCache& Los_Answer_Cache(Game& g)
+{
+    if (!g.losAnswerCache) g.losAnswerCache = std::make_shared<LosAnswerCache>();
+    return *static_cast<LosAnswerCache*>(g.losAnswerCache.get());
+}
+
+SearchLos::SearchLos(Game& g) : g_(g), cache_(Los_Answer_Cache(g)) {}
+
+bool SearchLos::clear(int x1, int y1, int x2, int y2, int times)
+{
+    bool traced = false;
+    LosAnswerCache::Answer a = cache_.answer(g_, x1, y1, x2, y2, traced);
+    // The plain search traces the pair `times` times: count the traces it would have made.
+    g_.ui.losCheckCount += a.traces * (traced ? times - 1 : times);
+    // A line beyond the scenario's visibility is not traced at all: the last trace stands.
+    if (a.traces == 0) return a.clear;
+    pending_ = !traced;
+    if (pending_) {
+        x1_ = x1;
+        y1_ = y1;
+        x2_ = x2;
+        y2_ = y2;
+    }
+    return a.clear;
+}
+
+void SearchLos::before_estimate()
+{
+    entryX_ = g_.doc.losEntryX;
+    count_ = g_.ui.losCheckCount;
+    g_.doc.losEntryX = NO_TRACE_MARK;
+}
+
+void SearchLos::after_estimate()
+{
+    // Every trace of the rules writes the entry hex; the silent ones count themselves.
+    if (g_.doc.losEntryX != NO_TRACE_MARK || g_.ui.losCheckCount != count_) pending_ = false;
+    else g_.doc.losEntryX = entryX_;
+}
+
+void SearchLos::finish()
+{
+    if (!pending_) return;
+    // The last trace of the search was answered from the cache: make it again, uncounted, so
+    // its results are the game's.
+    const int32_t count = g_.ui.losCheckCount;
+    Check_LOS_FOW_Both(g_, x1_, y1_, x2_, y2_);
+    g_.ui.losCheckCount = count;
+    pending_ = false;
+}
+
+} // namespace gh

@@ -1,0 +1,85 @@
+#pragma once
+// The line-of-sight answers of the computer's target searches. A search asks the silent two-way
+// test (Check_LOS_FOW_Both) from its firer to every human hex it considers, and the searches of
+// one weapon ask the same pairs again for every arc, category and kind of target. The answer of
+// a pair is kept with what the trace read of each hex its line crosses (terrain, building or
+// rubble, overlay, smoke, wreck, a stopped vehicle) and of the scenario (month, visibility);
+// it is given again only while all of that is unchanged, so anything that changes a line
+// (smoke laid or dispersing, a building turned to rubble, a wreck, a vehicle stopping or moving
+// on) sends the pair back to the trace.
+//
+// A search that takes an answer from here has not traced it: the game's line-of-sight results
+// (hindrances, the trace marks of the hexes) are still those of an earlier trace. SearchLos
+// keeps account of the traces the search stands for, counts them in losCheckCount as the trace
+// would have, and at the end of the search traces again the last pair whose trace would have
+// been the last one, so the search leaves what a plain search leaves.
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace gh {
+
+class Game;
+
+class LosAnswerCache {
+public:
+    struct Answer {
+        bool clear;
+        int traces;   // one-way traces the test made (counted in losCheckCount)
+    };
+    // The answer of the pair, traced when it is not kept or its line has changed since.
+    // `traced` tells whether the trace ran now (and left its results in the game).
+    Answer answer(Game& g, int x1, int y1, int x2, int y2, bool& traced);
+
+    void clear() { entries_.clear(); }
+    size_t size() const { return entries_.size(); }
+    // Answers given from the cache and traces run, since the game began (for the benchmark).
+    int64_t hits = 0;
+    int64_t misses = 0;
+
+private:
+    // A line as the image draws it: the hexes it crosses and the colour classes it meets.
+    struct LineFacts {
+        uint32_t colours = 0;
+        std::vector<uint16_t> hexes;
+    };
+    struct Entry {
+        Answer answer{false, 0};
+        uint32_t scenario = 0;          // month and visibility
+        uint8_t used = 0;               // bit 0: the line from hex 1, bit 1: from hex 2
+        LineFacts lines[2];
+        uint16_t ends[2] = {0, 0};
+        std::vector<uint64_t> state;    // what the trace read of each hex of the lines, then the ends
+    };
+    bool still_true(Game& g, const Entry& e) const;
+
+    std::unordered_map<uint32_t, Entry> entries_;
+};
+
+// The game's cache (made on first use, kept with the game).
+LosAnswerCache& Los_Answer_Cache(Game& g);
+
+// The line of sight as one search asks it.
+class SearchLos {
+public:
+    explicit SearchLos(Game& g);
+    // Check_LOS_FOW_Both from hex 1 to hex 2, as a plain search asks it `times` times in a row.
+    bool clear(int x1, int y1, int x2, int y2, int times);
+    // Around an estimator: its own trace, when it makes one, is then the last one.
+    void before_estimate();
+    void after_estimate();
+    // Leaves the results of the last trace the plain search would have made.
+    void finish();
+
+private:
+    Game& g_;
+    LosAnswerCache& cache_;
+    bool pending_ = false;   // the last trace is an answer taken from the cache
+    int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    int32_t entryX_ = 0;
+    int32_t count_ = 0;
+};
+
+} // namespace gh

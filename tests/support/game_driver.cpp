@@ -21,6 +21,7 @@
 #include "session/target_info_lines.h"
 #include "state/saved_game.h"
 #include "state/saved_game_image.h"
+#include "support/computer_target_lines.h"
 #include "support/los_fixture.h"
 
 namespace gh::test {
@@ -647,6 +648,11 @@ bool GameDriver::Execute(const std::vector<std::string>& words, int lineNumber)
         if (x < 0 || x >= MAP_COLUMNS || y < 0 || y >= MAP_ROWS)
             return Fail(lineNumber, "hex (" + words[1] + ", " + words[2] + ") is off the map");
         for (const std::string& line : Hex_Contents_Lines(*doc_, x, y)) transcript_.push_back(line);
+        return true;
+    }
+    if (command == "targets") {
+        if (!need(0)) return false;
+        for (const std::string& line : Computer_Target_Search_Lines(*game_)) transcript_.push_back(line);
         return true;
     }
     if (command == "placed") {

@@ -46,6 +46,9 @@
 //                               factors left and their state (broken, pinned, tired, bogged...)
 //   tree                        writes the lines of the tree the player works with now (the
 //                               set-up tree in placement segments, else the unit tree's codes)
+//   targets                     runs the target searches of every weapon of the computer's side
+//                               as the game stands, and writes each one's hex, order and arc
+//                               change (support/computer_target_lines)
 // At the end the driver writes the digest of the saved-game bytes.
 //
 // After every input the driver runs what the computer goes on with by itself (the next segments

@@ -153,3 +153,92 @@ TEST(MovementGroups, LeadersWithOnlyFiringUnitsBesideThemStay)
 
 } // namespace
 } // namespace gh
+
+namespace gh {
+namespace {
+
+struct VehicleMoveBoard : MoveBoard {
+    AfvRecord& a;
+    VehicleMoveBoard() : a(Make()) {}
+    AfvRecord& Make()
+    {
+        doc.hex(4, 4).control = NAT_GERMAN;
+        AfvRecord& v = board.vehicle(4, 4, NAT_GERMAN);
+        v.movementKind = MOVE_FULLY_TRACKED;
+        v.movementAllowance = 12.0f;
+        v.mpLeft = 6.0f;
+        v.hullFacing = 10;
+        v.topKind = 303;
+        v.aiOrder = ORDER_AFV_TO_MISSION_HEX;
+        v.aiTargetX = 4;
+        v.aiTargetY = 10;
+        v.mission = Mission{int16_t(NONE)};
+        v.stopped = 0;
+        v.startedForward = 1;
+        return v;
+    }
+};
+
+TEST(ComputerMovementStep, AVehicleWithOnePointLeftIsStoppedInsteadOfMoving)
+{
+    VehicleMoveBoard b;
+    b.a.mpLeft = 1.0f;
+    EXPECT_EQ(Computer_Movement_Step(b.game), STEP_AGAIN);
+    EXPECT_EQ(b.a.stopped, 1);
+    EXPECT_EQ(b.a.aiMoveFlag, 1);
+    EXPECT_EQ(b.a.mpLeft, 0.0f);
+    EXPECT_EQ((HexPair{b.a.x, b.a.y}), (HexPair{4, 4}));
+    EXPECT_EQ(Computer_Movement_Step(b.game), STEP_DONE);
+}
+
+TEST(ComputerMovementStep, AVehicleWhoseTargetNextDoorHoldsAVehicleHalts)
+{
+    VehicleMoveBoard b;
+    b.a.aiTargetX = 5;
+    b.a.aiTargetY = 4;
+    b.doc.hex(5, 4).control = NAT_GERMAN;
+    b.board.vehicle(5, 4, NAT_GERMAN);
+    // Drives on only while a victory-point hex is still to be taken.
+    b.doc.hex(8, 8).victoryPoints = 5;
+    b.doc.hex(8, 8).control = NAT_AMERICAN;
+    EXPECT_EQ(Computer_Movement_Step(b.game), STEP_AGAIN);
+    EXPECT_EQ(b.a.stopped, 1);
+    EXPECT_EQ(b.a.aiMoveFlag, 1);
+    EXPECT_EQ((HexPair{b.a.x, b.a.y}), (HexPair{4, 4}));
+}
+
+// The vehicle turns its hull toward its path and drives one hex a call toward its goal.
+TEST(ComputerMovementStep, AVehicleTurnsAndDrivesAlongItsPath)
+{
+    VehicleMoveBoard b;
+    b.doc.hex(4, 10).victoryPoints = 5;
+    b.doc.hex(4, 10).control = NAT_AMERICAN;
+    b.a.mpLeft = 12.0f;
+    int calls = 0, result = STEP_AGAIN, turns = 0;
+    int facing = b.a.hullFacing;
+    while (result == STEP_AGAIN && calls < 30) {
+        result = Computer_Movement_Step(b.game);
+        ++calls;
+        if (b.a.hullFacing != facing) ++turns;
+        facing = b.a.hullFacing;
+        EXPECT_GE(b.a.mpLeft, 0.0f);
+    }
+    EXPECT_EQ(result, STEP_DONE);
+    EXPECT_GE(turns, 1);
+    EXPECT_LT(Hex_Distance(b.a.x, b.a.y, 4, 10), Hex_Distance(4, 4, 4, 10)) << "it drove toward its goal";
+    EXPECT_EQ(b.a.aiMoveFlag, 1);
+}
+
+TEST(ComputerMovementStep, OnlyAClosedOrExposedVehicleIsMoved)
+{
+    VehicleMoveBoard b;
+    b.a.topKind = 300;  // open-topped, crew not exposed: never chosen
+    b.doc.hex(8, 8).victoryPoints = 5;
+    b.doc.hex(8, 8).control = NAT_AMERICAN;
+    EXPECT_EQ(Computer_Movement_Step(b.game), STEP_DONE);
+    EXPECT_EQ((HexPair{b.a.x, b.a.y}), (HexPair{4, 4}));
+    EXPECT_EQ(b.a.stopped, 0);
+}
+
+} // namespace
+} // namespace gh

@@ -4,14 +4,14 @@
 #include <initializer_list>
 
 #include "ai/estimate/group_support.h"
-#include "ai/move/advance_hex_choice.h"
 #include "ai/fire/order_codes.h"
-#include "ai/move/awaited_helpers.h"
+#include "ai/move/advance_hex_choice.h"
 #include "ai/move/goal_approach.h"
 #include "ai/move/movement_groups.h"
 #include "ai/shared/candidate_choice.h"
 #include "ai/shared/hex_side_composition.h"
 #include "ai/shared/map_scan.h"
+#include "ai/shared/nearest_hex.h"
 #include "ai/shared/neighbour_order.h"
 #include "board/hex_geometry.h"
 #include "board/hex_occupancy.h"
@@ -30,8 +30,6 @@
 #include "state/side_lookups.h"
 
 namespace gh {
-
-using namespace awaited_stub;
 
 namespace {
 

@@ -198,6 +198,25 @@ TEST(ChooseAdvanceOrders, ARadioCarrierGetsNoOrder)
     EXPECT_EQ(radio.aiOrder, NONE);
 }
 
+TEST(ChooseAdvanceOrders, UnderHoldAUnitOnItsObjectiveStaysWithoutARoll)
+{
+    AdvanceSegment f;
+    f.doc.postureB = POSTURE_HOLD;
+    UnitRecord& u = f.ours();
+    f.theirs(EAST).broken = 1;
+    f.doc.hex(X, Y).victoryPoints = 1;
+    f.dice.set_state(31);
+    Computer_Choose_Advance_Orders(f.game);
+    EXPECT_EQ(u.aiOrder, NONE);
+    EXPECT_EQ(f.dice.state(), 31);
+    // Off the objective the holding unit still steps into the weakened enemy next door.
+    f.doc.hex(X, Y).victoryPoints = 0;
+    f.dice.set_state(State_For_Rolls({{6, 3}, {6, 3}}));
+    Computer_Choose_Advance_Orders(f.game);
+    EXPECT_EQ(u.aiOrder, ORDER_ADVANCE_INTO_HEX);
+    EXPECT_EQ((HexPair{u.aiTargetX, u.aiTargetY}), EAST);
+}
+
 // --- leaders
 
 TEST(PickAdvanceLeader, TheOnlyLeaderStaysWithHisBrokenUnits)

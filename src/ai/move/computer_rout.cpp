@@ -279,6 +279,9 @@ int Computer_Rout_Moves(Game& g)
             HexPair next = Next_Rout_Hex(g, x, y);
             g.ui.targetHex = next;
             if (!Is_No_Hex(doc, next)) {
+                // An earlier group's path goes first: without a cover hex to search from, the
+                // marking leaves the old marks, and the group would follow them.
+                for (HexWorkRecord& work : doc.hexWork) work.pathMark = 0;
                 Move_Unit_Toward_Hex(g, ORDER_MUST_ROUT, x, y, next.x, next.y);
                 next = Next_Marked_Path_Hex(g, x, y);
             }

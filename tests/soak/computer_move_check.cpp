@@ -80,6 +80,11 @@ void Check_Stacking(const CQARVDoc& doc, int x, int y, const std::string& who, s
     if (weight > 6 || leaders > 4 || gunCrews > 1) out.push_back(who + " into an overstacked hex");
 }
 
+// Under fog of war a step into a hex the human does not see goes on at once with the next one, so
+// a stack may be several hexes on between two checks; without it every step waits for the
+// resume, and is checked alone.
+bool One_Step_Per_Check(const CQARVDoc& doc) { return doc.scenario.fogOfWar != FOW_ON; }
+
 void Check_Movement_Unit(const CQARVDoc& doc, const UnitRecord& was, const UnitRecord& u, std::vector<std::string>& out)
 {
     const std::string who = Unit_Text(u) + " moved from " + Hex_Text(was.hexX, was.hexY) + " to " +
@@ -89,7 +94,8 @@ void Check_Movement_Unit(const CQARVDoc& doc, const UnitRecord& was, const UnitR
     if (u.moveFactorsLeft < 0.0f || u.moveWithLeaderLeft < 0.0f || u.runLeft < 0.0f || u.runWithLeaderLeft < 0.0f ||
         u.woundedMoveLeft < 0.0f)
         out.push_back(who + " with more than its movement factors");
-    if (Hex_Distance(was.hexX, was.hexY, u.hexX, u.hexY) != 1) out.push_back(who + ", not the next hex");
+    if (One_Step_Per_Check(doc) && Hex_Distance(was.hexX, was.hexY, u.hexX, u.hexY) != 1)
+        out.push_back(who + ", not the next hex");
     if (Enemy_In_First_Stack(doc, u.hexX, u.hexY, u.side)) out.push_back(who + ", a hex of the enemy");
     if (Is_Water_Without_Bridge(doc, u.hexX, u.hexY)) out.push_back(who + ", water");
     Check_Stacking(doc, u.hexX, u.hexY, who, out);
@@ -100,7 +106,7 @@ void Check_Movement_Vehicle(const CQARVDoc& doc, const AfvRecord& was, const Afv
     const std::string who = "vehicle " + std::to_string(a.id) + " moved from " + Hex_Text(was.x, was.y) + " to " +
                             Hex_Text(a.x, a.y);
     if (a.mpLeft < 0.0f) out.push_back(who + " with more than its movement points");
-    if (Hex_Distance(was.x, was.y, a.x, a.y) != 1) out.push_back(who + ", not the next hex");
+    if (One_Step_Per_Check(doc) && Hex_Distance(was.x, was.y, a.x, a.y) != 1) out.push_back(who + ", not the next hex");
     if (doc.hex(a.x, a.y).afv != a.id) out.push_back(who + " outside the hex's vehicle slot");
     if (!AFV_May_Enter_Hex_Terrain(doc, a.id, a.x, a.y) && !was.bogged)
         out.push_back(who + ", terrain the vehicle may not enter");

@@ -3,7 +3,7 @@
 #include "ai/estimate/group_support.h"
 #include "ai/shared/map_scan.h"
 #include "ai/shared/neighbour_order.h"
-#include "ai/move/awaited_helpers.h"
+#include "ai/target/hex_target_values.h"
 #include "board/hex_occupancy.h"
 #include "board/hex_stack_queries.h"
 #include "board/piece_lookup.h"
@@ -16,8 +16,6 @@
 #include "state/side_lookups.h"
 
 namespace gh {
-
-using namespace awaited_stub;
 
 namespace {
 

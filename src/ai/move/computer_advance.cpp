@@ -4,14 +4,14 @@
 #include <initializer_list>
 
 #include "ai/estimate/group_support.h"
-#include "ai/move/advance_hex_choice.h"
 #include "ai/fire/order_codes.h"
-#include "ai/move/awaited_helpers.h"
+#include "ai/move/advance_hex_choice.h"
 #include "ai/move/goal_approach.h"
 #include "ai/move/movement_groups.h"
 #include "ai/shared/candidate_choice.h"
 #include "ai/shared/hex_side_composition.h"
 #include "ai/shared/map_scan.h"
+#include "ai/shared/nearest_hex.h"
 #include "ai/shared/neighbour_order.h"
 #include "board/hex_geometry.h"
 #include "board/hex_occupancy.h"
@@ -30,8 +30,6 @@
 #include "state/side_lookups.h"
 
 namespace gh {
-
-using namespace awaited_stub;
 
 namespace {
 
@@ -198,6 +196,14 @@ void Link_Chosen_To(CQARVDoc& doc, int leader)
             u->leaderLink = uint16_t(leader);
 }
 
+// The marks of an earlier group's path go before this group's is marked: a step the marking
+// leaves unmarked would otherwise take the group along the old path (into another enemy hex
+// than the one its willingness roll accepted).
+void Forget_Old_Path(CQARVDoc& doc)
+{
+    for (HexWorkRecord& work : doc.hexWork) work.pathMark = 0;
+}
+
 void Show_Group(Game& g, HexPair from, HexPair destination)
 {
     CQARVDoc& doc = g.doc;
@@ -261,6 +267,7 @@ int Move_On_Path(Game& g, const Group& group, int order, HexPair from, HexPair d
     doc.actingLeader = int16_t(leader);
     if (leader != NONE) Link_Chosen_To(doc, leader);
     Show_Group(g, from, destination);
+    Forget_Old_Path(doc);
     Move_Unit_Toward_Hex(g, order, from.x, from.y, destination.x, destination.y);
     const HexPair step = Next_Marked_Path_Hex(g, from.x, from.y);
     if (Is_No_Hex(doc, step) || Caution_Stops(g, from, step)) {
@@ -281,6 +288,7 @@ int Advance_Into_Hex(Game& g, const Group& group, HexPair from, HexPair destinat
         Link_Chosen_To(doc, leader);
     }
     Show_Group(g, from, destination);
+    Forget_Old_Path(doc);
     Move_Unit_Toward_Hex(g, ORDER_ADVANCE_INTO_HEX, from.x, from.y, destination.x, destination.y);
     const HexPair step = Next_Advance_Move_Hex(g, from.x, from.y);
     if (Is_No_Hex(doc, step)) {

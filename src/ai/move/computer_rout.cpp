@@ -170,7 +170,8 @@ void Mark_Reset(CQARVDoc& doc, const std::array<int, SELECTED_UNITS>& units)
         if (n != NONE) doc.units[n].aiResetFlag = 1;
 }
 
-// Gathers the routing group of (x, y) into the selection; false when nobody routs from there.
+// Gathers the routing group of (x, y) into the selection, in slot order; false when nobody routs
+// from there.
 bool Gather_Rout_Group(Game& g, int x, int y)
 {
     CQARVDoc& doc = g.doc;
@@ -181,6 +182,8 @@ bool Gather_Rout_Group(Game& g, int x, int y)
         const UnitRecord* u = Unit_At(doc, unit);
         if (!u || !Is_Able(*u) || !u->broken || u->lowCrawl || u->aiRoutOrder != ORDER_MUST_ROUT || u->routLeft <= 0.0f)
             return;
+        // A person's rout refuses a gun crew and a unit out of command: so does the computer's.
+        if (u->ordnance != NONE || u->outOfCommand) return;
         doc.selUnits[next] = uint16_t(unit);
         doc.selUnitChosen[next] = 1;
         ++next;
@@ -276,6 +279,9 @@ int Computer_Rout_Moves(Game& g)
             HexPair next = Next_Rout_Hex(g, x, y);
             g.ui.targetHex = next;
             if (!Is_No_Hex(doc, next)) {
+                // An earlier group's path goes first: without a cover hex to search from, the
+                // marking leaves the old marks, and the group would follow them.
+                for (HexWorkRecord& work : doc.hexWork) work.pathMark = 0;
                 Move_Unit_Toward_Hex(g, ORDER_MUST_ROUT, x, y, next.x, next.y);
                 next = Next_Marked_Path_Hex(g, x, y);
             }

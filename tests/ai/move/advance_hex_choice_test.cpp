@@ -248,6 +248,39 @@ TEST(ChooseAdvanceHex, OfEqualScoresTheEarlierNeighbourWins)
     EXPECT_EQ(Advance_Pick_Objective_Hex(f.game, 1, 0, 0, X, Y), NO_HEX);
 }
 
+TEST(ChooseAdvanceHex, TheStrategiesInTheirOrder)
+{
+    AdvanceBoard f;
+    f.mover();
+    UnitRecord& gunners = f.enemy(EAST);  // in the open
+    gunners.unitValue = 2;
+    f.b.carried_weapon(gunners, SW_US_MEDIUM_MG);
+    UnitRecord& pinned = f.enemy(NORTH_EAST);
+    pinned.unitValue = 3;
+    pinned.pinned = 1;
+    UnitRecord& inWoods = f.enemy(WEST);
+    inWoods.unitValue = 5;
+    f.doc.hex(NORTH_EAST.x, NORTH_EAST.y).terrain = TER_WOODS;
+    f.doc.hex(WEST.x, WEST.y).terrain = TER_WOODS;
+    // The heavy weapon first, then the weakened enemy, then the best target in cover.
+    EXPECT_EQ(Advance_Pick_Weapon_Target_Hex(f.game, 1, 0, 0, X, Y), EAST);
+    f.roll(1, 1);
+    EXPECT_EQ(f.choose(), EAST);
+    f.doc.units[gunners.id].supportWeapon = NONE;
+    f.roll(1, 1);
+    EXPECT_EQ(f.choose(), NORTH_EAST);
+    f.doc.units[pinned.id].pinned = 0;
+    f.roll(1, 1);
+    EXPECT_EQ(f.choose(), WEST);
+    EXPECT_EQ(Advance_Pick_Cover_Target_Hex(f.game, 1, 0, 0, X, Y), WEST);
+    // Nothing worth the advance: no hex, and no roll.
+    f.doc.units[inWoods.id].unitValue = 0;
+    f.doc.units[pinned.id].unitValue = 0;
+    f.dice.set_state(5);
+    EXPECT_EQ(f.choose(), NO_HEX);
+    EXPECT_EQ(f.dice.state(), 5);
+}
+
 struct WillingCase {
     const char* name;
     int red, white;

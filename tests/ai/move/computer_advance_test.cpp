@@ -198,6 +198,25 @@ TEST(ChooseAdvanceOrders, ARadioCarrierGetsNoOrder)
     EXPECT_EQ(radio.aiOrder, NONE);
 }
 
+TEST(ChooseAdvanceOrders, UnderHoldAUnitOnItsObjectiveStaysWithoutARoll)
+{
+    AdvanceSegment f;
+    f.doc.postureB = POSTURE_HOLD;
+    UnitRecord& u = f.ours();
+    f.theirs(EAST).broken = 1;
+    f.doc.hex(X, Y).victoryPoints = 1;
+    f.dice.set_state(31);
+    Computer_Choose_Advance_Orders(f.game);
+    EXPECT_EQ(u.aiOrder, NONE);
+    EXPECT_EQ(f.dice.state(), 31);
+    // Off the objective the holding unit still steps into the weakened enemy next door.
+    f.doc.hex(X, Y).victoryPoints = 0;
+    f.dice.set_state(State_For_Rolls({{6, 3}, {6, 3}}));
+    Computer_Choose_Advance_Orders(f.game);
+    EXPECT_EQ(u.aiOrder, ORDER_ADVANCE_INTO_HEX);
+    EXPECT_EQ((HexPair{u.aiTargetX, u.aiTargetY}), EAST);
+}
+
 // --- leaders
 
 TEST(PickAdvanceLeader, TheOnlyLeaderStaysWithHisBrokenUnits)
@@ -303,7 +322,6 @@ TEST(ComputerAdvanceMoves, IntoTheHumansHexIsCloseCombat)
     squad.aiTargetX = EAST.x;
     squad.aiTargetY = EAST.y;
     UnitRecord& enemy = f.theirs(EAST);
-    f.doc.work(EAST.x, EAST.y).pathMark = 1;
     f.doc.hex(EAST.x, EAST.y).fowState = HEX_SEEN;
     EXPECT_EQ(Computer_Advance_Moves(f.game), STEP_PAUSED);
     EXPECT_EQ(squad.advanced, 1);
@@ -316,21 +334,41 @@ TEST(ComputerAdvanceMoves, IntoTheHumansHexIsCloseCombat)
     EXPECT_EQ(Computer_Advance_Moves(f.game), STEP_DONE);
 }
 
+// Two groups advance out of the human's sight in one call: the second goes into the hex its own
+// order names, not along the marks the first left beside it.
+TEST(ComputerAdvanceMoves, EachGroupFollowsItsOwnStep)
+{
+    AdvanceSegment f;
+    const HexPair first{X, Y - 2}, firstTarget{X, Y - 1}, second{X + 1, Y}, secondTarget{X + 1, Y + 1};
+    UnitRecord& a = f.ours(first.x, first.y);
+    a.aiOrder = ORDER_ADVANCE_INTO_HEX;
+    a.aiTargetX = firstTarget.x;
+    a.aiTargetY = firstTarget.y;
+    UnitRecord& b = f.ours(second.x, second.y);
+    b.aiOrder = ORDER_ADVANCE_INTO_HEX;
+    b.aiTargetX = secondTarget.x;
+    b.aiTargetY = secondTarget.y;
+    f.theirs(firstTarget);  // next to both groups, and before the other in b's neighbour order
+    f.theirs(secondTarget);
+    EXPECT_EQ(Computer_Advance_Moves(f.game), STEP_DONE);  // every hex hidden: no pause
+    EXPECT_EQ((HexPair{a.hexX, a.hexY}), firstTarget);
+    EXPECT_EQ((HexPair{b.hexX, b.hexY}), secondTarget);
+}
+
 TEST(ComputerAdvanceMoves, AGroupWithNoStepIsDoneForTheSegment)
 {
     AdvanceSegment f;
     UnitRecord& squad = f.ours();
-    // An enemy two hexes off: an advance into a hex is marked only next door, so no step is.
-    const HexPair beyond{EAST.x + 1, EAST.y};
     squad.aiOrder = ORDER_ADVANCE_INTO_HEX;
-    squad.aiTargetX = beyond.x;
-    squad.aiTargetY = beyond.y;
-    f.theirs(beyond);
+    squad.aiTargetX = EAST.x;
+    squad.aiTargetY = EAST.y;
+    squad.moveFactorsLeft = 3.0f;  // moved: the human's advance area is empty
+    f.theirs(EAST);
     EXPECT_EQ(Computer_Advance_Moves(f.game), STEP_DONE);
     EXPECT_EQ(squad.advanced, 0);
     EXPECT_EQ(squad.aiProcessed, 1);
     EXPECT_EQ((HexPair{squad.hexX, squad.hexY}), (HexPair{X, Y}));
-    f.doc.work(EAST.x, EAST.y).pathMark = 1;
+    squad.moveFactorsLeft = 4.0f;
     EXPECT_EQ(Computer_Advance_Moves(f.game), STEP_DONE);
     EXPECT_EQ(squad.advanced, 0) << "not tried again";
 }
@@ -343,7 +381,6 @@ TEST(ComputerAdvanceMoves, NothingMovesWhileTheHumanActs)
     squad.aiTargetX = EAST.x;
     squad.aiTargetY = EAST.y;
     f.theirs(EAST);
-    f.doc.work(EAST.x, EAST.y).pathMark = 1;
     f.doc.phasingSide = HUMAN;
     EXPECT_EQ(Computer_Advance_Moves(f.game), STEP_DONE);
     EXPECT_EQ(squad.advanced, 0);

@@ -31,6 +31,7 @@ TEST(ComputerMovementCheck, NamesAMoveNoPersonCouldMake)
 {
     ComputerMoveBoard b;
     b.Open_Ground(0, 0, 6, 6);
+    b.doc.scenario.fogOfWar = FOW_OFF;  // every step waits for the resume: one hex per check
     UnitRecord& u = b.German(2, 2);
     u.moveFactorsLeft = 4.0f;
     test::ComputerMoveCheck check;

@@ -19,7 +19,6 @@ CMainFrame::CMainFrame(CQARVDoc& doc, Dice& dice, const FrameEnvironment& enviro
 {
     setObjectName("CMainFrame");
     setWindowTitle("Grimhollow");
-    setCursor(Load_Ui_Cursor(environment.programDir, ui::CURSOR_MAP));
 
     // The game starts when the splash has gone, from the event loop and never inside the
     // frame's construction. Without a splash it starts as soon as the loop runs.
@@ -28,11 +27,12 @@ CMainFrame::CMainFrame(CQARVDoc& doc, Dice& dice, const FrameEnvironment& enviro
         if (frame && frame->view_)
             QMetaObject::invokeMethod(frame->view_, &CQARVView::Start_Session, Qt::QueuedConnection);
     };
-    // The splash shows first: the rest of the start-up (the view with its pictures and sounds,
-    // the menu and the toolbar, and the sprite sheet's decode) is done while it shows, so the
-    // game starts when its time is up.
+    // The splash shows first: the rest of the start-up (the frame's cursor, the view with its
+    // pictures and sounds, the menu and the toolbar, and the sprite sheet's decode) is done while
+    // it shows, so the game starts when its time is up.
     const bool splashShown =
         CSplashWnd::CSplashWnd_Show(this, environment.programDir, environment.primaryScreen, startGame);
+    setCursor(Load_Ui_Cursor(environment.programDir, ui::CURSOR_MAP));
 
     // The frame's client: the main form view, built with its resources.
     view_ = new CQARVView(doc, dice, {environment.programDir, environment.primaryScreen, this, environment.windowSettings}, this);

@@ -33,7 +33,9 @@ CSplashWnd::CSplashWnd(QWidget* parent, const QPixmap& picture, QSize screen,
     setObjectName("CSplashWnd");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(0, 0, screenWidth_, screenHeight_);
-    timer_.start(SPLASH_MILLISECONDS, this);
+    // To the millisecond: a coarse timer may end the splash's four seconds up to a twentieth
+    // later (or earlier), and the game starts only then.
+    timer_.start(SPLASH_MILLISECONDS, Qt::PreciseTimer, this);
 }
 
 CSplashWnd::~CSplashWnd()

@@ -54,7 +54,8 @@ MessageDlg::MessageDlg(int turn, const QPixmap& backgroundTile, const QString& p
 
 QString MessageDlg::Turn_Text() const { return QString::asprintf("TURN   %d", turn_ + 1); }
 
-void MessageDlg::OnInitDialog() { timerId_ = startTimer(CLOSE_AFTER_MS); }
+// The timed windows close to the millisecond: a coarse timer may keep them up a twentieth longer.
+void MessageDlg::OnInitDialog() { timerId_ = startTimer(CLOSE_AFTER_MS, Qt::PreciseTimer); }
 
 void MessageDlg::timerEvent(QTimerEvent* event)
 {
@@ -99,7 +100,7 @@ void XProcessingDlg::OnInitDialog()
 {
     // The whole line shows ("Administrative Segment: Computer Opponent Processing completed...").
     setFixedSize(Band_Width(text), height());
-    timerId_ = startTimer(CLOSE_AFTER_MS);
+    timerId_ = startTimer(CLOSE_AFTER_MS, Qt::PreciseTimer);
     raise();
     activateWindow();
 }

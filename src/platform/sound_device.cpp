@@ -1,15 +1,18 @@
 #include "platform/sound_device.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 
+#include "platform/mixer_library.h"
+
 namespace gh {
 namespace {
+
+// The mixer's functions. Every object below exists only once the device has opened, and with it
+// the libraries.
+const MixerLibrary& Mixer() { return *Mixer_Library(); }
 
 int Mixer_Volume(float volume)
 {
@@ -21,8 +24,8 @@ class MixerDevice : public SoundDevice {
 public:
     ~MixerDevice() override
     {
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Mixer().CloseAudio();
+        Mixer().QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     std::shared_ptr<Sound> Open_Sound(const std::string& path, bool streamed) override;
@@ -36,30 +39,30 @@ public:
     ~LoadedSound() override
     {
         Stop();
-        if (chunk_) Mix_FreeChunk(chunk_);
+        if (chunk_) Mixer().FreeChunk(chunk_);
     }
 
     void Play() override
     {
         if (!Decode()) return;
-        Mix_VolumeChunk(chunk_, Mixer_Volume(volume_));
-        channel_ = Mix_PlayChannel(-1, chunk_, repeat_ ? -1 : 0);
+        Mixer().VolumeChunk(chunk_, Mixer_Volume(volume_));
+        channel_ = Mixer().PlayChannel(-1, chunk_, repeat_ ? -1 : 0);
     }
     void Stop() override
     {
-        if (Is_Playing()) Mix_HaltChannel(channel_);
+        if (Is_Playing()) Mixer().HaltChannel(channel_);
         channel_ = -1;
     }
     bool Is_Playing() const override
     {
-        return chunk_ && channel_ >= 0 && Mix_Playing(channel_) && Mix_GetChunk(channel_) == chunk_;
+        return chunk_ && channel_ >= 0 && Mixer().Playing(channel_) && Mixer().GetChunk(channel_) == chunk_;
     }
     void Set_Repeat(bool repeat) override { repeat_ = repeat; }
     bool Repeats() const override { return repeat_; }
     void Set_Volume(float volume) override
     {
         volume_ = volume;
-        if (chunk_) Mix_VolumeChunk(chunk_, Mixer_Volume(volume_));
+        if (chunk_) Mixer().VolumeChunk(chunk_, Mixer_Volume(volume_));
     }
     float Volume() const override { return volume_; }
     bool Decoded() const override { return chunk_ != nullptr; }
@@ -68,7 +71,7 @@ private:
     bool Decode()
     {
         if (!chunk_ && !failed_) {
-            chunk_ = Mix_LoadWAV(path_.c_str());
+            chunk_ = Mixer().LoadWAV(path_.c_str());
             failed_ = chunk_ == nullptr;
         }
         return chunk_ != nullptr;
@@ -103,27 +106,27 @@ public:
     ~StreamedSound() override
     {
         Stop();
-        Mix_FreeMusic(music_);
+        Mixer().FreeMusic(music_);
     }
 
     void Play() override
     {
         if (Is_Playing()) return;
-        Mix_VolumeMusic(Mixer_Volume(volume_));
-        if (Mix_PlayMusic(music_, repeat_ ? -1 : 0) == 0) current_ = this;
+        Mixer().VolumeMusic(Mixer_Volume(volume_));
+        if (Mixer().PlayMusic(music_, repeat_ ? -1 : 0) == 0) current_ = this;
     }
     void Stop() override
     {
-        if (Is_Playing()) Mix_HaltMusic();
+        if (Is_Playing()) Mixer().HaltMusic();
         if (current_ == this) current_ = nullptr;
     }
-    bool Is_Playing() const override { return current_ == this && Mix_PlayingMusic(); }
+    bool Is_Playing() const override { return current_ == this && Mixer().PlayingMusic(); }
     void Set_Repeat(bool repeat) override { repeat_ = repeat; }
     bool Repeats() const override { return repeat_; }
     void Set_Volume(float volume) override
     {
         volume_ = volume;
-        if (current_ == this) Mix_VolumeMusic(Mixer_Volume(volume_));
+        if (current_ == this) Mixer().VolumeMusic(Mixer_Volume(volume_));
     }
     float Volume() const override { return volume_; }
     bool Decoded() const override { return true; }
@@ -141,7 +144,7 @@ private:
 std::shared_ptr<Sound> MixerDevice::Open_Sound(const std::string& path, bool streamed)
 {
     if (streamed) {
-        Mix_Music* music = Mix_LoadMUS(path.c_str());
+        Mix_Music* music = Mixer().LoadMUS(path.c_str());
         if (!music) return nullptr;
         return std::make_shared<StreamedSound>(shared_from_this(), music);
     }
@@ -153,15 +156,17 @@ std::shared_ptr<Sound> MixerDevice::Open_Sound(const std::string& path, bool str
 
 std::shared_ptr<SoundDevice> SoundDevice::Open_Default()
 {
+    // Without the libraries the game plays in silence, as without an audio output.
+    if (!Mixer_Library()) return nullptr;
     // SDL would otherwise take SIGINT and SIGTERM for an event queue the game never reads.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Mixer().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (Mixer().InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    Mixer().Init(MIX_INIT_OGG);
+    if (Mixer().OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        Mixer().QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(MIXER_CHANNELS);
+    Mixer().AllocateChannels(MIXER_CHANNELS);
     return std::make_shared<MixerDevice>();
 }
 

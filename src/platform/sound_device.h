@@ -1,6 +1,7 @@
 #pragma once
 // The game's sound layer: one output device and the sounds opened on it, with the few calls the
-// game makes (open the device, open a sound, play, stop, repeat, volume). Built on SDL2_mixer:
+// game makes (open the device, open a sound, play, stop, repeat, volume). Built on SDL2_mixer,
+// whose libraries are opened with the device (platform/mixer_library.h):
 // a streamed sound is the mixer's music stream (the background loop, read from its file while it
 // plays); every other sound is decoded whole into memory when it is first played (a game with
 // sound off decodes nothing) and plays on a free mixer channel, so several shots and explosions

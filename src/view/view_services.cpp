@@ -196,7 +196,9 @@ void CQARVView::Pause(int milliseconds)
     // played once the pause is over.
     const InputGate::Hold hold;
     QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    // To the millisecond: a coarse timer (Qt's choice for two seconds and more) may end the
+    // pause a twentieth later.
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
 

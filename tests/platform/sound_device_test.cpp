@@ -5,12 +5,35 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/mixer_library.h"
 #include "platform/sound_device.h"
 
 namespace gh {
 namespace {
 
 const std::string SOUND_DIR = std::string(GRIMHOLLOW_RUNTIME_DIR) + "/Sound/";
+
+// The mixer's libraries are opened at run time, once, with every function the layer calls.
+TEST(MixerLibrary, OpensOnceWithEveryFunction)
+{
+    const MixerLibrary* library = Mixer_Library();
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(Mixer_Library(), library);
+    const void* functions[] = {
+        reinterpret_cast<const void*>(library->SetHint),      reinterpret_cast<const void*>(library->InitSubSystem),
+        reinterpret_cast<const void*>(library->QuitSubSystem), reinterpret_cast<const void*>(library->Init),
+        reinterpret_cast<const void*>(library->OpenAudio),    reinterpret_cast<const void*>(library->CloseAudio),
+        reinterpret_cast<const void*>(library->AllocateChannels), reinterpret_cast<const void*>(library->LoadWAV),
+        reinterpret_cast<const void*>(library->FreeChunk),    reinterpret_cast<const void*>(library->VolumeChunk),
+        reinterpret_cast<const void*>(library->PlayChannel),  reinterpret_cast<const void*>(library->HaltChannel),
+        reinterpret_cast<const void*>(library->Playing),      reinterpret_cast<const void*>(library->GetChunk),
+        reinterpret_cast<const void*>(library->LoadMUS),      reinterpret_cast<const void*>(library->FreeMusic),
+        reinterpret_cast<const void*>(library->PlayMusic),    reinterpret_cast<const void*>(library->HaltMusic),
+        reinterpret_cast<const void*>(library->PlayingMusic), reinterpret_cast<const void*>(library->VolumeMusic),
+    };
+    static_assert(sizeof functions / sizeof functions[0] * sizeof(void*) == sizeof(MixerLibrary));
+    for (const void* function : functions) EXPECT_NE(function, nullptr);
+}
 
 TEST(SoundDevice, LoadedSoundsPlayOverlappingAndStop)
 {

@@ -35,7 +35,20 @@ bool Save(const QImage& img, const QString& path, int width, int height) {
                      qPrintable(path), width, height);
         return false;
     }
-    if (!img.convertToFormat(QImage::Format_ARGB32).save(path, "PNG")) {
+    // A picture without a transparent pixel is written without alpha: the game decodes it sooner
+    // (the splash and the scenario manager's picture are on the start-up path) and shows it as
+    // it is, with no blending to prepare.
+    const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+    bool opaque = true;
+    for (int y = 0; y < argb.height() && opaque; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(row[x]) != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    if (!(opaque ? argb.convertToFormat(QImage::Format_RGB32) : argb).save(path, "PNG")) {
         std::fprintf(stderr, "window_pictures: cannot write %s\n", qPrintable(path));
         return false;
     }

@@ -13,9 +13,6 @@
 namespace gh {
 namespace {
 
-// The machine guns' searches at vehicles, until their workers link: nothing found.
-HexPair Pending_MG_AFV_Search(Game& g) { return {g.doc.noHexX, g.doc.noHexY}; }
-
 // The target categories of the searches at a hex: guns and infantry 0 gun crews, 1 machine-gun
 // and light-mortar carriers, 2 light anti-tank weapon carriers, 3 any stack; vehicles add the
 // flame-thrower carriers.
@@ -222,12 +219,12 @@ HexPair Find_AFV_MG_Hex_Target_Turret(Game& g, int afv, int mg)
 HexPair Find_AFV_MG_AFV_Target_Hull(Game& g, int afv, Nationality targetSide, int mg)
 {
     return Run_Search_Series(g, Against_Vehicles(Vehicle_MG_Plan(g, afv, ArcSeries::Hull), targetSide),
-                             [&](int arc, int) { (void)arc; (void)mg; return Pending_MG_AFV_Search(g); });
+                             [&](int arc, int) { return Search_AFV_MG_AFV_Target_Hull(g, afv, arc, mg); });
 }
 HexPair Find_AFV_MG_AFV_Target_Turret(Game& g, int afv, Nationality targetSide, int mg)
 {
     return Run_Search_Series(g, Against_Vehicles(Vehicle_MG_Plan(g, afv, ArcSeries::Turret), targetSide),
-                             [&](int arc, int) { (void)arc; (void)mg; return Pending_MG_AFV_Search(g); });
+                             [&](int arc, int) { return Search_AFV_MG_AFV_Target_Turret(g, afv, arc, mg); });
 }
 
 HexPair Find_SW_Hex_Target(Game& g, int unit, int sw)

@@ -6,7 +6,7 @@
 namespace gh {
 
 void Computer_Defensive_First_Fire(Game&, int, int, float) {}
-void Computer_Interrupt_Move(Game&, int, int) {}
+void Computer_Interrupt_Move(Game& g, int x, int y) { g.computer.interdictRout(g, x, y); }
 void Computer_AFV_Becomes_Crew_Exposed(Game& g, int afv) { g.computer.afvBecomesCrewExposed(g, afv); }
 
 } // namespace gh

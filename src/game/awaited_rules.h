@@ -14,7 +14,8 @@ void Computer_Defensive_First_Fire(Game& g, int x, int y, float cost = 0.0f);
 // A computer-played open-topped vehicle that moved opens its hatches (the computer's hook,
 // ai/move/crew_exposure).
 void Computer_AFV_Becomes_Crew_Exposed(Game& g, int afv);
-// The first able computer firer attacks the routers that entered (x, y).
+// The first able computer firer interdicts the routers that entered (x, y) (the computer's
+// hook, ai/fire/interdiction).
 void Computer_Interrupt_Move(Game& g, int x, int y);
 
 

@@ -17,6 +17,8 @@ using ComputerDriver = void (*)(Game&);
 inline void No_Computer_Driver(Game&) {}
 // A piece's hook that does nothing.
 inline void No_Computer_Piece_Hook(Game&, int) {}
+// A hex's hook that does nothing.
+inline void No_Computer_Hex_Hook(Game&, int, int) {}
 
 struct ComputerHooks {
     ComputerDriver setupSegment = No_Computer_Driver;
@@ -34,6 +36,8 @@ struct ComputerHooks {
     ComputerDriver closeCombatSegment = No_Computer_Driver;
     // A vehicle that acted in a Movement segment: the computer's open-topped ones open up.
     void (*afvBecomesCrewExposed)(Game&, int afv) = No_Computer_Piece_Hook;
+    // A routing stack entered hex (x, y): the computer may interdict it.
+    void (*interdictRout)(Game&, int x, int y) = No_Computer_Hex_Hook;
     // Runs a continuation at once instead of queueing it (game/computer_chain.h): the nested
     // form of the computer's chain, kept for the tests that compare it with the pump.
     void (*continueWith)(Game&, ComputerContinuation) = nullptr;

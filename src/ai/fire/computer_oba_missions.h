@@ -1,7 +1,8 @@
 #pragma once
-// The computer's off-board artillery calls: the best target hex and a second one, and the fire
-// mission on a hex. Not built yet: the choosers find no hex (the no-hex pair), so no mission is
-// called.
+// The computer's off-board artillery calls: the best target hex and a second one (a seen hex of
+// the human's worth at least 4 with its neighbours), and the fire mission on a hex, requested
+// without a radio: contact, battery access and accuracy on silent dice. The mission fires at
+// the entry of the computer's next Fire or Defensive Fire segment (computer_oba_blast.h).
 
 #include "game/hex_pair.h"
 

@@ -43,24 +43,7 @@ void Resolve_Missions(Game& g, FiredMark fired)
         if (entry.targetX == NONE || entry.targetY == NONE) continue;
         // The radio cannot call again in the segment its mission fires in.
         g.doc.supportWeapons[entry.radio].*fired = 1;
-        const int x = entry.targetX, y = entry.targetY;
-        OBA_Attack_Hex(g, entry.moduleType, x, y, x, y);
-        // Then the six hexes around it, from the east anticlockwise.
-        static constexpr int kEven[6][2] = {{1, 0}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}};
-        static constexpr int kOdd[6][2] = {{1, 0}, {1, -1}, {0, -1}, {-1, 0}, {0, 1}, {1, 1}};
-        const auto& steps = (y % 2) ? kOdd : kEven;
-        for (const auto& step : steps) {
-            const int nx = x + step[0], ny = y + step[1];
-            if (Hex_Valid_For_OBA(g.doc, nx, ny)) OBA_Attack_Hex(g, entry.moduleType, nx, ny, nx, ny);
-        }
-        if (entry.ffeCounter == 2) {
-            entry.ffeCounter = 1;
-        } else {
-            entry.targetX = NONE;
-            entry.targetY = NONE;
-            entry.ffeCounter = 0;
-            entry.available = 1;
-        }
+        Fire_OBA_Mission_For_Effect(g, entry);
     }
 }
 
@@ -91,6 +74,28 @@ void Attack_Vehicle(Game& g, int afv, int red, int white, int column, int x, int
 }
 
 } // namespace
+
+void Fire_OBA_Mission_For_Effect(Game& g, ObaRecord& entry)
+{
+    const int x = entry.targetX, y = entry.targetY;
+    OBA_Attack_Hex(g, entry.moduleType, x, y, x, y);
+    // Then the six hexes around it, from the east anticlockwise.
+    static constexpr int kEven[6][2] = {{1, 0}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}};
+    static constexpr int kOdd[6][2] = {{1, 0}, {1, -1}, {0, -1}, {-1, 0}, {0, 1}, {1, 1}};
+    const auto& steps = (y % 2) ? kOdd : kEven;
+    for (const auto& step : steps) {
+        const int nx = x + step[0], ny = y + step[1];
+        if (Hex_Valid_For_OBA(g.doc, nx, ny)) OBA_Attack_Hex(g, entry.moduleType, nx, ny, nx, ny);
+    }
+    if (entry.ffeCounter == 2) {
+        entry.ffeCounter = 1;
+    } else {
+        entry.targetX = NONE;
+        entry.targetY = NONE;
+        entry.ffeCounter = 0;
+        entry.available = 1;
+    }
+}
 
 void Resolve_OBA_Missions_Fire(Game& g) { Resolve_Missions(g, &SupportWeaponRecord::firedFire); }
 void Resolve_OBA_Missions_Defensive_Fire(Game& g) { Resolve_Missions(g, &SupportWeaponRecord::firedDefensive); }

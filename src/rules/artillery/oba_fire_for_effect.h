@@ -12,6 +12,10 @@ class Game;
 void Resolve_OBA_Missions_Fire(Game& g);
 void Resolve_OBA_Missions_Defensive_Fire(Game& g);
 
+// One round of a placed mission's fire for effect: its hex and the six around it (those that can
+// take artillery) are attacked, and the mission counts the round down (ending after its last).
+void Fire_OBA_Mission_For_Effect(Game& g, ObaRecord& entry);
+
 // One attack of a module on hex (x, y); the unit panel is then reloaded from (panelX, panelY).
 void OBA_Attack_Hex(Game& g, ObaModule module, int panelX, int panelY, int x, int y);
 // The sounds and hit animation of one attack on hex (x, y).

@@ -99,25 +99,11 @@ void Close_Request(Game& g, int x, int y)
 
 void Place_Mission(Game& g, ObaRecord& entry, const std::string& name, int targetX, int targetY)
 {
-    const bool rocket = Is_Rocket_OBA_Module(entry.moduleType);
-    // Other batteries land on the called hex only on a 1; rockets always scatter.
-    const bool onTarget = !rocket && Roll_Die(g, 6) == 1;
-    HexPair hex{targetX, targetY};
-    if (!onTarget) hex = Roll_OBA_Drift(g, targetX, targetY);
-    if (hex.x == g.doc.noHexX && hex.y == g.doc.noHexY) {
-        if (rocket) entry.accessFailures = 0;
-        entry.targetX = NONE;
-        entry.targetY = NONE;
-        entry.ffeCounter = 0;
-        entry.available = 1;
+    if (!Place_OBA_Mission(g, entry, targetX, targetY)) {
         Log_With_Gap(g, Format_Text("%s  mission cancelled, Target HEX is off the map", name.c_str()));
         return;
     }
-    entry.ffeCounter = rocket ? 1 : 2;
-    entry.available = 0;
-    entry.targetX = int16_t(hex.x);
-    entry.targetY = int16_t(hex.y);
-    Log_With_Gap(g, Format_Text("%s  will Target HEX [ %d, %d ]", name.c_str(), hex.x, hex.y));
+    Log_With_Gap(g, Format_Text("%s  will Target HEX [ %d, %d ]", name.c_str(), int(entry.targetX), int(entry.targetY)));
 }
 
 void Request_OBA(Game& g, FiredMark fired, int x, int y, int targetX, int targetY)
@@ -186,11 +172,7 @@ void Request_OBA(Game& g, FiredMark fired, int x, int y, int targetX, int target
     for (ObaRecord& entry : doc.scenario.oba) {
         if (entry.radio != radio) continue;
         if (access > Battery_Access_Number(OBA_Module_Nationality(entry.moduleType))) {
-            ++entry.accessFailures;
-            entry.targetX = NONE;
-            entry.targetY = NONE;
-            entry.available = 1;
-            entry.ffeCounter = 2;
+            Fail_OBA_Battery_Access(entry);
             if (entry.accessFailures >= 2)
                 Log_With_Gap(g, Format_Text("%s contact was permanently lost and the OBA is no longer available for "
                                             "the rest of the scenario",
@@ -214,6 +196,37 @@ int Radio_Contact_Number(Nationality radio, int year, int month)
     if (year < 1942 || (year == 1942 && month <= 6)) return 6;
     if (year == 1942 || (year == 1943 && month <= 6)) return 7;
     return 8;
+}
+
+void Fail_OBA_Battery_Access(ObaRecord& entry)
+{
+    ++entry.accessFailures;
+    entry.targetX = NONE;
+    entry.targetY = NONE;
+    entry.available = 1;
+    entry.ffeCounter = 2;
+}
+
+bool Place_OBA_Mission(Game& g, ObaRecord& entry, int x, int y)
+{
+    const bool rocket = Is_Rocket_OBA_Module(entry.moduleType);
+    // Other batteries land on the called hex only on a 1; rockets always scatter.
+    const bool onTarget = !rocket && Roll_Die(g, 6) == 1;
+    HexPair hex{x, y};
+    if (!onTarget) hex = Roll_OBA_Drift(g, x, y);
+    if (hex.x == g.doc.noHexX && hex.y == g.doc.noHexY) {
+        if (rocket) entry.accessFailures = 0;
+        entry.targetX = NONE;
+        entry.targetY = NONE;
+        entry.ffeCounter = 0;
+        entry.available = 1;
+        return false;
+    }
+    entry.ffeCounter = rocket ? 1 : 2;
+    entry.available = 0;
+    entry.targetX = int16_t(hex.x);
+    entry.targetY = int16_t(hex.y);
+    return true;
 }
 
 int Battery_Access_Number(Nationality module)

@@ -6,6 +6,7 @@
 
 #include "game/codes.h"
 #include "game/hex_pair.h"
+#include "state/scenario_record.h"
 
 namespace gh {
 
@@ -27,5 +28,12 @@ HexPair Roll_OBA_Drift(Game& g, int x, int y);
 // access number of a module's nationality.
 int Radio_Contact_Number(Nationality radio, int year, int month);
 int Battery_Access_Number(Nationality module);
+
+// A failed battery-access roll: the module counts the failure and is free again.
+void Fail_OBA_Battery_Access(ObaRecord& entry);
+// The accuracy of a mission called on (x, y): rockets always drift, other batteries land on the
+// hex only on a 1. Writes the placed mission into the entry; false (and the mission lost) when
+// it drifted off the map.
+bool Place_OBA_Mission(Game& g, ObaRecord& entry, int x, int y);
 
 } // namespace gh

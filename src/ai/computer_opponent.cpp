@@ -1,6 +1,7 @@
 #include "ai/computer_opponent.h"
 
 #include "ai/fire/computer_oba_blast.h"
+#include "ai/fire/defensive_first_fire.h"
 #include "ai/fire/interdiction.h"
 #include "ai/drivers/segment_drivers.h"
 #include "ai/move/crew_exposure.h"
@@ -26,6 +27,7 @@ void Install_Computer_Opponent(Game& g)
     h.closeCombatSegment = Computer_Close_Combat_Segment;
     h.afvBecomesCrewExposed = Computer_AFV_Crew_Exposed_When_Moving;
     h.interdictRout = [](Game& g, int x, int y) { Computer_Interdict_Rout(g, x, y); };
+    h.defensiveFirstFire = Computer_Defensive_First_Fire_Reaction;
 }
 
 } // namespace gh

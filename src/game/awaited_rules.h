@@ -9,7 +9,8 @@ class Game;
 // --- the computer opponent
 
 // A computer-played defender's Defensive First Fire at the piece that just acted in (x, y) at
-// the given movement cost; nothing for a human defender.
+// the given movement cost; nothing for a human defender. Built: it runs the computer opponent's
+// reaction through Game.computer (ai/fire/defensive_first_fire.h).
 void Computer_Defensive_First_Fire(Game& g, int x, int y, float cost = 0.0f);
 // A computer-played open-topped vehicle that moved opens its hatches (the computer's hook,
 // ai/move/crew_exposure).

@@ -38,6 +38,15 @@ struct ComputerHooks {
     void (*afvBecomesCrewExposed)(Game&, int afv) = No_Computer_Piece_Hook;
     // A routing stack entered hex (x, y): the computer may interdict it.
     void (*interdictRout)(Game&, int x, int y) = No_Computer_Hex_Hook;
+    // The computer's Defensive First Fire at a human piece that has just acted in (x, y) at the
+    // given movement cost (Computer_Defensive_First_Fire, game/awaited_rules.h); nullptr: none.
+    int (*defensiveFirstFire)(Game&, int, int, float) = nullptr;
+    // Watches the computer's shots (the soak checks each one): called with the firer in the
+    // selection lists and the firer's and target hexes set, before the fire routine (after =
+    // false) and after it (after = true); weapon: the vehicle weapon fired (1043 main armament,
+    // 1045, 1047, 1049 machine guns) or NONE. nullptr: nobody watches.
+    void (*shotWatch)(Game&, bool after, int weapon, void* context) = nullptr;
+    void* shotWatchContext = nullptr;
     // Runs a continuation at once instead of queueing it (game/computer_chain.h): the nested
     // form of the computer's chain, kept for the tests that compare it with the pump.
     void (*continueWith)(Game&, ComputerContinuation) = nullptr;

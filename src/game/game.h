@@ -59,6 +59,9 @@ struct InterfaceState {
     // (game/computer_chain.h). Not saved: a game saved between two computer steps shows the
     // resume or the next-segment button on loading, which goes on the same way.
     ComputerContinuation pendingContinuation = ComputerContinuation::None;
+    // The segment whose driver's planning still waits for its first steps (a paused demolition
+    // attack of the Advancing Fire segment): the resume runs it once they are done. NONE: none.
+    Segment computerPlanningSegment = NONE;
     int32_t setupTreeLine = 30000;     // item code of the set-up tree's current line (Remove Unit)
 
     // Left by the last attack: every fire routine sets both; the hit animation and the fire line

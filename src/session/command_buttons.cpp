@@ -16,7 +16,7 @@
 #include "rules/turn/weapon_transfer.h"
 #include "session/auto_setup.h"
 #include "session/command_panel.h"
-#include "session/covered_arc_commands.h"
+#include "rules/movement/covered_arc_commands.h"
 #include "session/setup_tree_lines.h"
 #include "session/unit_commands.h"
 #include "state/document.h"

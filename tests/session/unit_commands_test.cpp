@@ -7,7 +7,7 @@
 #include "data/support_weapon_names.h"
 #include "data/unit_names.h"
 #include "rules/selection/selection.h"
-#include "session/covered_arc_commands.h"
+#include "rules/movement/covered_arc_commands.h"
 #include "session/unit_commands.h"
 #include "support/board_builder.h"
 #include "support/dice_script.h"

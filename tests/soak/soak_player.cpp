@@ -37,7 +37,11 @@ SoakPlayer::SoakPlayer(SoakOptions options) : options_(std::move(options)), rand
             if (!breaches.empty()) return Joined(breaches);
             // The computer's routs and advances keep to the human's rules, step by step.
             const std::string moves = computerMoves_.Check(g.doc);
-            return moves.empty() ? std::string() : "the computer broke the rules of its moves:\n  " + moves;
+            if (!moves.empty()) return "the computer broke the rules of its moves:\n  " + moves;
+            // Every computer shot since: in sight, a weapon the segment allows, not twice.
+            const std::string shots = computerFire_.Take();
+            computerFire_.Watch(g);
+            return shots.empty() ? std::string() : "the computer broke the rules of its fire:\n  " + shots;
         };
 }
 

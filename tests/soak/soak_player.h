@@ -2,7 +2,7 @@
 // The random player of the soak: on a shipped scenario it keeps choosing among the inputs a
 // player could make (the rows of soak_inputs.cpp), answers questions at random, checks the game
 // invariants and the computer's routs and advances (soak/computer_move_check.h) after every
-// input and computer step, and saves and reloads the game every few hundred inputs. When a
+// input and computer step, and every shot of the computer (soak/computer_fire_check.h), and saves and reloads the game every few hundred inputs. When a
 // game ends it ends the scenario and starts the next game (the same opening, a configuration
 // drawn afresh, the dice going on), so that every input plays. Every input is a script line of
 // the headless driver, so the run so far is a script that grimhollow-replay plays again exactly.
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "soak/computer_fire_check.h"
 #include "soak/computer_move_check.h"
 #include "soak/soak_inputs.h"
 #include "support/game_driver.h"
@@ -74,6 +75,7 @@ private:
     std::chrono::nanoseconds lastTime_{0};
     std::string error_;
     ComputerMoveCheck computerMoves_;
+    ComputerFireCheck computerFire_;
 };
 
 } // namespace gh::test

@@ -179,6 +179,16 @@ bool First_Steps_Done(Game& g, const DriverRow& row)
     return true;
 }
 
+// The segment's planning, once: in the driver, or, when a first step paused the driver before it,
+// in the resume that finds the first steps done (the orders are then made for the board as the
+// first steps left it, not kept from before them).
+void Run_Pending_Planning(Game& g, const DriverRow& row)
+{
+    if (g.ui.computerPlanningSegment != g.doc.segment) return;
+    g.ui.computerPlanningSegment = NONE;
+    if (row.planning) row.planning(g);
+}
+
 int Run_Step(Game& g, const DriverRow& row)
 {
     int result = row.step(g);
@@ -192,8 +202,9 @@ void Drive_Segment(Game& g, SegmentKind kind)
     if (!Computer_In_Play(g.doc)) return;
     if (row.inPlay) row.inPlay(g);
     if (!Computer_Acts(g.doc)) return;
+    g.ui.computerPlanningSegment = row.planning ? g.doc.segment : Segment(NONE);
     if (!First_Steps_Done(g, row)) return;
-    if (row.planning) row.planning(g);
+    Run_Pending_Planning(g, row);
     if (Run_Step(g, row) != STEP_DONE) return;
     Close_Computer_Segment(g, row.driverClosing, row.completed);
 }
@@ -232,6 +243,7 @@ void OnComputerSegment(Game& g)
     } else {
         Clear_Selection(g);
         if (!First_Steps_Done(g, *row)) return;
+        Run_Pending_Planning(g, *row);
     }
     if (Run_Step(g, *row) != STEP_DONE) return;
     Close_Computer_Segment(g, row->driverClosing == Closing::CloseCombat ? Closing::CloseCombat : Closing::Standard,

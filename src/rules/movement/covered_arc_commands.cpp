@@ -1,4 +1,4 @@
-#include "session/covered_arc_commands.h"
+#include "rules/movement/covered_arc_commands.h"
 
 #include "board/hex_terrain_queries.h"
 #include "board/overlay_displays.h"

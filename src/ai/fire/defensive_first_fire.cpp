@@ -1,0 +1,84 @@
+#include "ai/fire/defensive_first_fire.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+#include "ai/fire/fire_execution.h"
+#include "ai/fire/fire_planning.h"
+#include "ai/shared/able_pieces.h"
+#include "game/game.h"
+#include "state/document.h"
+#include "state/side_lookups.h"
+
+namespace gh {
+namespace {
+
+bool Computer_Defends(const CQARVDoc& doc)
+{
+    return (doc.otherSide == doc.scenario.sideA && doc.controllerA == CTRL_COMPUTER) ||
+           (doc.otherSide == doc.scenario.sideB && doc.controllerB == CTRL_COMPUTER);
+}
+
+// Every computer piece is planned afresh against the new hex: the orders and marks of the last
+// step are gone (a vehicle's machine-gun orders stay).
+void Clear_Computer_Orders(CQARVDoc& doc)
+{
+    const Nationality computer = Get_Computer_Side(doc);
+    for (UnitRecord& u : doc.units) {
+        if (u.side != computer || !u.onMap || u.eliminated || u.exitedMap || u.closeCombat || u.melee || u.broken)
+            continue;
+        u.aiPlanned = 0;
+        u.aiOrder = NONE;
+        u.aiTargetIndex = u.aiTargetX = u.aiTargetY = NONE;
+        u.gunArcChange = NONE;
+    }
+    for (int n = 0; n < AFV_RECORDS; ++n) {
+        if (!Is_Able_Computer_AFV(doc, n)) continue;
+        AfvRecord& v = doc.afvs[n];
+        v.aiOrder = NONE;
+        v.aiPlanned = 0;
+        v.aiTargetIndex = v.aiTargetX = v.aiTargetY = NONE;
+        v.turretArcChange = v.hullArcChange = NONE;
+    }
+}
+
+// The human's selection as it stood before the computer fired.
+struct HumanSelection {
+    std::array<uint16_t, ORDNANCE_RECORDS> guns;
+    HexPair selectedHex, targetHex, listHex;
+    bool shown;
+
+    explicit HumanSelection(const Game& g)
+        : selectedHex(g.ui.selectedHex), targetHex(g.ui.targetHex), listHex(g.ui.selectionListHex),
+          shown(g.ui.selectionShown)
+    {
+        std::copy(std::begin(g.doc.selOrdnance), std::end(g.doc.selOrdnance), guns.begin());
+    }
+
+    void Restore(Game& g) const
+    {
+        std::copy(guns.begin(), guns.end(), g.doc.selOrdnance);
+        g.ui.selectedHex = selectedHex;
+        g.ui.targetHex = targetHex;
+        g.ui.selectionListHex = listHex;
+        g.ui.selectionShown = shown;
+        if (shown) g.view.Display_Hex_Units();
+    }
+};
+
+} // namespace
+
+int Computer_Defensive_First_Fire_Reaction(Game& g, int x, int y, float step)
+{
+    if (!Computer_Defends(g.doc)) return 0;
+    Clear_Computer_Orders(g.doc);
+    Computer_Plan_Defensive_First_Fire(g, x, y);
+    const HumanSelection before(g);
+    const int result = Computer_Execute_Defensive_First_Fire(g, step < 1.0f ? 0 : int(step), x, y);
+    // The human goes on with the same stack (and the same gun) from the same hex.
+    before.Restore(g);
+    return result;
+}
+
+} // namespace gh

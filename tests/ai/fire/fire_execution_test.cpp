@@ -1,0 +1,232 @@
+// The computer's fire executions: one handled hex per step through the human's fire routines,
+// the marks of the passes, the artillery pause, and the loops that must end when a fire routine
+// refuses a shot.
+
+#include <gtest/gtest.h>
+
+#include "ai/fire/fire_execution.h"
+#include "ai/fire/fire_execution_passes.h"
+#include "game/game.h"
+#include "game/step_result.h"
+#include "support/dice_script.h"
+#include "fire_world.h"
+
+namespace gh {
+namespace {
+
+using test::FireWorld;
+
+int Marks(const CQARVDoc& doc, int pass)
+{
+    int n = 0;
+    for (const auto& column : doc.hexes)
+        for (const HexRecord& hex : column) n += hex.aiHandled[pass - 1];
+    return n;
+}
+
+// A German squad ordered to fire as a group at a Russian squad three hexes off: one step fires
+// it through the Fire segment's infantry fire and marks its hex for the fire-group pass; the
+// next step finds nothing left, clears the marks and reports the segment done.
+TEST(ComputerFireExecution, FireGroupFiresOnceAndTheSegmentEnds)
+{
+    FireWorld w;
+    UnitRecord& firer = w.firer(10, 20, ORDER_FIRE_GROUP_HEX, 10, 23);
+    UnitRecord& target = w.squad(10, 23, w.human);
+    EXPECT_EQ(Computer_Execute_Fire(w.game), STEP_PAUSED);
+    EXPECT_EQ(w.fire_reports(), 1);
+    EXPECT_TRUE(w.logged("Source HEX: [ 10, 20 ]   >>> FIRE VS >>>   Target HEX: [ 10, 23 ]"));
+    EXPECT_EQ(firer.fired, 1);
+    EXPECT_EQ(w.doc.hex(10, 20).aiHandled[11], 1);
+    EXPECT_EQ(w.doc.computerToAct, 1);  // waits for the resume button
+    EXPECT_EQ(w.game.ui.fireTarget, (HexPair{10, 23}));
+    (void)target;
+
+    w.view.log.clear();
+    EXPECT_EQ(Computer_Execute_Fire(w.game), STEP_DONE);
+    EXPECT_EQ(w.fire_reports(), 0);
+    EXPECT_EQ(Marks(w.doc, 12), 0);
+}
+
+// The executions fire only when the computer's side is the one the segment belongs to, and
+// only from hexes it holds.
+TEST(ComputerFireExecution, OnlyTheActingComputerFiresFromItsOwnHexes)
+{
+    FireWorld w;
+    w.firer(10, 20, ORDER_FIRE_GROUP_HEX, 10, 23);
+    w.squad(10, 23, w.human);
+    w.Segment_Of(SEG_FIRE_1, w.human);
+    EXPECT_EQ(Computer_Execute_Fire(w.game), STEP_DONE);
+    w.Segment_Of(SEG_FIRE_1, w.computer);
+    w.doc.hex(10, 20).control = NONE;
+    EXPECT_EQ(Computer_Execute_Fire(w.game), STEP_DONE);
+    EXPECT_EQ(w.fire_reports(), 0);
+}
+
+// Right after the computer's artillery attack was shown, the step fires nothing and pauses once.
+TEST(ComputerFireExecution, ArtilleryPauseFiresNothing)
+{
+    struct Case {
+        int flag;
+        int (*execute)(Game&);
+        Segment segment;
+        bool computerPhasing;
+    };
+    for (const Case& c : {Case{0, Computer_Execute_Fire, SEG_FIRE_1, true},
+                          Case{1, Computer_Execute_Defensive_Fire, SEG_DEFENSIVE_FIRE_1, true}}) {
+        FireWorld w;
+        w.Segment_Of(c.segment, w.computer);
+        w.firer(10, 20, ORDER_FIRE_GROUP_HEX, 10, 23);
+        w.squad(10, 23, w.human);
+        w.game.ui.computerOBAFlags[c.flag] = 1;
+        EXPECT_EQ(c.execute(w.game), STEP_PAUSED);
+        EXPECT_EQ(w.game.ui.computerOBAFlags[c.flag], 0);
+        EXPECT_EQ(w.fire_reports(), 0);
+        EXPECT_EQ(c.execute(w.game), STEP_PAUSED);
+        EXPECT_EQ(w.fire_reports(), 1);
+    }
+}
+
+// A group whose shot the fire routine refuses (its target out of sight behind a wood) would be
+// refused again and again: the volley loop ends after the refused turn, the hex counts as
+// handled, and the segment goes on to its end.
+TEST(ComputerFireExecution, RefusedGroupShotEndsTheVolleys)
+{
+    FireWorld w;
+    w.b.hex(10, 21, TER_WOODS);
+    w.b.hex(11, 21, TER_WOODS);
+    w.b.hex(9, 21, TER_WOODS);
+    w.paint();
+    UnitRecord& firer = w.firer(10, 20, ORDER_FIRE_GROUP_HEX, 10, 23);
+    w.squad(10, 23, w.human);
+    const uint16_t dice = w.dice.state();
+    EXPECT_EQ(Computer_Execute_Fire(w.game), STEP_PAUSED);
+    EXPECT_EQ(w.view.messages.size(), 1u);
+    EXPECT_EQ(w.dice.state(), dice);  // no shot was rolled
+    EXPECT_EQ(firer.fired, 0);
+    EXPECT_EQ(w.doc.hex(10, 20).aiHandled[11], 1);
+    EXPECT_EQ(Computer_Execute_Fire(w.game), STEP_DONE);
+    EXPECT_EQ(w.view.messages.size(), 1u);
+}
+
+// With Fire Interruption off the step hides the resume button and leaves a resume pending.
+TEST(ComputerFireExecution, WithoutInterruptionTheSegmentResumesByItself)
+{
+    FireWorld w;
+    w.game.ui.optFireInterruption = false;
+    w.firer(10, 20, ORDER_FIRE_GROUP_HEX, 10, 23);
+    w.squad(10, 23, w.human);
+    EXPECT_EQ(Computer_Execute_Fire(w.game), STEP_PAUSED);
+    EXPECT_EQ(w.game.ui.pendingContinuation, ComputerContinuation::ResumeAfterPause);
+}
+
+// A squad carrying a light machine gun joins the group with its gun, beside a second squad; the
+// group fires as one (one fire report), and a squad out of range stays out of it.
+TEST(ComputerFireExecution, GroupOfTwoUnitsAndAWeapon)
+{
+    FireWorld w;
+    UnitRecord& a = w.firer(10, 20, ORDER_FIRE_GROUP_HEX, 10, 23);
+    UnitRecord& b = w.firer(10, 20, ORDER_FIRE_GROUP_HEX, 10, 23);
+    UnitRecord& shortRange = w.firer(10, 20, ORDER_FIRE_GROUP_HEX, 10, 23, 4, 2);
+    SupportWeaponRecord& lmg = w.weapon(a, SW_GE_LIGHT_MG, 2, 6);
+    lmg.rof = 0;
+    w.squad(10, 23, w.human);
+    EXPECT_EQ(Computer_Execute_Fire(w.game), STEP_PAUSED);
+    EXPECT_EQ(w.fire_reports(), 1);
+    EXPECT_EQ(a.fired, 1);
+    EXPECT_EQ(b.fired, 1);
+    EXPECT_EQ(lmg.firedFire, 1);
+    EXPECT_EQ(shortRange.fired, 0);
+}
+
+// In the Advancing Fire segment a main armament holding a Smoke order does not fire; its
+// machine gun still does, whatever the vehicle's order.
+TEST(ComputerFireExecution, AdvancingFireHoldsSmokeButNotTheMachineGun)
+{
+    FireWorld w;
+    w.Segment_Of(SEG_ADVANCING_FIRE_1, w.computer);
+    AfvRecord& tank = w.b.vehicle(10, 20, w.computer);
+    w.doc.hex(10, 20).control = w.computer;
+    tank.typeCode = 5003;
+    tank.nameIndex = 3;
+    tank.hullFacing = 10;
+    tank.turretFacing = 0;
+    tank.crewExposed = 0;
+    tank.topKind = 303;
+    tank.aiOrder = ATTACK_MA_SMOKE;
+    tank.aiTargetX = 12;
+    tank.aiTargetY = 20;
+    tank.turretArcChange = tank.hullArcChange = NONE;
+    tank.coaxMg = {};
+    tank.coaxMg.firepower = 2;
+    tank.coaxMg.normalRange = 8;
+    tank.bowMg.firepower = tank.aaMg.firepower = NONE;
+    tank.coaxMgOrder[0] = ATTACK_COAX_MG;
+    tank.coaxMgOrder[1] = 12;
+    tank.coaxMgOrder[2] = 20;
+    w.squad(12, 20, w.human);
+    EXPECT_EQ(Computer_Execute_Advancing_Fire(w.game), STEP_DONE);  // machine-gun fire alone handles no hex
+    EXPECT_EQ(tank.maFired, 0);
+    EXPECT_EQ(tank.smokeWpFired, 0);
+    EXPECT_TRUE(tank.coaxMg.fired || w.fire_reports() == 1);
+}
+
+// A machine gun that used Defensive First Fire and fails its unit's morale roll is held for the
+// rest of the Defensive Fire segment under the computer's own mark, not under an attack code that
+// another pass would act on (a crew manning a gun would otherwise fire its Smoke).
+TEST(ComputerFireExecution, FirstFiredMachineGunThatFailsMoraleIsHeld)
+{
+    FireWorld w;
+    w.Segment_Of(SEG_DEFENSIVE_FIRE_1, w.computer);
+    UnitRecord& u = w.firer(10, 20, ORDER_MG_GROUP_HEX, 10, 21);
+    SupportWeaponRecord& mg = w.weapon(u, SW_GE_MEDIUM_MG, 4, 8);
+    mg.firedFirstFire = 1;
+    u.morale = 7;
+    w.squad(10, 21, w.human);
+    w.dice.set_state(test::State_For_Rolls({{6, 4}, {6, 3}}));  // 7: not below the morale
+    EXPECT_EQ(Computer_Execute_Defensive_Fire(w.game), STEP_DONE);
+    EXPECT_EQ(u.aiOrder, ORDER_MG_HELD_AFTER_FIRST_FIRE);
+    EXPECT_NE(u.aiOrder, ATTACK_ORD_SMOKE);
+    EXPECT_EQ(w.fire_reports(), 0);
+}
+
+// Defensive First Fire fires every planned weapon at once, through the First Fire routines, at
+// the moved piece only; the human's selection lists are put back afterwards.
+TEST(ComputerFireExecution, DefensiveFirstFireAtTheMover)
+{
+    FireWorld w;
+    w.Segment_Of(SEG_MOVEMENT_1, w.human);
+    UnitRecord& a = w.firer(10, 20, ORDER_FIRE_GROUP_HEX, 10, 23);
+    UnitRecord& c = w.firer(12, 20, ORDER_FIRE_GROUP_HEX, 12, 23);
+    UnitRecord& mover = w.squad(10, 23, w.human);
+    w.squad(12, 23, w.human);  // did not move
+    mover.moved = 1;
+    mover.movedIntoHex = 1;
+    mover.moveFireFactor = 1.0f;
+    w.doc.selUnits[0] = mover.id;
+    w.doc.selUnitChosen[0] = 1;
+    w.doc.actingLeader = NONE;
+    EXPECT_EQ(Computer_Execute_Defensive_First_Fire(w.game, 1, 10, 23), 2);
+    EXPECT_EQ(a.firstFire, 1);
+    EXPECT_EQ(c.firstFire, 0);
+    EXPECT_EQ(w.doc.selUnits[0], mover.id);
+    EXPECT_EQ(w.doc.selUnitChosen[0], 1);
+    for (uint16_t gun : w.doc.selOrdnance) EXPECT_EQ(gun, NONE);
+}
+
+// A shot limit of 0 (a step that cost less than one movement point) holds back every group.
+TEST(ComputerFireExecution, DefensiveFirstFireLimitZeroHoldsGroups)
+{
+    FireWorld w;
+    w.Segment_Of(SEG_MOVEMENT_1, w.human);
+    UnitRecord& a = w.firer(10, 20, ORDER_FIRE_GROUP_HEX, 10, 23);
+    UnitRecord& mover = w.squad(10, 23, w.human);
+    mover.moved = 1;
+    mover.movedIntoHex = 1;
+    mover.moveFireFactor = 1.0f;
+    EXPECT_EQ(Computer_Execute_Defensive_First_Fire(w.game, 0, 10, 23), 1);
+    EXPECT_EQ(a.firstFire, 0);
+    EXPECT_TRUE(w.view.log.empty());  // the log is cleared even when nothing fires
+}
+
+} // namespace
+} // namespace gh

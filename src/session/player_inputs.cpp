@@ -36,6 +36,13 @@ int32_t Vehicle_Tree_Base(Nationality side)
 
 } // namespace
 
+bool Input_Ignored_While_Computer_Plays(const Game& g, GatedInput input)
+{
+    if (!Computer_Chain_Running(g)) return false;
+    if (!Computer_Rout_Waits_For_Resume(g)) return true;
+    return input == GatedInput::Act && !Interdiction_Ready_For_Other_Side(g);
+}
+
 bool Setup_Tree_In_Use(const Game& g)
 {
     return Placement_Segment(g.doc.segment) && !Setup_Tree_Lines(g.doc).empty();
@@ -66,7 +73,7 @@ InputResult Input_Left_Click(Game& g, int x, int y)
 {
     if (!g.ui.gameRunning) return InputResult::refused("no game is running");
     if (!On_Map(x, y)) return InputResult::refused(Off_Map(x, y));
-    if (Computer_Chain_Running(g)) return InputResult::ignored();
+    if (Input_Ignored_While_Computer_Plays(g, GatedInput::Choose)) return InputResult::ignored();
     g.ui.targetHex = {x, y};
     Map_Left_Click(g, false);
     return InputResult::done();
@@ -76,7 +83,7 @@ InputResult Input_Choose_Tree_Lines(Game& g, const std::vector<int32_t>& codes)
 {
     if (!g.ui.gameRunning) return InputResult::refused("no game is running");
     if (codes.empty()) return InputResult::refused("no tree line given");
-    if (Computer_Chain_Running(g)) return InputResult::ignored();
+    if (Input_Ignored_While_Computer_Plays(g, GatedInput::Choose)) return InputResult::ignored();
     const std::vector<int32_t> offered = Choosable_Tree_Codes(g);
     for (int32_t code : codes)
         if (std::find(offered.begin(), offered.end(), code) == offered.end())
@@ -99,7 +106,7 @@ InputResult Input_Right_Click(Game& g, int x, int y)
 {
     if (!g.ui.gameRunning) return InputResult::refused("no game is running");
     if (!On_Map(x, y)) return InputResult::refused(Off_Map(x, y));
-    if (Computer_Chain_Running(g)) return InputResult::ignored();
+    if (Input_Ignored_While_Computer_Plays(g, GatedInput::Act)) return InputResult::ignored();
     // The pointer is over the clicked hex: it is the hex of the contents window and the target.
     g.ui.targetHex = {x, y};
     switch (Right_Click_Start(g.doc, g.ui.targetHex, false, false)) {

@@ -55,6 +55,18 @@ InputResult Input_Right_Click(Game& g, int x, int y);
 InputResult Input_Command_Button(Game& g, CommandButton button);
 InputResult Input_Key(Game& g, char key);
 
+// The kinds of input the gate below tells apart.
+enum class GatedInput : uint8_t {
+    Choose,  // a left click that selects a hex, a choice of tree lines, a look at the odds
+    Act,     // a right click: the chosen pieces act on the clicked hex
+};
+
+// Whether an input is dropped because the computer is playing (game/computer_chain.h). While
+// the computer's rout waits for the resume, the human may still choose his pieces and interdict
+// the routers (rules/turn/computer_step_protocol.h); everything else waits for the computer.
+// The window asks the same before it hands a click to the game.
+bool Input_Ignored_While_Computer_Plays(const Game& g, GatedInput input);
+
 // The item codes of the lines a player may choose now (the tree Input_Choose_Tree_Lines works
 // on), root line excluded.
 std::vector<int32_t> Choosable_Tree_Codes(const Game& g);

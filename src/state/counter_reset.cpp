@@ -27,6 +27,17 @@ void Reset_Afv_Mg_Record(AfvMgRecord& mg, bool keepSecondReserved)
 
 } // namespace
 
+void Reset_Unit_Computer_Marks(UnitRecord& u)
+{
+    u.aiPlanned = 0;
+    u.aiResetFlag = 1;
+    u.aiRoutOrder = NONE;
+    u.aiTargetIndex = NONE;
+    u.aiTargetX = NONE;
+    u.aiTargetY = NONE;
+    u.gunArcChange = NONE;
+}
+
 void Reset_Unit_Record(UnitRecord& u)
 {
     u.id = NONE;
@@ -103,17 +114,11 @@ void Reset_Unit_Record(UnitRecord& u)
     u.exitedMap = 0;
     u.movedIntoHex = 0;
     u.aiOrder = NONE;
-    u.aiPlanned = 0;
-    u.aiResetFlag = 1;
-    u.aiTargetIndex = NONE;
-    u.aiTargetX = NONE;
-    u.aiTargetY = NONE;
-    u.gunArcChange = NONE;
+    Reset_Unit_Computer_Marks(u);
     u.commandState = NONE;
     u.linkedUnit = NONE;
     u.directingFire = 0;
     u.aiProcessed = 0;
-    u.aiRoutOrder = NONE;
     u.moveMode = NONE;
     u.firedInFireSegment = 0;
     u.vsAfv = 0;

@@ -11,6 +11,11 @@
 namespace gh {
 
 void Reset_Unit_Record(UnitRecord& unit);
+// The computer's working marks of a unit as a fresh record has them (nothing planned, ready to
+// be planned again, no rout order, no target hex or weapon, no gun turn). Its standing order and
+// its done mark are left alone: the computer's Rout segment clears these marks of its broken
+// units at the start and keeps the rest.
+void Reset_Unit_Computer_Marks(UnitRecord& unit);
 void Reset_Support_Weapon_Record(SupportWeaponRecord& weapon);
 void Reset_Ordnance_Record(OrdnanceRecord& gun);
 // Resets the vehicle and its three machine guns. The coaxial gun keeps its second reserved

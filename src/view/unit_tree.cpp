@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "rules/checks/selection_checks.h"
+#include "session/player_inputs.h"
 #include "view/multi_tree_ctrl.h"
 #include "view/unit_tree_lines.h"
 
@@ -22,7 +23,7 @@ CMultiTreeCtrl* CQARVView::Unit_Tree() const { return qobject_cast<CMultiTreeCtr
 void CQARVView::Bind_Unit_Tree(CMultiTreeCtrl* tree)
 {
     tree->onSelectionCheck = [this](CMultiTreeCtrl& t) {
-        if (!Computer_Playing()) Validate_Selection(*game_, t.Selected_Codes());
+        if (!Input_Ignored_While_Computer_Plays(*game_, GatedInput::Choose)) Validate_Selection(*game_, t.Selected_Codes());
     };
 }
 

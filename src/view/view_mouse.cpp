@@ -11,6 +11,7 @@
 #include "rules/selection/selection.h"
 #include "session/map_left_click.h"
 #include "session/middle_click_odds.h"
+#include "session/player_inputs.h"
 #include "session/right_click.h"
 
 namespace gh {
@@ -44,12 +45,15 @@ void CQARVView::OnMButtonDown(int x, int y)
 
 void CQARVView::mousePressEvent(QMouseEvent* event)
 {
-    // While the computer plays a click is dropped, not kept for afterwards.
-    if (game_->ui.gameRunning && !Computer_Playing()) {
+    // While the computer plays a click is dropped, not kept for afterwards (but for the human's
+    // interdiction of the computer's routers, session/player_inputs.h).
+    if (game_->ui.gameRunning) {
         const QPoint at = event->position().toPoint();
-        if (event->button() == Qt::LeftButton) Map_Left_Button_Down(at.x(), at.y());
-        if (event->button() == Qt::RightButton) OnRButtonDown(at.x(), at.y());
-        if (event->button() == Qt::MiddleButton) OnMButtonDown(at.x(), at.y());
+        const bool choose = !Input_Ignored_While_Computer_Plays(*game_, GatedInput::Choose);
+        if (event->button() == Qt::LeftButton && choose) Map_Left_Button_Down(at.x(), at.y());
+        if (event->button() == Qt::RightButton && !Input_Ignored_While_Computer_Plays(*game_, GatedInput::Act))
+            OnRButtonDown(at.x(), at.y());
+        if (event->button() == Qt::MiddleButton && choose) OnMButtonDown(at.x(), at.y());
     }
     QWidget::mousePressEvent(event);
 }

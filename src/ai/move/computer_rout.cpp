@@ -26,6 +26,7 @@
 #include "rules/selection/area_refresh.h"
 #include "rules/selection/selection.h"
 #include "rules/turn/computer_step_protocol.h"
+#include "state/counter_reset.h"
 #include "state/document.h"
 #include "state/side_lookups.h"
 
@@ -230,14 +231,7 @@ void Computer_Reset_Rout_Marks(Game& g)
 {
     CQARVDoc& doc = g.doc;
     for (UnitRecord& u : doc.units) {
-        if (!Is_Computer_Unit(doc, u) || !Is_Able(u) || !u.broken) continue;
-        u.aiPlanned = 0;
-        u.aiResetFlag = 1;
-        u.aiRoutOrder = NONE;
-        u.aiTargetIndex = NONE;
-        u.aiTargetX = NONE;
-        u.aiTargetY = NONE;
-        u.gunArcChange = NONE;
+        if (Is_Computer_Unit(doc, u) && Is_Able(u) && u.broken) Reset_Unit_Computer_Marks(u);
     }
     doc.areaDisplay = 0;
     Select_Hex(g, g.ui.selectedHex.x, g.ui.selectedHex.y);

@@ -3,7 +3,10 @@
 #include "game/computer_chain.h"
 #include "game/game.h"
 #include "game/step_result.h"
+#include "board/piece_lookup.h"
 #include "state/document.h"
+#include "state/segment_table.h"
+#include "state/side_lookups.h"
 
 namespace gh {
 
@@ -17,6 +20,39 @@ int Computer_Wait_For_Resume(Game& g)
 bool Computer_Chain_Running(const Game& g)
 {
     return g.ui.pendingContinuation != ComputerContinuation::None || g.doc.computerToAct != 0;
+}
+
+bool Computer_Rout_Waits_For_Resume(const Game& g)
+{
+    const CQARVDoc& doc = g.doc;
+    return g.ui.pendingContinuation == ComputerContinuation::None && doc.computerToAct != 0 &&
+           Is_Rout_Segment(doc.segment) && Computer_Acts(doc);
+}
+
+bool Interdiction_Ready_For_Other_Side(const Game& g)
+{
+    const CQARVDoc& doc = g.doc;
+    if (!doc.interdiction) return false;
+    int chosen = 0;
+    bool others = true;
+    auto piece = [&](int unit) {
+        const UnitRecord* u = Unit_At(doc, unit);
+        ++chosen;
+        others = others && u && u->side == doc.otherSide;
+    };
+    for (int i = 0; i < SELECTED_UNITS; ++i)
+        if (doc.selUnitChosen[i] && doc.selUnits[i] != NONE) piece(doc.selUnits[i]);
+    for (int i = 0; i < SUPPORT_WEAPON_RECORDS; ++i)
+        if (const SupportWeaponRecord* w = doc.selSupportWeaponChosen[i] ? Support_Weapon_At(doc, doc.selSupportWeapons[i]) : nullptr)
+            piece(w->owner);
+    for (int i = 0; i < ORDNANCE_RECORDS; ++i)
+        if (const OrdnanceRecord* o = doc.selOrdnanceChosen[i] ? Ordnance_At(doc, doc.selOrdnance[i]) : nullptr)
+            piece(o->crew);
+    if (const AfvRecord* v = doc.selAfvChosen ? Afv_At(doc, doc.selAfv) : nullptr) {
+        ++chosen;
+        others = others && v->side == doc.otherSide;
+    }
+    return chosen > 0 && others;
 }
 
 int Computer_Fire_Step_Pause(Game& g)

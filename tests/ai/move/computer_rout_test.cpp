@@ -150,7 +150,12 @@ TEST(ResetRoutMarks, ClearsTheBrokenComputerUnitsOnly)
     UnitRecord& u = f.broken();
     u.aiRoutOrder = ORDER_MUST_ROUT;
     u.aiPlanned = 1;
+    u.aiResetFlag = 0;
+    u.aiOrder = ORDER_ADVANCE_TO_HEX;
+    u.aiTargetIndex = 4;
     u.aiTargetX = 3;
+    u.aiTargetY = 5;
+    u.gunArcChange = 2;
     UnitRecord& good = f.b.unit(X, Y, COMPUTER);
     good.aiRoutOrder = ORDER_MUST_ROUT;
     UnitRecord& human = f.b.unit(X + 1, Y, HUMAN);
@@ -161,7 +166,11 @@ TEST(ResetRoutMarks, ClearsTheBrokenComputerUnitsOnly)
     EXPECT_EQ(u.aiRoutOrder, NONE);
     EXPECT_EQ(u.aiPlanned, 0);
     EXPECT_EQ(u.aiResetFlag, 1);
+    EXPECT_EQ(u.aiTargetIndex, NONE);
     EXPECT_EQ(u.aiTargetX, NONE);
+    EXPECT_EQ(u.aiTargetY, NONE);
+    EXPECT_EQ(u.gunArcChange, NONE);
+    EXPECT_EQ(u.aiOrder, ORDER_ADVANCE_TO_HEX) << "the standing order is not a rout mark";
     EXPECT_EQ(good.aiRoutOrder, ORDER_MUST_ROUT);
     EXPECT_EQ(human.aiRoutOrder, ORDER_MUST_ROUT);
     EXPECT_EQ(f.doc.areaDisplay, 0);

@@ -1,0 +1,119 @@
+// Which of the human's inputs the game takes while the computer plays: none but the resume,
+// except that while the computer's rout waits for the resume he may choose his pieces and
+// interdict the routers.
+
+#include <gtest/gtest.h>
+
+#include "game/computer_chain.h"
+#include "session/player_inputs.h"
+#include "support/board_builder.h"
+#include "support/game_fixture.h"
+
+namespace gh {
+namespace {
+
+using test::BoardBuilder;
+using test::GameFixture;
+
+constexpr Nationality COMPUTER = NAT_GERMAN;
+constexpr Nationality HUMAN = NAT_AMERICAN;
+
+enum class Chosen { Nothing, HumanUnit, ComputerUnit, HumanWeapon, ComputerVehicle, HumanAndComputerUnits };
+
+struct GateCase {
+    const char* name;
+    Segment segment;
+    bool computerActs;               // the computer plays the acting side
+    int computerToAct;               // it waits for the resume (or goes on by itself)
+    ComputerContinuation pending;    // what it goes on with by itself
+    int interdiction;                // the selection check made an interdiction ready
+    Chosen chosen;
+    bool chooseIgnored;              // a left click or a choice of tree lines
+    bool actIgnored;                 // a right click
+};
+
+struct GateBoard : GameFixture {
+    BoardBuilder b{doc};
+
+    explicit GateBoard(const GateCase& c)
+    {
+        Seat_Two_Humans(HUMAN, COMPUTER, c.computerActs ? COMPUTER : HUMAN);
+        doc.controllerB = CTRL_COMPUTER;
+        doc.segment = c.segment;
+        doc.computerToAct = c.computerToAct;
+        game.ui.pendingContinuation = c.pending;
+        game.ui.gameRunning = true;
+        doc.interdiction = c.interdiction;
+        for (int i = 0; i < SELECTED_UNITS; ++i) {
+            doc.selUnits[i] = NONE;
+            doc.selUnitChosen[i] = 0;
+        }
+        doc.selAfv = NONE;
+        doc.selAfvChosen = 0;
+        int slot = 0;
+        auto choose = [&](const UnitRecord& u) {
+            doc.selUnits[slot] = u.id;
+            doc.selUnitChosen[slot++] = 1;
+        };
+        switch (c.chosen) {
+        case Chosen::Nothing: break;
+        case Chosen::HumanUnit: choose(b.unit(5, 5, HUMAN, UNIT_SQUAD)); break;
+        case Chosen::ComputerUnit: choose(b.unit(5, 8, COMPUTER, UNIT_SQUAD)); break;
+        case Chosen::HumanWeapon: {
+            const UnitRecord& carrier = b.unit(5, 5, HUMAN, UNIT_SQUAD);
+            SupportWeaponRecord& mg = doc.supportWeapons[3];
+            mg.id = 3;
+            mg.owner = int16_t(carrier.id);
+            doc.selSupportWeapons[0] = 3;
+            doc.selSupportWeaponChosen[0] = 1;
+            break;
+        }
+        case Chosen::ComputerVehicle:
+            doc.afvs[2].id = 2;
+            doc.afvs[2].side = COMPUTER;
+            doc.selAfv = 2;
+            doc.selAfvChosen = 1;
+            break;
+        case Chosen::HumanAndComputerUnits:
+            choose(b.unit(5, 5, HUMAN, UNIT_SQUAD));
+            choose(b.unit(5, 8, COMPUTER, UNIT_SQUAD));
+            break;
+        }
+    }
+};
+
+class ComputerInputGate : public testing::TestWithParam<GateCase> {};
+
+TEST_P(ComputerInputGate, TakesOnlyWhatTheHumanMayDoNow)
+{
+    const GateCase& c = GetParam();
+    GateBoard f(c);
+    EXPECT_EQ(Input_Ignored_While_Computer_Plays(f.game, GatedInput::Choose), c.chooseIgnored);
+    EXPECT_EQ(Input_Ignored_While_Computer_Plays(f.game, GatedInput::Act), c.actIgnored);
+    // The engine's entry points drop what the gate drops.
+    EXPECT_EQ(Input_Left_Click(f.game, 5, 5).outcome == InputOutcome::Ignored, c.chooseIgnored);
+}
+
+using CC = ComputerContinuation;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ComputerInputGate,
+    testing::Values(
+        GateCase{"NobodyPlaysForTheHuman", SEG_ROUT_1A, false, 0, CC::None, 0, Chosen::HumanUnit, false, false},
+        GateCase{"ComputerFireWaits", SEG_FIRE_1, true, 1, CC::None, 0, Chosen::HumanUnit, true, true},
+        GateCase{"ComputerAdvanceWaits", SEG_ADVANCE_1, true, 1, CC::None, 1, Chosen::HumanUnit, true, true},
+        GateCase{"ComputerRoutWaitsInterdictionReady", SEG_ROUT_1A, true, 1, CC::None, 1, Chosen::HumanUnit, false,
+                 false},
+        GateCase{"SecondRoutStepToo", SEG_ROUT_2B, true, 1, CC::None, 1, Chosen::HumanUnit, false, false},
+        GateCase{"HumanWeaponInterdicts", SEG_ROUT_1B, true, 1, CC::None, 1, Chosen::HumanWeapon, false, false},
+        GateCase{"NoInterdictionReady", SEG_ROUT_1A, true, 1, CC::None, 0, Chosen::HumanUnit, false, true},
+        GateCase{"ComputerRoutersStillChosen", SEG_ROUT_1A, true, 1, CC::None, 1, Chosen::ComputerUnit, false, true},
+        GateCase{"ComputerVehicleChosen", SEG_ROUT_1A, true, 1, CC::None, 1, Chosen::ComputerVehicle, false, true},
+        GateCase{"MixedSides", SEG_ROUT_1A, true, 1, CC::None, 1, Chosen::HumanAndComputerUnits, false, true},
+        GateCase{"NothingChosen", SEG_ROUT_1A, true, 1, CC::None, 1, Chosen::Nothing, false, true},
+        GateCase{"RoutClosedGoingOn", SEG_ROUT_1A, true, 0, CC::NextSegment, 1, Chosen::HumanUnit, true, true},
+        GateCase{"HumanRoutsComputerWaitsNot", SEG_ROUT_1B, false, 1, CC::None, 1, Chosen::HumanUnit, true, true}),
+    [](const testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace gh

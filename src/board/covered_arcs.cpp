@@ -176,6 +176,14 @@ bool Arc_Contains(CQARVDoc& doc, const ArcMarkSet& set, ArcOrigin origin, int x,
     return inside;
 }
 
+void Arc_Members(CQARVDoc& doc, const ArcMarkSet& set, ArcOrigin origin, HexMembers& members)
+{
+    Clear_Marks(doc, set);
+    Walk_Arc(doc, set, origin.x, origin.y, origin.facing);
+    for (int i = 0; i < MAP_HEXES; ++i) members[size_t(i)] = doc.hexWork[i].*set.mark != 0;
+    Clear_Marks(doc, set);
+}
+
 int Arc_Build(CQARVDoc& doc, const ArcMarkSet& set, ArcOrigin origin, ArcDisplaySlot slot)
 {
     Clear_Marks(doc, set);
@@ -221,6 +229,11 @@ bool Turret_Arc_Contains(CQARVDoc& doc, int afv, int x, int y)
 bool Hull_Arc_Contains(CQARVDoc& doc, int afv, int x, int y)
 {
     return Arc_Contains(doc, kHullMarks, Hull_Origin(doc, afv), x, y);
+}
+
+void Hull_Arc_Members(CQARVDoc& doc, int afv, HexMembers& members)
+{
+    Arc_Members(doc, kHullMarks, Hull_Origin(doc, afv), members);
 }
 
 int Gun_Arc_Build(CQARVDoc& doc, int gun) { return Arc_Build(doc, kWeaponMarks, Gun_Origin(doc, gun), DISPLAY_GUN); }

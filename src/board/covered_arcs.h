@@ -15,7 +15,10 @@
 // their set cleared when they return. A facing other than 0..5 (a hull code other than
 // 10..15, NONE among them) has an empty arc.
 
+#include <bitset>
+
 #include "game/hex_pair.h"
+#include "state/hex_codes.h"
 
 namespace gh {
 
@@ -48,6 +51,12 @@ void Hull_Arc_Fill_Down(CQARVDoc& doc, int x, int y);
 bool Gun_Arc_Contains(CQARVDoc& doc, int gun, int x, int y);
 bool Turret_Arc_Contains(CQARVDoc& doc, int afv, int x, int y);
 bool Hull_Arc_Contains(CQARVDoc& doc, int afv, int x, int y);
+
+// Hull_Arc_Contains for every hex at once (index x * 97 + y), from one walk of the vehicle's arc
+// as it stands; the marks are left as one query leaves them. For work that asks many hexes of a
+// vehicle that does not move meanwhile (pricing the steps of a route search).
+using HexMembers = std::bitset<MAP_HEXES>;
+void Hull_Arc_Members(CQARVDoc& doc, int afv, HexMembers& members);
 
 // Mark the arc, copy every hex's mark into CQARVDoc.arcDisplay (slot 0 gun, 1 turret, 2 hull)
 // and clear the marks. Return 0.

@@ -177,7 +177,9 @@ int Reverse_Multiplier(int16_t typeCode)
     return DEFAULT_REVERSE_MULTIPLIER;
 }
 
-float Vehicle_Step(Game& g, const VehicleCostRule& rule, int afv, int x1, int y1, int x2, int y2)
+// hullArc: the vehicle's hull arc, or null to walk it for the hex entered.
+float Vehicle_Step(Game& g, const VehicleCostRule& rule, int afv, int x1, int y1, int x2, int y2,
+                   const HexMembers* hullArc = nullptr)
 {
     CQARVDoc& doc = g.doc;
     const AfvRecord* a = Afv_At(doc, afv);
@@ -218,7 +220,10 @@ float Vehicle_Step(Game& g, const VehicleCostRule& rule, int afv, int x1, int y1
     }
     if (Has_Smoke(to)) cost += 1.0f;
     if (cost != 0.0f) cost = Round_Up_To_Half(cost);
-    if (rule.reverseMultiplier && !Hull_Arc_Contains(doc, afv, x2, y2)) cost *= float(Reverse_Multiplier(a->typeCode));
+    if (rule.reverseMultiplier) {
+        const bool ahead = hullArc ? (*hullArc)[size_t(x2 * MAP_ROWS + y2)] : Hull_Arc_Contains(doc, afv, x2, y2);
+        if (!ahead) cost *= float(Reverse_Multiplier(a->typeCode));
+    }
     return cost;
 }
 
@@ -273,6 +278,11 @@ float Move_Cost_Armoured_Car(Game& g, int afv, int x1, int y1, int x2, int y2)
 float Move_Cost_Half_Track(Game& g, int afv, int x1, int y1, int x2, int y2)
 {
     return Vehicle_Step(g, kHalfTrack, afv, x1, y1, x2, y2);
+}
+
+float Move_Cost_Armoured_Car(Game& g, int afv, int x1, int y1, int x2, int y2, const HexMembers& hullArc)
+{
+    return Vehicle_Step(g, kArmouredCar, afv, x1, y1, x2, y2, &hullArc);
 }
 
 float Round_Up_To_Half(float value)

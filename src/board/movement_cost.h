@@ -6,6 +6,8 @@
 // all is for the entry tests (legal_moves.h). Both hexes must lie on the 40 x 97 grid, and a
 // vehicle number must name a record (a missing one costs 0).
 
+#include "board/covered_arcs.h"
+
 namespace gh {
 
 class CQARVDoc;
@@ -23,6 +25,10 @@ float Move_Cost_Personnel_Hex(const CQARVDoc& doc, int x, int y);
 float Move_Cost_Fully_Tracked(Game& g, int afv, int x1, int y1, int x2, int y2);
 float Move_Cost_Armoured_Car(Game& g, int afv, int x1, int y1, int x2, int y2);
 float Move_Cost_Half_Track(Game& g, int afv, int x1, int y1, int x2, int y2);
+// The armoured car's cost with its hull arc read from `hullArc` (Hull_Arc_Members of the same
+// vehicle where it stands), for pricing many steps while it does not move. The same answer, but
+// the hull marks are not touched.
+float Move_Cost_Armoured_Car(Game& g, int afv, int x1, int y1, int x2, int y2, const HexMembers& hullArc);
 
 // For 0 < value <= 50 the smallest multiple of 0.5 not below value; 0.0 for anything else.
 float Round_Up_To_Half(float value);

@@ -219,6 +219,35 @@ TEST(CoveredArcs, HexesOffTheMapCutLanesAndRays)
     EXPECT_TRUE(Gun_Arc_Contains(m.doc, m.gun->id, 10, 29));
 }
 
+TEST(CoveredArcs, HullMembersAnswerAsTheQueryForEveryHexAndLeaveTheMarksAsItDoes)
+{
+    ArcMap m;
+    // Holes that cut lanes, rays and fills.
+    for (HexPair hole : {HexPair{13, 10}, HexPair{11, 8}, HexPair{9, 18}, HexPair{30, 60}, HexPair{4, 40}})
+        m.doc.hex(hole.x, hole.y).onMap = 0;
+    const HexPair origins[] = {{10, 10}, {10, 20}, {0, 0}, {39, 96}, {25, 61}, {5, 41}};
+    HexMembers members;
+    int inside = 0, outside = 0;
+    for (HexPair o : origins)
+        for (int f = -1; f < HEX_DIRECTIONS; ++f) {
+            m.place(o.x, o.y, f);
+            if (f < 0) m.afv->hullFacing = NONE;
+            m.doc.work(3, 3).hullArcMark = 1;
+            m.doc.work(3, 3).hullArcCode = 12;
+            Hull_Arc_Members(m.doc, m.afv->id, members);
+            EXPECT_EQ(m.dirty_marks(true), 0);
+            for (int x = 0; x < MAP_COLUMNS; ++x)
+                for (int y = 0; y < MAP_ROWS; ++y) {
+                    const bool want = Hull_Arc_Contains(m.doc, m.afv->id, x, y);
+                    ASSERT_EQ(members[size_t(x * MAP_ROWS + y)], want)
+                        << o.x << "," << o.y << " facing " << f << " hex " << x << "," << y;
+                    (want ? inside : outside) += 1;
+                }
+        }
+    EXPECT_GT(inside, 10000);
+    EXPECT_GT(outside, 10000);
+}
+
 TEST(CoveredArcs, WalkersAddMarksWithTheirCodes)
 {
     ArcMap m;

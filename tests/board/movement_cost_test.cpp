@@ -85,7 +85,15 @@ float Price(Game& g, Mover mover, int afv, HexPair a, HexPair b)
     case PERSONNEL: return Move_Cost_Personnel(g, a.x, a.y, b.x, b.y);
     case ROUT_ADVANCE: return Move_Cost_Personnel_Rout_Advance(g, a.x, a.y, b.x, b.y);
     case FULLY_TRACKED: return Move_Cost_Fully_Tracked(g, afv, a.x, a.y, b.x, b.y);
-    case ARMOURED_CAR: return Move_Cost_Armoured_Car(g, afv, a.x, a.y, b.x, b.y);
+    case ARMOURED_CAR: {
+        // The price with the hull arc read from a table is the walked price.
+        HexMembers arc;
+        Hull_Arc_Members(g.doc, afv, arc);
+        const float fromTable = Move_Cost_Armoured_Car(g, afv, a.x, a.y, b.x, b.y, arc);
+        const float walked = Move_Cost_Armoured_Car(g, afv, a.x, a.y, b.x, b.y);
+        EXPECT_EQ(fromTable, walked);
+        return walked;
+    }
     case HALF_TRACK: return Move_Cost_Half_Track(g, afv, a.x, a.y, b.x, b.y);
     }
     return -1.0f;

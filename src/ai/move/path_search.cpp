@@ -122,9 +122,41 @@ int Path_Step_Allowed_Personnel(Game& g, int startX, int startY, int x, int y, i
 
 namespace {
 
+// Prices the steps of one vehicle search. The vehicles stand still while a search runs, so an
+// armoured car's hull arc (which decides whether a step backs up) is walked once, at the first
+// step priced, where the plain pricing would first walk it, and read for every later step.
+class VehicleStepPricer {
+public:
+    float Cost(Game& g, int afv, int x1, int y1, int x2, int y2)
+    {
+        if (g.doc.afvs[afv].movementKind != MOVE_ARMOURED_CAR) return Vehicle_Step_Cost(g, afv, x1, y1, x2, y2);
+        return Move_Cost_Armoured_Car(g, afv, x1, y1, x2, y2, Hull_Arc(g, afv));
+    }
+
+private:
+    const HexMembers& Hull_Arc(Game& g, int afv)
+    {
+        for (Arc& arc : arcs_)
+            if (arc.afv == afv) return arc.members;
+        Arc& arc = arcs_[next_];
+        next_ = (next_ + 1) % arcs_.size();
+        arc.afv = afv;
+        Hull_Arc_Members(g.doc, afv, arc.members);
+        return arc.members;
+    }
+    struct Arc {
+        int afv = NONE;
+        HexMembers members;
+    };
+    // The searched vehicle and the selected one (the same but in odd cases).
+    std::array<Arc, 2> arcs_;
+    size_t next_ = 0;
+};
+
 // The vehicle step test with the movement cost last (the dearest part: an armoured car's cost
 // walks its hull arc); `cost` gets the selected vehicle's cost of an allowed step.
-bool Vehicle_Step_Allowed(Game& g, int afv, int startX, int startY, int x, int y, int nx, int ny, float& cost)
+bool Vehicle_Step_Allowed(Game& g, int afv, int startX, int startY, int x, int y, int nx, int ny, float& cost,
+                          VehicleStepPricer* pricer = nullptr)
 {
     const CQARVDoc& doc = g.doc;
     if (afv == NONE || afv < 0 || afv >= AFV_RECORDS) return false;
@@ -155,7 +187,7 @@ bool Vehicle_Step_Allowed(Game& g, int afv, int startX, int startY, int x, int y
     if (!Hex_Empty_Or_Phasing_Side(doc, nx, ny)) return false;
     if (a.bogged || a.mired || a.immobilized || a.radioFailed || a.stunned) return false;
     // The cost is the selected vehicle's, as the movement area's would be.
-    cost = Vehicle_Step_Cost(g, doc.selAfv, x, y, nx, ny);
+    cost = pricer ? pricer->Cost(g, doc.selAfv, x, y, nx, ny) : Vehicle_Step_Cost(g, doc.selAfv, x, y, nx, ny);
     return !(cost > doc.afvs[doc.selAfv].mpLeft);
 }
 
@@ -255,10 +287,10 @@ public:
     bool Try_Step(int x, int y, int nx, int ny, float& cost) override
     {
         float selectedCost = 0.0f;
-        if (!Vehicle_Step_Allowed(g_, afv_, startX_, startY_, x, y, nx, ny, selectedCost)) return false;
+        if (!Vehicle_Step_Allowed(g_, afv_, startX_, startY_, x, y, nx, ny, selectedCost, &pricer_)) return false;
         // The step's cost in the route is the vehicle's own (the same when it is the selected one).
         if (!costed_) cost = 0.0f;
-        else cost = g_.doc.selAfv == afv_ ? selectedCost : Path_Step_Cost_AFV(g_, afv_, x, y, nx, ny);
+        else cost = g_.doc.selAfv == afv_ ? selectedCost : pricer_.Cost(g_, afv_, x, y, nx, ny);
         return true;
     }
     // A vehicle of no known movement kind finds every step free, the route included.
@@ -273,6 +305,7 @@ private:
     int afv_, startX_, startY_;
     double step_;
     bool costed_;
+    VehicleStepPricer pricer_;
 };
 
 constexpr int NO_NODE = -1;

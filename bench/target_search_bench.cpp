@@ -20,6 +20,7 @@
 
 #include "ai/target/los_cache.h"
 #include "ai/target/reference_search.h"
+#include "ai/target/search_step.h"
 #include "ai/target/search_workers.h"
 #include "ai/target/search_wrappers.h"
 #include "board/afv_classes.h"
@@ -232,11 +233,13 @@ struct Battle {
                 break;
             }
     }
-    void reset()
+    // linesKept: the answers of the lines of sight stay from the iteration before, as in a game
+    // whose next step finds the lines unchanged (each is checked against the board again).
+    void reset(bool linesKept = false)
     {
         Copy_Bytes(f.doc.units, pieces->units);
         Copy_Bytes(f.doc.afvs, pieces->afvs);
-        Los_Answer_Cache(f.game).clear();
+        if (!linesKept) Los_Answer_Cache(f.game).clear();
     }
 };
 
@@ -259,14 +262,16 @@ std::vector<HexPair> Literal_Answers(Run run)
 }
 
 template <class W, class Run>
-void Measure(benchmark::State& state, Run run)
+void Measure(benchmark::State& state, Run run, bool linesKept = false)
 {
     Battle& b = The_Battle();
     static const std::vector<HexPair> expected = Literal_Answers(run);
     Tally last;
     for (auto _ : state) {
-        b.reset();
+        b.reset(linesKept);
         Tally t;
+        // One computer step: the board stands still while its searches run.
+        TargetSearchStep step(b.f.game);
         run(b, t, W{});
         last = std::move(t);
     }
@@ -287,10 +292,14 @@ void BM_TargetSearch_Literal_WholeSide(benchmark::State& state) { Measure<Litera
 void BM_TargetSearch_Engine_WholeSide(benchmark::State& state) { Measure<Engine>(state, Whole_Side); }
 void BM_TargetSearch_Literal_TurretedTank(benchmark::State& state) { Measure<Literal>(state, One_Tank); }
 void BM_TargetSearch_Engine_TurretedTank(benchmark::State& state) { Measure<Engine>(state, One_Tank); }
+void BM_TargetSearch_Engine_WholeSide_LinesKept(benchmark::State& state) { Measure<Engine>(state, Whole_Side, true); }
+void BM_TargetSearch_Engine_TurretedTank_LinesKept(benchmark::State& state) { Measure<Engine>(state, One_Tank, true); }
 
 BENCHMARK(BM_TargetSearch_Literal_WholeSide)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TargetSearch_Engine_WholeSide)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TargetSearch_Literal_TurretedTank)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TargetSearch_Engine_TurretedTank)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TargetSearch_Engine_WholeSide_LinesKept)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TargetSearch_Engine_TurretedTank_LinesKept)->Unit(benchmark::kMillisecond);
 
 } // namespace

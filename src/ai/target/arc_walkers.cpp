@@ -87,6 +87,11 @@ void Mark_Hull_Arc_For_Facing(CQARVDoc& doc, int afv, int hullFacing)
     if (const AfvRecord* a = Afv_At(doc, afv)) Walk_Arc_For_Facing(doc, kHullWalkers, a->x, a->y, hullFacing);
 }
 
+void Mark_Arc_From_Hex(CQARVDoc& doc, bool hull, int x, int y, int facing)
+{
+    Walk_Arc_For_Facing(doc, hull ? kHullWalkers : kWeaponWalkers, x, y, facing);
+}
+
 void Clear_Weapon_Arc_Marks(CQARVDoc& doc) { Clear(doc, &HexWorkRecord::arcMark, &HexWorkRecord::arcCode); }
 void Clear_Hull_Arc_Marks(CQARVDoc& doc) { Clear(doc, &HexWorkRecord::hullArcMark, &HexWorkRecord::hullArcCode); }
 

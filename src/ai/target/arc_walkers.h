@@ -13,6 +13,8 @@ class CQARVDoc;
 void Mark_Gun_Arc_For_Facing(CQARVDoc& doc, int gun, int facing);
 void Mark_Turret_Arc_For_Facing(CQARVDoc& doc, int afv, int facing);
 void Mark_Hull_Arc_For_Facing(CQARVDoc& doc, int afv, int hullFacing);
+// The same walk from any hex: the hull set (facing 10..15) or the gun and turret set (0..5).
+void Mark_Arc_From_Hex(CQARVDoc& doc, bool hull, int x, int y, int facing);
 
 // Clear the marks of every hex: the gun and turret set, or the hull set (mark 0, code NONE).
 void Clear_Weapon_Arc_Marks(CQARVDoc& doc);

@@ -111,8 +111,18 @@ SearchLos::SearchLos(Game& g) : g_(g), cache_(Los_Answer_Cache(g)) {}
 
 bool SearchLos::clear(int x1, int y1, int x2, int y2, int times)
 {
+    // Within a search step the board stands still: an answer of the step needs no check.
+    SearchStepFacts& step = cache_.step;
+    const uint32_t key = Line_Key(x1, y1, x2, y2);
     bool traced = false;
-    LosAnswerCache::Answer a = cache_.answer(g_, x1, y1, x2, y2, traced);
+    LosAnswerCache::Answer a;
+    if (auto found = step.los.find(key); found != step.los.end()) {
+        a = found->second;
+    } else {
+        a = cache_.answer(g_, x1, y1, x2, y2, traced);
+        step.los.emplace(key, a);
+        if (traced) Results_Now_Of(a.traces > 0 ? int64_t(key) : -1);
+    }
     // The plain search traces the pair `times` times: count the traces it would have made.
     g_.ui.losCheckCount += a.traces * (traced ? times - 1 : times);
     // A line beyond the scenario's visibility is not traced at all: the last trace stands.
@@ -137,19 +147,35 @@ void SearchLos::before_estimate()
 void SearchLos::after_estimate()
 {
     // Every trace of the rules writes the entry hex; the silent ones count themselves.
-    if (g_.doc.losEntryX != NO_TRACE_MARK || g_.ui.losCheckCount != count_) pending_ = false;
-    else g_.doc.losEntryX = entryX_;
+    if (g_.doc.losEntryX != NO_TRACE_MARK || g_.ui.losCheckCount != count_) {
+        pending_ = false;
+        cache_.step.resultsLine = -1;
+    } else {
+        g_.doc.losEntryX = entryX_;
+    }
+}
+
+void SearchLos::Results_Now_Of(int64_t line)
+{
+    SearchStepFacts& step = cache_.step;
+    step.resultsLine = line;
+    if (line >= 0) step.results.take(g_);
 }
 
 void SearchLos::finish()
 {
     if (!pending_) return;
-    // The last trace of the search was answered from the cache: make it again, uncounted, so
-    // its results are the game's.
+    pending_ = false;
+    // The last trace of the search was answered from the cache. The game may hold its results
+    // already (an earlier search of the step left them and nothing has traced since); otherwise
+    // it is made again, uncounted, so that its results are the game's.
+    const uint32_t key = Line_Key(x1_, y1_, x2_, y2_);
+    SearchStepFacts& step = cache_.step;
+    if (step.resultsLine == int64_t(key) && step.results.same_as(g_)) return;
     const int32_t count = g_.ui.losCheckCount;
     Check_LOS_FOW_Both(g_, x1_, y1_, x2_, y2_);
     g_.ui.losCheckCount = count;
-    pending_ = false;
+    Results_Now_Of(key);
 }
 
 } // namespace gh

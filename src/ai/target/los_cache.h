@@ -19,16 +19,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ai/target/search_step.h"
+
 namespace gh {
 
 class Game;
 
 class LosAnswerCache {
 public:
-    struct Answer {
-        bool clear;
-        int traces;   // one-way traces the test made (counted in losCheckCount)
-    };
+    using Answer = LosAnswer;
     // The answer of the pair, traced when it is not kept or its line has changed since.
     // `traced` tells whether the trace ran now (and left its results in the game).
     Answer answer(Game& g, int x1, int y1, int x2, int y2, bool& traced);
@@ -38,6 +37,12 @@ public:
     // Answers given from the cache and traces run, since the game began (for the benchmark).
     int64_t hits = 0;
     int64_t misses = 0;
+
+    // The open search step, and the covered arcs walked so far (by hex, facing code and kind)
+    // with the playing area they were walked on.
+    SearchStepFacts step;
+    std::unordered_map<uint32_t, ArcHexes> arcs;
+    std::bitset<MAP_HEXES> arcArea;
 
 private:
     // A line as the image draws it: the hexes it crosses and the colour classes it meets.
@@ -74,6 +79,9 @@ public:
     void finish();
 
 private:
+    // The game now holds the trace results of the line (-1: of no line known).
+    void Results_Now_Of(int64_t line);
+
     Game& g_;
     LosAnswerCache& cache_;
     bool pending_ = false;   // the last trace is an answer taken from the cache

@@ -6,6 +6,7 @@
 #include "ai/target/arc_walkers.h"
 #include "ai/target/hex_target_values.h"
 #include "ai/target/los_cache.h"
+#include "ai/target/search_step.h"
 #include "ai/fire/order_codes.h"
 #include "board/afv_classes.h"
 #include "board/hex_geometry.h"
@@ -155,10 +156,10 @@ void Write_Order(CQARVDoc& doc, const SearchRow& row, const SearchFirer& f, cons
     }
 }
 
-void Clear_Arc_Marks(CQARVDoc& doc, ArcKind kind)
+// The search's kind of arc marks left clear (none for a search without an arc).
+void Clear_Arc_Marks(Game& g, ArcKind kind)
 {
-    if (kind == ArcKind::GunOrTurret) Clear_Weapon_Arc_Marks(doc);
-    else if (kind == ArcKind::Hull) Clear_Hull_Arc_Marks(doc);
+    if (kind != ArcKind::NoArc) Step_Clear_Arc_Marks(g, kind == ArcKind::Hull);
 }
 
 // One search: the firer, its hex, the arc marked, the choice being made.
@@ -174,7 +175,7 @@ public:
 private:
     bool firer_hex();
     void mark_arc();
-    bool in_arc(int x, int y) const { return row.arc == ArcKind::NoArc || arcHexes.test(size_t(x * MAP_ROWS + y)); }
+    bool in_arc(int x, int y) const { return row.arc == ArcKind::NoArc || arcHexes->test(size_t(x * MAP_ROWS + y)); }
     void personnel(int x, int y, bool forced);
     void vehicle(int x, int y, bool forced);
     void smoke(int x, int y);
@@ -194,7 +195,7 @@ private:
     int copy = COPY_FIRE;
     // The searched arc, kept apart from the work table: the estimators ask the rules' own
     // covered-arc questions, which need the table's marks cleared and clear them again.
-    std::bitset<MAP_HEXES> arcHexes;
+    const ArcHexes* arcHexes = nullptr;
 };
 
 bool Search::firer_hex()
@@ -219,20 +220,9 @@ bool Search::firer_hex()
 
 void Search::mark_arc()
 {
-    switch (row.arc) {
-    case ArcKind::NoArc: return;
-    case ArcKind::GunOrTurret:
-        if (row.firer == FirerPlace::FromGun) Mark_Gun_Arc_For_Facing(doc, f.gun, f.arc);
-        else Mark_Turret_Arc_For_Facing(doc, f.afv, f.arc);
-        break;
-    case ArcKind::Hull: Mark_Hull_Arc_For_Facing(doc, f.afv, f.arc); break;
-    }
-    bool hull = row.arc == ArcKind::Hull;
-    for (int h = 0; h < MAP_HEXES; ++h) {
-        const HexWorkRecord& w = doc.hexWork[h];
-        if ((hull ? w.hullArcCode : w.arcCode) == f.arc) arcHexes.set(size_t(h));
-    }
-    Clear_Arc_Marks(doc, row.arc);
+    // The gun's, the turret's or the hull's arc from the firer's hex, as the walkers mark it on
+    // a clear table (walked once per hex and facing); the table is left clear.
+    if (row.arc != ArcKind::NoArc) arcHexes = &Step_Covered_Arc(g, row.arc == ArcKind::Hull, fx, fy, f.arc);
 }
 
 int Search::estimate(SearchEstimator e, int x, int y, int range)
@@ -336,11 +326,8 @@ HexPair Search::run()
     // A vehicle that is none is no firer: nothing is looked at, no mark touched.
     if (row.firer == FirerPlace::FromVehicle && (f.afv < 0 || f.afv >= AFV_RECORDS)) return NO_HEX;
     if (row.firer == FirerPlace::FromUnit && (f.unit < 0 || f.unit >= UNIT_RECORDS)) return NO_HEX;
-    Clear_Arc_Marks(doc, row.arc);
-    if (row.targets == TargetKind::Personnel && (f.category < 0 || f.category >= row.categories)) {
-        Clear_Arc_Marks(doc, row.arc);
-        return NO_HEX;
-    }
+    Clear_Arc_Marks(g, row.arc);
+    if (row.targets == TargetKind::Personnel && (f.category < 0 || f.category >= row.categories)) return NO_HEX;
     // A firer off the map marks no arc and has nothing in line of sight.
     bool placed = firer_hex();
     if (placed) mark_arc();
@@ -369,8 +356,8 @@ HexPair Search::run()
             int tx = doc.targetHexX, ty = doc.targetHexY;
             if (row.targets != TargetKind::SmokeHexes && On_Grid(tx, ty)) visit(tx, ty);
         } else {
-            for (int y = 0; y < MAP_ROWS; ++y)
-                for (int x = 0; x < MAP_COLUMNS; ++x) visit(x, y);
+            // The human side's hexes in scan order: no other hex can be a candidate.
+            for (uint16_t h : Step_Side_Hexes(g, human)) visit(h / MAP_ROWS, h % MAP_ROWS);
         }
     }
 
@@ -378,7 +365,7 @@ HexPair Search::run()
     HexPair result = NO_HEX;
     if (choice.listed() > 0 && best.estimate != NONE && best.estimate > Threshold_Of(doc, row, f))
         result = HexPair{best.x, best.y};
-    Clear_Arc_Marks(doc, row.arc);
+    Clear_Arc_Marks(g, row.arc);
     los.finish();
     if (!result.is_none()) Write_Order(doc, row, f, best);
     return result;
@@ -388,6 +375,7 @@ HexPair Search::run()
 
 HexPair Run_Target_Search(Game& g, const SearchRow& row, const SearchFirer& firer)
 {
+    TargetSearchStep step(g);
     return Search(g, row, firer).run();
 }
 

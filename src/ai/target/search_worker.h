@@ -17,7 +17,10 @@
 // - candidates are kept as they come (the best so far, the nearest of the best, the last one),
 //   not in a list of fixed size, so a crowded map cannot overflow a list;
 // - a hex holding several units of the category is rated once: the plain search rates it once
-//   per unit and the answers are the same.
+//   per unit and the answers are the same;
+// - the human hexes, the covered arcs and the line-of-sight answers come from the open search
+//   step (ai/target/search_step.h), so only the human side's hexes are looked at, an arc is
+//   walked once per hex and facing, and the arc marks are cleared only when they may not be.
 
 #include <array>
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/estimate/attack_codes.h"
+#include "ai/target/search_step.h"
 #include "ai/target/search_workers.h"
 #include "board/afv_classes.h"
 #include "board/hex_pair_ops.h"
@@ -150,6 +151,8 @@ HexPair Run_Search_Series(Game& g, const TargetSearchPlan& plan, const TargetSea
 {
     const HexPair none{g.doc.noHexX, g.doc.noHexY};
     if (plan.needsTargetAFV && !Side_Has_Able_AFV(g.doc, plan.targetSide)) return none;
+    // The tries of a series share what they look up: nothing they do changes the board.
+    TargetSearchStep step(g);
     for (int category = 0; category < plan.categories; ++category) {
         const HexPair found =
             plan.series == ArcSeries::None ? search(NONE, category) : Run_Arcs(g, plan, category, search);

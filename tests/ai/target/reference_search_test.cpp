@@ -21,7 +21,11 @@
 
 #include "ai/target/los_cache.h"
 #include "ai/target/reference_search.h"
+#include "ai/target/search_step.h"
 #include "ai/target/search_workers.h"
+#include "ai/target/search_wrappers.h"
+#include "board/afv_classes.h"
+#include "board/weapon_classes.h"
 #include "board/hex_stack_queries.h"
 #include "board/los_trace.h"
 #include "board/los_image.h"
@@ -29,6 +33,7 @@
 #include "session/first_turn_deployment.h"
 #include "session/game_start.h"
 #include "state/document.h"
+#include "state/side_lookups.h"
 #include "support/game_fixture.h"
 #include "support/los_fixture.h"
 
@@ -440,6 +445,180 @@ Outcome Compare(int count, const test::LiteralOptions& o, uint32_t seed)
         }
     }
     return out;
+}
+
+// --- a whole computer step: every weapon of the computer side through the arc and category
+// series of the wrappers, the game's searches sharing one step, against the literal searches
+
+// One series: the weapon's plan and the case its tries run (arc and category filled in).
+struct SeriesCase {
+    TargetSearchPlan plan;
+    Case c;
+};
+
+TargetSearchPlan Gun_Series(CQARVDoc& doc, int unit, int gun, int categories)
+{
+    TargetSearchPlan p;
+    p.series = ArcSeries::Gun;
+    p.facing = doc.ordnance[gun].facing;
+    p.turnLimit = doc.ordnance[gun].rof;
+    p.arcChange = &doc.units[unit].gunArcChange;
+    p.categories = categories;
+    return p;
+}
+
+TargetSearchPlan Vehicle_Series(CQARVDoc& doc, int afv, bool hull, int categories, bool machineGun)
+{
+    AfvRecord& a = doc.afvs[afv];
+    TargetSearchPlan p;
+    p.series = hull ? ArcSeries::Hull : ArcSeries::Turret;
+    p.facing = hull ? a.hullFacing : a.turretFacing;
+    p.arcChange = hull ? &a.hullArcChange : &a.turretArcChange;
+    p.turnLimit = !hull || (!a.immobilized && !a.bogged && !a.mired) ? 3 : 0;
+    if (machineGun && !a.maMalfunctioned && !a.maDisabled && !Is_AFV_MG_Halftrack(doc, afv)) p.turnLimit = 0;
+    p.categories = categories;
+    return p;
+}
+
+TargetSearchPlan Against_Side(TargetSearchPlan p, Nationality side)
+{
+    p.needsTargetAFV = true;
+    p.targetSide = side;
+    return p;
+}
+
+TargetSearchPlan Arcless_Series(int categories)
+{
+    TargetSearchPlan p;
+    p.categories = categories;
+    return p;
+}
+
+std::vector<SeriesCase> Computer_Step(CQARVDoc& doc)
+{
+    std::vector<SeriesCase> out;
+    const Nationality computer = Get_Computer_Side(doc), human = Get_Human_Side(doc);
+    auto add = [&](TargetSearchPlan plan, Case c) { out.push_back({plan, c}); };
+    for (const UnitRecord& u : doc.units) {
+        if (u.id == NONE || u.side != computer || !u.onMap || u.eliminated) continue;
+        Case c;
+        c.unit = u.id;
+        if (u.ordnance < ORDNANCE_RECORDS) {
+            c.gun = u.ordnance;
+            c.flag = Is_Mortar_Ordnance(doc, c.gun);
+            add(Gun_Series(doc, c.unit, c.gun, 4), (c.worker = GUN_HEX, c));
+            add(Against_Side(Gun_Series(doc, c.unit, c.gun, 1), human), (c.worker = GUN_AFV, c));
+            add(Gun_Series(doc, c.unit, c.gun, 1), (c.worker = GUN_SMOKE, c));
+            continue;
+        }
+        c.sw = u.supportWeapon;
+        add(Arcless_Series(4), (c.worker = FIRE_GROUP_HEX, c));
+        add(Arcless_Series(1), (c.worker = FIRE_GROUP_AFV, c));
+        if (c.sw == NONE) continue;
+        for (Worker w : {MG_GROUP_AFV, ATR_AFV, LATW_AFV, FT_AFV, LIGHT_MORTAR}) add(Arcless_Series(1), (c.worker = w, c));
+        for (Worker w : {MG_GROUP_HEX, SW_HEX}) add(Arcless_Series(4), (c.worker = w, c));
+    }
+    for (const AfvRecord& a : doc.afvs) {
+        if (a.id == NONE || a.side != computer || !a.onMap || a.eliminated) continue;
+        const bool hull = !Is_AFV_Turreted(doc, a.id);
+        Case c;
+        c.afv = a.id;
+        c.flag = hull && (a.typeCode == 5045 || a.typeCode == 5051 || a.typeCode == 7023 || a.typeCode == 7024 || a.typeCode == 8028);
+        add(Vehicle_Series(doc, a.id, hull, 5, false), (c.worker = hull ? MA_HEX_HULL : MA_HEX_TURRET, c));
+        add(Against_Side(Vehicle_Series(doc, a.id, hull, 1, false), human), (c.worker = hull ? MA_AFV_HULL : MA_AFV_TURRET, c));
+        add(Vehicle_Series(doc, a.id, hull, 1, false), (c.worker = hull ? MA_SMOKE_HULL : MA_SMOKE_TURRET, c));
+        for (int mg : MACHINE_GUNS) {
+            const AfvMgRecord& record = mg == AFV_WEAPON_BOW ? a.bowMg : mg == AFV_WEAPON_COAX ? a.coaxMg : a.aaMg;
+            if (record.firepower == NONE) continue;
+            const bool mgHull = hull || mg == AFV_WEAPON_BOW;
+            c.mg = mg;
+            add(Vehicle_Series(doc, a.id, mgHull, 5, true), (c.worker = mgHull ? MG_HEX_HULL : MG_HEX_TURRET, c));
+            add(Against_Side(Vehicle_Series(doc, a.id, mgHull, 1, true), human), (c.worker = mgHull ? MG_AFV_HULL : MG_AFV_TURRET, c));
+        }
+    }
+    return out;
+}
+
+// What one series leaves that the next ones overwrite: the hex, the trace results and count,
+// the attack code, the odds and the dice.
+struct SeriesTrace {
+    std::vector<unsigned char> bytes;
+    template <class T>
+    void add(const T& v)
+    {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(&v);
+        bytes.insert(bytes.end(), p, p + sizeof(T));
+    }
+    SeriesTrace(const Game& g, HexPair h)
+    {
+        add(h);
+        add(g.ui.losCheckCount);
+        add(g.doc.losEntryX);
+        add(g.doc.losEntryY);
+        add(g.doc.losHindrance);
+        add(g.doc.losSmokeHindrance);
+        add(g.doc.chosenAttackCode);
+        add(g.ui.odds);
+        add(g.ui.targetFacing);
+        add(g.dice.state());
+        for (uint16_t m : g.los.markedHexes) add(m);
+    }
+    bool operator==(const SeriesTrace&) const = default;
+};
+
+TEST(TargetSearchAgainstLiteral, AWholeComputerStepInOneSearchStepLeavesWhatTheLiteralSearchesLeave)
+{
+    int positions = 0, series = 0, found = 0;
+    for (const char* name : SCENARIOS) {
+        Battle battle(name);
+        Game& g = battle.f.game;
+        std::mt19937 random(1945);
+        for (int i = 0; i < 6; ++i) {
+            Copy_Record(g.doc, *battle.base);
+            g.los.marksNeedFullClear = true;
+            Random_Case(g.doc, random);
+            // Now and then the step meets lines it has kept from the step before.
+            if (i % 2 == 0) Los_Answer_Cache(g).clear();
+            const std::vector<SeriesCase> step = Computer_Step(g.doc);
+            Saved before(g);
+            std::vector<SeriesTrace> engine, literal;
+            {
+                TargetSearchStep open(g);
+                for (const SeriesCase& s : step) {
+                    Case c = s.c;
+                    HexPair h = Run_Search_Series(g, s.plan, [&](int arc, int category) {
+                        c.arc = arc;
+                        c.category = category;
+                        return Run_Engine(g, c);
+                    });
+                    engine.emplace_back(g, h);
+                }
+            }
+            Snapshot afterEngine(g);
+            before.restore(g);
+            for (const SeriesCase& s : step) {
+                Case c = s.c;
+                HexPair h = Run_Search_Series(g, s.plan, [&](int arc, int category) {
+                    c.arc = arc;
+                    c.category = category;
+                    return Run_Literal(g, c, {});
+                });
+                literal.emplace_back(g, h);
+                found += !h.is_none();
+            }
+            Snapshot afterLiteral(g);
+            ++positions;
+            series += int(step.size());
+            for (size_t k = 0; k < step.size(); ++k)
+                ASSERT_TRUE(engine[k] == literal[k]) << name << ", position " << i << ": series " << k << " of "
+                                                     << step.size() << ", " << WORKER_NAMES[step[k].c.worker];
+            ASSERT_TRUE(afterEngine.bytes == afterLiteral.bytes)
+                << name << ", position " << i << ": " << First_Difference(afterEngine, afterLiteral);
+        }
+    }
+    std::printf("%d positions, %d series, %d targets found\n", positions, series, found);
+    EXPECT_GE(series, 1000);
+    EXPECT_GE(found, 30);
 }
 
 TEST(TargetSearchAgainstLiteral, EveryCaseGivesTheSameHexAndLeavesTheSameGame)

@@ -1,0 +1,149 @@
+#include "ai/target/search_step.h"
+
+#include "ai/target/arc_walkers.h"
+#include "ai/target/los_cache.h"
+#include "board/hex_geometry.h"
+#include "board/los_image.h"
+#include "game/game.h"
+#include "state/document.h"
+
+namespace gh {
+namespace {
+
+int Hex_Index(int x, int y) { return x * MAP_ROWS + y; }
+
+// The playing area as the arc walkers see it.
+std::bitset<MAP_HEXES> Playing_Area(const CQARVDoc& doc)
+{
+    std::bitset<MAP_HEXES> area;
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+        for (int y = 0; y < MAP_ROWS; ++y)
+            if (doc.hexes[x][y].onMap) area.set(size_t(Hex_Index(x, y)));
+    return area;
+}
+
+bool Marks_Clear(const CQARVDoc& doc, bool hull)
+{
+    for (const HexWorkRecord& w : doc.hexWork)
+        if (hull ? (w.hullArcMark != 0 || w.hullArcCode != NONE) : (w.arcMark != 0 || w.arcCode != NONE)) return false;
+    return true;
+}
+
+} // namespace
+
+void SearchStepFacts::reset()
+{
+    listed = false;
+    humanHexes.clear();
+    los.clear();
+    arcMarksClear[0] = arcMarksClear[1] = false;
+    areaChecked = false;
+    resultsLine = -1;
+}
+
+SearchStepFacts& Search_Step_Facts(Game& g) { return Los_Answer_Cache(g).step; }
+
+TargetSearchStep::TargetSearchStep(Game& g) : g_(g)
+{
+    SearchStepFacts& step = Search_Step_Facts(g);
+    if (step.depth++ == 0) step.reset();
+}
+
+TargetSearchStep::~TargetSearchStep()
+{
+    SearchStepFacts& step = Search_Step_Facts(g_);
+    if (--step.depth == 0) step.reset();
+}
+
+void TraceResults::take(const Game& g)
+{
+    const CQARVDoc& doc = g.doc;
+    entryX = doc.losEntryX;
+    entryY = doc.losEntryY;
+    hindrance = doc.losHindrance;
+    smokeHindrance = doc.losSmokeHindrance;
+    fullClear = g.los.marksNeedFullClear;
+    marked = g.los.markedHexes;
+    marks.clear();
+    for (uint16_t h : marked) marks.push_back(uint64_t(uint32_t(doc.hexWork[h].losVisited)) << 32 | uint32_t(doc.hexWork[h].losMark));
+}
+
+bool TraceResults::same_as(const Game& g) const
+{
+    const CQARVDoc& doc = g.doc;
+    if (entryX != doc.losEntryX || entryY != doc.losEntryY || hindrance != doc.losHindrance ||
+        smokeHindrance != doc.losSmokeHindrance || fullClear != g.los.marksNeedFullClear || marked != g.los.markedHexes)
+        return false;
+    for (size_t i = 0; i < marked.size(); ++i) {
+        const HexWorkRecord& w = doc.hexWork[marked[i]];
+        if (marks[i] != (uint64_t(uint32_t(w.losVisited)) << 32 | uint32_t(w.losMark))) return false;
+    }
+    return true;
+}
+
+const std::vector<uint16_t>& Step_Side_Hexes(Game& g, Nationality side)
+{
+    SearchStepFacts& step = Search_Step_Facts(g);
+    if (!step.listed || step.side != side) {
+        step.humanHexes.clear();
+        for (int y = 0; y < MAP_ROWS; ++y)
+            for (int x = 0; x < MAP_COLUMNS; ++x)
+                if (g.doc.hexes[x][y].control == side) step.humanHexes.push_back(uint16_t(Hex_Index(x, y)));
+        step.listed = true;
+        step.side = side;
+    }
+    return step.humanHexes;
+}
+
+void Step_Clear_Arc_Marks(Game& g, bool hull)
+{
+    SearchStepFacts& step = Search_Step_Facts(g);
+    bool& clear = step.arcMarksClear[hull ? 1 : 0];
+    if (clear) return;
+    // Reading is cheaper than writing back what is there.
+    if (!Marks_Clear(g.doc, hull)) {
+        if (hull) Clear_Hull_Arc_Marks(g.doc);
+        else Clear_Weapon_Arc_Marks(g.doc);
+    }
+    clear = true;
+}
+
+const ArcHexes& Step_Covered_Arc(Game& g, bool hull, int x, int y, int code)
+{
+    static const ArcHexes NO_ARC;
+    const int base = hull ? 10 : 0;
+    if (code < base || code > base + 5 || !Is_Hex_In_Grid(x, y)) return NO_ARC;
+    LosAnswerCache& cache = Los_Answer_Cache(g);
+    SearchStepFacts& step = cache.step;
+    if (!step.areaChecked) {
+        std::bitset<MAP_HEXES> area = Playing_Area(g.doc);
+        if (area != cache.arcArea) {
+            cache.arcs.clear();
+            cache.arcArea = area;
+        }
+        step.areaChecked = true;
+    }
+    const uint32_t key = uint32_t(Hex_Index(x, y)) << 8 | uint32_t(code) << 1 | (hull ? 1u : 0u);
+    auto [found, added] = cache.arcs.try_emplace(key);
+    if (!added) return found->second;
+
+    // The walkers add to the marks: walk on a clear table, read the arc off and clear it again.
+    CQARVDoc& doc = g.doc;
+    Step_Clear_Arc_Marks(g, hull);
+    ArcHexes& arc = found->second;
+    Mark_Arc_From_Hex(doc, hull, x, y, code);
+    for (int h = 0; h < MAP_HEXES; ++h) {
+        HexWorkRecord& w = doc.hexWork[h];
+        if ((hull ? w.hullArcCode : w.arcCode) == code) arc.set(size_t(h));
+        if (hull) {
+            w.hullArcMark = 0;
+            w.hullArcCode = NONE;
+        } else {
+            w.arcMark = 0;
+            w.arcCode = NONE;
+        }
+    }
+    return arc;
+}
+
+} // namespace gh

@@ -1,0 +1,97 @@
+#pragma once
+// What the target searches of one computer step share. While the computer plans its fire it
+// asks the same questions again and again: which hexes the human side holds, which hexes a
+// gun, turret or hull would cover if it pointed this way, whether two hexes see each other.
+// Nothing the searches do changes the answers (they write only their firers' orders, arc
+// changes and the scratch marks they clear again), so a step works each answer out once:
+// - the human side's hexes, in the map's scan order (y outer, x inner), listed once;
+// - the covered arcs of every (hex, facing, gun/turret or hull) met, kept with the game for as
+//   long as the map's playing area is the same (they depend on nothing else);
+// - the line of sight between two hexes, answered once and then given again;
+// - whether the covered-arc marks of the work table are clear, so that a search clears them
+//   only when they may not be;
+// - which line's trace results the game holds, so that a search that must leave the results
+//   of a line the game already holds does not trace it again.
+//
+// Every search opens a step of its own when none is open, and so does each arc and category
+// series of the wrappers. A caller that runs many searches in a row (the computer's fire
+// planning) opens one TargetSearchStep around all of them; while it is open the board must not
+// change (no unit, vehicle, smoke, rubble, wreck or control of a hex) and the covered-arc
+// marks must be left clear between searches, as the rules' own arc tests leave them.
+
+#include <bitset>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "game/codes.h"
+#include "state/hex_codes.h"
+
+namespace gh {
+
+class CQARVDoc;
+class Game;
+
+using ArcHexes = std::bitset<MAP_HEXES>;  // by hex index x * MAP_ROWS + y
+
+// The answer of a line-of-sight test between two hexes.
+struct LosAnswer {
+    bool clear;
+    int traces;   // one-way traces the test made (counted in losCheckCount)
+};
+
+class TargetSearchStep {
+public:
+    explicit TargetSearchStep(Game& g);
+    ~TargetSearchStep();
+    TargetSearchStep(const TargetSearchStep&) = delete;
+    TargetSearchStep& operator=(const TargetSearchStep&) = delete;
+
+private:
+    Game& g_;
+};
+
+// The game's trace results (what Check_LOS_FOW_Both leaves in the record and the image) at one
+// moment: the entry hex, the hindrances, the trace marks.
+struct TraceResults {
+    int32_t entryX = 0, entryY = 0;
+    int16_t hindrance = 0, smokeHindrance = 0;
+    bool fullClear = true;
+    std::vector<uint16_t> marked;
+    std::vector<uint64_t> marks;  // losVisited, losMark of each marked hex
+    void take(const Game& g);
+    bool same_as(const Game& g) const;
+};
+
+// The shared answers of the open step (kept in the game's LosAnswerCache).
+struct SearchStepFacts {
+    int depth = 0;
+    // The hexes held by `side`, in scan order.
+    bool listed = false;
+    Nationality side{NONE};
+    std::vector<uint16_t> humanHexes;
+    // Line of sight answered in this step.
+    std::unordered_map<uint32_t, LosAnswer> los;
+    // The covered-arc marks of the work table are known to be clear: [0] gun and turret, [1] hull.
+    bool arcMarksClear[2] = {false, false};
+    // The playing area was compared with the one the kept arcs were walked on.
+    bool areaChecked = false;
+    // The line whose trace results the game holds (-1: none known), and those results.
+    int64_t resultsLine = -1;
+    TraceResults results;
+
+    void reset();
+};
+
+SearchStepFacts& Search_Step_Facts(Game& g);
+
+// The hexes of the map held by the side, in scan order (the open step's list).
+const std::vector<uint16_t>& Step_Side_Hexes(Game& g, Nationality side);
+// The covered arc of kind hull (or gun and turret) from (x, y) for the facing code as the
+// walkers take it (0..5; hull 10..15): the board's walkers run once on a clear table, which is
+// left clear.
+const ArcHexes& Step_Covered_Arc(Game& g, bool hull, int x, int y, int code);
+// Leaves the covered-arc marks of the kind clear, as a search must.
+void Step_Clear_Arc_Marks(Game& g, bool hull);
+
+} // namespace gh

@@ -35,9 +35,13 @@ struct MoveStep {
         for (const char* l : {"dice 7", "config sideA=human sideB=computer fog=off", "scenario \"The Brennmark Crossroads\"",
                               "option fireInterruption off", "key K", "next"})
             if (!d.Run_Line(l, ++line)) return;
-        // On to the human's Movement segment (the computer's segments run by themselves).
-        for (int i = 0; i < 40 && !Human_Moves(); ++i)
+        // On to the human's Movement segment: the computer's segments run by themselves once the
+        // computer-step button is pressed ("pump"), the human's own are passed.
+        for (int i = 0; i < 40 && !Human_Moves(); ++i) {
+            if (!d.Run_Line("pump", ++line)) return;
+            if (Human_Moves()) break;
             if (!d.Run_Line("next", ++line)) return;
+        }
         if (!Human_Moves()) return;
         CQARVDoc& doc = d.game().doc;
         const gh::Nationality human = gh::Get_Human_Side(doc);

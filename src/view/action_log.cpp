@@ -10,6 +10,7 @@
 #include <QTextEdit>
 
 #include "session/log_filter.h"
+#include "view/action_timing.h"
 
 namespace gh {
 
@@ -18,6 +19,7 @@ void CQARVView::Log_Write(const std::string& line) { Log_Write_Color(line, LogCo
 void CQARVView::Log_Write_Color(const std::string& line, LogColour colour)
 {
     if (!logEdit || Log_Is_Silenced(doc_)) return;
+    const ActionTiming::Span panels(ActionPart::Panels);
     const QColor shown = optColorLog ? QColor(colour.r, colour.g, colour.b) : QColor(Qt::white);
     QTextCursor cursor(logEdit->document());
     cursor.movePosition(QTextCursor::End);
@@ -34,6 +36,7 @@ void CQARVView::Log_Write_Color(const std::string& line, LogColour colour)
 void CQARVView::Log_Clear()
 {
     if (!logEdit) return;
+    const ActionTiming::Span panels(ActionPart::Panels);
     logEdit->clear();
     logEdit->repaint();
 }

@@ -7,6 +7,8 @@
 
 #include "view/qarv_view.h"
 
+#include "view/action_timing.h"
+
 #include "ai/drivers/computer_pump.h"
 #include "game/computer_chain.h"
 #include "rules/turn/computer_step_protocol.h"
@@ -19,16 +21,21 @@ void CQARVView::Schedule_Computer_Step()
     const ComputerContinuation next = game_->ui.pendingContinuation;
     if (next == ComputerContinuation::None) return;
     Apply_Command_Panel();   // neither button is up while the computer goes on by itself
+    if (ActionTiming* timing = ActionTiming::Active()) timing->Start_Wait(ActionPart::ComputerWait);
     computerTimer_.start(next == ComputerContinuation::ResumeAfterPause ? COMPUTER_STEP_PAUSE_MS : 0, this);
 }
 
 void CQARVView::Run_Computer_Step()
 {
     computerTimer_.stop();
+    if (ActionTiming* timing = ActionTiming::Active()) timing->Stop_Wait();
     // A modal window of the step itself runs its own event loop: the next step waits for it.
     if (computerStepRunning_) return;
     computerStepRunning_ = true;
-    Run_Computer_Continuation(*game_, Take_Computer_Continuation(*game_));
+    {
+        const ActionTiming::Span engine(ActionPart::Engine);
+        Run_Computer_Continuation(*game_, Take_Computer_Continuation(*game_));
+    }
     computerStepRunning_ = false;
     Apply_Command_Panel();
     repaint();

@@ -10,6 +10,7 @@
 
 #include "dialogs/skin_button.h"
 #include "session/setup_tree_lines.h"
+#include "view/action_timing.h"
 #include "view/multi_tree_ctrl.h"
 #include "view/unit_tree_lines.h"
 
@@ -58,6 +59,7 @@ void CQARVView::Refresh_Setup_Tree()
 void CQARVView::Fill_Setup_Tree()
 {
     if (!setupTree) return;
+    const ActionTiming::Span panels(ActionPart::Panels);
     QPalette palette = setupTree->palette();
     palette.setColor(QPalette::Text, Qt::white);
     palette.setColor(QPalette::Base, CMultiTreeCtrl::PANEL_BACKGROUND);

@@ -8,6 +8,7 @@
 
 #include "rules/checks/selection_checks.h"
 #include "session/player_inputs.h"
+#include "view/action_timing.h"
 #include "view/multi_tree_ctrl.h"
 #include "view/unit_tree_lines.h"
 
@@ -23,7 +24,10 @@ CMultiTreeCtrl* CQARVView::Unit_Tree() const { return qobject_cast<CMultiTreeCtr
 void CQARVView::Bind_Unit_Tree(CMultiTreeCtrl* tree)
 {
     tree->onSelectionCheck = [this](CMultiTreeCtrl& t) {
-        if (!Input_Ignored_While_Computer_Plays(*game_, GatedInput::Choose)) Validate_Selection(*game_, t.Selected_Codes());
+        if (Input_Ignored_While_Computer_Plays(*game_, GatedInput::Choose)) return;
+        if (ActionTiming* timing = ActionTiming::Active()) timing->Begin("unit tree line");
+        const ActionTiming::Span engine(ActionPart::Engine);
+        Validate_Selection(*game_, t.Selected_Codes());
     };
 }
 
@@ -31,6 +35,7 @@ void CQARVView::Display_Hex_Units()
 {
     CMultiTreeCtrl* tree = Unit_Tree();
     if (!tree) return;
+    const ActionTiming::Span panels(ActionPart::Panels);
     QPalette palette = tree->palette();
     palette.setColor(QPalette::Text, Qt::white);
     palette.setColor(QPalette::Base, CMultiTreeCtrl::PANEL_BACKGROUND);

@@ -2,6 +2,8 @@
 
 #include "view/qarv_view.h"
 
+#include "view/action_timing.h"
+
 #include "session/command_buttons.h"
 #include "session/player_inputs.h"
 #include "view/command_ids.h"
@@ -13,7 +15,11 @@ namespace gh {
 // mirror the movement kind, demolition and low crawl flags).
 void CQARVView::Press_Command(CommandButton button)
 {
-    Input_Command_Button(*game_, button);
+    if (ActionTiming* timing = ActionTiming::Active()) timing->Begin(Command_Button_Row(button).name);
+    {
+        const ActionTiming::Span engine(ActionPart::Engine);
+        Input_Command_Button(*game_, button);
+    }
     Apply_Command_Panel();
     update();
     Schedule_Computer_Step();

@@ -13,6 +13,7 @@
 #include "dialogs/victory_dialog.h"
 #include "session/los_check.h"
 #include "session/oob_tree_lines.h"
+#include "view/action_timing.h"
 #include "view/multi_tree_ctrl.h"
 
 namespace gh {
@@ -22,6 +23,7 @@ namespace gh {
 void CQARVView::Build_OOB_Tree(int clearOnly)
 {
     if (!oobTree) return;
+    const ActionTiming::Span panels(ActionPart::Panels);
     QPalette palette = oobTree->palette();
     palette.setColor(QPalette::Base, Qt::white);
     oobTree->setPalette(palette);
@@ -77,7 +79,11 @@ void CQARVView::OnScenarioVictory()
     Return_Focus();
 }
 
-void CQARVView::Show_Victory_Dialog() { OnScenarioVictory(); }
+void CQARVView::Show_Victory_Dialog()
+{
+    const ActionTiming::Span window(ActionPart::Window);
+    OnScenarioVictory();
+}
 
 void CQARVView::OnScenarioAttributes()
 {

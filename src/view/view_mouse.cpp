@@ -13,24 +13,31 @@
 #include "session/middle_click_odds.h"
 #include "session/player_inputs.h"
 #include "session/right_click.h"
+#include "view/action_timing.h"
 
 namespace gh {
 
 void CQARVView::Map_Left_Button_Down(int x, int y)
 {
+    if (ActionTiming* timing = ActionTiming::Active()) timing->Begin("left click");
     Point_To_Hex(x, y);
+    const ActionTiming::Span engine(ActionPart::Engine);
     Map_Left_Click(*game_, oobPanelShown != 0);
 }
 
 void CQARVView::OnRButtonDown(int x, int y)
 {
+    if (ActionTiming* timing = ActionTiming::Active()) timing->Begin("right click");
     switch (Right_Click_Start(doc_, game_->ui.targetHex, oobPanelShown != 0, targetInfoShown != 0)) {
     case RightClickStart::Nothing: return;
     case RightClickStart::HexContents: Show_Hex_Display_Window(); return;
     case RightClickStart::Dispatch: break;
     }
     Point_To_Hex(x, y);
-    Right_Click_Dispatch(*game_, checkDemoCharge && checkDemoCharge->GetCheck());
+    {
+        const ActionTiming::Span engine(ActionPart::Engine);
+        Right_Click_Dispatch(*game_, checkDemoCharge && checkDemoCharge->GetCheck());
+    }
     update();
     Schedule_Computer_Step();
 }
@@ -39,6 +46,7 @@ void CQARVView::OnRButtonDown(int x, int y)
 // information window; nothing is fired.
 void CQARVView::OnMButtonDown(int x, int y)
 {
+    if (ActionTiming* timing = ActionTiming::Active()) timing->Begin("middle click");
     Point_To_Hex(x, y);
     if (Middle_Click_Odds(*game_, oobPanelShown != 0, hexDisplayShown != 0)) Show_Target_Info_Window();
 }

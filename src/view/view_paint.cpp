@@ -11,6 +11,7 @@
 #include "render/hex_info_panel.h"
 #include "render/map_painter.h"
 #include "render/view_header.h"
+#include "view/action_timing.h"
 
 namespace gh {
 namespace {
@@ -21,6 +22,7 @@ const QColor NO_BACKGROUND(50, 50, 61);
 
 void CQARVView::paintEvent(QPaintEvent* event)
 {
+    const ActionTiming::Span paint(ActionPart::Paint);
     QPainter painter(this);
     if (!event->rect().isNull() && Paint_Hex_Info_Panel(painter, event->rect())) return;
     // The line-of-sight image and the hex mask live in the game; nothing to create here.
@@ -57,6 +59,7 @@ void CQARVView::Paint_View_Background(QPainter& painter)
 
 void CQARVView::Render_Map()
 {
+    const ActionTiming::Span render(ActionPart::Render);
     const QSize window(width() - hexMetrics.rightPanelWidth, height() - hexMetrics.bottomPanelHeight);
     const HexPair source = game_->ui.fireSource;
     const HexPair target = game_->ui.fireTarget;

@@ -19,6 +19,7 @@
 #include "render/target_info_painter.h"
 #include "session/target_info_lines.h"
 #include "platform/sound_slots.h"
+#include "view/action_timing.h"
 #include "view/info_windows.h"
 #include "session/command_panel.h"
 #include "view/view_layout.h"
@@ -31,12 +32,14 @@ namespace gh {
 // letters, Ctrl+S ...), without a click on it first.
 void CQARVView::Message_Box(const std::string& text)
 {
+    const ActionTiming::Span window(ActionPart::Window);
     Show_Message_Box(text);
     Return_Focus();
 }
 
 bool CQARVView::Ask_Yes_No(const std::string& question)
 {
+    const ActionTiming::Span window(ActionPart::Window);
     const bool yes = Show_Message_Box(question, MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
     Return_Focus();
     return yes;
@@ -44,6 +47,7 @@ bool CQARVView::Ask_Yes_No(const std::string& question)
 
 int CQARVView::Ask_Choice(ChoiceDialog dialog, const std::vector<ChoiceButton>& buttons)
 {
+    const ActionTiming::Span window(ActionPart::Window);
     const int answer = Run_Fire_Choice_Dialog(dialog, buttons, Load_Ui_Picture(programDir, ui::PIC_FIRE_BACKGROUND.id),
                                               this);
     // The keys work the main window again at once (Space, the command letters, Ctrl+S ...).
@@ -80,6 +84,7 @@ void CQARVView::Update_Command_Buttons() { Apply_Command_Panel(); }
 void CQARVView::Apply_Command_Panel()
 {
     if (!game_->ui.gameRunning) return;
+    const ActionTiming::Span panels(ActionPart::Panels);
     const CommandPanel panel = Command_Panel(*game_);
     for (int id : PANEL_CONTROLS)
         if (QWidget* control = Control(id)) control->setVisible(panel.Shown(id));
@@ -112,6 +117,7 @@ void CQARVView::Show_Turn_Message()
 
 void CQARVView::Show_Processing_Message(const std::string& text)
 {
+    const ActionTiming::Span window(ActionPart::Window);
     XProcessingDlg band(text, mapCursor_);
     band.DoModal();
     Return_Focus();
@@ -175,8 +181,9 @@ void CQARVView::Return_Focus()
 
 void CQARVView::Play_Slot(int slot)
 {
-    if (slot >= 0 && slot < sounds::SOUND_SLOT_COUNT && resources.sounds[slot])
-        resources.sounds[slot]->Play();
+    if (slot < 0 || slot >= sounds::SOUND_SLOT_COUNT || !resources.sounds[slot]) return;
+    const ActionTiming::Span sound(ActionPart::Sound);
+    resources.sounds[slot]->Play();
 }
 
 void CQARVView::Play_Sound(const std::string& name)
@@ -195,6 +202,7 @@ void CQARVView::Pause(int milliseconds)
     // The window keeps painting; the player's input during the pause is dropped, not kept and
     // played once the pause is over.
     const InputGate::Hold hold;
+    const ActionTiming::Span pause(ActionPart::Pause);
     QEventLoop loop;
     // To the millisecond: a coarse timer (Qt's choice for two seconds and more) may end the
     // pause a twentieth later.

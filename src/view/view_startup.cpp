@@ -22,6 +22,7 @@
 #include "session/game_start.h"
 #include "session/save_game.h"
 #include "state/saved_game.h"
+#include "view/action_timing.h"
 #include "view/info_windows.h"
 #include "view/view_layout.h"
 
@@ -347,6 +348,7 @@ void CQARVView::Set_Document_Title(const std::string& title)
 
 void CQARVView::Show_Turn_Message_Window()
 {
+    const ActionTiming::Span window(ActionPart::Window);
     MessageDlg message(doc_.turn, backgroundTile_, programDir, mapCursor_);
     message.DoModal();
     Return_Focus();

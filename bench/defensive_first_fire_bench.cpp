@@ -2,8 +2,8 @@
 // defends (side B), both sides deployed by the Quick Setup, the human's Movement segment; a
 // squad of the human has just entered a hex in sight of the defenders, and the computer plans
 // Defensive First Fire against it and fires (Computer_Defensive_First_Fire, as the human's move
-// calls it). Each run starts from the same saved position. Goal: under 20 ms, so that a move
-// never waits.
+// calls it). Each run starts from the same saved position, with no line of sight known yet or
+// with the lines an earlier reaction traced. Goal: under 20 ms, so that a move never waits.
 //
 //   build/bench/grimhollow_bench --benchmark_filter=DefensiveFirstFire
 
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "board/hex_geometry.h"
+#include "ai/target/los_cache.h"
 #include "game/awaited_rules.h"
 #include "game/game.h"
 #include "state/document.h"
@@ -78,7 +79,10 @@ struct MoveStep {
     }
 };
 
-void BM_DefensiveFirstFire_OneMoveStep(benchmark::State& state)
+// One reaction, from the saved position reloaded before each run. `linesKnown`: the line-of-sight
+// answers that an earlier reaction traced are kept (as they are in play, where the computer has
+// planned fire before the human moves), else every line is traced afresh.
+void React(benchmark::State& state, bool linesKnown)
 {
     MoveStep step;
     if (!step.ok) {
@@ -86,15 +90,31 @@ void BM_DefensiveFirstFire_OneMoveStep(benchmark::State& state)
         return;
     }
     int line = 1000;
+    std::shared_ptr<void> lines;
+    if (linesKnown) {
+        step.driver->Run_Line("reload", ++line);
+        gh::Game& g = step.driver->game();
+        g.ui.selectedHex = {step.x, step.y};
+        gh::Computer_Defensive_First_Fire(g, step.x, step.y, 1.0f);
+        lines = g.losAnswerCache;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         step.driver->Run_Line("reload", ++line);
         gh::Game& g = step.driver->game();
         g.ui.selectedHex = {step.x, step.y};
+        if (linesKnown) g.losAnswerCache = lines;
         state.ResumeTiming();
+        const int64_t misses = gh::Los_Answer_Cache(g).misses, hits = gh::Los_Answer_Cache(g).hits;
         gh::Computer_Defensive_First_Fire(g, step.x, step.y, 1.0f);
+        state.counters["traces"] = double(gh::Los_Answer_Cache(g).misses - misses);
+        state.counters["answers_kept"] = double(gh::Los_Answer_Cache(g).hits - hits);
     }
 }
+
+void BM_DefensiveFirstFire_OneMoveStep(benchmark::State& state) { React(state, false); }
+void BM_DefensiveFirstFire_OneMoveStep_LinesKnown(benchmark::State& state) { React(state, true); }
 BENCHMARK(BM_DefensiveFirstFire_OneMoveStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefensiveFirstFire_OneMoveStep_LinesKnown)->Unit(benchmark::kMillisecond);
 
 } // namespace

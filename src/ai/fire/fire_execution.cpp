@@ -7,6 +7,7 @@
 #include "ai/fire/order_codes.h"
 #include "ai/fire/target_pickers.h"
 #include "ai/fire/fire_execution_passes.h"
+#include "ai/target/search_step.h"
 #include "ai/target/search_wrappers.h"
 #include "board/afv_classes.h"
 #include "board/covered_arcs.h"
@@ -116,10 +117,14 @@ int FireExecution::Step()
                 if (doc.hex(x, y).aiHandled[pass - 1] || !Hex_Takes_Part(pass, x, y)) continue;
                 if (!Run_Pass(pass, x, y)) continue;
                 doc.hex(x, y).aiHandled[pass - 1] = 1;
+                // The pause may run the next steps at once: they fire, so the searches of this
+                // step share nothing with theirs.
+                End_Search_Step();
                 return Computer_Fire_Step_Pause(g);
             }
         }
     }
+    End_Search_Step();
     for (auto& column : doc.hexes)
         for (HexRecord& hex : column)
             for (int k = 0; k < PASSES; ++k) hex.aiHandled[k] = 0;
@@ -135,6 +140,7 @@ int FireExecution::Fire_All(int limit, int moverX, int moverY)
         for (int y = 0; y < MAP_ROWS; ++y)
             for (int x = 0; x < MAP_COLUMNS; ++x)
                 if (Hex_Takes_Part(pass, x, y)) Run_Pass(pass, x, y);
+    End_Search_Step();
     return result;
 }
 
@@ -148,6 +154,9 @@ bool FireExecution::Hex_Takes_Part(int pass, int x, int y) const
 
 bool FireExecution::Run_Pass(int pass, int x, int y)
 {
+    // The target checks, pickers and searches from here to the next shot see the same board:
+    // they share one search step (the human side's hexes, covered arcs, lines of sight).
+    if (!searchStep) searchStep.emplace(g);
     switch (pass) {
     case 1: return Vehicle_Pass(x, y, false);
     case 2: return Vehicle_Pass(x, y, true);
@@ -159,6 +168,8 @@ bool FireExecution::Run_Pass(int pass, int x, int y)
     default: return Single_Weapon_Pass(pass, x, y);
     }
 }
+
+void FireExecution::End_Search_Step() { searchStep.reset(); }
 
 // --- targets
 
@@ -290,6 +301,7 @@ void FireExecution::Select_Weapon(int sw, bool directed, int x, int y)
 // The turn an arc-change code asks for, one hexside at a time, each shown for half a second.
 void FireExecution::Turn(int code, void (*plus)(Game&), void (*minus)(Game&))
 {
+    End_Search_Step();  // the turn changes the board the searches saw
     int steps = 0;
     void (*step)(Game&) = plus;
     switch (code) {
@@ -310,6 +322,7 @@ void FireExecution::Turn(int code, void (*plus)(Game&), void (*minus)(Game&))
 // Brings the target into view and sets the firer's and the target hex the fire routine reads.
 void FireExecution::Shoot(HexPair firer, HexPair target, int weapon)
 {
+    End_Search_Step();  // the shot changes the board the searches saw
     if (!doc.hex(target.x, target.y).onScreen) g.view.Center_Map_On_Hex(target.x, target.y);
     g.ui.selectedHex = firer;
     g.ui.targetHex = target;

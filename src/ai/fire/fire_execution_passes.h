@@ -3,8 +3,10 @@
 // and gun passes (fire_execution.cpp) and the infantry passes (fire_execution_infantry.cpp).
 
 #include <cstdint>
+#include <optional>
 
 #include "ai/fire/segment_profile.h"
+#include "ai/target/search_step.h"
 #include "game/codes.h"
 #include "game/hex_pair.h"
 
@@ -31,6 +33,7 @@ public:
 private:
     // --- the frame
     bool Run_Pass(int pass, int x, int y);
+    void End_Search_Step();
     bool Hex_Takes_Part(int pass, int x, int y) const;
 
     // --- passes 1 to 4 (fire_execution.cpp)
@@ -94,6 +97,8 @@ private:
     int result = 1;
     bool anyAdded = false;
     int shotWeapon = NONE;  // the vehicle weapon of the shot in hand, for the shot watch
+    // Open from the first search after a shot (or the start) to the next shot, turn or pause.
+    std::optional<TargetSearchStep> searchStep;
 };
 
 // Whether the dice rolled since the mark: a shot that the fire routine refused rolls none.

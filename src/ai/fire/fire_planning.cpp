@@ -5,6 +5,7 @@
 #include "ai/estimate/group_support.h"
 #include "ai/fire/order_codes.h"
 #include "ai/fire/segment_profile.h"
+#include "ai/target/search_step.h"
 #include "ai/target/search_wrappers.h"
 #include "ai/shared/map_scan.h"
 #include "ai/shared/nearest_hex.h"
@@ -469,7 +470,12 @@ void Refresh_After_Reset(Game& g)
 
 } // namespace
 
-void Computer_Plan_Segment_Fire(Game& g, FireSegmentKind kind) { Planner(g, Fire_Segment_Profile(kind)).Run(); }
+void Computer_Plan_Segment_Fire(Game& g, FireSegmentKind kind)
+{
+    // Planning only writes orders: every search of it sees the same board and shares one step.
+    const TargetSearchStep step(g);
+    Planner(g, Fire_Segment_Profile(kind)).Run();
+}
 
 void Computer_Plan_Fire(Game& g) { Computer_Plan_Segment_Fire(g, FireSegmentKind::Fire); }
 void Computer_Plan_Defensive_Fire(Game& g) { Computer_Plan_Segment_Fire(g, FireSegmentKind::DefensiveFire); }

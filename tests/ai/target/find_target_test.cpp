@@ -46,7 +46,7 @@ struct Brennmark {
 // A German gun turned one hexside counter-clockwise of where it was set up: its crew's search at
 // personnel finds a Russian stack in the next arc clockwise, orders high explosive at it and
 // leaves the turn it must make first.
-TEST(FindTargetOnBrennmark, AGunTurnedAwayFindsTheRussianSquadOneArcOver)
+TEST(FindTargetOnBrennmark, AGunTurnedAwayFindsARussianStackOneArcOver)
 {
     Brennmark b;
     CQARVDoc& doc = b.f.doc;

@@ -32,7 +32,10 @@ std::unique_ptr<gh::test::GameDriver> Segment_Ready(benchmark::State& state)
     gh::Game& g = d->game();
     gh::CQARVDoc& doc = g.doc;
     const gh::Nationality computer = gh::Get_Computer_Side(doc);
+    // The computer moves and the human watches: the human's side is the one that may fire at
+    // the movers (the computer's own Defensive First Fire stays out of it).
     doc.phasingSide = computer;
+    doc.otherSide = gh::Get_Human_Side(doc);
     doc.segment = gh::SEG_MOVEMENT_1;
     doc.postureB = gh::POSTURE_ADVANCE;
     doc.postureA = gh::POSTURE_ADVANCE;

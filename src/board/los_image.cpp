@@ -225,6 +225,7 @@ void LosImage::install_picture(int width, int height, const PaintRows& paint)
 
     store_colours(width, height, w, h, paint);
     lines_.clear();
+    hexsideCrossings.clear();
     marksNeedFullClear = true;
     if (!mask_.empty()) build_colour_reach();
 }
@@ -291,6 +292,7 @@ void LosImage::install_mask(const Raster& mask)
     build_owner_pattern();
 
     lines_.clear();
+    hexsideCrossings.clear();
     if (!colourIndex_.empty()) build_colour_reach();
 }
 

@@ -116,6 +116,21 @@ public:
     std::vector<uint16_t> markedHexes;
     bool marksNeedFullClear = true;
 
+    // The hexside tests' answers between neighbours (Check_Hexside_Crossing, which fills and
+    // reads them), kept as they are worked out: the map does not change during a game. Per hex
+    // x * 97 + y and direction: 0 not known yet, else which answer. An answer stands while both
+    // hexes keep the picture origins they had when the answers began. Forgotten with the image.
+    struct HexsideCrossings {
+        std::vector<uint8_t> answers;
+        std::vector<uint32_t> origins;
+        void clear()
+        {
+            answers.clear();
+            origins.clear();
+        }
+    };
+    HexsideCrossings hexsideCrossings;
+
 private:
     friend void Create_LOS_Image(Game& g, const Raster& sheet);
     friend void Create_Hex_Area_Image(Game& g, const Raster& sheet);

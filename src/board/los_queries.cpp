@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "board/hex_geometry.h"
 #include "board/hex_terrain_queries.h"
 #include "board/los_image.h"
 #include "data/los_sprites.h"
@@ -89,7 +90,11 @@ int Line_Meets_Colour(Game& g, uint32_t colour, int x1, int y1, int x2, int y2, 
     return g.los.line_meets_colour(x1, y1, x2, y2, colour);
 }
 
-int Check_Hexside_Crossing(Game& g, int x1, int y1, int x2, int y2)
+namespace {
+
+// The walk from centre to centre: road pixels carry a step across, water stops it, and so do
+// more than three pixels of the hex entered that are neither.
+int Trace_Hexside_Crossing(Game& g, int x1, int y1, int x2, int y2)
 {
     const HexRecord& hex1 = g.doc.hex(x1, y1);
     const HexRecord& hex2 = g.doc.hex(x2, y2);
@@ -116,6 +121,40 @@ int Check_Hexside_Crossing(Game& g, int x1, int y1, int x2, int y2)
     });
     if (water || f2) return CROSSING_NONE;
     return f1 ? CROSSING_ROAD_FROM : CROSSING_ROAD;
+}
+
+constexpr int kCrossingAnswers[] = {CROSSING_NONE, CROSSING_ROAD_FROM, CROSSING_ROAD};
+
+uint32_t Picture_Origin(const HexRecord& hex) { return uint16_t(hex.losImageX) | uint32_t(uint16_t(hex.losImageY)) << 16; }
+
+uint8_t Answer_Index(int crossing)
+{
+    for (uint8_t i = 0; i < 3; ++i)
+        if (kCrossingAnswers[i] == crossing) return i;
+    return 0;
+}
+
+} // namespace
+
+int Check_Hexside_Crossing(Game& g, int x1, int y1, int x2, int y2)
+{
+    const int direction = Neighbour_Direction(x1, y1, x2, y2);
+    if (direction < 0 || !Is_Hex_In_Grid(x1, y1) || !Is_Hex_In_Grid(x2, y2)) return Trace_Hexside_Crossing(g, x1, y1, x2, y2);
+    LosImage::HexsideCrossings& known = g.los.hexsideCrossings;
+    const CQARVDoc& doc = g.doc;
+    if (known.answers.empty()) {
+        known.answers.assign(size_t(MAP_HEXES) * HEX_DIRECTIONS, 0);
+        known.origins.resize(MAP_HEXES);
+        for (int x = 0; x < MAP_COLUMNS; ++x)
+            for (int y = 0; y < MAP_ROWS; ++y) known.origins[size_t(x * MAP_ROWS + y)] = Picture_Origin(doc.hex(x, y));
+    }
+    const int i1 = x1 * MAP_ROWS + y1, i2 = x2 * MAP_ROWS + y2;
+    // A hex moved in the picture since (a test's own map): trace it every time.
+    if (known.origins[size_t(i1)] != Picture_Origin(doc.hex(x1, y1)) || known.origins[size_t(i2)] != Picture_Origin(doc.hex(x2, y2)))
+        return Trace_Hexside_Crossing(g, x1, y1, x2, y2);
+    uint8_t& answer = known.answers[size_t(i1) * HEX_DIRECTIONS + size_t(direction)];
+    if (answer == 0) answer = uint8_t(1 + Answer_Index(Trace_Hexside_Crossing(g, x1, y1, x2, y2)));
+    return kCrossingAnswers[answer - 1];
 }
 
 } // namespace gh

@@ -153,23 +153,20 @@ private:
     size_t next_ = 0;
 };
 
-// The vehicle step test with the movement cost last (the dearest part: an armoured car's cost
-// walks its hull arc); `cost` gets the selected vehicle's cost of an allowed step.
-bool Vehicle_Step_Allowed(Game& g, int afv, int startX, int startY, int x, int y, int nx, int ny, float& cost,
-                          VehicleStepPricer* pricer = nullptr)
+// The parts of the vehicle step test that depend on the hex entered alone (and on the search:
+// the start hex, the vehicle, the selection).
+bool Vehicle_Entry_Allowed(Game& g, int afv, int startX, int startY, int nx, int ny)
 {
     const CQARVDoc& doc = g.doc;
     if (afv == NONE || afv < 0 || afv >= AFV_RECORDS) return false;
-    if (!Step_Enters_Open_Ground(g, x, y, nx, ny)) return false;
+    if (!Is_Hex_In_Grid(nx, ny) || !doc.hex(nx, ny).onMap) return false;
+    if (Valid_Hex_Has_Piece_Of_Side(doc, nx, ny, Get_Human_Side(doc))) return false;
+    if (Is_Water_Without_Bridge(doc, nx, ny)) return false;
     if (Stacking_Check(doc, Get_Computer_Side(doc), startX, startY, nx, ny) != STACK_OK) return false;
     if (!doc.selAfvChosen || doc.selAfv == NONE || doc.selAfv >= AFV_RECORDS) return false;
     if (!Hex_Second_Stack_Empty(doc, nx, ny)) return false;
 
     const HexRecord& to = doc.hex(nx, ny);
-    const int climb = Vehicle_Ground_Level(to) - Vehicle_Ground_Level(doc.hex(x, y));
-    if (climb == 3 || climb == 4 || climb == -3 || climb == -4) return false;
-    if ((climb == 2 || climb == -2) && to.road == NONE) return false;
-
     const AfvRecord& a = doc.afvs[afv];
     const bool tracked = a.movementKind == MOVE_FULLY_TRACKED;
     const bool wheeled = a.movementKind == MOVE_HALFTRACK || a.movementKind == MOVE_ARMOURED_CAR;
@@ -180,15 +177,31 @@ bool Vehicle_Step_Allowed(Game& g, int afv, int startX, int startY, int x, int y
         if (Is_Woods_Hex(doc, nx, ny) && to.road == NONE) return false;
     }
     if (wheeled && (to.overlay == OVL_TRENCH || to.overlay == OVL_DEBRIS)) return false;
-
     if (In(to.feature, FEAT_LUMBERYARD, FEAT_LUMBERYARD_LAST) || to.overlay == OVL_CRAG) return false;
-    if (!to.onMap || Is_Water_Without_Bridge(doc, nx, ny)) return false;
-    if (!Bridge_Hexside_Allows(g, x, y, nx, ny)) return false;
     if (!Hex_Empty_Or_Phasing_Side(doc, nx, ny)) return false;
-    if (a.bogged || a.mired || a.immobilized || a.radioFailed || a.stunned) return false;
+    return !(a.bogged || a.mired || a.immobilized || a.radioFailed || a.stunned);
+}
+
+// The parts that depend on the step from (x, y) into the neighbour (nx, ny), which has passed
+// the entry tests, with the movement cost last (the dearest part); `cost` gets the selected
+// vehicle's cost of an allowed step.
+bool Vehicle_Crossing_Allowed(Game& g, int x, int y, int nx, int ny, float& cost, VehicleStepPricer* pricer)
+{
+    const CQARVDoc& doc = g.doc;
+    if (Is_Water_Without_Bridge(doc, x, y)) return false;
+    const HexRecord& to = doc.hex(nx, ny);
+    const int climb = Vehicle_Ground_Level(to) - Vehicle_Ground_Level(doc.hex(x, y));
+    if (climb == 3 || climb == 4 || climb == -3 || climb == -4) return false;
+    if ((climb == 2 || climb == -2) && to.road == NONE) return false;
+    if (!Bridge_Hexside_Allows(g, x, y, nx, ny)) return false;
     // The cost is the selected vehicle's, as the movement area's would be.
     cost = pricer ? pricer->Cost(g, doc.selAfv, x, y, nx, ny) : Vehicle_Step_Cost(g, doc.selAfv, x, y, nx, ny);
     return !(cost > doc.afvs[doc.selAfv].mpLeft);
+}
+
+bool Vehicle_Step_Allowed(Game& g, int afv, int startX, int startY, int x, int y, int nx, int ny, float& cost)
+{
+    return Vehicle_Entry_Allowed(g, afv, startX, startY, nx, ny) && Vehicle_Crossing_Allowed(g, x, y, nx, ny, cost, nullptr);
 }
 
 } // namespace
@@ -279,15 +292,17 @@ private:
 
 class VehicleMover final : public PathMover {
 public:
-    VehicleMover(Game& g, int afv, int startX, int startY)
+    VehicleMover(Game& g, int afv, int startX, int startY, TargetHexTests& targets)
         : g_(g), afv_(afv), startX_(startX), startY_(startY), step_(Path_Step_Constant(g.doc)),
-          costed_(Has_Vehicle_Cost_Rule(g.doc.afvs[afv].movementKind))
+          costed_(Has_Vehicle_Cost_Rule(g.doc.afvs[afv].movementKind)), targets_(targets)
     {
+        targets_.Reset();
     }
     bool Try_Step(int x, int y, int nx, int ny, float& cost) override
     {
+        if (!targets_.Passes(nx, ny, [&] { return Vehicle_Entry_Allowed(g_, afv_, startX_, startY_, nx, ny); })) return false;
         float selectedCost = 0.0f;
-        if (!Vehicle_Step_Allowed(g_, afv_, startX_, startY_, x, y, nx, ny, selectedCost, &pricer_)) return false;
+        if (!Vehicle_Crossing_Allowed(g_, x, y, nx, ny, selectedCost, &pricer_)) return false;
         // The step's cost in the route is the vehicle's own (the same when it is the selected one).
         if (!costed_) cost = 0.0f;
         else cost = g_.doc.selAfv == afv_ ? selectedCost : pricer_.Cost(g_, afv_, x, y, nx, ny);
@@ -306,6 +321,7 @@ private:
     double step_;
     bool costed_;
     VehicleStepPricer pricer_;
+    TargetHexTests& targets_;
 };
 
 constexpr int NO_NODE = -1;
@@ -598,7 +614,7 @@ int Find_Path_AFV(Game& g, int afv, int fromX, int fromY, int toX, int toY)
         Clear_Path_Marks(g.doc);
         return 0;
     }
-    VehicleMover mover(g, afv, fromX, fromY);
+    VehicleMover mover(g, afv, fromX, fromY, Scratch().targets);
     return Find_Path(g, mover, fromX, fromY, toX, toY);
 }
 

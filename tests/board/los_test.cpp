@@ -189,6 +189,42 @@ TEST_F(LineOfSight, HexsideCrossing)
     EXPECT_EQ(Check_Hexside_Crossing(f.game, 10, 71, 10, 72), CROSSING_NONE); // onto the bridge from the side
 }
 
+// The hexside answers are kept per hex and direction: every pair asked in one order gives what
+// it gives asked afresh in the opposite order, and a new picture of the map is asked afresh.
+TEST_F(LineOfSight, HexsideCrossingsKeptPerHexsideAndForgottenWithThePicture)
+{
+    int eastWest = 0;
+    for (int pattern = 0; pattern < ROAD_PATTERN_COUNT; ++pattern)
+        if (Road_Pattern_Sides(pattern) == (Hexside_Bit(DIR_EAST) | Hexside_Bit(DIR_WEST))) eastWest = pattern;
+    for (int x : {5, 6, 7}) f.hex(x, 70).road = int16_t(ROAD_DIRT + eastWest);
+    f.hex(10, 72).terrain = TER_WATER;
+    f.hex(10, 72).road = BRIDGE;
+    f.hex(9, 72).road = int16_t(ROAD_DIRT + eastWest);
+    f.paint();
+
+    struct Side { int x, y, nx, ny; };
+    std::vector<Side> sides;
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+        for (int y = 60; y < 80; ++y)
+            for (const HexPair& n : Hex_Neighbours(x, y))
+                if (Is_Hex_In_Grid(n.x, n.y)) sides.push_back({x, y, n.x, n.y});
+    std::vector<int> forward;
+    for (const Side& s : sides) forward.push_back(Check_Hexside_Crossing(f.game, s.x, s.y, s.nx, s.ny));
+    f.game.los.hexsideCrossings.clear();
+    std::vector<int> backward(sides.size());
+    for (size_t i = sides.size(); i-- > 0;)
+        backward[i] = Check_Hexside_Crossing(f.game, sides[i].x, sides[i].y, sides[i].nx, sides[i].ny);
+    EXPECT_EQ(forward, backward);
+    for (int answer : {CROSSING_ROAD, CROSSING_ROAD_FROM, CROSSING_NONE})
+        EXPECT_GT(std::count(forward.begin(), forward.end(), answer), 0) << answer;
+    EXPECT_EQ(Check_Hexside_Crossing(f.game, 5, 70, 6, 70), CROSSING_ROAD);
+
+    // The road taken up and the map painted again: the step no longer follows a road.
+    for (int x : {5, 6, 7}) f.hex(x, 70).road = NONE;
+    f.paint();
+    EXPECT_EQ(Check_Hexside_Crossing(f.game, 5, 70, 6, 70), CROSSING_NONE);
+}
+
 // A full-size map with every kind of terrain, feature, overlay, road, smoke, wreck and stopped
 // vehicle, and hexside edges. On a few thousand random pairs the trace with the rule messages
 // (shown off) and the silent trace agree, the engine agrees with the literal reading of the

@@ -98,22 +98,37 @@ int Level_Factor(int d)
     return In(d, -4, 4) ? kFactor[d + 4] : 1;
 }
 
+} // namespace
+
+// The chart costs of the hex entered: the last terrain row that applies gives the base (and the
+// terrain cost where the row has one), and a road its own cost.
+PersonnelEntryCost Personnel_Entry_Cost(const CQARVDoc& doc, int x, int y)
+{
+    const HexRecord& to = doc.hex(x, y);
+    PersonnelEntryCost e{0.0f, 0.0f, 0.0f, false};
+    for (const PersonnelRow& row : kPersonnelRows) {
+        if (!row.applies(doc, to)) continue;
+        e.base = Personnel_Chart(doc, row.baseRow);
+        if (row.costRow != KEEP) e.terrain = Personnel_Chart(doc, row.costRow);
+    }
+    e.road = Has_Road(to);
+    e.roadCost = Personnel_Road(doc, to);
+    return e;
+}
+
+namespace {
+
 // The personnel formula before the gun doubling and smoke.
-float Personnel_Step(Game& g, int x1, int y1, int x2, int y2)
+float Personnel_Step(Game& g, const PersonnelEntryCost& entry, int x1, int y1, int x2, int y2)
 {
     const CQARVDoc& doc = g.doc;
     const HexRecord& from = doc.hex(x1, y1);
     const HexRecord& to = doc.hex(x2, y2);
     int f = Level_Factor(Level_Change(doc, x1, y1, x2, y2));
 
-    float base = 0.0f, terrain = 0.0f;
-    for (const PersonnelRow& row : kPersonnelRows) {
-        if (!row.applies(doc, to)) continue;
-        base = Personnel_Chart(doc, row.baseRow);
-        if (row.costRow != KEEP) terrain = Personnel_Chart(doc, row.costRow);
-    }
-    bool road = Has_Road(to);
-    float roadCost = Personnel_Road(doc, to);
+    float base = entry.base, terrain = entry.terrain;
+    bool road = entry.road;
+    float roadCost = entry.roadCost;
 
     auto add = [&](float n) {
         base += n;
@@ -135,6 +150,11 @@ float Personnel_Step(Game& g, int x1, int y1, int x2, int y2)
     if (road && Road_Move(g, x1, y1, x2, y2)) return float(f) * roadCost;
     if (f == 1) return terrain != 0.0f ? terrain : base;
     return float(f) * base + terrain;
+}
+
+float Personnel_Step(Game& g, int x1, int y1, int x2, int y2)
+{
+    return Personnel_Step(g, Personnel_Entry_Cost(g.doc, x2, y2), x1, y1, x2, y2);
 }
 
 bool Crew_Moves_Gun(const CQARVDoc& doc)
@@ -232,6 +252,13 @@ float Vehicle_Step(Game& g, const VehicleCostRule& rule, int afv, int x1, int y1
 float Move_Cost_Personnel(Game& g, int x1, int y1, int x2, int y2)
 {
     float cost = Personnel_Step(g, x1, y1, x2, y2);
+    if (Crew_Moves_Gun(g.doc)) cost *= 2.0f;
+    return Has_Smoke(g.doc.hex(x2, y2)) ? cost + 1.0f : cost;
+}
+
+float Move_Cost_Personnel(Game& g, const PersonnelEntryCost& entry, int x1, int y1, int x2, int y2)
+{
+    float cost = Personnel_Step(g, entry, x1, y1, x2, y2);
     if (Crew_Moves_Gun(g.doc)) cost *= 2.0f;
     return Has_Smoke(g.doc.hex(x2, y2)) ? cost + 1.0f : cost;
 }

@@ -15,6 +15,15 @@ class Game;
 
 // A personnel step in the Movement segment: doubled while a crew moves its gun.
 float Move_Cost_Personnel(Game& g, int x1, int y1, int x2, int y2);
+// The part of a personnel step's cost that depends on the hex entered alone (its terrain chart
+// rows and road), and the step's cost with that part worked out beforehand: the same answer,
+// for pricing many steps into the same hexes (a route search).
+struct PersonnelEntryCost {
+    float base, terrain, roadCost;
+    bool road;
+};
+PersonnelEntryCost Personnel_Entry_Cost(const CQARVDoc& doc, int x, int y);
+float Move_Cost_Personnel(Game& g, const PersonnelEntryCost& entry, int x1, int y1, int x2, int y2);
 // The same without the gun doubling (rout and advance).
 float Move_Cost_Personnel_Rout_Advance(Game& g, int x1, int y1, int x2, int y2);
 // The hex alone, with no entry direction and no level change (a demolition charge placed next door).

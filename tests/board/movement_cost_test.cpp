@@ -82,7 +82,12 @@ void Exposed_Wreck(Scene& s) { Exposed(s); Wreck(s); }
 float Price(Game& g, Mover mover, int afv, HexPair a, HexPair b)
 {
     switch (mover) {
-    case PERSONNEL: return Move_Cost_Personnel(g, a.x, a.y, b.x, b.y);
+    case PERSONNEL: {
+        // The price with the entered hex's part worked out beforehand is the same.
+        const float plain = Move_Cost_Personnel(g, a.x, a.y, b.x, b.y);
+        EXPECT_EQ(Move_Cost_Personnel(g, Personnel_Entry_Cost(g.doc, b.x, b.y), a.x, a.y, b.x, b.y), plain);
+        return plain;
+    }
     case ROUT_ADVANCE: return Move_Cost_Personnel_Rout_Advance(g, a.x, a.y, b.x, b.y);
     case FULLY_TRACKED: return Move_Cost_Fully_Tracked(g, afv, a.x, a.y, b.x, b.y);
     case ARMOURED_CAR: {

@@ -252,14 +252,34 @@ private:
     std::array<int8_t, MAP_HEXES> known_;
 };
 
+// The entered hexes' part of the personnel step costs, worked out once per hex and search.
+class PersonnelEntries {
+public:
+    const PersonnelEntryCost& Of(const CQARVDoc& doc, int nx, int ny)
+    {
+        const int i = nx * MAP_ROWS + ny;
+        if (!known_[size_t(i)]) {
+            entries_[size_t(i)] = Personnel_Entry_Cost(doc, nx, ny);
+            known_[size_t(i)] = 1;
+        }
+        return entries_[size_t(i)];
+    }
+    void Reset() { known_.fill(0); }
+
+private:
+    std::array<uint8_t, MAP_HEXES> known_;
+    std::array<PersonnelEntryCost, MAP_HEXES> entries_;
+};
+
 class PersonnelMover final : public PathMover {
 public:
-    PersonnelMover(Game& g, int startX, int startY, TargetHexTests& targets)
+    PersonnelMover(Game& g, int startX, int startY, TargetHexTests& targets, PersonnelEntries& entries)
         : g_(g), startX_(startX), startY_(startY), step_(Path_Step_Constant(g.doc)),
           allowance_(Chosen_Units_Allowance(g.doc)), side_(Get_Computer_Side(g.doc)),
-          human_(Get_Human_Side(g.doc)), targets_(targets)
+          human_(Get_Human_Side(g.doc)), targets_(targets), entries_(entries)
     {
         targets_.Reset();
+        entries_.Reset();
     }
 
     // Path_Step_Allowed_Personnel and Path_Step_Cost_Personnel with one movement cost.
@@ -274,7 +294,7 @@ public:
         });
         if (!target || Is_Water_Without_Bridge(doc, x, y)) return false;
         if (!Bridge_Hexside_Allows(g_, x, y, nx, ny)) return false;
-        const float c = Move_Cost_Personnel(g_, x, y, nx, ny);
+        const float c = Move_Cost_Personnel(g_, entries_.Of(doc, nx, ny), x, y, nx, ny);
         if (c > allowance_) return false;
         cost = Band_Personnel_Cost(c);
         return true;
@@ -288,6 +308,7 @@ private:
     float allowance_;
     Nationality side_, human_;
     TargetHexTests& targets_;
+    PersonnelEntries& entries_;
 };
 
 class VehicleMover final : public PathMover {
@@ -436,6 +457,7 @@ struct PathScratch {
     std::array<int32_t, MAP_HEXES> nodeOfHex;
     std::vector<int> stack;
     TargetHexTests targets;
+    PersonnelEntries entries;
     OpenList open;
 };
 
@@ -603,7 +625,7 @@ int Find_Path_Personnel(Game& g, int fromX, int fromY, int toX, int toY)
         Clear_Path_Marks(g.doc);
         return 0;
     }
-    PersonnelMover mover(g, fromX, fromY, Scratch().targets);
+    PersonnelMover mover(g, fromX, fromY, Scratch().targets, Scratch().entries);
     return Find_Path(g, mover, fromX, fromY, toX, toY);
 }
 

@@ -16,6 +16,17 @@
 // with CI's (scripts/coverage --long runs them side by side).
 // With --computer the computer opponent plays that side from the set-up on and the random player
 // the other; the invariants are checked after every computer step too.
+//
+//   grimhollow-soak --both-ways [--scenario NAME]... [--computer A|B] [--fire-interruption on|off]
+//                   [--seed S] [--seeds N] [--game-cap G] [--stall-seconds T] [--per-turn]
+//                   [--keep-going]
+//
+// --both-ways plays the computer against the random player in every shipped scenario (or those
+// named), the computer on side A and then on side B (or the side named), Fire Interruption on
+// and then off (or as named), N games each from seed S on, every game from the set-up to its
+// end, and prints a table of what the computer did per game turn (soak/both_ways.h). A game
+// longer than G inputs, or a step that does not return within T seconds, is a stall. The run
+// stops at the first failure, or with --keep-going plays on and counts the failures.
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "soak/both_ways.h"
 #include "soak/soak_player.h"
 
 namespace {
@@ -41,13 +53,19 @@ int main(int argc, char** argv)
     std::vector<std::string> scenarios;
     uint32_t seed = 1;
     int inputs = 0, reloadEvery = 500, gameInputs = -1;
-    bool longRun = false;
+    bool longRun = false, bothWays = false;
+    gh::test::BothWaysOptions both;
+    std::string bothSides, bothFire;
     std::string scriptFile, fromScript;
     char computerSide = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--long") {
             longRun = true;
+            continue;
+        }
+        if (arg == "--both-ways" || arg == "--per-turn" || arg == "--keep-going") {
+            (arg == "--both-ways" ? bothWays : arg == "--per-turn" ? both.perTurn : both.keepGoing) = true;
             continue;
         }
         if (i + 1 >= argc) {
@@ -63,11 +81,29 @@ int main(int argc, char** argv)
         else if (arg == "--from") fromScript = value;
         else if (arg == "--game-inputs") gameInputs = std::atoi(value.c_str());
         else if (arg == "--computer" && (value == "A" || value == "B")) computerSide = value[0];
+        else if (arg == "--seeds") both.seeds = std::max(1, std::atoi(value.c_str()));
+        else if (arg == "--fire-interruption" && (value == "on" || value == "off")) bothFire = value == "on" ? "1" : "0";
+        else if (arg == "--game-cap") both.gameCap = std::atoi(value.c_str());
+        else if (arg == "--stall-seconds") both.stallSeconds = std::atoi(value.c_str());
         else {
             std::cerr << "usage: grimhollow-soak [--scenario NAME] [--seed S] [--inputs N] [--reload-every R]"
-                         " [--script FILE] [--from POSITION.replay] [--game-inputs G] [--long] [--computer A|B]\n";
+                         " [--script FILE] [--from POSITION.replay] [--game-inputs G] [--long] [--computer A|B]\n"
+                         "       grimhollow-soak --both-ways [--scenario NAME]... [--computer A|B]"
+                         " [--fire-interruption on|off] [--seed S] [--seeds N] [--game-cap G] [--stall-seconds T]"
+                         " [--per-turn] [--keep-going]\n";
             return 2;
         }
+    }
+    if (bothWays) {
+        both.scenarios = scenarios;
+        if (both.scenarios.empty())
+            both.scenarios = {"First Light at Hollin Cross", "Ice on the Vessna", "The Brennmark Crossroads",
+                              "The Hohenkamm Crags", "The Lanes of Beauclerc"};
+        both.seed = seed;
+        both.scriptFile = scriptFile;
+        if (computerSide) both.sides = std::string(1, computerSide);
+        if (!bothFire.empty()) both.fireInterruption = bothFire;
+        return gh::test::Run_Both_Ways(both);
     }
     if (!fromScript.empty()) scenarios = {fromScript};
     const bool allOfThem = scenarios.empty();

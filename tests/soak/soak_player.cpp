@@ -4,11 +4,20 @@
 
 #include "state/game_invariants.h"
 #include "game/game.h"
+#include "rules/turn/computer_step_protocol.h"
 #include "rules/turn/segment_sequence.h"
 #include "state/document.h"
 
 namespace gh::test {
 namespace {
+
+// The rows a player uses to interdict routers: choose the stack and the pieces, fire.
+bool Interdiction_Row(const SoakInput& row)
+{
+    const std::string name = row.name;
+    return name == "select a stack within reach of routers in the open" || name == "choose tree lines" ||
+           name == "interdict routers in the open";
+}
 
 std::string Joined(const std::vector<std::string>& breaches)
 {
@@ -41,7 +50,9 @@ SoakPlayer::SoakPlayer(SoakOptions options) : options_(std::move(options)), rand
             // Every computer shot since: in sight, a weapon the segment allows, not twice.
             const std::string shots = computerFire_.Take();
             computerFire_.Watch(g);
-            return shots.empty() ? std::string() : "the computer broke the rules of its fire:\n  " + shots;
+            if (!shots.empty()) return "the computer broke the rules of its fire:\n  " + shots;
+            if (options_.watch) options_.watch(g);
+            return std::string();
         };
 }
 
@@ -111,7 +122,9 @@ bool SoakPlayer::Start_Game()
         return Run("dice " + std::to_string(dice), true);
     }
     if (first && !Run("dice " + std::to_string(options_.seed & 0xffff), true)) return false;
-    return Run(Config_Line(), true) && Run("scenario \"" + options_.scenario + "\"", true);
+    if (!Run(Config_Line(), true) || !Run("scenario \"" + options_.scenario + "\"", true)) return false;
+    if (options_.fireInterruption < 0) return true;
+    return Run(std::string("option fireInterruption ") + (options_.fireInterruption ? "on" : "off"), true);
 }
 
 bool SoakPlayer::Start() { return Start_Game(); }
@@ -119,7 +132,11 @@ bool SoakPlayer::Start() { return Start_Game(); }
 bool SoakPlayer::Step()
 {
     const Game& g = driver_.game();
-    if (g.doc.computerToAct != 0) {
+    if (over_) return true;
+    // While the computer's rout waits, the player may interdict its routers before the resume.
+    const bool interdiction = options_.interdictComputerRouts && Computer_Rout_Waits_For_Resume(g) &&
+                              Soak_Pick(random_, 3) == 0;
+    if (g.doc.computerToAct != 0 && !interdiction) {
         // The computer waits for the resume: the human lets it go on (the driver runs what the
         // computer then does, the invariants checked after every step of it).
         lastKind_ = "computer step";
@@ -130,7 +147,15 @@ bool SoakPlayer::Step()
     int total = 0;
     std::vector<char> possible(size_t(SOAK_INPUT_COUNT), 0);
     for (int i = 0; i < SOAK_INPUT_COUNT; ++i)
-        if ((possible[i] = SOAK_INPUTS[i].possible(g))) total += SOAK_INPUTS[i].weight;
+        if ((possible[i] = SOAK_INPUTS[i].possible(g) && (!interdiction || Interdiction_Row(SOAK_INPUTS[i]))))
+            total += SOAK_INPUTS[i].weight;
+    if (total == 0) {
+        // Nothing to interdict with: the resume.
+        lastKind_ = "computer step";
+        lastInput_ = "computer";
+        ++inputs_;
+        return Run(lastInput_, true);
+    }
     int pick = Soak_Pick(random_, total);
     int row = 0;
     for (; row < SOAK_INPUT_COUNT; ++row) {
@@ -158,6 +183,10 @@ bool SoakPlayer::Step()
     // A game that is over takes no more inputs, nor one that has had its share: the next one
     // starts.
     const bool shareDone = options_.gameInputs > 0 && inputs_ - gameStart_ >= options_.gameInputs;
+    if (options_.oneGame && Scenario_Is_Over(driver_.game())) {
+        over_ = true;
+        return true;
+    }
     if (Scenario_Is_Over(driver_.game()) || shareDone) return Run("end", true) && Start_Game();
     return true;
 }

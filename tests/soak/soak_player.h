@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,13 @@ struct SoakOptions {
     int gameInputs = 0;             // inputs after which a game is ended and the next one started
                                     // (0: each game is played to its end); from a position, where
                                     // the forces meet at the start, the next game meets them again
+    int fireInterruption = -1;      // 1 or 0: the Fire Interruption option set on or off when a
+                                    // game starts; -1: as the configuration file has it
+    bool oneGame = false;           // the game over, Step() makes no more inputs (over() is true)
+    bool interdictComputerRouts = false;  // while the computer's rout waits for the resume, the
+                                    // player sometimes interdicts its routers first
+    // Called after every input and every computer step, once the checks have passed.
+    std::function<void(Game&)> watch = nullptr;
 };
 
 class SoakPlayer {
@@ -46,6 +54,8 @@ public:
 
     int inputs() const { return inputs_; }
     int games() const { return games_; }
+    // The game is over and, with oneGame, no next one was started.
+    bool over() const { return over_; }
     // The script line and generator of the last input, and how long the game took to answer it.
     const std::string& last_input() const { return lastInput_; }
     const char* last_kind() const { return lastKind_; }
@@ -70,6 +80,7 @@ private:
     int inputs_ = 0;
     int games_ = 0;
     int gameStart_ = 0;             // inputs_ when the current game started
+    bool over_ = false;
     std::string lastInput_;
     const char* lastKind_ = "";
     std::chrono::nanoseconds lastTime_{0};

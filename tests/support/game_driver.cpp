@@ -212,6 +212,7 @@ int TranscriptView::Ask_Choice(ChoiceDialog dialog, const std::vector<ChoiceButt
 void TranscriptView::Draw_Turn_Segment_Header(Nationality side, Segment segment)
 {
     RecordingView::Draw_Turn_Segment_Header(side, segment);
+    if (onSegmentHeader) onSegmentHeader(segment);
     const std::string line = "== Turn " + std::to_string(doc ? doc->turn + 1 : 0) + ", " + Segment_Text(segment) +
                              ", " + Side_Text(side) + " acting";
     if (line == segmentShown) return;

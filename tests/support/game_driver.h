@@ -92,6 +92,9 @@ public:
     std::function<int(const std::vector<ChoiceButton>& buttons)> answerChoice;
     std::vector<std::string> givenAnswers;
     const CQARVDoc* doc = nullptr;  // the game whose turn the segment lines show
+    // Told of every segment the game enters, as its header is drawn (the benchmarks time the
+    // segments by it).
+    std::function<void(Segment)> onSegmentHeader;
     std::string segmentShown;  // the last turn, segment and side written
 };
 

@@ -39,8 +39,8 @@ int32_t Vehicle_Tree_Base(Nationality side)
 bool Input_Ignored_While_Computer_Plays(const Game& g, GatedInput input)
 {
     if (!Computer_Chain_Running(g)) return false;
-    if (!Computer_Rout_Waits_For_Resume(g)) return true;
-    return input == GatedInput::Act && !Interdiction_Ready_For_Other_Side(g);
+    if (!Computer_Move_Waits_For_Reaction(g)) return true;
+    return input == GatedInput::Act && !Reaction_Ready_For_Other_Side(g);
 }
 
 bool Setup_Tree_In_Use(const Game& g)

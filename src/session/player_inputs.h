@@ -62,8 +62,9 @@ enum class GatedInput : uint8_t {
 };
 
 // Whether an input is dropped because the computer is playing (game/computer_chain.h). While
-// the computer's rout waits for the resume, the human may still choose his pieces and interdict
-// the routers (rules/turn/computer_step_protocol.h); everything else waits for the computer.
+// the computer's movement or rout waits for the resume, the human may still choose his pieces
+// and fire at the stack that moved (rules/turn/computer_step_protocol.h): Defensive First Fire,
+// interdiction. Everything else waits for the computer.
 // The window asks the same before it hands a click to the game.
 bool Input_Ignored_While_Computer_Plays(const Game& g, GatedInput input);
 

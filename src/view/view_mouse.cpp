@@ -54,7 +54,7 @@ void CQARVView::OnMButtonDown(int x, int y)
 void CQARVView::mousePressEvent(QMouseEvent* event)
 {
     // While the computer plays a click is dropped, not kept for afterwards (but for the human's
-    // interdiction of the computer's routers, session/player_inputs.h).
+    // fire at the computer's movers and routers, session/player_inputs.h).
     if (game_->ui.gameRunning) {
         const QPoint at = event->position().toPoint();
         const bool choose = !Input_Ignored_While_Computer_Plays(*game_, GatedInput::Choose);

@@ -1,6 +1,6 @@
 // Which of the human's inputs the game takes while the computer plays: none but the resume,
-// except that while the computer's rout waits for the resume he may choose his pieces and
-// interdict the routers.
+// except that while the computer's movement or rout waits for the resume he may choose his
+// pieces and fire at the movers (Defensive First Fire) or the routers (interdiction).
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,7 @@ struct GateCase {
     int computerToAct;               // it waits for the resume (or goes on by itself)
     ComputerContinuation pending;    // what it goes on with by itself
     int interdiction;                // the selection check made an interdiction ready
+    int fireGroup;                   // or a fire group
     Chosen chosen;
     bool chooseIgnored;              // a left click or a choice of tree lines
     bool actIgnored;                 // a right click
@@ -44,6 +45,7 @@ struct GateBoard : GameFixture {
         game.ui.pendingContinuation = c.pending;
         game.ui.gameRunning = true;
         doc.interdiction = c.interdiction;
+        doc.fireGroup = c.fireGroup;
         for (int i = 0; i < SELECTED_UNITS; ++i) {
             doc.selUnits[i] = NONE;
             doc.selUnitChosen[i] = 0;
@@ -99,20 +101,32 @@ using CC = ComputerContinuation;
 INSTANTIATE_TEST_SUITE_P(
     Cases, ComputerInputGate,
     testing::Values(
-        GateCase{"NobodyPlaysForTheHuman", SEG_ROUT_1A, false, 0, CC::None, 0, Chosen::HumanUnit, false, false},
-        GateCase{"ComputerFireWaits", SEG_FIRE_1, true, 1, CC::None, 0, Chosen::HumanUnit, true, true},
-        GateCase{"ComputerAdvanceWaits", SEG_ADVANCE_1, true, 1, CC::None, 1, Chosen::HumanUnit, true, true},
-        GateCase{"ComputerRoutWaitsInterdictionReady", SEG_ROUT_1A, true, 1, CC::None, 1, Chosen::HumanUnit, false,
-                 false},
-        GateCase{"SecondRoutStepToo", SEG_ROUT_2B, true, 1, CC::None, 1, Chosen::HumanUnit, false, false},
-        GateCase{"HumanWeaponInterdicts", SEG_ROUT_1B, true, 1, CC::None, 1, Chosen::HumanWeapon, false, false},
-        GateCase{"NoInterdictionReady", SEG_ROUT_1A, true, 1, CC::None, 0, Chosen::HumanUnit, false, true},
-        GateCase{"ComputerRoutersStillChosen", SEG_ROUT_1A, true, 1, CC::None, 1, Chosen::ComputerUnit, false, true},
-        GateCase{"ComputerVehicleChosen", SEG_ROUT_1A, true, 1, CC::None, 1, Chosen::ComputerVehicle, false, true},
-        GateCase{"MixedSides", SEG_ROUT_1A, true, 1, CC::None, 1, Chosen::HumanAndComputerUnits, false, true},
-        GateCase{"NothingChosen", SEG_ROUT_1A, true, 1, CC::None, 1, Chosen::Nothing, false, true},
-        GateCase{"RoutClosedGoingOn", SEG_ROUT_1A, true, 0, CC::NextSegment, 1, Chosen::HumanUnit, true, true},
-        GateCase{"HumanRoutsComputerWaitsNot", SEG_ROUT_1B, false, 1, CC::None, 1, Chosen::HumanUnit, true, true}),
+        GateCase{"NobodyPlaysForTheHuman", SEG_ROUT_1A, false, 0, CC::None, 0, 0, Chosen::HumanUnit, false, false},
+        GateCase{"ComputerFireWaits", SEG_FIRE_1, true, 1, CC::None, 0, 1, Chosen::HumanUnit, true, true},
+        GateCase{"ComputerAdvanceWaits", SEG_ADVANCE_1, true, 1, CC::None, 1, 1, Chosen::HumanUnit, true, true},
+        GateCase{"ComputerRoutWaitsInterdictionReady", SEG_ROUT_1A, true, 1, CC::None, 1, 0, Chosen::HumanUnit,
+                 false, false},
+        GateCase{"SecondRoutStepToo", SEG_ROUT_2B, true, 1, CC::None, 1, 0, Chosen::HumanUnit, false, false},
+        GateCase{"HumanWeaponInterdicts", SEG_ROUT_1B, true, 1, CC::None, 1, 0, Chosen::HumanWeapon, false, false},
+        GateCase{"NoInterdictionReady", SEG_ROUT_1A, true, 1, CC::None, 0, 0, Chosen::HumanUnit, false, true},
+        GateCase{"AFireGroupDoesNotInterdict", SEG_ROUT_1A, true, 1, CC::None, 0, 1, Chosen::HumanUnit, false, true},
+        GateCase{"ComputerRoutersStillChosen", SEG_ROUT_1A, true, 1, CC::None, 1, 0, Chosen::ComputerUnit, false,
+                 true},
+        GateCase{"ComputerVehicleChosen", SEG_ROUT_1A, true, 1, CC::None, 1, 0, Chosen::ComputerVehicle, false, true},
+        GateCase{"MixedSides", SEG_ROUT_1A, true, 1, CC::None, 1, 0, Chosen::HumanAndComputerUnits, false, true},
+        GateCase{"NothingChosen", SEG_ROUT_1A, true, 1, CC::None, 1, 0, Chosen::Nothing, false, true},
+        GateCase{"RoutClosedGoingOn", SEG_ROUT_1A, true, 0, CC::NextSegment, 1, 0, Chosen::HumanUnit, true, true},
+        GateCase{"HumanRoutsComputerWaitsNot", SEG_ROUT_1B, false, 1, CC::None, 1, 0, Chosen::HumanUnit, true, true},
+        GateCase{"ComputerMovementWaitsFireGroupReady", SEG_MOVEMENT_2, true, 1, CC::None, 0, 1, Chosen::HumanUnit,
+                 false, false},
+        GateCase{"HumanWeaponFirstFires", SEG_MOVEMENT_1, true, 1, CC::None, 0, 1, Chosen::HumanWeapon, false, false},
+        GateCase{"NoFireGroupReady", SEG_MOVEMENT_1, true, 1, CC::None, 0, 0, Chosen::HumanUnit, false, true},
+        GateCase{"AnInterdictionDoesNotFirstFire", SEG_MOVEMENT_1, true, 1, CC::None, 1, 0, Chosen::HumanUnit, false,
+                 true},
+        GateCase{"ComputerMoversStillChosen", SEG_MOVEMENT_1, true, 1, CC::None, 0, 1, Chosen::ComputerUnit, false,
+                 true},
+        GateCase{"MovementGoingOnByItself", SEG_MOVEMENT_1, true, 1, CC::ResumeAfterPause, 0, 1, Chosen::HumanUnit,
+                 true, true}),
     [](const testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -11,12 +11,14 @@
 namespace gh::test {
 namespace {
 
-// The rows a player uses to interdict routers: choose the stack and the pieces, fire.
+// The rows a player uses to fire at the other side's movers and routers: choose the stack and
+// the pieces, fire.
 bool Interdiction_Row(const SoakInput& row)
 {
     const std::string name = row.name;
     return name == "select a stack within reach of routers in the open" || name == "choose tree lines" ||
-           name == "interdict routers in the open";
+           name == "interdict routers in the open" || name == "select a defender with a target" ||
+           name == "choose the defenders" || name == "first fire or interdict";
 }
 
 std::string Joined(const std::vector<std::string>& breaches)
@@ -133,8 +135,9 @@ bool SoakPlayer::Step()
 {
     const Game& g = driver_.game();
     if (over_) return true;
-    // While the computer's rout waits, the player may interdict its routers before the resume.
-    const bool interdiction = options_.interdictComputerRouts && Computer_Rout_Waits_For_Resume(g) &&
+    // While the computer's move or rout waits, the player may fire at its movers before the
+    // resume.
+    const bool interdiction = options_.interdictComputerRouts && Computer_Move_Waits_For_Reaction(g) &&
                               Soak_Pick(random_, 3) == 0;
     if (g.doc.computerToAct != 0 && !interdiction) {
         // The computer waits for the resume: the human lets it go on (the driver runs what the

@@ -36,8 +36,8 @@ struct SoakOptions {
     int fireInterruption = -1;      // 1 or 0: the Fire Interruption option set on or off when a
                                     // game starts; -1: as the configuration file has it
     bool oneGame = false;           // the game over, Step() makes no more inputs (over() is true)
-    bool interdictComputerRouts = false;  // while the computer's rout waits for the resume, the
-                                    // player sometimes interdicts its routers first
+    bool interdictComputerRouts = false;  // while the computer's move or rout waits for the
+                                    // resume, the player sometimes fires at its movers first
     // Called after every input and every computer step, once the checks have passed.
     std::function<void(Game&)> watch = nullptr;
 };

@@ -22,17 +22,18 @@ bool Computer_Chain_Running(const Game& g)
     return g.ui.pendingContinuation != ComputerContinuation::None || g.doc.computerToAct != 0;
 }
 
-bool Computer_Rout_Waits_For_Resume(const Game& g)
+bool Computer_Move_Waits_For_Reaction(const Game& g)
 {
     const CQARVDoc& doc = g.doc;
     return g.ui.pendingContinuation == ComputerContinuation::None && doc.computerToAct != 0 &&
-           Is_Rout_Segment(doc.segment) && Computer_Acts(doc);
+           (Is_Rout_Segment(doc.segment) || Is_Movement_Segment(doc.segment)) && Computer_Acts(doc);
 }
 
-bool Interdiction_Ready_For_Other_Side(const Game& g)
+bool Reaction_Ready_For_Other_Side(const Game& g)
 {
     const CQARVDoc& doc = g.doc;
-    if (!doc.interdiction) return false;
+    const bool ready = Is_Rout_Segment(doc.segment) ? doc.interdiction != 0 : doc.fireGroup != 0 || doc.afvFires != 0;
+    if (!ready) return false;
     int chosen = 0;
     bool others = true;
     auto piece = [&](int unit) {

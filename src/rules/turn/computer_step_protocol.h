@@ -13,19 +13,20 @@ int Computer_Wait_For_Resume(Game& g);
 
 // The computer is playing: it has a continuation pending (game/computer_chain.h), or it waits
 // for the resume button. The player's inputs other than the resume are ignored meanwhile, but
-// for the interdiction below.
+// for his fire at the computer's movers below.
 bool Computer_Chain_Running(const Game& g);
 
-// The computer's rout waits for the resume after a move the human saw. The routing stack has
-// just entered its hex: this is the human's moment to interdict it, as against a person routing
-// (he chooses his pieces and fires at the routers). The computer goes on only with the resume.
-bool Computer_Rout_Waits_For_Resume(const Game& g);
+// The computer's movement or rout waits for the resume after a move the human saw. The stack
+// has just entered its hex: this is the human's moment to fire at it, as against a person on
+// the move (Defensive First Fire in the Movement segment, interdiction of the routers in the
+// Rout segment): he chooses his pieces and fires. The computer goes on only with the resume.
+bool Computer_Move_Waits_For_Reaction(const Game& g);
 
-// The selection is an interdiction made ready by the side that does not rout: something is
-// chosen and every chosen piece is of the other side. Only such a right click reaches the game
-// while the computer's rout waits; the computer's own routing group, still chosen after its
-// move, never fires.
-bool Interdiction_Ready_For_Other_Side(const Game& g);
+// The selection is fire made ready by the side that does not act: an interdiction in a Rout
+// segment, a fire group or a vehicle's fire in the Movement segment; something is chosen and
+// every chosen piece is of the other side. Only such a right click reaches the game while the
+// computer's move waits; the computer's own movers, still chosen after their step, never fire.
+bool Reaction_Ready_For_Other_Side(const Game& g);
 
 // After a shot or a demolition attack: with Fire Interruption on the computer waits for the
 // resume; with it off the step button is hidden and the segment resumes by itself half a second

@@ -7,11 +7,10 @@
 
 #include "view/qarv_view.h"
 
-#include "view/action_timing.h"
-
 #include "ai/drivers/computer_pump.h"
 #include "game/computer_chain.h"
 #include "rules/turn/computer_step_protocol.h"
+#include "view/action_timing.h"
 
 namespace gh {
 
@@ -22,7 +21,10 @@ void CQARVView::Schedule_Computer_Step()
     if (next == ComputerContinuation::None) return;
     Apply_Command_Panel();   // neither button is up while the computer goes on by itself
     if (ActionTiming* timing = ActionTiming::Active()) timing->Start_Wait(ActionPart::ComputerWait);
-    computerTimer_.start(next == ComputerContinuation::ResumeAfterPause ? COMPUTER_STEP_PAUSE_MS : 0, this);
+    // To the millisecond: a coarse timer may end the half second between two shots a twentieth
+    // early or late.
+    computerTimer_.start(next == ComputerContinuation::ResumeAfterPause ? COMPUTER_STEP_PAUSE_MS : 0,
+                         Qt::PreciseTimer, this);
 }
 
 void CQARVView::Run_Computer_Step()
@@ -38,7 +40,7 @@ void CQARVView::Run_Computer_Step()
     }
     computerStepRunning_ = false;
     Apply_Command_Panel();
-    repaint();
+    Repaint_Own_Region();
     Schedule_Computer_Step();
 }
 

@@ -21,6 +21,7 @@
 #include <QCursor>
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -135,6 +136,10 @@ public:
     void Center_Map_On_Hex(int x, int y) override;
     void Play_Sound(const std::string& name) override;
     void Play_Hit_Animation(int x, int y, int kind, int frames) override;
+    static constexpr int HIT_FRAME_HOLD_MS = 12;  // how long each frame of a hit shows
+    // Where a shot's effect, target highlight and fire line are drawn (empty when neither hex
+    // is on screen).
+    QRect Fire_Effect_Rect() const;
     void Pause(int milliseconds) override;
 
     // --- game start (scenario manager, player configuration, saved-game dialog; view_startup.cpp)
@@ -179,6 +184,8 @@ public:
     void Run_Computer_Step();
     // The computer is playing: the player's inputs but the resume are ignored.
     bool Computer_Playing() const;
+    // The id of the timer events that run the computer's next step (for tests).
+    int Computer_Timer_Id() const { return computerTimer_.timerId(); }
     void OnAutoSetup();
     void OnMoveKindMove();
     void OnMoveKindAssault();
@@ -263,6 +270,11 @@ public:
 
     // The map window: the client area less the control strips right of and below it.
     QRect Map_Window_Rect() const;
+    // The view's own pixels (background, map, header, hover panel): its area less the controls
+    // shown over it, which paint themselves. Updated or repainted at once.
+    QRegion Own_Region() const;
+    void Update_Own_Region();
+    void Repaint_Own_Region();
 
     // --- map painter (src/render; view_paint.cpp)
     int32_t fireLineHidden = 0;   // the fire line and target highlight are never drawn
@@ -359,7 +371,6 @@ private:
     bool layoutDone_ = false;
     void Create_Form_Controls();
     void Paint_View_Background(QPainter& painter);
-    void Paint_Map(QPainter& painter);
     void Paint_Turn_Segment_Header(QPainter& painter, Nationality side, Segment segment);
     void Play_Slot(int slot);
     void OnAppExit();

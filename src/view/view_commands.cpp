@@ -2,10 +2,9 @@
 
 #include "view/qarv_view.h"
 
-#include "view/action_timing.h"
-
 #include "session/command_buttons.h"
 #include "session/player_inputs.h"
+#include "view/action_timing.h"
 #include "view/command_ids.h"
 
 namespace gh {
@@ -21,7 +20,7 @@ void CQARVView::Press_Command(CommandButton button)
         Input_Command_Button(*game_, button);
     }
     Apply_Command_Panel();
-    update();
+    Update_Own_Region();
     Schedule_Computer_Step();
 }
 

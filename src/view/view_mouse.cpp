@@ -38,7 +38,7 @@ void CQARVView::OnRButtonDown(int x, int y)
         const ActionTiming::Span engine(ActionPart::Engine);
         Right_Click_Dispatch(*game_, checkDemoCharge && checkDemoCharge->GetCheck());
     }
-    update();
+    Update_Own_Region();
     Schedule_Computer_Step();
 }
 

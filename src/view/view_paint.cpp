@@ -2,6 +2,11 @@
 // order-of-battle panel covers it) and, while a game runs, the turn/segment header. The map is
 // painted off screen by the map painter (src/render) and shown in one piece. The hover panel of
 // the hex under the pointer goes over everything until the next drawing of the map.
+//
+// A drawing of the map repaints the view's own pixels only: the panel's controls over the view
+// (trees, log, buttons) paint themselves when they change. The map and the background are
+// opaque pictures and are copied to the window, not blended; the background is copied only
+// round the map.
 
 #include "view/qarv_view.h"
 
@@ -18,7 +23,30 @@ namespace {
 
 const QColor NO_BACKGROUND(50, 50, 61);
 
+// The same pixels seen as a picture without alpha, so the painter copies them rather than
+// blend them (every pixel of the map and the background is opaque).
+QImage Opaque(const QImage& picture)
+{
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied) return picture;
+    return QImage(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
+                  QImage::Format_RGB32);
+}
+
 } // namespace
+
+QRegion CQARVView::Own_Region() const
+{
+    QRegion own(rect());
+    for (QObject* child : children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control && !control->isWindow() && control->isVisible()) own -= control->geometry();
+    }
+    return own;
+}
+
+void CQARVView::Update_Own_Region() { update(Own_Region()); }
+
+void CQARVView::Repaint_Own_Region() { repaint(Own_Region()); }
 
 void CQARVView::paintEvent(QPaintEvent* event)
 {
@@ -27,9 +55,19 @@ void CQARVView::paintEvent(QPaintEvent* event)
     if (!event->rect().isNull() && Paint_Hex_Info_Panel(painter, event->rect())) return;
     // The line-of-sight image and the hex mask live in the game; nothing to create here.
     memDcsPending = 0;
+    if (oobPanelShown) {
+        Paint_View_Background(painter);
+        return;
+    }
+    // A drawing the rules asked for since the last paint is shown as it is; any other paint
+    // (the window uncovered, resized) draws the map anew.
+    if (!mapPictureFresh) Render_Map();
+    mapPictureFresh = false;
+    painter.save();
+    painter.setClipRegion(event->region() - QRegion(mapPicture.rect()));
     Paint_View_Background(painter);
-    if (oobPanelShown) return;
-    Paint_Map(painter);
+    painter.restore();
+    painter.drawImage(0, 0, Opaque(mapPicture));
     if (game_->ui.gameRunning) Paint_Turn_Segment_Header(painter, doc_.phasingSide, doc_.segment);
     Paint_Hex_Info_Panel(painter, QRect());
 }
@@ -54,7 +92,7 @@ void CQARVView::Paint_View_Background(QPainter& painter)
         backgroundPicture_ = View_Background_Picture(resources.terrainBitmap, size());
         backgroundSheet_ = resources.terrainBitmap.cacheKey();
     }
-    painter.drawImage(0, 0, backgroundPicture_);
+    painter.drawImage(0, 0, Opaque(backgroundPicture_));
 }
 
 void CQARVView::Render_Map()
@@ -73,15 +111,6 @@ void CQARVView::Render_Map()
     mapPictureFresh = true;
 }
 
-void CQARVView::Paint_Map(QPainter& painter)
-{
-    // A drawing the rules asked for since the last paint is shown as it is; any other paint
-    // (the window uncovered, resized) draws the map anew.
-    if (!mapPictureFresh) Render_Map();
-    mapPictureFresh = false;
-    painter.drawImage(0, 0, mapPicture);
-}
-
 void CQARVView::Paint_Turn_Segment_Header(QPainter& painter, Nationality side, Segment segment)
 {
     gh::Paint_Turn_Segment_Header(painter, resources.terrainBitmap, screenSize, doc_.turn, doc_.scenario.turns,
@@ -98,12 +127,12 @@ void CQARVView::Draw_Map()
 {
     hexInfoShown = 0;
     Render_Map();
-    update();
+    Update_Own_Region();
 }
 
-void CQARVView::Draw_View_Background() { update(); }
+void CQARVView::Draw_View_Background() { Update_Own_Region(); }
 
 // The header is drawn by the paint, after the map, from the game's current side and segment.
-void CQARVView::Draw_Turn_Segment_Header(Nationality, Segment) { update(); }
+void CQARVView::Draw_Turn_Segment_Header(Nationality, Segment) { Update_Own_Region(); }
 
 } // namespace gh

@@ -4,6 +4,9 @@
 
 #include "view/qarv_view.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include <QEventLoop>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -155,20 +158,54 @@ void CQARVView::Show_Target_Info_Window()
 }
 void CQARVView::Play_Hit_Animation(int, int, int kind, int frames)
 {
-    // Each frame step is drawn with the map, held 12 ms and taken off again; the 3840 x 2160
-    // screen draws slowly enough to need no wait.
+    // Each frame is shown with the map and held 12 ms; the last is taken off again. The 3840 x
+    // 2160 screen draws slowly enough to need no wait. The next picture (the next frame, or the
+    // map without the effect after the last) is drawn while a frame is held, so the frames
+    // follow 12 ms apart however long the map takes to draw; the map without the effect between
+    // two frames would never be seen and is not drawn.
+    using Clock = std::chrono::steady_clock;
     const bool wait = !(screenSize.width() == 3840 && screenSize.height() == 2160);
-    for (int frame = 0; frame < frames; ++frame) {
-        fireAnimationOn = 1;
+    // Drawn off screen only: the picture waits for its moment to be shown.
+    const auto draw = [this, kind](int frame) {
+        fireAnimationOn = frame < 0 ? 0 : 1;
         fireAnimationKind = int16_t(kind);
-        fireAnimationFrame = int16_t(frame);
-        Draw_Map();
-        repaint();
-        if (wait) Pause(12);
-        fireAnimationOn = 0;
-        Draw_Map();
+        if (frame >= 0) fireAnimationFrame = int16_t(frame);
+        hexInfoShown = 0;
+        Render_Map();
+    };
+    if (frames > 0) draw(0);
+    // The first frame shows whatever the rules changed before it; from then on only the fire's
+    // hexes change.
+    const QRect fire = Fire_Effect_Rect();
+    for (int frame = 0; frame < frames; ++frame) {
+        if (frame == 0) Repaint_Own_Region();
+        else if (!fire.isEmpty()) repaint(fire);
+        const Clock::time_point shown = Clock::now();
+        draw(frame + 1 < frames ? frame + 1 : -1);
+        if (!wait) continue;
+        // The player's input is dropped meanwhile, as in any pause, even when drawing took the
+        // whole 12 ms.
+        const auto left = std::chrono::milliseconds(HIT_FRAME_HOLD_MS) - (Clock::now() - shown);
+        Pause(int(std::max<Clock::rep>(0, std::chrono::ceil<std::chrono::milliseconds>(left).count())));
     }
-    repaint();
+    if (frames > 0 && !fire.isEmpty()) repaint(fire);
+    else Repaint_Own_Region();
+}
+
+QRect CQARVView::Fire_Effect_Rect() const
+{
+    // The cells of the firer's and the target's hexes where the map was last drawn, with room
+    // for the effect drawn up the target's stack.
+    constexpr int STACK_ROOM = 40;
+    QRect area;
+    for (const HexPair hex : {game_->ui.fireSource, game_->ui.fireTarget}) {
+        if (hex.x < 0 || hex.x >= MAP_COLUMNS || hex.y < 0 || hex.y >= MAP_ROWS) continue;
+        const HexRecord& record = doc_.hex(hex.x, hex.y);
+        if (!record.onScreen) continue;
+        area |= QRect(record.screenX, record.screenY, HEX_CELL_WIDTH, HEX_CELL_HEIGHT)
+                    .adjusted(-STACK_ROOM, -STACK_ROOM, STACK_ROOM, STACK_ROOM);
+    }
+    return area & Own_Region().boundingRect();
 }
 
 void CQARVView::Return_Focus()

@@ -332,7 +332,7 @@ void CQARVView::Ask_Player_Configuration(PlayerConfiguration& choices)
     Return_Focus();
     // The map under the dialog is drawn again at once, not left as the dialog was.
     Draw_Map();
-    repaint();
+    Repaint_Own_Region();
     choices = dialog.Choices();
     difficulty = int16_t(dialog.View_Difficulty());
     if (difficulty != before)

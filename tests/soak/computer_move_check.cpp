@@ -101,6 +101,22 @@ void Check_Movement_Unit(const CQARVDoc& doc, const UnitRecord& was, const UnitR
     Check_Stacking(doc, u.hexX, u.hexY, who, out);
 }
 
+// Whether the vehicle's terrain lets it in. The legal-move test also asks whether the vehicle is
+// free to move, and a vehicle that bogs in the hex it has just entered is not: that test is made
+// for it as it was before the bog check.
+bool Terrain_Open_To(const CQARVDoc& doc, const AfvRecord& a)
+{
+    if (AFV_May_Enter_Hex_Terrain(doc, a.id, a.x, a.y)) return true;
+    if (!a.bogged && !a.mired && !a.immobilized) return false;
+    // Asked once more with the bog undone, and the record put back as it was.
+    AfvRecord& v = const_cast<CQARVDoc&>(doc).afvs[a.id];
+    const AfvRecord kept = v;
+    v.bogged = v.mired = v.immobilized = 0;
+    const bool open = AFV_May_Enter_Hex_Terrain(doc, a.id, a.x, a.y);
+    v = kept;
+    return open;
+}
+
 void Check_Movement_Vehicle(const CQARVDoc& doc, const AfvRecord& was, const AfvRecord& a, std::vector<std::string>& out)
 {
     const std::string who = "vehicle " + std::to_string(a.id) + " moved from " + Hex_Text(was.x, was.y) + " to " +
@@ -108,8 +124,7 @@ void Check_Movement_Vehicle(const CQARVDoc& doc, const AfvRecord& was, const Afv
     if (a.mpLeft < 0.0f) out.push_back(who + " with more than its movement points");
     if (One_Step_Per_Check(doc) && Hex_Distance(was.x, was.y, a.x, a.y) != 1) out.push_back(who + ", not the next hex");
     if (doc.hex(a.x, a.y).afv != a.id) out.push_back(who + " outside the hex's vehicle slot");
-    if (!AFV_May_Enter_Hex_Terrain(doc, a.id, a.x, a.y) && !was.bogged)
-        out.push_back(who + ", terrain the vehicle may not enter");
+    if (!was.bogged && !Terrain_Open_To(doc, a)) out.push_back(who + ", terrain the vehicle may not enter");
     if (Enemy_In_First_Stack(doc, a.x, a.y, a.side)) out.push_back(who + ", a hex of the enemy");
 }
 

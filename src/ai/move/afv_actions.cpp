@@ -30,6 +30,9 @@
 namespace gh {
 namespace {
 
+// A start or a stop costs a whole movement point. As with the human's commands, a vehicle with
+// less than that left cannot start or stop: half a point left after a road move leaves it in
+// motion instead of at -0.5.
 constexpr float START_STOP_COST = 1.0f;
 
 AfvRecord* Vehicle(CQARVDoc& doc, int afv) { return afv >= 0 && afv < AFV_RECORDS ? &doc.afvs[afv] : nullptr; }
@@ -156,7 +159,7 @@ void Computer_AFV_Start_Forward(Game& g, int afv)
     CQARVDoc& doc = g.doc;
     AfvRecord* v = Vehicle(doc, afv);
     if (!v || v->bogged || v->mired || v->side != doc.phasingSide || v->firedThisTurn || v->immobilized ||
-        v->radioFailed || v->mpLeft == 0.0f || !v->stopped)
+        v->radioFailed || v->mpLeft < START_STOP_COST || !v->stopped)
         return;
     Common_Preparation(g);
     if (Is_Reliability_Stall_Type(g, afv)) return Reliability_Check_Stall_Forward(g, afv);
@@ -206,7 +209,7 @@ void Computer_AFV_Stop(Game& g, int afv)
 {
     CQARVDoc& doc = g.doc;
     AfvRecord* v = Vehicle(doc, afv);
-    if (!v || v->bogged || v->mired || v->side != doc.phasingSide || v->immobilized || v->mpLeft == 0.0f ||
+    if (!v || v->bogged || v->mired || v->side != doc.phasingSide || v->immobilized || v->mpLeft < START_STOP_COST ||
         (!v->startedForward && !v->startedReverse))
         return;
     Common_Preparation(g);

@@ -135,6 +135,24 @@ TEST(ComputerAFVActions, StartAndStopLogTheirLinesWhereTheHumanSees)
     EXPECT_EQ(lines().size(), 0u) << "a hidden start is not told";
 }
 
+// Half a point left after a road move is less than a start or a stop costs: the vehicle stays as
+// it is (in motion, or standing) and its points never go below zero.
+TEST(ComputerAFVActions, LessThanAPointLeftNeitherStartsNorStops)
+{
+    struct Row { float mpLeft; bool moving; bool acts; float after; } rows[] = {
+        {0.5f, true, false, 0.5f}, {0.5f, false, false, 0.5f}, {1.0f, true, true, 0.0f}, {1.0f, false, true, 0.0f}};
+    for (const Row& r : rows) {
+        VehicleBoard b;
+        b.a.mpLeft = r.mpLeft;
+        b.a.stopped = r.moving ? 0 : 1;
+        b.a.startedForward = r.moving ? 1 : 0;
+        if (r.moving) Computer_AFV_Stop(b.game, b.a.id);
+        else Computer_AFV_Start_Forward(b.game, b.a.id);
+        EXPECT_EQ(bool(b.a.stopped), r.moving == r.acts) << r.mpLeft << (r.moving ? " stop" : " start");
+        EXPECT_EQ(b.a.mpLeft, r.after) << r.mpLeft << (r.moving ? " stop" : " start");
+    }
+}
+
 // The hull change tries the facings f, f+1, f-1, f+2, f-2, f+3 and takes the first under which
 // the next path hex lies in the hull arc.
 TEST(ComputerAFVActions, TheHullChangeTakesTheFewestTurnsPlusFirst)

@@ -71,5 +71,31 @@ TEST(ComputerMovementCheck, NamesAVehicleOnGroundItMayNotEnter)
         << breaches;
 }
 
+// A tracked vehicle may drive into debris; that it bogs there on entering is not a breach, but an
+// armoured car in the same debris is.
+TEST(ComputerMovementCheck, AVehicleThatBogsOnEnteringIsNotNamed)
+{
+    struct Row { MovementKind kind; bool named; } rows[] = {{MOVE_FULLY_TRACKED, false}, {MOVE_ARMOURED_CAR, true}};
+    for (const Row& r : rows) {
+        ComputerMoveBoard b;
+        b.Open_Ground(0, 0, 6, 6);
+        b.doc.hex(2, 2).control = NAT_GERMAN;
+        AfvRecord& a = b.board.vehicle(2, 2, NAT_GERMAN);
+        a.movementKind = r.kind;
+        a.mpLeft = 5.0f;
+        test::ComputerMoveCheck check;
+        check.Check(b.doc);
+        b.doc.hex(3, 2).overlay = OVL_DEBRIS;
+        b.doc.hex(3, 2).control = NAT_GERMAN;
+        b.doc.hex(2, 2).afv = NONE;
+        b.doc.hex(3, 2).afv = uint16_t(a.id);
+        a.x = 3;
+        a.bogged = 1;
+        const std::string breaches = check.Check(b.doc);
+        EXPECT_EQ(breaches.find("terrain the vehicle may not enter") != std::string::npos, r.named) << breaches;
+        EXPECT_EQ(a.bogged, 1) << "the check leaves the record as it found it";
+    }
+}
+
 } // namespace
 } // namespace gh

@@ -116,11 +116,11 @@ bool SearchLos::clear(int x1, int y1, int x2, int y2, int times)
     const uint32_t key = Line_Key(x1, y1, x2, y2);
     bool traced = false;
     LosAnswerCache::Answer a;
-    if (auto found = step.los.find(key); found != step.los.end()) {
-        a = found->second;
+    if (const LosAnswer* kept = step.los.find(key)) {
+        a = *kept;
     } else {
         a = cache_.answer(g_, x1, y1, x2, y2, traced);
-        step.los.emplace(key, a);
+        step.los.add(key, a);
         if (traced) Results_Now_Of(a.traces > 0 ? int64_t(key) : -1);
     }
     // The plain search traces the pair `times` times: count the traces it would have made.

@@ -31,6 +31,30 @@ bool Marks_Clear(const CQARVDoc& doc, bool hull)
 
 } // namespace
 
+const LosAnswer* StepLosAnswers::find(uint32_t key) const
+{
+    for (size_t i = Slot(key);; i = (i + 1) & (SLOTS - 1)) {
+        if (keys_[i] == key + 1) return &answers_[i];
+        if (keys_[i] == 0) return nullptr;
+    }
+}
+
+void StepLosAnswers::add(uint32_t key, LosAnswer answer)
+{
+    if (used_.size() >= MOST) clear();
+    size_t i = Slot(key);
+    while (keys_[i] != 0 && keys_[i] != key + 1) i = (i + 1) & (SLOTS - 1);
+    if (keys_[i] == 0) used_.push_back(uint16_t(i));
+    keys_[i] = key + 1;
+    answers_[i] = answer;
+}
+
+void StepLosAnswers::clear()
+{
+    for (uint16_t i : used_) keys_[i] = 0;
+    used_.clear();
+}
+
 void SearchStepFacts::reset()
 {
     listed = false;

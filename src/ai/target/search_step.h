@@ -36,8 +36,8 @@ using ArcHexes = std::bitset<MAP_HEXES>;  // by hex index x * MAP_ROWS + y
 
 // The answer of a line-of-sight test between two hexes.
 struct LosAnswer {
-    bool clear;
-    int traces;   // one-way traces the test made (counted in losCheckCount)
+    bool clear = false;
+    int traces = 0;   // one-way traces the test made (counted in losCheckCount)
 };
 
 class TargetSearchStep {
@@ -63,6 +63,24 @@ struct TraceResults {
     bool same_as(const Game& g) const;
 };
 
+// The line-of-sight answers of one step: an open-addressing table that keeps its memory from
+// step to step (a step asks some hundreds of pairs). When it fills up it forgets: the answers
+// then come from the game's cache again.
+class StepLosAnswers {
+public:
+    const LosAnswer* find(uint32_t key) const;
+    void add(uint32_t key, LosAnswer answer);
+    void clear();
+
+private:
+    static constexpr size_t SLOTS = size_t(1) << 13;
+    static constexpr size_t MOST = SLOTS / 2;
+    static size_t Slot(uint32_t key) { return (key * 2654435761u) >> 19; }
+    std::vector<uint32_t> keys_ = std::vector<uint32_t>(SLOTS, 0);  // key + 1; 0 free
+    std::vector<LosAnswer> answers_ = std::vector<LosAnswer>(SLOTS);
+    std::vector<uint16_t> used_;
+};
+
 // The shared answers of the open step (kept in the game's LosAnswerCache).
 struct SearchStepFacts {
     int depth = 0;
@@ -71,7 +89,7 @@ struct SearchStepFacts {
     Nationality side{NONE};
     std::vector<uint16_t> humanHexes;
     // Line of sight answered in this step.
-    std::unordered_map<uint32_t, LosAnswer> los;
+    StepLosAnswers los;
     // The covered-arc marks of the work table are known to be clear: [0] gun and turret, [1] hull.
     bool arcMarksClear[2] = {false, false};
     // The playing area was compared with the one the kept arcs were walked on.

@@ -267,6 +267,8 @@ void Measure(benchmark::State& state, Run run, bool linesKept = false)
     Battle& b = The_Battle();
     static const std::vector<HexPair> expected = Literal_Answers(run);
     Tally last;
+    LosAnswerCache& lines = Los_Answer_Cache(b.f.game);
+    const int64_t traced = lines.misses, checked = lines.hits;
     for (auto _ : state) {
         b.reset(linesKept);
         Tally t;
@@ -280,6 +282,9 @@ void Measure(benchmark::State& state, Run run, bool linesKept = false)
     state.counters["searches"] = double(last.searches);
     state.counters["found"] = double(last.found);
     state.counters["differing"] = double(differing);
+    // Per step: the lines the engine traced, and those it took from the step before after a check.
+    state.counters["traced"] = double(lines.misses - traced) / double(state.iterations());
+    state.counters["checked"] = double(lines.hits - checked) / double(state.iterations());
     b.reset();
 }
 

@@ -88,6 +88,15 @@ struct SearchStepFacts {
     bool listed = false;
     Nationality side{NONE};
     std::vector<uint16_t> humanHexes;
+    // What the searches at personnel ask of each of those hexes, worked out on first need: an
+    // opening of the list (the hex has a unit of the side, its second stack is empty) and how
+    // many of its units meet each unit test (ai/target/search_worker.h's UnitTest).
+    struct PersonnelFacts {
+        bool known = false;
+        bool open = false;
+        uint8_t meeting[6] = {};
+    };
+    std::vector<PersonnelFacts> personnel;
     // Line of sight answered in this step.
     StepLosAnswers los;
     // The covered-arc marks of the work table are known to be clear: [0] gun and turret, [1] hull.

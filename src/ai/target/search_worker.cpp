@@ -177,6 +177,8 @@ private:
     void mark_arc();
     bool in_arc(int x, int y) const { return row.arc == ArcKind::NoArc || arcHexes->test(size_t(x * MAP_ROWS + y)); }
     void personnel(int x, int y, bool forced);
+    // The same for the i-th hex of the step's list of human hexes (not a forced hex).
+    void listed_personnel(size_t i, int x, int y);
     void vehicle(int x, int y, bool forced);
     void smoke(int x, int y);
     // Range, eligibility and the estimate of a hex in line of sight, listed count times.
@@ -279,6 +281,30 @@ void Search::personnel(int x, int y, bool forced)
     rate(x, y, units);
 }
 
+void Search::listed_personnel(size_t i, int x, int y)
+{
+    // The hex's units are the same for every search of the step: what they are is asked once.
+    SearchStepFacts::PersonnelFacts& facts = Search_Step_Facts(g).personnel[i];
+    if (!facts.known) {
+        facts.known = true;
+        facts.open = doc.hex(x, y).control == human && Hex_Has_Unit_Of_Side(doc, x, y, human) &&
+                     Hex_Second_Stack_Empty(doc, x, y);
+        for (int t = 0; facts.open && t < 6; ++t) {
+            int units = 0;
+            for (uint16_t u : doc.hex(x, y).units)
+                if (u != NONE && Unit_Meets(doc, u, UnitTest(t))) ++units;
+            facts.meeting[t] = uint8_t(units);
+        }
+    }
+    if (!facts.open) return;
+    UnitTest test = row.category[f.category];
+    int units = test == UnitTest::WholeHex ? 1 : facts.meeting[int(test)];
+    if (units == 0 || !in_arc(x, y)) return;
+    // The plain search traces once per unit of the category, or once for the hex.
+    if (!los.clear(fx, fy, x, y, row.losOncePerHex ? 1 : units)) return;
+    rate(x, y, units);
+}
+
 void Search::vehicle(int x, int y, bool forced)
 {
     const HexRecord& hex = doc.hex(x, y);
@@ -357,7 +383,12 @@ HexPair Search::run()
             if (row.targets != TargetKind::SmokeHexes && On_Grid(tx, ty)) visit(tx, ty);
         } else {
             // The human side's hexes in scan order: no other hex can be a candidate.
-            for (uint16_t h : Step_Side_Hexes(g, human)) visit(h / MAP_ROWS, h % MAP_ROWS);
+            const std::vector<uint16_t>& hexes = Step_Side_Hexes(g, human);
+            for (size_t i = 0; i < hexes.size(); ++i) {
+                const int x = hexes[i] / MAP_ROWS, y = hexes[i] % MAP_ROWS;
+                if (row.targets == TargetKind::Personnel) listed_personnel(i, x, y);
+                else visit(x, y);
+            }
         }
     }
 

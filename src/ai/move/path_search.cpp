@@ -1,5 +1,6 @@
 #include "ai/move/path_search.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -354,8 +355,6 @@ struct PathNode {
     int32_t x;
     int32_t y;
     int32_t parent;
-    int32_t next;                      // links of the open list
-    int32_t prev;
     int32_t childCount;
     std::array<int32_t, 6> children;   // the neighbours relaxed from this node, in that order
     std::array<float, 6> childCost;    // the cost of the step to each
@@ -365,89 +364,90 @@ struct PathNode {
 // The open list in the game's order: a new node goes before the first node whose f is not
 // smaller than its own (so the newest of equal f comes first), and a node whose f falls keeps
 // its place, so the list is not sorted. Walking it from the head for every insertion is what the
-// game describes; here the list is cut into runs of consecutive nodes, each with a bound on the
-// largest f in it, and the walk skips every run whose bound is below the new node's f. The
-// bound is raised on insertion and never lowered, so it stays a bound when an f falls; the node
-// found, and so the order, is the walk's.
+// game describes; here the list is cut into runs of consecutive nodes, each an array of node
+// numbers with a bound on the largest f in it, and the walk skips every run whose bound is below
+// the new node's f. The bound is raised on insertion and never lowered, so it stays a bound when
+// an f falls; the node found, and so the order, is the walk's.
 class OpenList {
 public:
     void Reset()
     {
         runs_.clear();
         front_ = 0;
-        tail_ = NO_NODE;
+        blocksUsed_ = 0;
     }
     bool empty() const { return front_ == runs_.size(); }
 
-    int Pop(std::vector<PathNode>& pool)
+    int Pop()
     {
         Run& run = runs_[front_];
-        const int n = run.first;
-        run.first = pool[n].next;
-        if (run.first != NO_NODE) pool[run.first].prev = NO_NODE;
-        if (--run.count == 0) ++front_;
-        if (empty()) tail_ = NO_NODE;
-        pool[n].next = NO_NODE;
+        const int n = Nodes(run)[run.begin++];
+        if (run.begin == run.end) ++front_;
         return n;
     }
 
-    void Insert(std::vector<PathNode>& pool, int n)
+    void Insert(const std::vector<PathNode>& pool, int n)
     {
         const double f = pool[n].f;
         for (size_t r = front_; r < runs_.size(); ++r) {
             Run& run = runs_[r];
             if (run.maxF < f) continue;
-            int at = run.first;
-            for (int i = 0; i < run.count && pool[at].f < f; ++i) at = pool[at].next;
-            if (at == NO_NODE || pool[at].f < f) continue;  // the bound was stale: go on
-            Link_Before(pool, n, at);
-            if (at == run.first) run.first = n;
-            ++run.count;
-            Split_If_Long(pool, r);
+            int32_t* nodes = Nodes(run);
+            int at = run.begin;
+            while (at < run.end && pool[size_t(nodes[at])].f < f) ++at;
+            if (at == run.end) continue;  // the bound was stale: go on
+            std::copy_backward(nodes + at, nodes + run.end, nodes + run.end + 1);
+            nodes[at] = n;
+            ++run.end;
+            Split_If_Full(r);
             return;
         }
         // After every node: at the end of the last run.
-        pool[n].prev = tail_;
-        pool[n].next = NO_NODE;
-        if (tail_ != NO_NODE) pool[tail_].next = n;
-        tail_ = n;
-        if (empty() || runs_.back().count >= RUN_LENGTH) runs_.push_back(Run{n, 0, f});
-        else if (runs_.back().maxF < f) runs_.back().maxF = f;
-        ++runs_.back().count;
+        if (empty() || runs_.back().end - runs_.back().begin >= RUN_LENGTH) runs_.push_back(Run{0, 0, f, New_Block()});
+        Run& last = runs_.back();
+        if (last.maxF < f) last.maxF = f;
+        Nodes(last)[last.end++] = n;
+        Split_If_Full(runs_.size() - 1);
     }
 
 private:
     static constexpr int RUN_LENGTH = 16;
+    static constexpr int RUN_CAPACITY = 2 * RUN_LENGTH;
+    using Block = std::array<int32_t, RUN_CAPACITY>;
 
     struct Run {
-        int first;
-        int count;
+        int begin, end;   // the run's nodes are those of its block from begin to end
         double maxF;
+        int block;
     };
 
-    static void Link_Before(std::vector<PathNode>& pool, int n, int at)
+    int32_t* Nodes(const Run& run) { return blocks_[size_t(run.block)].data(); }
+
+    int New_Block()
     {
-        const int before = pool[at].prev;
-        pool[n].prev = before;
-        pool[n].next = at;
-        pool[at].prev = n;
-        if (before != NO_NODE) pool[before].next = n;
+        if (blocksUsed_ == blocks_.size()) blocks_.emplace_back();
+        return int(blocksUsed_++);
     }
 
-    void Split_If_Long(std::vector<PathNode>& pool, size_t r)
+    // A run whose array is full is cut in two (the list's order stays as it is), so that there is
+    // always room for one more node in a run.
+    void Split_If_Full(size_t r)
     {
+        if (runs_[r].end < RUN_CAPACITY) return;
+        const int block = New_Block();
         Run& run = runs_[r];
-        if (run.count < 2 * RUN_LENGTH) return;
-        int at = run.first;
-        for (int i = 0; i < RUN_LENGTH; ++i) at = pool[at].next;
-        Run tail{at, run.count - RUN_LENGTH, run.maxF};
-        run.count = RUN_LENGTH;
+        const int half = run.begin + (run.end - run.begin) / 2;
+        int32_t* nodes = Nodes(run);
+        std::copy(nodes + half, nodes + run.end, blocks_[size_t(block)].data());
+        const Run tail{0, run.end - half, run.maxF, block};
+        run.end = half;
         runs_.insert(runs_.begin() + std::ptrdiff_t(r) + 1, tail);
     }
 
     std::vector<Run> runs_;
     size_t front_ = 0;
-    int tail_ = NO_NODE;
+    std::vector<Block> blocks_;   // kept from one search to the next
+    size_t blocksUsed_ = 0;
 };
 
 // The working memory of the searches: the node pool and the per-hex index, kept from one search
@@ -489,7 +489,7 @@ public:
         open_.Reset();
         open_.Insert(pool_, start);
         while (!open_.empty()) {
-            const int n = open_.Pop(pool_);
+            const int n = open_.Pop();
             pool_[n].closed = true;
             if (pool_[n].x == goalX_ && pool_[n].y == goalY_) return n;
             Expand(n);
@@ -509,7 +509,6 @@ private:
         node.g = g;
         node.h = h;
         node.f = double(h) + g;
-        node.next = node.prev = NO_NODE;
         node.childCount = 0;
         node.closed = false;
         pool_.push_back(node);

@@ -2,7 +2,9 @@
 // set-up: every computer unit and vehicle given a destination as the orders before fire would
 // (the advance destination of each unit, the goal of each vehicle), every hex hidden from the
 // human so that the segment runs without a pause, and the step called until it is done.
-// Goal: under 300 ms.
+// Goal: under 300 ms. Most of what is left is the line of sight that the human's own move
+// routines trace for the fog of war after each move (lines new to the picture's cache in a
+// fresh game), and the path searches of every step.
 //
 //   build/bench/grimhollow_bench --benchmark_filter=MovementSegment
 

@@ -108,6 +108,17 @@ Nationality Viewing_Side(const CQARVDoc& doc)
     return NONE;
 }
 
+void Place_Map(CQARVDoc& doc, MapPainterView& view)
+{
+    const VisibleWindow window = Apply_Map_Origin(doc, view, true);
+    For_Each_Visible_Hex(window, [&](int x, int y, QPoint cell) {
+        HexRecord& hex = doc.hex(x, y);
+        hex.onScreen = 1;
+        hex.screenX = int16_t(cell.x());
+        hex.screenY = int16_t(cell.y());
+    });
+}
+
 QImage Paint_Map(Game& g, MapPainterView& view)
 {
     CQARVDoc& doc = g.doc;

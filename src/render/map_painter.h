@@ -81,6 +81,10 @@ QPoint Cell_Position(const VisibleWindow& window, int x, int y);
 // side against the computer, none (NONE) when the computer plays both.
 Nationality Viewing_Side(const CQARVDoc& doc);
 
+// Takes the map origin and marks the visible hexes on screen with their cells' positions, as
+// the painting does, without painting.
+void Place_Map(CQARVDoc& doc, MapPainterView& view);
+
 // Paints the map window (of view.mapWindow's size) and answers the picture (with layers, the
 // layers' frame: a later drawing paints into the same memory while no other copy of it lives).
 QImage Paint_Map(Game& g, MapPainterView& view);

@@ -282,8 +282,11 @@ public:
     // Paints the map window off screen (the bookkeeping in the hexes and the origin is done at
     // once) into mapPicture, which the next paint shows.
     void Render_Map();
+    // The bookkeeping alone: the origin and where the visible hexes lie.
+    void Place_Map_Window();
+    QSize Map_Picture_Size() const;
     QImage mapPicture;
-    bool mapPictureFresh = false;
+    bool mapPictureFresh = false;  // drawn since the last paint: the paint shows it as it is
     MapLayers mapLayers;  // what the map painter keeps between drawings
     // --- end of map painter
 

@@ -95,15 +95,28 @@ void CQARVView::Paint_View_Background(QPainter& painter)
     painter.drawImage(0, 0, Opaque(backgroundPicture_));
 }
 
+QSize CQARVView::Map_Picture_Size() const
+{
+    return QSize(width() - hexMetrics.rightPanelWidth, height() - hexMetrics.bottomPanelHeight).expandedTo(QSize(0, 0));
+}
+
+void CQARVView::Place_Map_Window()
+{
+    const FireEffectState fire{};
+    MapPainterView view{resources.terrainBitmap, hexMetrics, Map_Picture_Size(), mapOrigin,
+                        firstRowEven,            fire,       fireLineReady,      &mapLayers};
+    Place_Map(doc_, view);
+}
+
 void CQARVView::Render_Map()
 {
     const ActionTiming::Span render(ActionPart::Render);
-    const QSize window(width() - hexMetrics.rightPanelWidth, height() - hexMetrics.bottomPanelHeight);
+    const QSize window = Map_Picture_Size();
     const HexPair source = game_->ui.fireSource;
     const HexPair target = game_->ui.fireTarget;
     const FireEffectState fire{fireAnimationOn,        fireAnimationKind,     fireAnimationFrame,
                                QPoint(source.x, source.y), QPoint(target.x, target.y), fireLineHidden};
-    MapPainterView view{resources.terrainBitmap, hexMetrics, window.expandedTo(QSize(0, 0)),
+    MapPainterView view{resources.terrainBitmap, hexMetrics, window,
                         mapOrigin,               firstRowEven, fire, fireLineReady, &mapLayers};
     // The last picture is let go first, so the painter draws the new one into its memory.
     mapPicture = QImage();
@@ -126,7 +139,10 @@ QRect CQARVView::Map_Window_Rect() const
 void CQARVView::Draw_Map()
 {
     hexInfoShown = 0;
-    Render_Map();
+    // Where the hexes lie is settled at once (the rules and the pointer read it back); the
+    // picture is drawn by the next paint, once for all the drawings asked for until then.
+    Place_Map_Window();
+    mapPictureFresh = false;
     Update_Own_Region();
 }
 

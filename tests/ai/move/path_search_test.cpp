@@ -12,6 +12,7 @@
 #include "ai/move/path_search.h"
 #include "board/hex_geometry.h"
 #include "state/side_lookups.h"
+#include "computer_move_fixture.h"
 #include "support/board_builder.h"
 #include "support/game_driver.h"
 #include "support/game_fixture.h"
@@ -20,41 +21,22 @@
 namespace gh {
 namespace {
 
-using Hexes = std::set<std::pair<int, int>>;
+using Hexes = test::HexSet;
 
-Hexes Marked(const CQARVDoc& doc)
-{
-    Hexes marked;
-    for (int x = 0; x < MAP_COLUMNS; ++x)
-        for (int y = 0; y < MAP_ROWS; ++y)
-            if (doc.work(x, y).pathMark) marked.insert({x, y});
-    return marked;
-}
+Hexes Marked(const CQARVDoc& doc) { return test::Path_Marks(doc); }
 
 // A computer German side against a human American one, the Germans moving.
-struct PathMap : test::GameFixture {
-    test::BoardBuilder board{doc};
-
-    PathMap()
-    {
-        Seat_Two_Humans(NAT_AMERICAN, NAT_GERMAN, NAT_GERMAN);
-        doc.controllerB = CTRL_COMPUTER;
-        doc.segment = SEG_MOVEMENT_1;
-        doc.pathQuality = PATH_HIGH;
-    }
-
+struct PathMap : test::ComputerMoveBoard {
     // A German squad at (x, y), alone in the selection and chosen, with `factors` to move.
     UnitRecord& Mover(int x, int y, float factors = 4.0f)
     {
-        UnitRecord& u = board.unit(x, y, NAT_GERMAN);
-        doc.hex(x, y).control = NAT_GERMAN;
+        UnitRecord& u = German(x, y);
         u.moveFactorsLeft = factors;
         for (int i = 0; i < SELECTED_UNITS; ++i) {
             doc.selUnits[i] = NONE;
             doc.selUnitChosen[i] = 0;
         }
-        doc.selUnits[0] = u.id;
-        doc.selUnitChosen[0] = 1;
+        Choose(u);
         return u;
     }
 

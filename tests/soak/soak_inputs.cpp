@@ -7,6 +7,7 @@
 #include "board/hex_piece_state.h"
 #include "board/hex_terrain_queries.h"
 #include "board/weapon_classes.h"
+#include "board/weapon_predicates.h"
 #include "game/game.h"
 #include "rules/selection/selection.h"
 #include "rules/turn/placement.h"
@@ -423,6 +424,16 @@ std::string Fire_Support_Weapon(const Game& g, SoakRandom& random)
         const HexPair t = vehicles[size_t(Soak_Pick(random, int(vehicles.size())))];
         return Hex_Line("rclick", t.x, t.y);
     }
+    // Else mostly the personnel it may fire at: in a building, or manning a gun in the open.
+    std::vector<HexPair> personnel;
+    for (const HexPair& t : targets)
+        if (Hex_Distance(f.x, f.y, t.x, t.y) <= 5 &&
+            (Is_Building_Or_Rubble_Hex(doc, t.x, t.y) || Hex_Has_Manned_Gun_Outside_Building(doc, t.x, t.y)))
+            personnel.push_back(t);
+    if (antiTank && !personnel.empty() && Soak_Pick(random, 3) != 0) {
+        const HexPair t = personnel[size_t(Soak_Pick(random, int(personnel.size())))];
+        return Hex_Line("rclick", t.x, t.y);
+    }
     if (targets.empty()) {
         const HexPair h = Hex_Near(g, random, f.x, f.y, 6);
         return Hex_Line("rclick", h.x, h.y);
@@ -730,6 +741,13 @@ bool May_Advance_Into_Enemy(const Game& g)
            !Neighbours_Holding_Enemy(g.doc, g.ui.selectedHex, g.doc.phasingSide).empty();
 }
 
+// In the Advance segment the player goes for the enemy next to him until his movers are chosen:
+// a stack in contact, its movers, then into the enemy's hex (the close combat of the segment).
+bool Advance_Contact_To_Seek(const Game& g)
+{
+    return Advance_Segment(g) && !May_Advance_Into_Enemy(g) && !Own_Stacks_In_Contact(g).empty();
+}
+
 std::string Advance_Into_Enemy(const Game& g, SoakRandom& random)
 {
     const std::vector<HexPair> hexes = Neighbours_Holding_Enemy(g.doc, g.ui.selectedHex, g.doc.phasingSide);
@@ -948,6 +966,70 @@ std::string Interdict(const Game& g, SoakRandom& random)
     return Hex_Line("rclick", h.x, h.y);
 }
 
+// A vehicle of the side that is not routing with routers in the open within its sixteen hexes:
+// it is selected, chosen alone and interdicts with its main armament or a machine gun (the
+// player picks the weapon in the dialog).
+constexpr int VEHICLE_INTERDICTION_REACH = 16;
+
+std::vector<HexPair> Interdicting_Vehicle_Hexes(const Game& g)
+{
+    std::vector<HexPair> hexes;
+    const CQARVDoc& doc = g.doc;
+    if (!Rout_Segment(g)) return hexes;
+    for (const AfvRecord& a : doc.afvs)
+        if (a.id != NONE && a.onMap && !a.eliminated && a.side == doc.otherSide && In_Map(a.x, a.y) &&
+            !Interdiction_Targets_Near(doc, {a.x, a.y}, VEHICLE_INTERDICTION_REACH).empty())
+            hexes.push_back({a.x, a.y});
+    return hexes;
+}
+
+bool May_Select_Interdicting_Vehicle(const Game& g) { return !Interdicting_Vehicle_Hexes(g).empty(); }
+
+std::string Select_Interdicting_Vehicle(const Game& g, SoakRandom& random)
+{
+    const std::vector<HexPair> hexes = Interdicting_Vehicle_Hexes(g);
+    const HexPair h = hexes[size_t(Soak_Pick(random, int(hexes.size())))];
+    return Hex_Line("click", h.x, h.y);
+}
+
+// The line of the selected hex's vehicle when it belongs to the side that is not routing.
+std::vector<int32_t> Interdicting_Vehicle_Codes(const Game& g)
+{
+    std::vector<int32_t> codes;
+    const CQARVDoc& doc = g.doc;
+    if (!Rout_Segment(g) || !g.ui.selectionShown || doc.selAfvChosen) return codes;
+    for (int32_t code : Choosable_Tree_Codes(g))
+        if (code >= TREE_CODE_AFV_GE && doc.selAfv < AFV_RECORDS && doc.afvs[doc.selAfv].side == doc.otherSide)
+            codes.push_back(code);
+    return codes;
+}
+
+bool May_Choose_Interdicting_Vehicle(const Game& g) { return !Interdicting_Vehicle_Codes(g).empty(); }
+
+std::string Choose_Interdicting_Vehicle(const Game& g, SoakRandom& random)
+{
+    const std::vector<int32_t> codes = Interdicting_Vehicle_Codes(g);
+    return "lines " + std::to_string(codes[size_t(Soak_Pick(random, int(codes.size())))]);
+}
+
+bool May_Interdict_With_Vehicle(const Game& g)
+{
+    const CQARVDoc& doc = g.doc;
+    return Rout_Segment(g) && g.ui.selectionShown && doc.selAfvChosen && doc.selAfv < AFV_RECORDS &&
+           doc.afvs[doc.selAfv].side == doc.otherSide && In_Map(doc.afvs[doc.selAfv].x, doc.afvs[doc.selAfv].y) &&
+           !Interdiction_Targets_Near(doc, {doc.afvs[doc.selAfv].x, doc.afvs[doc.selAfv].y},
+                                      VEHICLE_INTERDICTION_REACH)
+                .empty();
+}
+
+std::string Interdict_With_Vehicle(const Game& g, SoakRandom& random)
+{
+    const AfvRecord& v = g.doc.afvs[g.doc.selAfv];
+    const std::vector<HexPair> hexes = Interdiction_Targets_Near(g.doc, {v.x, v.y}, VEHICLE_INTERDICTION_REACH);
+    const HexPair h = hexes[size_t(Soak_Pick(random, int(hexes.size())))];
+    return Hex_Line("rclick", h.x, h.y);
+}
+
 // Hexes of the firing side holding a support weapon that fires alone, or a radio.
 std::vector<HexPair> Weapon_Hexes(const Game& g, bool radios)
 {
@@ -1145,7 +1227,8 @@ const SoakInput SOAK_INPUTS[] = {
     {"choose two units in the Administrative segment", 10, Units_To_Tick_In_Administration, Choose_Two_Units},
     {"transfer weapons in the Administrative segment", 10, Units_Ticked_In_Administration, Transfer_Weapons},
     {"select a stack next to the enemy", 12, Contact_To_Seek, Select_Stack_In_Contact},
-    {"advance the chosen movers into the enemy's hex", 40, May_Advance_Into_Enemy, Advance_Into_Enemy},
+    {"advance the chosen movers into the enemy's hex", 120, May_Advance_Into_Enemy, Advance_Into_Enemy},
+    {"in the Advance segment, select a stack next to the enemy", 25, Advance_Contact_To_Seek, Select_Stack_In_Contact},
     {"tick D. Charge next to the enemy", 20, May_Tick_Demolition, Tick_Demolition},
     {"choose the charge alone", 30, May_Choose_Charge, Choose_Charge},
     {"place the charge in the enemy's hex", 40, May_Place_Charge, Advance_Into_Enemy},
@@ -1164,6 +1247,10 @@ const SoakInput SOAK_INPUTS[] = {
     {"rout the chosen broken units", 60, Routers_Chosen, Right_Click_In_Area},
     {"select a stack within reach of routers in the open", 20, May_Select_Interdictor, Select_Interdictor},
     {"interdict routers in the open", 60, May_Interdict, Interdict},
+    {"select a vehicle within reach of routers in the open", 10, May_Select_Interdicting_Vehicle,
+     Select_Interdicting_Vehicle},
+    {"choose the interdicting vehicle alone", 30, May_Choose_Interdicting_Vehicle, Choose_Interdicting_Vehicle},
+    {"interdict routers with the vehicle", 60, May_Interdict_With_Vehicle, Interdict_With_Vehicle},
     {"select a hex with a vehicle of the moving side", 4, Has_Own_Vehicle_Hexes, Select_Own_Vehicle_Hex},
     {"choose the moving side's vehicle alone", 10, May_Choose_Own_Vehicle, Choose_Own_Vehicle},
     {"start the chosen vehicle", 20, May_Start_Vehicle, Start_Vehicle},

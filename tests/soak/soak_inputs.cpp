@@ -408,11 +408,23 @@ std::string Fire_Support_Weapon(const Game& g, SoakRandom& random)
         }
     if (Soak_Pick(random, 10) == 0) return Hex_Line("rclick", f.x, f.y);
     // An anti-tank weapon goes mostly for a vehicle in its reach.
-    bool antiTank = false;
+    bool antiTank = false, mortar = false;
     for (int slot = 0; slot < SUPPORT_WEAPON_RECORDS; ++slot) {
         const int sw = doc.selSupportWeapons[slot];
-        if (doc.selSupportWeaponChosen[slot] && sw >= 0 && sw < SUPPORT_WEAPON_RECORDS)
+        if (doc.selSupportWeaponChosen[slot] && sw >= 0 && sw < SUPPORT_WEAPON_RECORDS) {
             antiTank = antiTank || Is_AT_Projector(doc, sw) || Is_Molotov_Projector(doc, sw) || Is_ATR(doc, sw);
+            mortar = mortar || Is_Light_Mortar(doc, sw);
+        }
+    }
+    // A light mortar goes now and then for a hex with a vehicle, whose crew and armour it attacks.
+    std::vector<HexPair> armour;
+    for (const HexPair& t : targets) {
+        const uint16_t a = doc.hexes[t.x][t.y].afv;
+        if (a < AFV_RECORDS && doc.afvs[a].side != doc.phasingSide) armour.push_back(t);
+    }
+    if (mortar && !armour.empty() && Soak_Pick(random, 2) == 0) {
+        const HexPair t = armour[size_t(Soak_Pick(random, int(armour.size())))];
+        return Hex_Line("rclick", t.x, t.y);
     }
     std::vector<HexPair> vehicles;
     for (const HexPair& t : targets) {

@@ -19,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_windows.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -126,6 +128,8 @@ struct ActionWindow {
         gh::ActionTiming::Set_Receiver([this](const gh::ActionTimes& times) { finished.push_back(times); });
     }
 
+    ~ActionWindow() { gh::ActionTiming::Set_Receiver({}); }
+
     bool Load()
     {
         if (!view->Start_Saved_Game_File(savedGame)) return false;
@@ -178,7 +182,11 @@ struct ActionWindow {
 
 ActionWindow& Window()
 {
-    static auto window = std::make_unique<ActionWindow>();
+    static std::unique_ptr<ActionWindow> window;
+    if (!window) {
+        window = std::make_unique<ActionWindow>();
+        gh::bench::Window_Releases().push_back([] { window.reset(); });
+    }
     return *window;
 }
 

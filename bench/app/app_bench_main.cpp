@@ -6,6 +6,18 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "bench_windows.h"
+
+namespace gh::bench {
+
+std::vector<std::function<void()>>& Window_Releases()
+{
+    static std::vector<std::function<void()>> releases;
+    return releases;
+}
+
+} // namespace gh::bench
+
 int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -15,5 +27,6 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    for (const auto& release : gh::bench::Window_Releases()) release();
     return 0;
 }

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_windows.h"
+
 #include <memory>
 
 #include "data/sprite_sheet.h"
@@ -40,7 +42,11 @@ struct PaintedWindow {
 
 PaintedWindow& Window()
 {
-    static auto window = std::make_unique<PaintedWindow>();
+    static std::unique_ptr<PaintedWindow> window;
+    if (!window) {
+        window = std::make_unique<PaintedWindow>();
+        gh::bench::Window_Releases().push_back([] { window.reset(); });
+    }
     return *window;
 }
 

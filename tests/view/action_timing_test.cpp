@@ -38,7 +38,7 @@ TEST(ActionTiming, APartInsideAnotherIsTakenOutOfIt)
         const ActionTiming::Span engine(ActionPart::Engine);
         Sleep_Ms(5);
         const ActionTiming::Span render(ActionPart::Render);
-        Sleep_Ms(20);
+        Sleep_Ms(100);  // far longer than the engine's part, so a busy machine cannot blur the two
     }
     timing.Frame_Shown();
     timing.Frame_Shown();
@@ -55,9 +55,9 @@ TEST(ActionTiming, APartInsideAnotherIsTakenOutOfIt)
     EXPECT_EQ(first.Calls(ActionPart::Engine), 1);
     EXPECT_EQ(first.Calls(ActionPart::Render), 1);
     EXPECT_EQ(first.Calls(ActionPart::Paint), 0);
-    EXPECT_GE(first.Ms(ActionPart::Render), 20.0);
+    EXPECT_GE(first.Ms(ActionPart::Render), 100.0);
     EXPECT_GE(first.Ms(ActionPart::Engine), 5.0);
-    EXPECT_LT(first.Ms(ActionPart::Engine), 20.0) << "the render's time is not the engine's";
+    EXPECT_LT(first.Ms(ActionPart::Engine), first.Ms(ActionPart::Render)) << "the render's time is not the engine's";
     EXPECT_GE(first.totalMs, first.Ms(ActionPart::Engine) + first.Ms(ActionPart::Render));
     // An action with no frame shown has no time to the last frame.
     EXPECT_EQ(received.actions[1].action, "right click");

@@ -32,6 +32,7 @@
 #include "state/side_lookups.h"
 #include "support/game_fixture.h"
 #include "support/los_fixture.h"
+#include "support/target_search_plans.h"
 
 namespace {
 
@@ -80,43 +81,10 @@ struct Literal {
 
 // --- the wrappers' series, one plan per weapon (as ai/target/search_wrappers builds them)
 
-TargetSearchPlan Gun_Plan(CQARVDoc& doc, int unit, int gun, int categories)
-{
-    TargetSearchPlan p;
-    p.series = ArcSeries::Gun;
-    p.facing = doc.ordnance[gun].facing;
-    p.turnLimit = doc.ordnance[gun].rof;
-    p.arcChange = &doc.units[unit].gunArcChange;
-    p.categories = categories;
-    return p;
-}
-
-TargetSearchPlan Vehicle_Plan(CQARVDoc& doc, int afv, bool hull, int categories, bool machineGun)
-{
-    AfvRecord& a = doc.afvs[afv];
-    TargetSearchPlan p;
-    p.series = hull ? ArcSeries::Hull : ArcSeries::Turret;
-    p.facing = hull ? a.hullFacing : a.turretFacing;
-    p.arcChange = hull ? &a.hullArcChange : &a.turretArcChange;
-    p.turnLimit = !hull || (!a.immobilized && !a.bogged && !a.mired) ? 3 : 0;
-    if (machineGun && !a.maMalfunctioned && !a.maDisabled && !Is_AFV_MG_Halftrack(doc, afv)) p.turnLimit = 0;
-    p.categories = categories;
-    return p;
-}
-
-TargetSearchPlan Against(TargetSearchPlan p, Nationality side)
-{
-    p.needsTargetAFV = true;
-    p.targetSide = side;
-    return p;
-}
-
-TargetSearchPlan Arcless(int categories)
-{
-    TargetSearchPlan p;
-    p.categories = categories;
-    return p;
-}
+using test::Against;
+using test::Arcless;
+using test::Gun_Plan;
+using test::Vehicle_Plan;
 
 int Mortar_Carrier_Flag(const CQARVDoc& doc, int afv)
 {
@@ -207,24 +175,8 @@ struct Battle {
 
     Battle()
     {
-        std::string path = std::string(GRIMHOLLOW_RUNTIME_DIR) + "/Scenarios/The Brennmark Crossroads.scn";
-        if (Start_New_Game(f.game, path, test::Game_Sprite_Sheet()) != SessionStart::Started) throw std::runtime_error("no scenario");
+        if (!test::Brennmark_Computer_Fire_Position(f)) throw std::runtime_error("no scenario");
         CQARVDoc& doc = f.doc;
-        Deploy_First_Turn_Forces(doc);
-        for (int x = 0; x < MAP_COLUMNS; ++x)
-            for (int y = 0; y < MAP_ROWS; ++y) {
-                HexRecord& h = doc.hex(x, y);
-                if (h.units[0] < UNIT_RECORDS) h.control = doc.units[h.units[0]].side;
-                else if (h.afv < AFV_RECORDS) h.control = doc.afvs[h.afv].side;
-            }
-        doc.controllerA = CTRL_COMPUTER;
-        doc.controllerB = CTRL_HUMAN;
-        doc.phasingSide = doc.scenario.sideA;
-        doc.otherSide = doc.scenario.sideB;
-        doc.segment = SEG_FIRE_1;
-        doc.scenario.fogOfWar = FOW_OFF;
-        doc.targetHexX = doc.noHexX;
-        doc.targetHexY = doc.noHexY;
         Copy_Bytes(pieces->units, doc.units);
         Copy_Bytes(pieces->afvs, doc.afvs);
         for (const AfvRecord& a : doc.afvs)

@@ -14,6 +14,7 @@
 #include "state/side_lookups.h"
 #include "support/game_fixture.h"
 #include "support/los_fixture.h"
+#include "support/target_search_plans.h"
 
 namespace gh {
 namespace {
@@ -22,24 +23,7 @@ struct Brennmark {
     test::GameFixture f;
     Brennmark()
     {
-        std::string path = std::string(GRIMHOLLOW_RUNTIME_DIR) + "/Scenarios/The Brennmark Crossroads.scn";
-        EXPECT_EQ(Start_New_Game(f.game, path, test::Game_Sprite_Sheet()), SessionStart::Started);
-        CQARVDoc& doc = f.doc;
-        Deploy_First_Turn_Forces(doc);
-        for (int x = 0; x < MAP_COLUMNS; ++x)
-            for (int y = 0; y < MAP_ROWS; ++y) {
-                HexRecord& h = doc.hex(x, y);
-                if (h.units[0] < UNIT_RECORDS) h.control = doc.units[h.units[0]].side;
-                else if (h.afv < AFV_RECORDS) h.control = doc.afvs[h.afv].side;
-            }
-        doc.controllerA = CTRL_COMPUTER;
-        doc.controllerB = CTRL_HUMAN;
-        doc.phasingSide = doc.scenario.sideA;
-        doc.otherSide = doc.scenario.sideB;
-        doc.segment = SEG_FIRE_1;
-        doc.scenario.fogOfWar = FOW_OFF;
-        doc.targetHexX = doc.noHexX;
-        doc.targetHexY = doc.noHexY;
+        EXPECT_TRUE(test::Brennmark_Computer_Fire_Position(f));
     }
 };
 

@@ -36,6 +36,7 @@
 #include "state/side_lookups.h"
 #include "support/game_fixture.h"
 #include "support/los_fixture.h"
+#include "support/target_search_plans.h"
 
 namespace gh {
 namespace {
@@ -456,43 +457,6 @@ struct SeriesCase {
     Case c;
 };
 
-TargetSearchPlan Gun_Series(CQARVDoc& doc, int unit, int gun, int categories)
-{
-    TargetSearchPlan p;
-    p.series = ArcSeries::Gun;
-    p.facing = doc.ordnance[gun].facing;
-    p.turnLimit = doc.ordnance[gun].rof;
-    p.arcChange = &doc.units[unit].gunArcChange;
-    p.categories = categories;
-    return p;
-}
-
-TargetSearchPlan Vehicle_Series(CQARVDoc& doc, int afv, bool hull, int categories, bool machineGun)
-{
-    AfvRecord& a = doc.afvs[afv];
-    TargetSearchPlan p;
-    p.series = hull ? ArcSeries::Hull : ArcSeries::Turret;
-    p.facing = hull ? a.hullFacing : a.turretFacing;
-    p.arcChange = hull ? &a.hullArcChange : &a.turretArcChange;
-    p.turnLimit = !hull || (!a.immobilized && !a.bogged && !a.mired) ? 3 : 0;
-    if (machineGun && !a.maMalfunctioned && !a.maDisabled && !Is_AFV_MG_Halftrack(doc, afv)) p.turnLimit = 0;
-    p.categories = categories;
-    return p;
-}
-
-TargetSearchPlan Against_Side(TargetSearchPlan p, Nationality side)
-{
-    p.needsTargetAFV = true;
-    p.targetSide = side;
-    return p;
-}
-
-TargetSearchPlan Arcless_Series(int categories)
-{
-    TargetSearchPlan p;
-    p.categories = categories;
-    return p;
-}
 
 std::vector<SeriesCase> Computer_Step(CQARVDoc& doc)
 {
@@ -506,17 +470,17 @@ std::vector<SeriesCase> Computer_Step(CQARVDoc& doc)
         if (u.ordnance < ORDNANCE_RECORDS) {
             c.gun = u.ordnance;
             c.flag = Is_Mortar_Ordnance(doc, c.gun);
-            add(Gun_Series(doc, c.unit, c.gun, 4), (c.worker = GUN_HEX, c));
-            add(Against_Side(Gun_Series(doc, c.unit, c.gun, 1), human), (c.worker = GUN_AFV, c));
-            add(Gun_Series(doc, c.unit, c.gun, 1), (c.worker = GUN_SMOKE, c));
+            add(test::Gun_Plan(doc, c.unit, c.gun, 4), (c.worker = GUN_HEX, c));
+            add(test::Against(test::Gun_Plan(doc, c.unit, c.gun, 1), human), (c.worker = GUN_AFV, c));
+            add(test::Gun_Plan(doc, c.unit, c.gun, 1), (c.worker = GUN_SMOKE, c));
             continue;
         }
         c.sw = u.supportWeapon;
-        add(Arcless_Series(4), (c.worker = FIRE_GROUP_HEX, c));
-        add(Arcless_Series(1), (c.worker = FIRE_GROUP_AFV, c));
+        add(test::Arcless(4), (c.worker = FIRE_GROUP_HEX, c));
+        add(test::Arcless(1), (c.worker = FIRE_GROUP_AFV, c));
         if (c.sw == NONE) continue;
-        for (Worker w : {MG_GROUP_AFV, ATR_AFV, LATW_AFV, FT_AFV, LIGHT_MORTAR}) add(Arcless_Series(1), (c.worker = w, c));
-        for (Worker w : {MG_GROUP_HEX, SW_HEX}) add(Arcless_Series(4), (c.worker = w, c));
+        for (Worker w : {MG_GROUP_AFV, ATR_AFV, LATW_AFV, FT_AFV, LIGHT_MORTAR}) add(test::Arcless(1), (c.worker = w, c));
+        for (Worker w : {MG_GROUP_HEX, SW_HEX}) add(test::Arcless(4), (c.worker = w, c));
     }
     for (const AfvRecord& a : doc.afvs) {
         if (a.id == NONE || a.side != computer || !a.onMap || a.eliminated) continue;
@@ -524,16 +488,16 @@ std::vector<SeriesCase> Computer_Step(CQARVDoc& doc)
         Case c;
         c.afv = a.id;
         c.flag = hull && (a.typeCode == 5045 || a.typeCode == 5051 || a.typeCode == 7023 || a.typeCode == 7024 || a.typeCode == 8028);
-        add(Vehicle_Series(doc, a.id, hull, 5, false), (c.worker = hull ? MA_HEX_HULL : MA_HEX_TURRET, c));
-        add(Against_Side(Vehicle_Series(doc, a.id, hull, 1, false), human), (c.worker = hull ? MA_AFV_HULL : MA_AFV_TURRET, c));
-        add(Vehicle_Series(doc, a.id, hull, 1, false), (c.worker = hull ? MA_SMOKE_HULL : MA_SMOKE_TURRET, c));
+        add(test::Vehicle_Plan(doc, a.id, hull, 5, false), (c.worker = hull ? MA_HEX_HULL : MA_HEX_TURRET, c));
+        add(test::Against(test::Vehicle_Plan(doc, a.id, hull, 1, false), human), (c.worker = hull ? MA_AFV_HULL : MA_AFV_TURRET, c));
+        add(test::Vehicle_Plan(doc, a.id, hull, 1, false), (c.worker = hull ? MA_SMOKE_HULL : MA_SMOKE_TURRET, c));
         for (int mg : MACHINE_GUNS) {
             const AfvMgRecord& record = mg == AFV_WEAPON_BOW ? a.bowMg : mg == AFV_WEAPON_COAX ? a.coaxMg : a.aaMg;
             if (record.firepower == NONE) continue;
             const bool mgHull = hull || mg == AFV_WEAPON_BOW;
             c.mg = mg;
-            add(Vehicle_Series(doc, a.id, mgHull, 5, true), (c.worker = mgHull ? MG_HEX_HULL : MG_HEX_TURRET, c));
-            add(Against_Side(Vehicle_Series(doc, a.id, mgHull, 1, true), human), (c.worker = mgHull ? MG_AFV_HULL : MG_AFV_TURRET, c));
+            add(test::Vehicle_Plan(doc, a.id, mgHull, 5, true), (c.worker = mgHull ? MG_HEX_HULL : MG_HEX_TURRET, c));
+            add(test::Against(test::Vehicle_Plan(doc, a.id, mgHull, 1, true), human), (c.worker = mgHull ? MG_AFV_HULL : MG_AFV_TURRET, c));
         }
     }
     return out;

@@ -163,8 +163,8 @@ bool FireExecution::Run_Pass(int pass, int x, int y)
     case 3: return Halftrack_Pass(x, y);
     case 4: return Gun_Pass(x, y);
     case 5: return Light_Mortar_Pass(x, y);
-    case 10: return Mg_Group_Pass(x, y);
-    case 12: return Fire_Group_Pass(x, y);
+    case 10: return Group_Pass(x, y, true);
+    case 12: return Group_Pass(x, y, false);
     default: return Single_Weapon_Pass(pass, x, y);
     }
 }

@@ -159,8 +159,17 @@ bool FireExecution::Single_Weapon_Pass(int pass, int x, int y)
 
 // --- passes 10 and 12: groups, volley after volley until a walk of the hex adds nobody
 
-bool FireExecution::Mg_Group_Pass(int x, int y)
+// The machine-gun groups (pass 10) and the fire groups (pass 12) differ only in the orders they
+// gather and in how a slot joins the group.
+bool FireExecution::Group_Pass(int x, int y, bool machineGuns)
 {
+    using Slot = bool (FireExecution::*)(int, HexPair&, HexPair&);
+    const Slot join = machineGuns ? (defensive ? &FireExecution::Mg_Group_Slot_Defensive : &FireExecution::Mg_Group_Slot)
+                                  : (defensive ? &FireExecution::Fire_Group_Slot_Defensive : &FireExecution::Fire_Group_Slot);
+    auto gathered = [machineGuns](int order) {
+        return machineGuns ? order == ORDER_MG_GROUP_HEX || order == ORDER_MG_GROUP_AFV
+                           : order == ORDER_FIRE_GROUP_HEX || order == ORDER_FIRE_GROUP_AFV || order == ORDER_STAY;
+    };
     bool any = false;
     for (int volley = 0; volley < GROUP_VOLLEY_CAP && !Limit_Reached(volley); ++volley) {
         Clear_Selection_Lists(g);
@@ -169,10 +178,8 @@ bool FireExecution::Mg_Group_Pass(int x, int y)
         for (int slot = 0; slot < HEX_UNIT_SLOTS; ++slot) {
             const int n = doc.hex(x, y).units[slot];
             if (n == NONE || !Unit_Able(n)) continue;
-            const int order = doc.units[n].aiOrder;
-            if (order != ORDER_MG_GROUP_HEX && order != ORDER_MG_GROUP_AFV) continue;
-            if (defensive) Mg_Group_Slot_Defensive(n, target, firerHex);
-            else Mg_Group_Slot(n, target, firerHex);
+            if (!gathered(doc.units[n].aiOrder)) continue;
+            (this->*join)(n, target, firerHex);
         }
         if (!anyAdded || !Found(target)) break;
         Add_Directing_Leader(firerHex);
@@ -182,34 +189,6 @@ bool FireExecution::Mg_Group_Pass(int x, int y)
         After_Shot();
         any = true;
         if (!watch.Resolved()) break;  // refused: the same group would be refused again
-    }
-    Clear_Selection_Lists(g);
-    return any;
-}
-
-bool FireExecution::Fire_Group_Pass(int x, int y)
-{
-    bool any = false;
-    for (int volley = 0; volley < GROUP_VOLLEY_CAP && !Limit_Reached(volley); ++volley) {
-        Clear_Selection_Lists(g);
-        anyAdded = false;
-        HexPair target = Gone(), firerHex = Gone();
-        for (int slot = 0; slot < HEX_UNIT_SLOTS; ++slot) {
-            const int n = doc.hex(x, y).units[slot];
-            if (n == NONE || !Unit_Able(n)) continue;
-            const int order = doc.units[n].aiOrder;
-            if (order != ORDER_FIRE_GROUP_HEX && order != ORDER_FIRE_GROUP_AFV && order != ORDER_STAY) continue;
-            if (defensive) Fire_Group_Slot_Defensive(n, target, firerHex);
-            else Fire_Group_Slot(n, target, firerHex);
-        }
-        if (!anyAdded || !Found(target)) break;
-        Add_Directing_Leader(firerHex);
-        const ShotWatch watch(g);
-        Shoot(firerHex, target);
-        fire.infantry(g, firerHex.x, firerHex.y, target.x, target.y);
-        After_Shot();
-        any = true;
-        if (!watch.Resolved()) break;
     }
     Clear_Selection_Lists(g);
     return any;

@@ -47,8 +47,7 @@ private:
     // --- passes 5 to 12 (fire_execution_infantry.cpp)
     bool Light_Mortar_Pass(int x, int y);
     bool Single_Weapon_Pass(int pass, int x, int y);
-    bool Mg_Group_Pass(int x, int y);
-    bool Fire_Group_Pass(int x, int y);
+    bool Group_Pass(int x, int y, bool machineGuns);
     bool Mg_Group_Slot(int unit, HexPair& target, HexPair& firerHex);
     bool Mg_Group_Slot_Defensive(int unit, HexPair& target, HexPair& firerHex);
     bool Fire_Group_Slot(int unit, HexPair& target, HexPair& firerHex);

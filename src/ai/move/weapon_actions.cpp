@@ -14,6 +14,7 @@
 #include "game/game.h"
 #include "game/step_result.h"
 #include "game/text_format.h"
+#include "rules/fire/infantry/fire_records.h"
 #include "rules/fire/vehicles/struck_side.h"
 #include "rules/selection/selection.h"
 #include "rules/turn/computer_step_protocol.h"
@@ -149,8 +150,9 @@ const char* Weapon_Name(const CQARVDoc& doc, int sw)
 }
 
 // Placing a charge is a movement of its own: the marks of the previous one are cleared.
-void Clear_Movement_Marks(CQARVDoc& doc)
+void Clear_Movement_Marks(Game& g)
 {
+    CQARVDoc& doc = g.doc;
     for (UnitRecord& u : doc.units) {
         u.moved = 0;
         u.moveFireFactor = 0.0f;
@@ -159,12 +161,7 @@ void Clear_Movement_Marks(CQARVDoc& doc)
         if (sw.possessed && !sw.eliminated && !sw.exitedMap) sw.moved = 0;
     for (OrdnanceRecord& gun : doc.ordnance)
         if (gun.possessed && !gun.eliminated && !gun.exitedMap) gun.moved = 0;
-    for (FireRecord& record : doc.fireRecords) {
-        record.target = NONE;
-        record.targetIsAfv = 0;
-        record.firer = NONE;
-        record.firerIsAfv = 0;
-    }
+    Clear_Fire_Records(g);
 }
 
 } // namespace
@@ -189,7 +186,7 @@ int Computer_Place_Demolition_Charge(Game& g, int x, int y, int tx, int ty)
     UnitRecord& u = doc.units[placer];
     const int charge = u.supportWeapon;
     SupportWeaponRecord& c = doc.supportWeapons[charge];
-    Clear_Movement_Marks(doc);
+    Clear_Movement_Marks(g);
 
     const HexRecord& target = doc.hex(tx, ty);
     const bool vsAfv = target.afv != NONE && target.control != NONE && target.control != doc.phasingSide;

@@ -246,6 +246,59 @@ TEST(ComputerWeaponActions, ATiredCrewFailsOnAFive)
     }
 }
 
+// The first crew in slot order draws the only gun and fails its die: the gun leaves this run's
+// list, so the second crew has nothing to try (no die, no cost) although it could act.
+TEST(ComputerWeaponActions, TwoCrewsOneGunTheSecondHasNoGunLeftAfterTheFirstFails)
+{
+    GunBoard b;
+    UnitRecord& first = b.Crew();
+    UnitRecord& second = b.Crew();
+    OrdnanceRecord& gun = b.board.free_gun(2, 2, NAT_GERMAN, 1);
+    b.dice.set_state(test::State_For_Rolls({{1, 1}, {6, 6}}));
+    EXPECT_EQ(Computer_Crews_Man_Guns(b.game), STEP_DONE);
+    EXPECT_EQ(gun.crew, NONE);
+    EXPECT_EQ(first.weaponTransferred, 1);
+    EXPECT_EQ(first.runLeft, 3.0f);
+    EXPECT_EQ(second.weaponTransferred, 0);
+    EXPECT_EQ(second.assaultMoved, 1);
+    EXPECT_EQ(second.runLeft, 4.0f);
+}
+
+// The draw comes before the test of whether the crew may act: a crew that has not assault-moved
+// still rolls for a gun, and the gun it drew stays for the next crew, which draws again.
+TEST(ComputerWeaponActions, ACrewThatMayNotActStillDrawsAndLeavesTheGunForTheNext)
+{
+    GunBoard b;
+    UnitRecord& idle = b.Crew();
+    idle.assaultMoved = 0;
+    UnitRecord& mover = b.Crew();
+    OrdnanceRecord& first = b.board.free_gun(2, 2, NAT_GERMAN, 1);
+    OrdnanceRecord& second = b.board.free_gun(2, 2, NAT_GERMAN, 1);
+    b.dice.set_state(test::State_For_Rolls({{2, 2}, {2, 1}, {6, 1}}));
+    EXPECT_EQ(Computer_Crews_Man_Guns(b.game), STEP_DONE);
+    EXPECT_EQ(first.crew, mover.id);
+    EXPECT_EQ(second.crew, NONE);
+    EXPECT_EQ(idle.ordnance, NONE);
+    EXPECT_EQ(idle.weaponTransferred, 0);
+    EXPECT_EQ(idle.runLeft, 4.0f);
+}
+
+// Crews take guns, not support weapons: a crew in the hex is no candidate, the squad beside it is.
+TEST(ComputerWeaponActions, ACrewLeavesTheSupportWeaponToTheSquad)
+{
+    GunBoard b;
+    b.doc.segment = SEG_ADMIN_1A;
+    UnitRecord& crew = b.Crew();
+    UnitRecord& squad = b.German(2, 2);
+    squad.supportWeapon = NONE;
+    SupportWeaponRecord& sw = b.board.free_weapon(2, 2, NAT_GERMAN, SW_GE_LIGHT_MG);
+    b.dice.set_state(test::State_For_Rolls({{1, 1}, {6, 2}}));
+    EXPECT_EQ(Computer_Units_Take_SW(b.game), STEP_DONE);
+    EXPECT_EQ(sw.owner, squad.id);
+    EXPECT_EQ(crew.supportWeapon, NONE);
+    EXPECT_EQ(crew.weaponTransferred, 0);
+}
+
 TEST(ComputerWeaponActions, ASeenHexPausesAfterEachTry)
 {
     GunBoard b;

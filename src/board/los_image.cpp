@@ -312,6 +312,61 @@ void LosImage::build_owner_pattern()
             const int dx = index / MAP_ROWS - FAR, dy = index % MAP_ROWS - 2 * FAR;
             entry = dx >= -1 && dx <= 1 && dy >= -2 && dy <= 1 ? uint8_t((dx + 1) * 4 + dy + 2) : PATTERN_ASK_CELLS;
         }
+    build_owner_reach();
+}
+
+void LosImage::build_owner_reach()
+{
+    // The owners of a window of three by three periods, each pixel keyed by the hex it belongs to
+    // in the endless pattern (all pixels of no hex alike, each pixel that asks the cells unlike
+    // any other). The reach of the middle period's pixels is worked out in the window as the
+    // picture's is (seeds where neighbours differ, then a chessboard distance), capped below the
+    // width of a period so that the window's border does not matter.
+    constexpr int W = 3 * OWNER_PATTERN_WIDTH, H = 3 * OWNER_PATTERN_HEIGHT;
+    constexpr int CAP = OWNER_PATTERN_WIDTH - 2;
+    std::vector<int32_t> keys(size_t(W) * H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const uint8_t entry = ownerPattern_[y % OWNER_PATTERN_HEIGHT][x % OWNER_PATTERN_WIDTH];
+            const int periodX = x / OWNER_PATTERN_WIDTH, periodY = y / OWNER_PATTERN_HEIGHT;
+            int32_t key = -1;
+            if (entry == PATTERN_ASK_CELLS) key = -2 - (y * W + x);
+            else if (entry != PATTERN_NO_HEX) key = (periodX + entry / 4) * 64 + 2 * periodY + entry % 4;
+            keys[size_t(y) * W + x] = key;
+        }
+    std::vector<uint8_t> reach(size_t(W) * H, uint8_t(CAP + 1));
+    auto at = [&](int x, int y) -> uint8_t& { return reach[size_t(y) * W + x]; };
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            if (x == 0 || y == 0 || x == W - 1 || y == H - 1) at(x, y) = 1;
+            const int32_t key = keys[size_t(y) * W + x];
+            for (auto [dx, dy] : {std::pair{1, 0}, std::pair{-1, 1}, std::pair{0, 1}, std::pair{1, 1}}) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx < 0 || nx >= W || ny >= H || keys[size_t(ny) * W + nx] == key) continue;
+                at(x, y) = 1;
+                at(nx, ny) = 1;
+            }
+        }
+    auto relax = [](uint8_t& r, uint8_t n) {
+        if (n + 1 < r) r = uint8_t(n + 1);
+    };
+    for (int y = 1; y < H; ++y)
+        for (int x = 1; x < W - 1; ++x) {
+            relax(at(x, y), at(x - 1, y));
+            relax(at(x, y), at(x - 1, y - 1));
+            relax(at(x, y), at(x, y - 1));
+            relax(at(x, y), at(x + 1, y - 1));
+        }
+    for (int y = H - 2; y >= 0; --y)
+        for (int x = W - 2; x >= 1; --x) {
+            relax(at(x, y), at(x + 1, y));
+            relax(at(x, y), at(x + 1, y + 1));
+            relax(at(x, y), at(x, y + 1));
+            relax(at(x, y), at(x - 1, y + 1));
+        }
+    for (int my = 0; my < OWNER_PATTERN_HEIGHT; ++my)
+        for (int mx = 0; mx < OWNER_PATTERN_WIDTH; ++mx)
+            ownerReach_[my][mx] = uint8_t(at(OWNER_PATTERN_WIDTH + mx, OWNER_PATTERN_HEIGHT + my) - 1);
 }
 
 int LosImage::owner_index(int px, int py) const
@@ -384,6 +439,10 @@ void LosImage::build_colour_reach()
     constexpr int BLOCK = TiledGrid<uint8_t>::BLOCK;
     const int w = colourIndex_.width(), h = colourIndex_.height();
     classReach_.reshape(w, h);
+    static_assert(BAND_ROWS % CLASS_TILE == 0, "a band holds whole rows of tiles");
+    tilesX_ = (w + CLASS_TILE - 1) / CLASS_TILE;
+    tilesY_ = (h + CLASS_TILE - 1) / CLASS_TILE;
+    tileClasses_.assign(size_t(tilesX_) * tilesY_, 0);
     BuildScratch& scratch = Scratch();
     std::lock_guard<std::mutex> lock(scratch.guard);
     scratch.workers.resize(size_t(Worker_Count()));
@@ -464,10 +523,13 @@ void LosImage::build_colour_reach()
         for (int y = first; y < last; ++y) {
             const uint8_t* row = reach + size_t(y - top) * w;
             const uint32_t* key = keys + size_t(y - keyTop) * w;
+            uint16_t* tiles = &tileClasses_[size_t(y / CLASS_TILE) * tilesX_];
             for (int x0 = 0; x0 < w; x0 += BLOCK) {
                 uint8_t* cells = classReach_.run(x0, y);
-                for (int i = 0, n = std::min(BLOCK, w - x0); i < n; ++i)
+                for (int i = 0, n = std::min(BLOCK, w - x0); i < n; ++i) {
                     cells[i] = uint8_t((row[x0 + i] - 1) << REACH_SHIFT | (key[x0 + i] & CLASS_BITS));
+                    tiles[(x0 + i) / CLASS_TILE] |= uint16_t(1u << (key[x0 + i] & CLASS_BITS));
+                }
             }
         }
     });
@@ -554,21 +616,50 @@ LineSummary LosImage::summarise_line(int ax, int ay, int bx, int by) const
         });
         return summary;
     }
-    // A jump lands within the reach of the pixel it left: on a pixel of the same owner and class,
-    // which adds nothing new.
-    bool sameAsLast = false;
+    // Each pixel the walk lands on gives its owner, and its colour class unless the tiles around
+    // hold no class the line has not met yet. A jump passes only pixels that add nothing new: of
+    // the same owner, within tiles whose classes are all met; or of the same owner and class.
+    const int stepX = end.x >= start.x ? 1 : -1, stepY = end.y >= start.y ? 1 : -1;
+    uint32_t classes = 0;
     Walk_Line_Skipping(start.x, start.y, end.x, end.y, [&](int px, int py) {
-        const uint8_t cell = classReach_.get(px, py);
-        if (!sameAsLast) {
-            const int owner = owner_index(px, py);
-            if (owner >= 0 && owner != last) summary.hexes.push_back(uint16_t(last = owner));
-            if (owner != a && owner != b) summary.colourClasses |= 1u << (cell & CLASS_BITS);
+        const int periodX = px / OWNER_PATTERN_WIDTH, periodY = py / OWNER_PATTERN_HEIGHT;
+        const int mx = px - periodX * OWNER_PATTERN_WIDTH, my = py - periodY * OWNER_PATTERN_HEIGHT;
+        const uint8_t entry = ownerPattern_[my][mx];
+        int owner = -1, jump = 0;
+        if (entry == PATTERN_NO_HEX) {
+            jump = ownerReach_[my][mx];
+        } else {
+            const int x = periodX + entry / 4 - 1, y = 2 * periodY + entry % 4 - 2;
+            if (entry != PATTERN_ASK_CELLS && x >= 0 && x < MAP_COLUMNS && y >= 0 && y < MAP_ROWS) {
+                owner = x * MAP_ROWS + y;
+                jump = ownerReach_[my][mx];
+            } else {
+                // Near the map's edges the pattern's hex may be off the map: the cells answer,
+                // and the walk takes the next pixel.
+                owner = owner_from_cells(px, py);
+            }
         }
-        const int jump = cell >> REACH_SHIFT;  // the reach less one
-        sameAsLast = jump > 0;
-        return std::max(1, jump);
+        if (owner >= 0 && owner != last) summary.hexes.push_back(uint16_t(last = owner));
+        // The end hexes' pixels give no class.
+        if (owner == a || owner == b) return std::max(1, jump);
+        jump = std::min(jump, CLASS_TILE);
+        if (jump > 0 && (classes_of_tiles(px, py, px + stepX * jump, py + stepY * jump) & ~classes) == 0) return jump;
+        const uint8_t cell = classReach_.get(px, py);
+        classes |= 1u << (cell & CLASS_BITS);
+        return std::max(1, cell >> REACH_SHIFT);  // the reach less one
     });
+    summary.colourClasses = classes;
     return summary;
+}
+
+uint32_t LosImage::classes_of_tiles(int px, int py, int qx, int qy) const
+{
+    qx = std::clamp(qx, 0, classReach_.width() - 1);
+    qy = std::clamp(qy, 0, classReach_.height() - 1);
+    const int tx0 = px / CLASS_TILE, tx1 = qx / CLASS_TILE;
+    const uint16_t* row0 = &tileClasses_[size_t(py / CLASS_TILE) * tilesX_];
+    const uint16_t* row1 = &tileClasses_[size_t(qy / CLASS_TILE) * tilesX_];
+    return uint32_t(row0[tx0] | row0[tx1] | row1[tx0] | row1[tx1]);
 }
 
 } // namespace gh

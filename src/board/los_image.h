@@ -9,6 +9,9 @@
 //   the small mask) rather than by scanning the cells, with the same first-match answer;
 // - per pixel, its colour class and how far the same class and owner reach around it, so a walk
 //   along a line jumps over flat stretches;
+// - per pixel of the hex pattern, how far the same owner reaches around it, and per small tile of
+//   the picture, the colour classes in it: once a line has met every class of the tiles ahead, its
+//   walk needs only the owners, read from the small pattern, and jumps from hex edge to hex edge;
 // - a summary of each line traced (the hexes it meets, the colour classes it meets), since the
 //   map the image shows does not change during a game. Everything is rebuilt with the image.
 //   Summaries may be worked out on several threads at once and handed to the cache afterwards.
@@ -142,6 +145,10 @@ private:
     int owner_index(int px, int py) const;
     int owner_from_cells(int px, int py) const;
     void build_owner_pattern();
+    void build_owner_reach();
+    // The colour classes of the tiles holding the corners of the box from (px, py) to (qx, qy),
+    // which spans at most two tiles each way.
+    uint32_t classes_of_tiles(int px, int py, int qx, int qy) const;
     void install_picture(int width, int height, const PaintRows& paint);
     void store_colours(int width, int height, int gridWidth, int gridHeight, const PaintRows& paint);
     void install_mask(const Raster& mask);
@@ -165,6 +172,14 @@ private:
     static constexpr int OWNER_PATTERN_HEIGHT = 2 * HEX_ROW_STEP;
     static constexpr uint8_t PATTERN_NO_HEX = 255, PATTERN_ASK_CELLS = 254;
     uint8_t ownerPattern_[OWNER_PATTERN_HEIGHT][OWNER_PATTERN_WIDTH] = {};
+    // Per pixel of the period: how many steps of a line from it stay on its owner (the same hex,
+    // or no hex), in the endless pattern; 0 for the pixels that ask the cells.
+    uint8_t ownerReach_[OWNER_PATTERN_HEIGHT][OWNER_PATTERN_WIDTH] = {};
+    // Per tile of CLASS_TILE x CLASS_TILE pixels, row by row: bit c set when a pixel of the tile
+    // has colour class c.
+    static constexpr int CLASS_TILE = 16;
+    std::vector<uint16_t> tileClasses_;
+    int tilesX_ = 0, tilesY_ = 0;
     std::unordered_map<uint32_t, LineSummary> lines_;
 };
 

@@ -225,13 +225,10 @@ TEST_F(LineOfSight, HexsideCrossingsKeptPerHexsideAndForgottenWithThePicture)
     EXPECT_EQ(Check_Hexside_Crossing(f.game, 5, 70, 6, 70), CROSSING_NONE);
 }
 
-// A full-size map with every kind of terrain, feature, overlay, road, smoke, wreck and stopped
-// vehicle, and hexside edges. On a few thousand random pairs the trace with the rule messages
-// (shown off) and the silent trace agree, the engine agrees with the literal reading of the
-// rules, and the two-way test is symmetric.
-TEST_F(LineOfSight, AgreesWithTheLiteralTraceOnAFullMapOfEveryTerrain)
+// Shapes a full-size map with every kind of terrain, feature, overlay, road, smoke, wreck and
+// stopped vehicle, and hexside edges (open ground mostly, so that lines reach far).
+void Shape_Every_Terrain(LosFixture& f, std::mt19937& random)
 {
-    std::mt19937 random(19);
     auto pick = [&](auto const& options) { return options[random() % std::size(options)]; };
     const int16_t terrains[] = {TER_CLEAR,   TER_CLEAR,   TER_CLEAR,   TER_CLEAR,   TER_GRAIN,   TER_HILL_1,
                                 TER_HILL_2,  TER_HILL_3,  TER_HILL_4,  TER_BRUSH,   TER_WOODS,   TER_WOODS_1,
@@ -265,6 +262,16 @@ TEST_F(LineOfSight, AgreesWithTheLiteralTraceOnAFullMapOfEveryTerrain)
                 hex.edgeCover[(side + 1) % 6] = pick(std::array<int16_t, 4>{106, 107, 110, 115});
             }
         }
+}
+
+// A full-size map with every kind of terrain, feature, overlay, road, smoke, wreck and stopped
+// vehicle, and hexside edges. On a few thousand random pairs the trace with the rule messages
+// (shown off) and the silent trace agree, the engine agrees with the literal reading of the
+// rules, and the two-way test is symmetric.
+TEST_F(LineOfSight, AgreesWithTheLiteralTraceOnAFullMapOfEveryTerrain)
+{
+    std::mt19937 random(19);
+    Shape_Every_Terrain(f, random);
     literal::skipRowsOffThePixel = true;
     int seen = 0, blocked = 0, acrossLevels = 0, neighbourEntries = 0;
     for (int month : {3, 7}) {
@@ -318,6 +325,59 @@ TEST_F(LineOfSight, AgreesWithTheLiteralTraceOnAFullMapOfEveryTerrain)
     EXPECT_GT(blocked, 500);
     EXPECT_GT(acrossLevels, 300);
     EXPECT_GT(neighbourEntries, 2000);
+}
+
+// A line's summary (the hexes met in walk order, the colours met outside the end hexes) is that
+// of a walk asking every pixel its hex by the cell scan and its colour, over a map of every
+// terrain: lines of every length and direction, many of them along or out to the map's edges.
+TEST_F(LineOfSight, LineSummariesAreThoseOfAWalkOverEveryPixel)
+{
+    std::mt19937 random(23);
+    Shape_Every_Terrain(f, random);
+    f.doc.scenario.month = 7;
+    f.paint();
+    const uint32_t searched[] = {LOS_WHITE,           LOS_LEVEL_COLOURS[1], LOS_LEVEL_COLOURS[2], LOS_LEVEL_COLOURS[3],
+                                 LOS_LEVEL_COLOURS[4], LOS_ROAD_COLOURS[0], LOS_ROAD_COLOURS[1],  LOS_WATER};
+    literal::skipRowsOffThePixel = true;
+    auto coordinate = [&](int limit, int near, int reach) {
+        return std::clamp(near + int(random() % (2 * reach + 1)) - reach, 0, limit - 1);
+    };
+    std::array<int, std::size(searched)> linesMeeting{};
+    for (int i = 0; i < 500; ++i) {
+        int x1 = int(random() % MAP_COLUMNS), y1 = int(random() % MAP_ROWS);
+        // A third start on an edge of the map.
+        if (i % 3 == 0) (random() % 2 ? x1 : y1) = random() % 2 ? 0 : (random() % 2 ? MAP_COLUMNS - 1 : MAP_ROWS - 1);
+        x1 = std::min(x1, MAP_COLUMNS - 1);
+        const int reach = i % 4 == 0 ? 97 : 8;
+        int x2 = coordinate(MAP_COLUMNS, x1, reach), y2 = coordinate(MAP_ROWS, y1, reach);
+        if (i % 5 == 0) x2 = x1;  // straight up or down the map
+        const LineSummary summary = f.game.los.summarise_line(x1, y1, x2, y2);
+
+        std::vector<uint16_t> hexes;
+        std::vector<uint32_t> colours;
+        int last = -1;
+        const HexPair a = Hex_Centre(x1, y1), b = Hex_Centre(x2, y2);
+        Walk_Line(a.x, a.y, b.x, b.y, [&](int px, int py) {
+            const HexPair h = literal::Pixel_To_Hex(f.game, px, py);
+            const int owner = h.x < 0 ? -1 : h.x * MAP_ROWS + h.y;
+            if (owner >= 0 && owner != last) hexes.push_back(uint16_t(last = owner));
+            if (h != HexPair{x1, y1} && h != HexPair{x2, y2}) colours.push_back(f.game.los.colour_at(px, py));
+            return true;
+        });
+        ASSERT_EQ(summary.hexes, hexes) << x1 << "," << y1 << " - " << x2 << "," << y2;
+        for (size_t c = 0; c < std::size(searched); ++c) {
+            const bool met = std::find(colours.begin(), colours.end(), searched[c]) != colours.end();
+            ASSERT_EQ(LosImage::summary_meets(summary, searched[c]), met)
+                << x1 << "," << y1 << " - " << x2 << "," << y2 << " colour " << c;
+            linesMeeting[c] += met;
+        }
+    }
+    literal::skipRowsOffThePixel = false;
+    // Each colour met by some lines and missed by others, or the comparison says little.
+    for (size_t c = 0; c < std::size(searched); ++c) {
+        EXPECT_GT(linesMeeting[c], 10) << "colour " << c;
+        EXPECT_LT(linesMeeting[c], 490) << "colour " << c;
+    }
 }
 
 TEST_F(LineOfSight, BothMessagesOnceEachInOrder)

@@ -142,6 +142,12 @@ void CQARVView::Create_Form_Controls()
                 tree = new QTreeWidget(this);
             }
             tree->setHeaderHidden(true);
+            // A line keeps its whole text: a placed piece's line ends with its hex, which a
+            // column cut to the panel's width would hide behind "...". The column is as wide as
+            // its longest line and the tree scrolls sideways when that is wider than the panel.
+            tree->header()->setStretchLastSection(false);
+            tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+            tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
             tree->setFrameShape(QFrame::NoFrame);
             control = tree;
             break;

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <functional>
 
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -147,6 +150,36 @@ TEST(SetupTree, PickedUnitIsPlacedByTheNextClickAndCanBeTakenOffAgain)
     f.tree().setCurrentItem(f.tree().topLevelItem(0)->child(1));
     f.view->OnRemoveUnit();
     EXPECT_EQ(f.boxes.Texts(), std::vector<std::string>{"This UNIT is not on the map!"});
+}
+
+// A placed piece's line ends with its hex. On a panel narrower than the line the column keeps
+// the whole text and the tree scrolls sideways to it, instead of cutting the hex off with "...".
+TEST(SetupTree, PlacedLineKeepsItsHexOnANarrowPanel)
+{
+    SetupTreeFixture f;
+    f.view->Fill_Setup_Tree();
+    f.tree().setCurrentItem(f.tree().topLevelItem(0)->child(0));
+    const HexPair hex = Zone_Hex(*f.doc, ZONE_GE);
+    ASSERT_NE(hex.x, NONE);
+    f.view->game().ui.targetHex = hex;
+    Map_Left_Click(f.view->game(), false);
+    QTreeWidgetItem* placed = f.tree().topLevelItem(0)->child(7);
+    ASSERT_NE(placed, nullptr);
+    ASSERT_TRUE(placed->text(0).endsWith(" >  < HEX: " + QString::number(hex.x) + ", " + QString::number(hex.y) + " >"))
+        << placed->text(0).toStdString();
+
+    f.tree().resize(260, 200);
+    f.tree().show();
+    // The scroll bars follow the column on the tree's next layout.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    const QRect line = f.tree().visualItemRect(placed);
+    const int textWidth = QFontMetrics(placed->font(0)).horizontalAdvance(placed->text(0));
+    EXPECT_GT(f.tree().columnWidth(0), f.tree().viewport()->width());
+    EXPECT_GE(f.tree().columnWidth(0), line.left() + textWidth) << "the line's text is cut";
+    EXPECT_GT(f.tree().horizontalScrollBar()->maximum(), 0) << "the tree does not scroll sideways";
 }
 
 } // namespace

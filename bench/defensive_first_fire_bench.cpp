@@ -14,6 +14,7 @@
 
 #include "board/hex_geometry.h"
 #include "ai/target/los_cache.h"
+#include "board/los_image.h"
 #include "game/awaited_rules.h"
 #include "game/game.h"
 #include "state/document.h"
@@ -81,7 +82,10 @@ struct MoveStep {
 
 // One reaction, from the saved position reloaded before each run. `linesKnown`: the line-of-sight
 // answers that an earlier reaction traced are kept (as they are in play, where the computer has
-// planned fire before the human moves), else every line is traced afresh.
+// planned fire before the human moves), else every line is traced afresh. In play the game that
+// kept those answers also keeps its line-of-sight image, which knows the lines its traces met;
+// the reload paints a new image, so the lines of the kept answers are handed to it as the
+// earlier reaction left them.
 void React(benchmark::State& state, bool linesKnown)
 {
     MoveStep step;
@@ -91,24 +95,35 @@ void React(benchmark::State& state, bool linesKnown)
     }
     int line = 1000;
     std::shared_ptr<void> lines;
+    gh::LineSummaries summaries;
     if (linesKnown) {
         step.driver->Run_Line("reload", ++line);
         gh::Game& g = step.driver->game();
         g.ui.selectedHex = {step.x, step.y};
         gh::Computer_Defensive_First_Fire(g, step.x, step.y, 1.0f);
         lines = g.losAnswerCache;
+        for (uint32_t key : gh::Los_Answer_Cache(g).line_keys()) {
+            const int a = int(key / gh::MAP_HEXES), b = int(key % gh::MAP_HEXES);
+            summaries[key] = g.los.line(a / gh::MAP_ROWS, a % gh::MAP_ROWS, b / gh::MAP_ROWS, b % gh::MAP_ROWS);
+        }
     }
     for (auto _ : state) {
         state.PauseTiming();
         step.driver->Run_Line("reload", ++line);
         gh::Game& g = step.driver->game();
         g.ui.selectedHex = {step.x, step.y};
-        if (linesKnown) g.losAnswerCache = lines;
+        if (linesKnown) {
+            g.losAnswerCache = lines;
+            std::vector<gh::LineSummaries> parts{summaries};
+            g.los.keep_lines(parts);
+        }
         state.ResumeTiming();
         const int64_t misses = gh::Los_Answer_Cache(g).misses, hits = gh::Los_Answer_Cache(g).hits;
+        const int64_t summarised = g.los.linesSummarised;
         gh::Computer_Defensive_First_Fire(g, step.x, step.y, 1.0f);
         state.counters["traces"] = double(gh::Los_Answer_Cache(g).misses - misses);
         state.counters["answers_kept"] = double(gh::Los_Answer_Cache(g).hits - hits);
+        state.counters["lines_new"] = double(g.los.linesSummarised - summarised);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "ai/estimate/attack_codes.h"
+#include "ai/target/search_step.h"
 #include "board/afv_classes.h"
 #include "board/hex_geometry.h"
 #include "board/hex_piece_state.h"
@@ -136,7 +137,9 @@ int Estimate_Fire_Count(Game& g, int display, int tx, int ty, int vehicleFirer, 
                    : Check_Fire_Count_Silent(g, tx, ty, vehicleFirer, vehicleTarget);
 }
 
-bool Estimate_LOS(Game& g, int fx, int fy, int tx, int ty) { return Check_LOS(g, 0, fx, fy, tx, ty) != 0; }
+// Within a search step the estimators of the same firer and hex trace the same line again and
+// again: the step gives the test again with the results it left.
+bool Estimate_LOS(Game& g, int fx, int fy, int tx, int ty) { return Step_Check_LOS(g, fx, fy, tx, ty) != 0; }
 
 int Choose_Attack(Game& g, int n, int16_t attackCode)
 {

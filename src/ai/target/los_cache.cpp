@@ -1,5 +1,7 @@
 #include "ai/target/los_cache.h"
 
+#include <algorithm>
+
 #include "board/los_image.h"
 #include "board/los_queries.h"
 #include "board/los_trace.h"
@@ -11,6 +13,7 @@ namespace {
 
 // A full cache is dropped and filled again: the searches of a turn ask some thousands of pairs.
 constexpr size_t ENTRY_LIMIT = 200000;
+constexpr size_t POOL_LIMIT = size_t(1) << 24;
 // No trace writes this entry hex: an estimator that leaves it has made no trace.
 constexpr int32_t NO_TRACE_MARK = -0x7FFF0001;
 
@@ -34,9 +37,46 @@ uint32_t Scenario_State(const CQARVDoc& doc)
 
 } // namespace
 
+void LosAnswerCache::refresh_board(const CQARVDoc& doc)
+{
+    // What a trace reads of each hex, compared with what it read when last looked at: a hex
+    // that differs is stamped with a new generation, and so is the scenario.
+    bool changed = false;
+    auto stamp = [&]() {
+        if (!changed) ++generation_;
+        changed = true;
+        return generation_;
+    };
+    if (hexState_.empty()) {
+        hexState_.resize(MAP_HEXES);
+        changedAt_.assign(MAP_HEXES, 0);
+        for (uint16_t h = 0; h < MAP_HEXES; ++h) hexState_[h] = Hex_Line_State(doc, h);
+        std::fill(changedAt_.begin(), changedAt_.end(), stamp());
+        scenario_ = Scenario_State(doc);
+        scenarioChangedAt_ = lastChange_ = generation_;
+        return;
+    }
+    for (uint16_t h = 0; h < MAP_HEXES; ++h) {
+        const uint64_t state = Hex_Line_State(doc, h);
+        if (state == hexState_[h]) continue;
+        hexState_[h] = state;
+        changedAt_[h] = stamp();
+    }
+    if (changed) lastChange_ = generation_;
+    if (const uint32_t scenario = Scenario_State(doc); scenario != scenario_) {
+        scenario_ = scenario;
+        scenarioChangedAt_ = stamp();
+    }
+}
+
 LosAnswerCache::Answer LosAnswerCache::answer(Game& g, int x1, int y1, int x2, int y2, bool& traced)
 {
     const CQARVDoc& doc = g.doc;
+    // The board is looked at once a step: within a step it stands still.
+    if (step.depth == 0 || !step.boardChecked) {
+        refresh_board(doc);
+        step.boardChecked = step.depth > 0;
+    }
     const uint32_t key = Line_Key(x1, y1, x2, y2);
     if (auto found = entries_.find(key); found != entries_.end() && still_true(g, found->second)) {
         traced = false;
@@ -53,9 +93,11 @@ LosAnswerCache::Answer LosAnswerCache::answer(Game& g, int x1, int y1, int x2, i
 
     // The lines the traces walked (and read the colours of): each way's own line, or across
     // levels the line from the higher end down.
+    if (entries_.size() >= ENTRY_LIMIT || pool_.size() >= POOL_LIMIT) clear();
     Entry e;
     e.answer = a;
-    e.scenario = Scenario_State(doc);
+    e.checkedAt = generation_;
+    e.first = uint32_t(pool_.size());
     const int level1 = Get_Hex_Level(doc, x1, y1), level2 = Get_Hex_Level(doc, x2, y2);
     bool forward = a.traces >= 1, backward = a.traces >= 2;
     if (a.traces >= 1 && level1 != level2) {
@@ -64,40 +106,54 @@ LosAnswerCache::Answer LosAnswerCache::answer(Game& g, int x1, int y1, int x2, i
     }
     auto keep = [&](int line, int ax, int ay, int bx, int by) {
         const LineSummary& s = g.los.line(ax, ay, bx, by);
-        e.lines[line].colours = s.colourClasses;
-        e.lines[line].hexes = s.hexes;
+        e.colours[line] = s.colourClasses;
+        e.count[line] = uint32_t(s.hexes.size());
+        pool_.insert(pool_.end(), s.hexes.begin(), s.hexes.end());
         e.used |= uint8_t(1u << line);
     };
     if (forward) keep(0, x1, y1, x2, y2);
     if (backward) keep(1, x2, y2, x1, y1);
     e.ends[0] = uint16_t(x1 * MAP_ROWS + y1);
     e.ends[1] = uint16_t(x2 * MAP_ROWS + y2);
-    for (const LineFacts& line : e.lines)
-        for (uint16_t h : line.hexes) e.state.push_back(Hex_Line_State(doc, h));
-    for (uint16_t h : e.ends) e.state.push_back(Hex_Line_State(doc, h));
-
-    if (entries_.size() >= ENTRY_LIMIT) entries_.clear();
-    entries_[key] = std::move(e);
+    entries_[key] = e;
     return a;
 }
 
-bool LosAnswerCache::still_true(Game& g, const Entry& e) const
+std::vector<uint32_t> LosAnswerCache::line_keys() const
 {
-    const CQARVDoc& doc = g.doc;
-    if (e.scenario != Scenario_State(doc)) return false;
+    std::vector<uint32_t> keys;
+    for (const auto& [key, e] : entries_) {
+        const int a = e.ends[0], b = e.ends[1];
+        if (e.used & 1u) keys.push_back(uint32_t(a) * MAP_HEXES + uint32_t(b));
+        if (e.used & 2u) keys.push_back(uint32_t(b) * MAP_HEXES + uint32_t(a));
+    }
+    return keys;
+}
+
+bool LosAnswerCache::still_true(Game& g, Entry& e)
+{
+    if (e.checkedAt < scenarioChangedAt_) return false;
     // The lines as the image draws them now (the same, unless the image was painted anew).
     const int ax = e.ends[0] / MAP_ROWS, ay = e.ends[0] % MAP_ROWS, bx = e.ends[1] / MAP_ROWS, by = e.ends[1] % MAP_ROWS;
+    const uint16_t* hexes = pool_.data() + e.first;
     for (int line = 0; line < 2; ++line) {
         if (!(e.used & (1u << line))) continue;
         const LineSummary& s = line == 0 ? g.los.line(ax, ay, bx, by) : g.los.line(bx, by, ax, ay);
-        if (s.colourClasses != e.lines[line].colours || s.hexes != e.lines[line].hexes) return false;
+        if (s.colourClasses != e.colours[line] || s.hexes.size() != e.count[line] ||
+            !std::equal(s.hexes.begin(), s.hexes.end(), hexes))
+            return false;
+        hexes += e.count[line];
     }
-    size_t i = 0;
-    for (const LineFacts& line : e.lines)
-        for (uint16_t h : line.hexes)
-            if (Hex_Line_State(doc, h) != e.state[i++]) return false;
-    for (uint16_t h : e.ends)
-        if (Hex_Line_State(doc, h) != e.state[i++]) return false;
+    // Nothing a trace reads has changed on the lines or at their ends since the answer was
+    // last known true: then it still is.
+    if (e.checkedAt < lastChange_) {
+        const uint16_t* h = pool_.data() + e.first;
+        for (const uint16_t* end = h + e.count[0] + e.count[1]; h != end; ++h)
+            if (changedAt_[*h] > e.checkedAt) return false;
+        for (uint16_t end : e.ends)
+            if (changedAt_[end] > e.checkedAt) return false;
+    }
+    e.checkedAt = generation_;
     return true;
 }
 
@@ -158,8 +214,8 @@ void SearchLos::after_estimate()
 void SearchLos::Results_Now_Of(int64_t line)
 {
     SearchStepFacts& step = cache_.step;
-    step.resultsLine = line;
-    if (line >= 0) step.results.take(g_);
+    step.resultsLine = line >= 0 ? int64_t(Kept_Trace_Key(KeptTraceKind::SilentBoth, uint32_t(line))) : -1;
+    if (line >= 0) step.results.take(g_, false);
 }
 
 void SearchLos::finish()
@@ -169,13 +225,7 @@ void SearchLos::finish()
     // The last trace of the search was answered from the cache. The game may hold its results
     // already (an earlier search of the step left them and nothing has traced since); otherwise
     // it is made again, uncounted, so that its results are the game's.
-    const uint32_t key = Line_Key(x1_, y1_, x2_, y2_);
-    SearchStepFacts& step = cache_.step;
-    if (step.resultsLine == int64_t(key) && step.results.same_as(g_)) return;
-    const int32_t count = g_.ui.losCheckCount;
-    Check_LOS_FOW_Both(g_, x1_, y1_, x2_, y2_);
-    g_.ui.losCheckCount = count;
-    Results_Now_Of(key);
+    Step_Results_Of_Both(g_, x1_, y1_, x2_, y2_);
 }
 
 } // namespace gh

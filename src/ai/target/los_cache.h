@@ -2,11 +2,13 @@
 // The line-of-sight answers of the computer's target searches. A search asks the silent two-way
 // test (Check_LOS_FOW_Both) from its firer to every human hex it considers, and the searches of
 // one weapon ask the same pairs again for every arc, category and kind of target. The answer of
-// a pair is kept with what the trace read of each hex its line crosses (terrain, building or
-// rubble, overlay, smoke, wreck, a stopped vehicle) and of the scenario (month, visibility);
-// it is given again only while all of that is unchanged, so anything that changes a line
-// (smoke laid or dispersing, a building turned to rubble, a wreck, a vehicle stopping or moving
-// on) sends the pair back to the trace.
+// a pair is kept with the hexes its lines cross, and given again only while nothing a trace
+// reads of them (terrain, building or rubble, overlay, smoke, wreck, a stopped vehicle) nor of
+// the scenario (month, visibility) has changed, so anything that changes a line (smoke laid or
+// dispersing, a building turned to rubble, a wreck, a vehicle stopping or moving on) sends the
+// pair back to the trace. To know that cheaply, the cache looks at every hex once a search step
+// and stamps each one that differs from its last look with a new generation; an answer stands
+// while no hex of its lines (nor the scenario) is stamped later than it was last known true.
 //
 // A search that takes an answer from here has not traced it: the game's line-of-sight results
 // (hindrances, the trace marks of the hexes) are still those of an earlier trace. SearchLos
@@ -23,6 +25,7 @@
 
 namespace gh {
 
+class CQARVDoc;
 class Game;
 
 class LosAnswerCache {
@@ -32,7 +35,13 @@ public:
     // `traced` tells whether the trace ran now (and left its results in the game).
     Answer answer(Game& g, int x1, int y1, int x2, int y2, bool& traced);
 
-    void clear() { entries_.clear(); }
+    void clear()
+    {
+        entries_.clear();
+        pool_.clear();
+    }
+    // The lines (Line_Key) whose traces the kept answers stand for.
+    std::vector<uint32_t> line_keys() const;
     size_t size() const { return entries_.size(); }
     // Answers given from the cache and traces run, since the game began (for the benchmark).
     int64_t hits = 0;
@@ -45,22 +54,28 @@ public:
     std::bitset<MAP_HEXES> arcArea;
 
 private:
-    // A line as the image draws it: the hexes it crosses and the colour classes it meets.
-    struct LineFacts {
-        uint32_t colours = 0;
-        std::vector<uint16_t> hexes;
-    };
+    // A kept answer: the lines its traces walked as the image drew them (their hexes in pool_),
+    // their ends, and the generation at which all of that was last known unchanged.
     struct Entry {
         Answer answer{false, 0};
-        uint32_t scenario = 0;          // month and visibility
-        uint8_t used = 0;               // bit 0: the line from hex 1, bit 1: from hex 2
-        LineFacts lines[2];
+        uint32_t checkedAt = 0;
+        uint32_t first = 0;             // the hexes of the lines in pool_, line 1's after line 0's
+        uint32_t count[2] = {0, 0};
+        uint32_t colours[2] = {0, 0};
         uint16_t ends[2] = {0, 0};
-        std::vector<uint64_t> state;    // what the trace read of each hex of the lines, then the ends
+        uint8_t used = 0;               // bit 0: the line from hex 1, bit 1: from hex 2
     };
-    bool still_true(Game& g, const Entry& e) const;
+    // Stamps every hex whose line state (what a trace reads of it) differs from the last look
+    // with a new generation, and the scenario's (month, visibility) likewise.
+    void refresh_board(const CQARVDoc& doc);
+    bool still_true(Game& g, Entry& e);
 
     std::unordered_map<uint32_t, Entry> entries_;
+    std::vector<uint16_t> pool_;
+    std::vector<uint64_t> hexState_;
+    std::vector<uint32_t> changedAt_;
+    uint32_t generation_ = 0, lastChange_ = 0;
+    uint32_t scenario_ = 0, scenarioChangedAt_ = 0;
 };
 
 // The game's cache (made on first use, kept with the game).

@@ -4,6 +4,7 @@
 #include "ai/target/los_cache.h"
 #include "board/hex_geometry.h"
 #include "board/los_image.h"
+#include "board/los_trace.h"
 #include "game/game.h"
 #include "state/document.h"
 
@@ -63,7 +64,9 @@ void SearchStepFacts::reset()
     los.clear();
     arcMarksClear[0] = arcMarksClear[1] = false;
     areaChecked = false;
+    boardChecked = false;
     resultsLine = -1;
+    traces.clear();
 }
 
 SearchStepFacts& Search_Step_Facts(Game& g) { return Los_Answer_Cache(g).step; }
@@ -80,9 +83,10 @@ TargetSearchStep::~TargetSearchStep()
     if (--step.depth == 0) step.reset();
 }
 
-void TraceResults::take(const Game& g)
+void TraceResults::take(const Game& g, bool withEntry)
 {
     const CQARVDoc& doc = g.doc;
+    entry = withEntry;
     entryX = doc.losEntryX;
     entryY = doc.losEntryY;
     hindrance = doc.losHindrance;
@@ -96,7 +100,7 @@ void TraceResults::take(const Game& g)
 bool TraceResults::same_as(const Game& g) const
 {
     const CQARVDoc& doc = g.doc;
-    if (entryX != doc.losEntryX || entryY != doc.losEntryY || hindrance != doc.losHindrance ||
+    if ((entry && (entryX != doc.losEntryX || entryY != doc.losEntryY)) || hindrance != doc.losHindrance ||
         smokeHindrance != doc.losSmokeHindrance || fullClear != g.los.marksNeedFullClear || marked != g.los.markedHexes)
         return false;
     for (size_t i = 0; i < marked.size(); ++i) {
@@ -104,6 +108,97 @@ bool TraceResults::same_as(const Game& g) const
         if (marks[i] != (uint64_t(uint32_t(w.losVisited)) << 32 | uint32_t(w.losMark))) return false;
     }
     return true;
+}
+
+void TraceResults::restore(Game& g) const
+{
+    CQARVDoc& doc = g.doc;
+    LosImage& los = g.los;
+    // A trace first clears the marks of the trace before it (all of them when they came from
+    // elsewhere), then marks the hexes it counts.
+    if (los.marksNeedFullClear) {
+        for (HexWorkRecord& w : doc.hexWork) w.losVisited = w.losMark = 0;
+    } else {
+        for (uint16_t h : los.markedHexes) doc.hexWork[h].losVisited = doc.hexWork[h].losMark = 0;
+    }
+    for (size_t i = 0; i < marked.size(); ++i) {
+        HexWorkRecord& w = doc.hexWork[marked[i]];
+        w.losVisited = int32_t(marks[i] >> 32);
+        w.losMark = int32_t(uint32_t(marks[i]));
+    }
+    los.markedHexes = marked;
+    los.marksNeedFullClear = fullClear;
+    if (entry) {
+        doc.losEntryX = entryX;
+        doc.losEntryY = entryY;
+    }
+    doc.losHindrance = hindrance;
+    doc.losSmokeHindrance = smokeHindrance;
+}
+
+void Step_Keep_Trace(Game& g, KeptTraceKind kind, uint32_t line, int answer)
+{
+    SearchStepFacts& step = Search_Step_Facts(g);
+    const uint64_t key = Kept_Trace_Key(kind, line);
+    step.resultsLine = int64_t(key);
+    step.results.take(g, kind == KeptTraceKind::Rules);
+    if (step.depth == 0) return;
+    KeptTrace& kept = step.traces[key];
+    kept.answer = answer;
+    kept.results = step.results;
+}
+
+namespace {
+
+// Gives the kept test again: its results restored unless the game holds them already.
+int Give_Again(Game& g, SearchStepFacts& step, uint64_t key, const KeptTrace& kept)
+{
+    if (step.resultsLine != int64_t(key) || !kept.results.same_as(g)) {
+        kept.results.restore(g);
+        step.resultsLine = int64_t(key);
+        step.results = kept.results;
+    }
+    return kept.answer;
+}
+
+bool Beyond_Visibility(const CQARVDoc& doc, int x1, int y1, int x2, int y2)
+{
+    const int16_t visibility = doc.scenario.currentVisibility;
+    return visibility != NONE && Hex_Distance(x1, y1, x2, y2) > visibility;
+}
+
+} // namespace
+
+int Step_Check_LOS(Game& g, int x1, int y1, int x2, int y2)
+{
+    SearchStepFacts& step = Search_Step_Facts(g);
+    // Beyond the scenario's visibility the test writes nothing; outside a step nothing is kept.
+    if (step.depth == 0 || Beyond_Visibility(g.doc, x1, y1, x2, y2)) return Check_LOS(g, 0, x1, y1, x2, y2);
+    const uint32_t line = Line_Key(x1, y1, x2, y2);
+    const uint64_t key = Kept_Trace_Key(KeptTraceKind::Rules, line);
+    if (auto found = step.traces.find(key); found != step.traces.end()) return Give_Again(g, step, key, found->second);
+    const int answer = Check_LOS(g, 0, x1, y1, x2, y2);
+    Step_Keep_Trace(g, KeptTraceKind::Rules, line, answer);
+    return answer;
+}
+
+void Step_Results_Of_Both(Game& g, int x1, int y1, int x2, int y2)
+{
+    SearchStepFacts& step = Search_Step_Facts(g);
+    const uint32_t line = Line_Key(x1, y1, x2, y2);
+    const uint64_t key = Kept_Trace_Key(KeptTraceKind::SilentBoth, line);
+    if (auto found = step.traces.find(key); found != step.traces.end()) {
+        Give_Again(g, step, key, found->second);
+        return;
+    }
+    if (step.resultsLine == int64_t(key) && step.results.same_as(g)) {
+        step.traces[key].results = step.results;
+        return;
+    }
+    const int32_t count = g.ui.losCheckCount;
+    const int answer = Check_LOS_FOW_Both(g, x1, y1, x2, y2);
+    g.ui.losCheckCount = count;
+    Step_Keep_Trace(g, KeptTraceKind::SilentBoth, line, answer);
 }
 
 const std::vector<uint16_t>& Step_Side_Hexes(Game& g, Nationality side)

@@ -54,14 +54,31 @@ private:
 // The game's trace results (what Check_LOS_FOW_Both leaves in the record and the image) at one
 // moment: the entry hex, the hindrances, the trace marks.
 struct TraceResults {
+    // Whether the trace writes the entry hex (the rules' test does, the silent ones leave the
+    // one before them): only then is it part of the results.
+    bool entry = true;
     int32_t entryX = 0, entryY = 0;
     int16_t hindrance = 0, smokeHindrance = 0;
     bool fullClear = true;
     std::vector<uint16_t> marked;
     std::vector<uint64_t> marks;  // losVisited, losMark of each marked hex
-    void take(const Game& g);
+    void take(const Game& g, bool withEntry);
     bool same_as(const Game& g) const;
+    // Leaves the game as the trace that gave these results left it: the marks of the trace
+    // before cleared as a trace clears them, these marks set, these hindrances and entry hex.
+    void restore(Game& g) const;
 };
+
+// A trace of the open step, kept with what it left: the answer and the results.
+struct KeptTrace {
+    int answer = 0;
+    TraceResults results;
+};
+
+// The kinds of two-way test the step keeps (in the key above the line's).
+enum class KeptTraceKind : uint64_t { SilentBoth = 0, Rules = 1 };
+
+inline uint64_t Kept_Trace_Key(KeptTraceKind kind, uint32_t line) { return uint64_t(kind) << 32 | line; }
 
 // The line-of-sight answers of one step: an open-addressing table that keeps its memory from
 // step to step (a step asks some hundreds of pairs). When it fills up it forgets: the answers
@@ -103,14 +120,30 @@ struct SearchStepFacts {
     bool arcMarksClear[2] = {false, false};
     // The playing area was compared with the one the kept arcs were walked on.
     bool areaChecked = false;
-    // The line whose trace results the game holds (-1: none known), and those results.
+    // The hexes were compared with what the kept line-of-sight answers read of them.
+    bool boardChecked = false;
+    // The test (Kept_Trace_Key) whose trace results the game holds (-1: none known), and those
+    // results.
     int64_t resultsLine = -1;
     TraceResults results;
+    // The two-way tests traced in this step, with what they left. Within the step the board
+    // stands still, so the same test leaves the same results: it is given again by restoring
+    // them instead of tracing.
+    std::unordered_map<uint64_t, KeptTrace> traces;
 
     void reset();
 };
 
 SearchStepFacts& Search_Step_Facts(Game& g);
+
+// Check_LOS without messages, as the estimators ask it: within an open step a test already
+// traced in the step is given again with its results restored.
+int Step_Check_LOS(Game& g, int x1, int y1, int x2, int y2);
+// Check_LOS_FOW_Both made again, uncounted, so that the game holds its results (restored when
+// the step traced it already).
+void Step_Results_Of_Both(Game& g, int x1, int y1, int x2, int y2);
+// The results of a two-way test just traced, kept for the rest of the step.
+void Step_Keep_Trace(Game& g, KeptTraceKind kind, uint32_t line, int answer);
 
 // The hexes of the map held by the side, in scan order (the open step's list).
 const std::vector<uint16_t>& Step_Side_Hexes(Game& g, Nationality side);

@@ -1,0 +1,160 @@
+// The line-of-sight answers the searches keep, on "The Brennmark Crossroads" deployed: a kept
+// answer is given again only while nothing on its line has changed, and a test given again
+// within a search step leaves exactly what its trace leaves.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ai/estimate/estimate_frame.h"
+#include "ai/target/los_cache.h"
+#include "ai/target/search_step.h"
+#include "board/hex_geometry.h"
+#include "board/los_image.h"
+#include "board/los_queries.h"
+#include "board/los_trace.h"
+#include "game/game.h"
+#include "state/document.h"
+#include "support/game_fixture.h"
+#include "support/target_search_plans.h"
+
+namespace gh {
+namespace {
+
+struct Line {
+    HexPair from, to, middle;
+};
+
+// A clear line from the German gun's hex (21, 30) to a hex 4 to 6 hexes away, and a hex it
+// crosses between its ends.
+Line Clear_Line(Game& g)
+{
+    const HexPair from{21, 30};
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+        for (int y = 0; y < MAP_ROWS; ++y) {
+            const int d = Hex_Distance(from.x, from.y, x, y);
+            if (d < 4 || d > 6 || !g.doc.hex(x, y).onMap || g.doc.hex(x, y).smoke != NONE) continue;
+            if (Get_Hex_Level(g.doc, x, y) != Get_Hex_Level(g.doc, from.x, from.y)) continue;
+            if (!Check_LOS_FOW_Both(g, from.x, from.y, x, y)) continue;
+            for (uint16_t h : g.los.line(from.x, from.y, x, y).hexes) {
+                const HexPair m{h / MAP_ROWS, h % MAP_ROWS};
+                if (Hex_Distance(from.x, from.y, m.x, m.y) == 2 && g.doc.hex(m.x, m.y).smoke == NONE)
+                    return {from, {x, y}, m};
+            }
+        }
+    return {};
+}
+
+struct Brennmark {
+    test::GameFixture f;
+    Game& g = f.game;
+    Line line;
+    Brennmark()
+    {
+        EXPECT_TRUE(test::Brennmark_Computer_Fire_Position(f));
+        line = Clear_Line(g);
+        EXPECT_NE(line.middle, HexPair{}) << "no clear line near the gun";
+        Los_Answer_Cache(g).clear();
+    }
+    // One search step asking the line's answer: whether it was traced, and the answer.
+    std::pair<bool, bool> Ask()
+    {
+        const TargetSearchStep step(g);
+        bool traced = false;
+        const LosAnswer a = Los_Answer_Cache(g).answer(g, line.from.x, line.from.y, line.to.x, line.to.y, traced);
+        return {traced, a.clear};
+    }
+};
+
+TEST(KeptLineOfSight, IsGivenAgainUntilSomethingOnTheLineChanges)
+{
+    Brennmark b;
+    CQARVDoc& doc = b.f.doc;
+    EXPECT_EQ(b.Ask(), std::make_pair(true, true)) << "traced the first time";
+    EXPECT_EQ(b.Ask(), std::make_pair(false, true)) << "kept in the next step";
+
+    // Smoke far off the line changes nothing for it.
+    HexPair far{b.line.from.x, b.line.from.y > 48 ? 2 : 94};
+    ASSERT_GT(Hex_Distance(far.x, far.y, b.line.to.x, b.line.to.y), 20);
+    doc.hex(far.x, far.y).smoke = SMOKE;
+    EXPECT_EQ(b.Ask(), std::make_pair(false, true));
+
+    // Smoke on a hex the line crosses sends it back to the trace, once.
+    doc.hex(b.line.middle.x, b.line.middle.y).smoke = SMOKE;
+    EXPECT_TRUE(b.Ask().first) << "smoke laid on the line";
+    EXPECT_FALSE(b.Ask().first);
+    // And so does the smoke going away again.
+    doc.hex(b.line.middle.x, b.line.middle.y).smoke = NONE;
+    EXPECT_TRUE(b.Ask().first) << "smoke gone from the line";
+    EXPECT_FALSE(b.Ask().first);
+
+    // A vehicle stopping at the far end, a wreck on the line.
+    const uint16_t afv = doc.hex(b.line.to.x, b.line.to.y).afv;
+    if (afv < AFV_RECORDS) {
+        doc.afvs[afv].stopped = !doc.afvs[afv].stopped;
+        EXPECT_TRUE(b.Ask().first) << "the vehicle at the end stopped or moved on";
+    }
+    doc.hex(b.line.middle.x, b.line.middle.y).wreck = WRECK;
+    EXPECT_TRUE(b.Ask().first) << "a wreck on the line";
+    EXPECT_FALSE(b.Ask().first);
+
+    // The scenario's visibility closing in: beyond it there is no line of sight.
+    doc.scenario.currentVisibility = 2;
+    EXPECT_EQ(b.Ask(), std::make_pair(true, false));
+}
+
+// What a trace leaves in the game: the entry hex, the hindrances, the marks of every hex.
+struct TraceLeft {
+    int32_t entryX, entryY;
+    int16_t hindrance, smokeHindrance;
+    std::vector<int32_t> marks;
+    std::vector<uint16_t> marked;
+    explicit TraceLeft(const Game& g)
+        : entryX(g.doc.losEntryX), entryY(g.doc.losEntryY), hindrance(g.doc.losHindrance),
+          smokeHindrance(g.doc.losSmokeHindrance), marked(g.los.markedHexes)
+    {
+        for (const HexWorkRecord& w : g.doc.hexWork) {
+            marks.push_back(w.losMark);
+            marks.push_back(w.losVisited);
+        }
+    }
+    bool operator==(const TraceLeft&) const = default;
+};
+
+TEST(KeptLineOfSight, AnEstimatorsTestGivenAgainInAStepLeavesWhatItsTraceLeaves)
+{
+    Brennmark b;
+    Game& g = b.g;
+    const Line& l = b.line;
+    // Smoke on the line, so that the trace marks a hex and counts a hindrance.
+    g.doc.hex(l.middle.x, l.middle.y).smoke = SMOKE;
+    const int answer = Check_LOS(g, 0, l.from.x, l.from.y, l.to.x, l.to.y);
+    const TraceLeft traced(g);
+    ASSERT_GT(traced.smokeHindrance, 0);
+
+    {
+        const TargetSearchStep step(g);
+        EXPECT_EQ(Estimate_LOS(g, l.from.x, l.from.y, l.to.x, l.to.y), answer != 0);
+        // Another line traced in between leaves its own results ...
+        Check_LOS(g, 0, l.to.x, l.to.y, l.from.x, l.from.y - 1);
+        ASSERT_FALSE(TraceLeft(g) == traced);
+        // ... and the test given again puts the first one's back, marks and all.
+        EXPECT_EQ(Estimate_LOS(g, l.from.x, l.from.y, l.to.x, l.to.y), answer != 0);
+        EXPECT_TRUE(TraceLeft(g) == traced);
+    }
+
+    // The step is over: the smoke goes and the test is traced anew.
+    g.doc.hex(l.middle.x, l.middle.y).smoke = NONE;
+    Check_LOS(g, 0, l.from.x, l.from.y, l.to.x, l.to.y);
+    const TraceLeft clear(g);
+    ASSERT_NE(clear.smokeHindrance, traced.smokeHindrance);
+    Check_LOS(g, 0, l.to.x, l.to.y, l.from.x, l.from.y - 1);
+    {
+        const TargetSearchStep step(g);
+        Estimate_LOS(g, l.from.x, l.from.y, l.to.x, l.to.y);
+        EXPECT_TRUE(TraceLeft(g) == clear);
+    }
+}
+
+} // namespace
+} // namespace gh

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/hex_geometry.h"
 #include "board/los_image.h"
 #include "board/los_queries.h"
 #include "board/los_trace.h"
@@ -69,28 +70,69 @@ void LosAnswerCache::refresh_board(const CQARVDoc& doc)
     }
 }
 
-LosAnswerCache::Answer LosAnswerCache::answer(Game& g, int x1, int y1, int x2, int y2, bool& traced)
+const LosAnswerCache::Answer* LosAnswerCache::kept(Game& g, int x1, int y1, int x2, int y2)
 {
-    const CQARVDoc& doc = g.doc;
     // The board is looked at once a step: within a step it stands still.
     if (step.depth == 0 || !step.boardChecked) {
-        refresh_board(doc);
+        refresh_board(g.doc);
         step.boardChecked = step.depth > 0;
     }
-    const uint32_t key = Line_Key(x1, y1, x2, y2);
-    if (auto found = entries_.find(key); found != entries_.end() && still_true(g, found->second)) {
+    auto found = entries_.find(Line_Key(x1, y1, x2, y2));
+    if (found == entries_.end() || !still_true(g, found->second)) return nullptr;
+    return &found->second.answer;
+}
+
+LosAnswerCache::Answer LosAnswerCache::answer(Game& g, int x1, int y1, int x2, int y2, bool& traced)
+{
+    if (const Answer* a = kept(g, x1, y1, x2, y2); a && a->known) {
         traced = false;
         ++hits;
-        return found->second.answer;
+        return *a;
     }
-
     traced = true;
-    ++misses;
     const int32_t before = g.ui.losCheckCount;
     Answer a;
     a.clear = Check_LOS_FOW_Both(g, x1, y1, x2, y2) != 0;
     a.traces = g.ui.losCheckCount - before;
+    keep(g, x1, y1, x2, y2, a);
+    return a;
+}
 
+LosAnswerCache::Answer LosAnswerCache::first_way(Game& g, int x1, int y1, int x2, int y2, bool& traced)
+{
+    if (const Answer* a = kept(g, x1, y1, x2, y2)) {
+        traced = false;
+        ++hits;
+        return *a;
+    }
+    traced = true;
+    const CQARVDoc& doc = g.doc;
+    const int16_t visibility = doc.scenario.currentVisibility;
+    // Beyond the scenario's visibility neither way is traced.
+    if (visibility != NONE && Hex_Distance(x1, y1, x2, y2) > visibility) {
+        const Answer a{false, 0};
+        keep(g, x1, y1, x2, y2, a);
+        return a;
+    }
+    // The two-way test traces from hex 1 first, and stops there when that way is blocked: then
+    // this one trace is the whole test.
+    if (!Check_LOS_FOW(g, x1, y1, x2, y2)) {
+        const Answer a{false, 1};
+        keep(g, x1, y1, x2, y2, a);
+        return a;
+    }
+    // Else the way back is traced too, and counted whatever it answers.
+    ++g.ui.losCheckCount;
+    Answer a{false, 2};
+    a.known = false;
+    keep(g, x1, y1, x2, y2, a);
+    return a;
+}
+
+void LosAnswerCache::keep(Game& g, int x1, int y1, int x2, int y2, const Answer& a)
+{
+    const CQARVDoc& doc = g.doc;
+    ++misses;
     // The lines the traces walked (and read the colours of): each way's own line, or across
     // levels the line from the higher end down.
     if (entries_.size() >= ENTRY_LIMIT || pool_.size() >= POOL_LIMIT) clear();
@@ -99,24 +141,25 @@ LosAnswerCache::Answer LosAnswerCache::answer(Game& g, int x1, int y1, int x2, i
     e.checkedAt = generation_;
     e.first = uint32_t(pool_.size());
     const int level1 = Get_Hex_Level(doc, x1, y1), level2 = Get_Hex_Level(doc, x2, y2);
-    bool forward = a.traces >= 1, backward = a.traces >= 2;
-    if (a.traces >= 1 && level1 != level2) {
+    // An answer left unknown stands for the first way alone.
+    const int ways = a.known ? a.traces : 1;
+    bool forward = ways >= 1, backward = ways >= 2;
+    if (ways >= 1 && level1 != level2) {
         if (level1 < level2) backward = true;
         else forward = true;
     }
-    auto keep = [&](int line, int ax, int ay, int bx, int by) {
+    auto line = [&](int n, int ax, int ay, int bx, int by) {
         const LineSummary& s = g.los.line(ax, ay, bx, by);
-        e.colours[line] = s.colourClasses;
-        e.count[line] = uint32_t(s.hexes.size());
+        e.colours[n] = s.colourClasses;
+        e.count[n] = uint32_t(s.hexes.size());
         pool_.insert(pool_.end(), s.hexes.begin(), s.hexes.end());
-        e.used |= uint8_t(1u << line);
+        e.used |= uint8_t(1u << n);
     };
-    if (forward) keep(0, x1, y1, x2, y2);
-    if (backward) keep(1, x2, y2, x1, y1);
+    if (forward) line(0, x1, y1, x2, y2);
+    if (backward) line(1, x2, y2, x1, y1);
     e.ends[0] = uint16_t(x1 * MAP_ROWS + y1);
     e.ends[1] = uint16_t(x2 * MAP_ROWS + y2);
-    entries_[key] = e;
-    return a;
+    entries_[Line_Key(x1, y1, x2, y2)] = e;
 }
 
 std::vector<uint32_t> LosAnswerCache::line_keys() const
@@ -167,23 +210,31 @@ SearchLos::SearchLos(Game& g) : g_(g), cache_(Los_Answer_Cache(g)) {}
 
 bool SearchLos::clear(int x1, int y1, int x2, int y2, int times)
 {
+    return ask(x1, y1, x2, y2, times, true);
+}
+
+void SearchLos::count(int x1, int y1, int x2, int y2, int times) { ask(x1, y1, x2, y2, times, false); }
+
+bool SearchLos::ask(int x1, int y1, int x2, int y2, int times, bool needAnswer)
+{
     // Within a search step the board stands still: an answer of the step needs no check.
     SearchStepFacts& step = cache_.step;
     const uint32_t key = Line_Key(x1, y1, x2, y2);
-    bool traced = false;
     LosAnswerCache::Answer a;
-    if (const LosAnswer* kept = step.los.find(key)) {
-        a = *kept;
+    bool traced = false;  // traced now, and counted once already
+    if (const LosAnswer* inStep = step.los.find(key); inStep && (inStep->known || !needAnswer)) {
+        a = *inStep;
     } else {
-        a = cache_.answer(g_, x1, y1, x2, y2, traced);
+        a = needAnswer ? cache_.answer(g_, x1, y1, x2, y2, traced) : cache_.first_way(g_, x1, y1, x2, y2, traced);
         step.los.add(key, a);
-        if (traced) Results_Now_Of(a.traces > 0 ? int64_t(key) : -1);
+        // The game holds the results of the test, unless only its first way was traced.
+        if (traced) Results_Now_Of(a.traces > 0 && a.known ? int64_t(key) : -1);
     }
     // The plain search traces the pair `times` times: count the traces it would have made.
     g_.ui.losCheckCount += a.traces * (traced ? times - 1 : times);
     // A line beyond the scenario's visibility is not traced at all: the last trace stands.
     if (a.traces == 0) return a.clear;
-    pending_ = !traced;
+    pending_ = !traced || !a.known;
     if (pending_) {
         x1_ = x1;
         y1_ = y1;

@@ -34,6 +34,10 @@ public:
     // The answer of the pair, traced when it is not kept or its line has changed since.
     // `traced` tells whether the trace ran now (and left its results in the game).
     Answer answer(Game& g, int x1, int y1, int x2, int y2, bool& traced);
+    // The same where only the number of traces the test makes is wanted: when the first way is
+    // clear the way back is not traced but counted (the test always makes it), and the answer
+    // is left unknown (`known` false; the answer then stands for the first way's line alone).
+    Answer first_way(Game& g, int x1, int y1, int x2, int y2, bool& traced);
 
     void clear()
     {
@@ -69,6 +73,10 @@ private:
     // with a new generation, and the scenario's (month, visibility) likewise.
     void refresh_board(const CQARVDoc& doc);
     bool still_true(Game& g, Entry& e);
+    // The kept answer of the pair while it still stands; else none.
+    const Answer* kept(Game& g, int x1, int y1, int x2, int y2);
+    // Keeps the answer of the test just traced, with the lines its traces walked.
+    void keep(Game& g, int x1, int y1, int x2, int y2, const Answer& a);
 
     std::unordered_map<uint32_t, Entry> entries_;
     std::vector<uint16_t> pool_;
@@ -87,6 +95,9 @@ public:
     explicit SearchLos(Game& g);
     // Check_LOS_FOW_Both from hex 1 to hex 2, as a plain search asks it `times` times in a row.
     bool clear(int x1, int y1, int x2, int y2, int times);
+    // The same where the answer is not wanted (the hex is no target for the firer whatever it
+    // is): only the traces are counted, and the results left as the plain search leaves them.
+    void count(int x1, int y1, int x2, int y2, int times);
     // Around an estimator: its own trace, when it makes one, is then the last one.
     void before_estimate();
     void after_estimate();
@@ -94,6 +105,7 @@ public:
     void finish();
 
 private:
+    bool ask(int x1, int y1, int x2, int y2, int times, bool needAnswer);
     // The game now holds the trace results of the line (-1: of no line known).
     void Results_Now_Of(int64_t line);
 

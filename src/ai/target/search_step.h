@@ -38,6 +38,7 @@ using ArcHexes = std::bitset<MAP_HEXES>;  // by hex index x * MAP_ROWS + y
 struct LosAnswer {
     bool clear = false;
     int traces = 0;   // one-way traces the test made (counted in losCheckCount)
+    bool known = true;  // false: only the number of traces is known
 };
 
 class TargetSearchStep {

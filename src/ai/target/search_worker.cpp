@@ -181,8 +181,13 @@ private:
     void listed_personnel(size_t i, int x, int y);
     void vehicle(int x, int y, bool forced);
     void smoke(int x, int y);
-    // Range, eligibility and the estimate of a hex in line of sight, listed count times.
-    void rate(int x, int y, int count);
+    // The line of sight to a hex the search looks at, asked `traces` times as the plain search
+    // asks it, and then the hex rated, listed count times. Whether the firer may fire at the hex
+    // at all is asked first (it changes nothing): when it may not, the answer of the line
+    // matters only for the traces it counts and leaves.
+    void look_at(int x, int y, int traces, int count);
+    // The estimate of a hex in line of sight the firer may fire at, listed count times.
+    void rate(int x, int y, int count, int range, int column);
     int estimate(SearchEstimator e, int x, int y, int range);
     int firer_number() const { return row.firer == FirerPlace::FromVehicle ? f.afv : f.unit; }
 
@@ -237,11 +242,19 @@ int Search::estimate(SearchEstimator e, int x, int y, int range)
     return n;
 }
 
-void Search::rate(int x, int y, int count)
+void Search::look_at(int x, int y, int traces, int count)
 {
-    int range = Hex_Distance(fx, fy, x, y);
-    int column = row.eligible(g, f, fx, fy, x, y, range);
-    if (column <= 0 || column > 3) return;
+    const int range = Hex_Distance(fx, fy, x, y);
+    const int column = row.eligible(g, f, fx, fy, x, y, range);
+    if (column <= 0 || column > 3) {
+        los.count(fx, fy, x, y, traces);
+        return;
+    }
+    if (los.clear(fx, fy, x, y, traces)) rate(x, y, count, range, column);
+}
+
+void Search::rate(int x, int y, int count, int range, int column)
+{
     SearchCandidate c;
     c.x = x;
     c.y = y;
@@ -277,8 +290,7 @@ void Search::personnel(int x, int y, bool forced)
     }
     if (units == 0 || !in_arc(x, y)) return;
     // The plain search traces once per unit of the category, or once for the hex.
-    if (!los.clear(fx, fy, x, y, row.losOncePerHex ? 1 : units)) return;
-    rate(x, y, units);
+    look_at(x, y, row.losOncePerHex ? 1 : units, units);
 }
 
 void Search::listed_personnel(size_t i, int x, int y)
@@ -301,8 +313,7 @@ void Search::listed_personnel(size_t i, int x, int y)
     int units = test == UnitTest::WholeHex ? 1 : facts.meeting[int(test)];
     if (units == 0 || !in_arc(x, y)) return;
     // The plain search traces once per unit of the category, or once for the hex.
-    if (!los.clear(fx, fy, x, y, row.losOncePerHex ? 1 : units)) return;
-    rate(x, y, units);
+    look_at(x, y, row.losOncePerHex ? 1 : units, units);
 }
 
 void Search::vehicle(int x, int y, bool forced)
@@ -332,8 +343,7 @@ void Search::vehicle(int x, int y, bool forced)
         break;
     }
     if (!Hex_Second_Stack_Empty(doc, x, y) || !in_arc(x, y)) return;
-    if (!los.clear(fx, fy, x, y, 1)) return;
-    rate(x, y, 1);
+    look_at(x, y, 1, 1);
 }
 
 void Search::smoke(int x, int y)
@@ -343,8 +353,7 @@ void Search::smoke(int x, int y)
     bool humanVehicle = hex.afv < AFV_RECORDS && doc.afvs[hex.afv].side == human;
     if (!humanVehicle && !Hex_Has_Unit_Of_Side(doc, x, y, human)) return;
     if (!Hex_Second_Stack_Empty(doc, x, y) || hex.smoke != NONE || !in_arc(x, y)) return;
-    if (!los.clear(fx, fy, x, y, 1)) return;
-    rate(x, y, 1);
+    look_at(x, y, 1, 1);
 }
 
 HexPair Search::run()

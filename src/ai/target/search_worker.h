@@ -13,7 +13,8 @@
 // line-of-sight results (hindrances, trace marks, the count of tests) of the last trace that
 // search made, and on success the order fields of the firer. It gets there faster:
 // - the line of sight between two hexes is answered from ai/target/los_cache while nothing
-//   on the line has changed;
+//   on the line has changed, and for a hex the firer may not fire at (asked first: the question
+//   changes nothing) only the traces the test would make are counted;
 // - candidates are kept as they come (the best so far, the nearest of the best, the last one),
 //   not in a list of fixed size, so a crowded map cannot overflow a list;
 // - a hex holding several units of the category is rated once: the plain search rates it once

@@ -156,5 +156,34 @@ TEST(KeptLineOfSight, AnEstimatorsTestGivenAgainInAStepLeavesWhatItsTraceLeaves)
     }
 }
 
+// A hex the firer cannot fire at needs no answer from its line, only the traces the plain
+// search would count and the results it would leave: the way back is then not traced, but what
+// the search leaves is the same, and the answer is traced whole once it is wanted.
+TEST(KeptLineOfSight, ATestOnlyCountedLeavesWhatTheTwoWayTestLeaves)
+{
+    Brennmark b;
+    Game& g = b.g;
+    const Line& l = b.line;
+    const int32_t before = g.ui.losCheckCount;
+    ASSERT_TRUE(Check_LOS_FOW_Both(g, l.from.x, l.from.y, l.to.x, l.to.y));
+    const int32_t traces = g.ui.losCheckCount - before;
+    const TraceLeft traced(g);
+    ASSERT_EQ(traces, 2) << "a clear line is traced both ways";
+    Check_LOS_FOW_Both(g, l.to.x, l.to.y, l.from.x, l.from.y - 1);
+    ASSERT_FALSE(TraceLeft(g) == traced);
+
+    {
+        const TargetSearchStep step(g);
+        SearchLos los(g);
+        const int32_t count = g.ui.losCheckCount;
+        los.count(l.from.x, l.from.y, l.to.x, l.to.y, 3);
+        los.finish();
+        EXPECT_EQ(g.ui.losCheckCount - count, 3 * traces) << "asked three times";
+        EXPECT_TRUE(TraceLeft(g) == traced);
+    }
+    EXPECT_EQ(b.Ask(), std::make_pair(true, true)) << "the answer wanted: traced both ways now";
+    EXPECT_EQ(b.Ask(), std::make_pair(false, true));
+}
+
 } // namespace
 } // namespace gh

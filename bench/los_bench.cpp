@@ -99,6 +99,22 @@ void BM_Los_Literal_LongLines(benchmark::State& state)
 }
 BENCHMARK(BM_Los_Literal_LongLines)->Unit(benchmark::kMicrosecond)->Iterations(3);
 
+// The walk that summarises a line (the hexes and colour classes it meets), alone: the cost of
+// every line new to the cache. From each of the 300 hexes to the next, most of them long.
+void BM_Los_SummariseLines(benchmark::State& state)
+{
+    BenchMap& map = Map();
+    int64_t hexes = 0;
+    for (auto _ : state)
+        for (size_t i = 0; i + 1 < map.units.size(); ++i) {
+            const HexPair a = map.units[i], b = map.units[i + 1];
+            hexes += int64_t(map.f.game.los.summarise_line(a.x, a.y, b.x, b.y).hexes.size());
+        }
+    benchmark::DoNotOptimize(hexes);
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(map.units.size() - 1));
+}
+BENCHMARK(BM_Los_SummariseLines)->Unit(benchmark::kMicrosecond);
+
 // Every pair of 300 hexes, as the fog-of-war recompute of a busy map asks (about 45,000 pairs).
 int Trace_All_Pairs(BenchMap& map)
 {

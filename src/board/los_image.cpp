@@ -319,9 +319,10 @@ void LosImage::build_owner_reach()
 {
     // The owners of a window of three by three periods, each pixel keyed by the hex it belongs to
     // in the endless pattern (all pixels of no hex alike, each pixel that asks the cells unlike
-    // any other). The reach of the middle period's pixels is worked out in the window as the
-    // picture's is (seeds where neighbours differ, then a chessboard distance), capped below the
-    // width of a period so that the window's border does not matter.
+    // any other). A line's walk moves one way across and one way down: per quarter of directions,
+    // a pixel's reach is the size of the largest square that way from it whose pixels all share
+    // its key, worked out in the window (capped below the width of a period, so that the window's
+    // border does not matter) and kept for the middle period.
     constexpr int W = 3 * OWNER_PATTERN_WIDTH, H = 3 * OWNER_PATTERN_HEIGHT;
     constexpr int CAP = OWNER_PATTERN_WIDTH - 2;
     std::vector<int32_t> keys(size_t(W) * H);
@@ -334,39 +335,29 @@ void LosImage::build_owner_reach()
             else if (entry != PATTERN_NO_HEX) key = (periodX + entry / 4) * 64 + 2 * periodY + entry % 4;
             keys[size_t(y) * W + x] = key;
         }
-    std::vector<uint8_t> reach(size_t(W) * H, uint8_t(CAP + 1));
-    auto at = [&](int x, int y) -> uint8_t& { return reach[size_t(y) * W + x]; };
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            if (x == 0 || y == 0 || x == W - 1 || y == H - 1) at(x, y) = 1;
-            const int32_t key = keys[size_t(y) * W + x];
-            for (auto [dx, dy] : {std::pair{1, 0}, std::pair{-1, 1}, std::pair{0, 1}, std::pair{1, 1}}) {
-                const int nx = x + dx, ny = y + dy;
-                if (nx < 0 || nx >= W || ny >= H || keys[size_t(ny) * W + nx] == key) continue;
-                at(x, y) = 1;
-                at(nx, ny) = 1;
+    std::vector<uint8_t> reach(size_t(W) * H);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const int sx = quarter & 1 ? 1 : -1, sy = quarter & 2 ? 1 : -1;
+        // From the far side of the window back, so that the three neighbours that way are known.
+        for (int j = 0; j < H; ++j)
+            for (int i = 0; i < W; ++i) {
+                const int x = sx > 0 ? W - 1 - i : i, y = sy > 0 ? H - 1 - j : j;
+                const int nx = x + sx, ny = y + sy;
+                uint8_t r = 0;
+                if (nx >= 0 && nx < W && ny >= 0 && ny < H) {
+                    const int32_t key = keys[size_t(y) * W + x];
+                    if (keys[size_t(y) * W + nx] == key && keys[size_t(ny) * W + x] == key &&
+                        keys[size_t(ny) * W + nx] == key)
+                        r = uint8_t(std::min({reach[size_t(y) * W + nx], reach[size_t(ny) * W + x],
+                                              reach[size_t(ny) * W + nx]}) + 1);
+                }
+                reach[size_t(y) * W + x] = std::min<uint8_t>(r, CAP);
             }
-        }
-    auto relax = [](uint8_t& r, uint8_t n) {
-        if (n + 1 < r) r = uint8_t(n + 1);
-    };
-    for (int y = 1; y < H; ++y)
-        for (int x = 1; x < W - 1; ++x) {
-            relax(at(x, y), at(x - 1, y));
-            relax(at(x, y), at(x - 1, y - 1));
-            relax(at(x, y), at(x, y - 1));
-            relax(at(x, y), at(x + 1, y - 1));
-        }
-    for (int y = H - 2; y >= 0; --y)
-        for (int x = W - 2; x >= 1; --x) {
-            relax(at(x, y), at(x + 1, y));
-            relax(at(x, y), at(x + 1, y + 1));
-            relax(at(x, y), at(x, y + 1));
-            relax(at(x, y), at(x - 1, y + 1));
-        }
-    for (int my = 0; my < OWNER_PATTERN_HEIGHT; ++my)
-        for (int mx = 0; mx < OWNER_PATTERN_WIDTH; ++mx)
-            ownerReach_[my][mx] = uint8_t(at(OWNER_PATTERN_WIDTH + mx, OWNER_PATTERN_HEIGHT + my) - 1);
+        for (int my = 0; my < OWNER_PATTERN_HEIGHT; ++my)
+            for (int mx = 0; mx < OWNER_PATTERN_WIDTH; ++mx)
+                ownerReach_[quarter][my][mx] =
+                    reach[size_t(OWNER_PATTERN_HEIGHT + my) * W + OWNER_PATTERN_WIDTH + mx];
+    }
 }
 
 int LosImage::owner_index(int px, int py) const
@@ -620,6 +611,18 @@ LineSummary LosImage::summarise_line(int ax, int ay, int bx, int by) const
     // hold no class the line has not met yet. A jump passes only pixels that add nothing new: of
     // the same owner, within tiles whose classes are all met; or of the same owner and class.
     const int stepX = end.x >= start.x ? 1 : -1, stepY = end.y >= start.y ? 1 : -1;
+    const uint8_t(&ownerReach)[OWNER_PATTERN_HEIGHT][OWNER_PATTERN_WIDTH] = ownerReach_[(stepX > 0) + 2 * (stepY > 0)];
+    const int tilesRight = classReach_.width() - 1, tilesBottom = classReach_.height() - 1;
+    // The classes of the tiles holding the corners of the box from (px, py) to (qx, qy), which
+    // spans at most two tiles each way.
+    auto classes_of_tiles = [&](int px, int py, int qx, int qy) {
+        qx = std::clamp(qx, 0, tilesRight);
+        qy = std::clamp(qy, 0, tilesBottom);
+        const int tx0 = px / CLASS_TILE, tx1 = qx / CLASS_TILE;
+        const uint16_t* row0 = &tileClasses_[size_t(py / CLASS_TILE) * tilesX_];
+        const uint16_t* row1 = &tileClasses_[size_t(qy / CLASS_TILE) * tilesX_];
+        return uint32_t(row0[tx0] | row0[tx1] | row1[tx0] | row1[tx1]);
+    };
     uint32_t classes = 0;
     Walk_Line_Skipping(start.x, start.y, end.x, end.y, [&](int px, int py) {
         const int periodX = px / OWNER_PATTERN_WIDTH, periodY = py / OWNER_PATTERN_HEIGHT;
@@ -627,12 +630,12 @@ LineSummary LosImage::summarise_line(int ax, int ay, int bx, int by) const
         const uint8_t entry = ownerPattern_[my][mx];
         int owner = -1, jump = 0;
         if (entry == PATTERN_NO_HEX) {
-            jump = ownerReach_[my][mx];
+            jump = ownerReach[my][mx];
         } else {
             const int x = periodX + entry / 4 - 1, y = 2 * periodY + entry % 4 - 2;
             if (entry != PATTERN_ASK_CELLS && x >= 0 && x < MAP_COLUMNS && y >= 0 && y < MAP_ROWS) {
                 owner = x * MAP_ROWS + y;
-                jump = ownerReach_[my][mx];
+                jump = ownerReach[my][mx];
             } else {
                 // Near the map's edges the pattern's hex may be off the map: the cells answer,
                 // and the walk takes the next pixel.
@@ -643,23 +646,13 @@ LineSummary LosImage::summarise_line(int ax, int ay, int bx, int by) const
         // The end hexes' pixels give no class.
         if (owner == a || owner == b) return std::max(1, jump);
         jump = std::min(jump, CLASS_TILE);
-        if (jump > 0 && (classes_of_tiles(px, py, px + stepX * jump, py + stepY * jump) & ~classes) == 0) return jump;
+        if ((classes_of_tiles(px, py, px + stepX * jump, py + stepY * jump) & ~classes) == 0) return std::max(1, jump);
         const uint8_t cell = classReach_.get(px, py);
         classes |= 1u << (cell & CLASS_BITS);
         return std::max(1, cell >> REACH_SHIFT);  // the reach less one
     });
     summary.colourClasses = classes;
     return summary;
-}
-
-uint32_t LosImage::classes_of_tiles(int px, int py, int qx, int qy) const
-{
-    qx = std::clamp(qx, 0, classReach_.width() - 1);
-    qy = std::clamp(qy, 0, classReach_.height() - 1);
-    const int tx0 = px / CLASS_TILE, tx1 = qx / CLASS_TILE;
-    const uint16_t* row0 = &tileClasses_[size_t(py / CLASS_TILE) * tilesX_];
-    const uint16_t* row1 = &tileClasses_[size_t(qy / CLASS_TILE) * tilesX_];
-    return uint32_t(row0[tx0] | row0[tx1] | row1[tx0] | row1[tx1]);
 }
 
 } // namespace gh

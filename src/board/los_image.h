@@ -146,9 +146,6 @@ private:
     int owner_from_cells(int px, int py) const;
     void build_owner_pattern();
     void build_owner_reach();
-    // The colour classes of the tiles holding the corners of the box from (px, py) to (qx, qy),
-    // which spans at most two tiles each way.
-    uint32_t classes_of_tiles(int px, int py, int qx, int qy) const;
     void install_picture(int width, int height, const PaintRows& paint);
     void store_colours(int width, int height, int gridWidth, int gridHeight, const PaintRows& paint);
     void install_mask(const Raster& mask);
@@ -172,9 +169,10 @@ private:
     static constexpr int OWNER_PATTERN_HEIGHT = 2 * HEX_ROW_STEP;
     static constexpr uint8_t PATTERN_NO_HEX = 255, PATTERN_ASK_CELLS = 254;
     uint8_t ownerPattern_[OWNER_PATTERN_HEIGHT][OWNER_PATTERN_WIDTH] = {};
-    // Per pixel of the period: how many steps of a line from it stay on its owner (the same hex,
-    // or no hex), in the endless pattern; 0 for the pixels that ask the cells.
-    uint8_t ownerReach_[OWNER_PATTERN_HEIGHT][OWNER_PATTERN_WIDTH] = {};
+    // Per way a line goes (left or right, up or down: x + 2 y, 1 for right and down) and pixel of
+    // the period: how many steps of such a line from it stay on its owner (the same hex, or no
+    // hex) in the endless pattern; 0 for the pixels that ask the cells.
+    uint8_t ownerReach_[4][OWNER_PATTERN_HEIGHT][OWNER_PATTERN_WIDTH] = {};
     // Per tile of CLASS_TILE x CLASS_TILE pixels, row by row: bit c set when a pixel of the tile
     // has colour class c.
     static constexpr int CLASS_TILE = 16;

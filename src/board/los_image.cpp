@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -224,7 +225,7 @@ void LosImage::install_picture(int width, int height, const PaintRows& paint)
     palette_.assign(1, NO_COLOUR);
 
     store_colours(width, height, w, h, paint);
-    lines_.clear();
+    clear_lines();
     hexsideCrossings.clear();
     marksNeedFullClear = true;
     if (!mask_.empty()) build_colour_reach();
@@ -291,7 +292,7 @@ void LosImage::install_mask(const Raster& mask)
             maskWhite_[my][mx] = mask.contains(mx, my) && mask.at(mx, my) == 0xFFFFFFu;
     build_owner_pattern();
 
-    lines_.clear();
+    clear_lines();
     hexsideCrossings.clear();
     if (!colourIndex_.empty()) build_colour_reach();
 }
@@ -536,11 +537,18 @@ Raster LosImage::image() const
 
 const LineSummary& LosImage::line(int ax, int ay, int bx, int by)
 {
+    LineSummary& summary = partial_line(ax, ay, bx, by);
+    if (!summary.complete) extend_line(summary, ax, ay, bx, by, SIZE_MAX, 0);
+    return summary;
+}
+
+LineSummary& LosImage::partial_line(int ax, int ay, int bx, int by)
+{
     const uint32_t key = Line_Key(ax, ay, bx, by);
     auto found = lines_.find(key);
     if (found == lines_.end()) {
-        if (lines_.size() >= LINE_CACHE_LIMIT) lines_.clear();
-        found = lines_.emplace(key, summarise_line(ax, ay, bx, by)).first;
+        if (lines_.size() >= LINE_CACHE_LIMIT) clear_lines();
+        found = lines_.emplace(key, begin_line(ax, ay, bx, by)).first;
         ++linesSummarised;
     }
     return found->second;
@@ -556,9 +564,20 @@ void LosImage::keep_lines(std::vector<LineSummaries>& parts)
 {
     size_t count = 0;
     for (const LineSummaries& part : parts) count += part.size();
-    if (lines_.size() + count > LINE_CACHE_LIMIT) lines_.clear();
-    lines_.reserve(lines_.size() + count);
-    for (LineSummaries& part : parts) lines_.merge(part);
+    if (lines_.size() + count > LINE_CACHE_LIMIT) clear_lines();
+    // Room made ahead only for a large batch: a reserve rehashes the whole cache to the size
+    // asked, where the cache's own growth doubles.
+    if (count > lines_.size()) lines_.reserve(lines_.size() + count);
+    for (LineSummaries& part : parts) {
+        for (auto& [key, summary] : part) {
+            auto [found, added] = lines_.try_emplace(key);
+            LineSummary& kept = found->second;
+            // Two summaries of a line are walks of it stopped at different points: the further stands.
+            if (added || (!kept.complete && (summary.complete || summary.walk.step > kept.walk.step)))
+                kept = std::move(summary);
+        }
+        part.clear();
+    }
     linesKeptFromWorkers += int64_t(count);
 }
 
@@ -571,7 +590,15 @@ bool LosImage::summary_meets(const LineSummary& summary, uint32_t colour)
 
 bool LosImage::line_meets_colour(int ax, int ay, int bx, int by, uint32_t colour)
 {
-    return summaries_hold(colour) ? summary_meets(line(ax, ay, bx, by), colour) : walk_for_colour(ax, ay, bx, by, colour);
+    if (!summaries_hold(colour)) return walk_for_colour(ax, ay, bx, by, colour);
+    return line_meets_colour_class(partial_line(ax, ay, bx, by), ax, ay, bx, by, colour);
+}
+
+bool LosImage::line_meets_colour_class(LineSummary& summary, int ax, int ay, int bx, int by, uint32_t colour) const
+{
+    const uint32_t bit = 1u << Colour_Class(colour);
+    if (!(summary.colourClasses & bit) && !summary.complete) extend_line(summary, ax, ay, bx, by, SIZE_MAX, bit);
+    return (summary.colourClasses & bit) != 0;
 }
 
 bool LosImage::walk_for_colour(int ax, int ay, int bx, int by, uint32_t colour) const
@@ -590,14 +617,32 @@ bool LosImage::walk_for_colour(int ax, int ay, int bx, int by, uint32_t colour) 
 
 LineSummary LosImage::summarise_line(int ax, int ay, int bx, int by) const
 {
-    // One walk gathers both: within the reach of a pixel every pixel has its owner and colour
-    // class, so the walk jumps over flat stretches and still meets every change of hex.
+    LineSummary summary = begin_line(ax, ay, bx, by);
+    extend_line(summary, ax, ay, bx, by, SIZE_MAX, 0);
+    return summary;
+}
+
+LineSummary LosImage::begin_line(int ax, int ay, int bx, int by) const
+{
     LineSummary summary;
+    const HexPair start = Hex_Centre(ax, ay);
+    summary.complete = false;
+    summary.walk.px = start.x;
+    summary.walk.py = start.y;
+    const HexPair end = Hex_Centre(bx, by);
+    const int dx = std::abs(end.x - start.x), dy = std::abs(end.y - start.y);
+    summary.walk.accumulator = std::max(dx, dy) / 2;
+    return summary;
+}
+
+void LosImage::extend_line(LineSummary& summary, int ax, int ay, int bx, int by, size_t hexes, uint32_t stopClasses) const
+{
+    if (summary.complete) return;
     const int a = ax * MAP_ROWS + ay, b = bx * MAP_ROWS + by;
     const HexPair start = Hex_Centre(ax, ay), end = Hex_Centre(bx, by);
-    int last = -1;
     if (classReach_.empty()) {
-        // No picture or no mask yet (a test of the rules alone): every pixel asked.
+        // No picture or no mask yet (a test of the rules alone): every pixel asked, in one go.
+        int last = -1;
         Walk_Line(start.x, start.y, end.x, end.y, [&](int px, int py) {
             const int owner = owner_index(px, py);
             if (owner >= 0 && owner != last) summary.hexes.push_back(uint16_t(last = owner));
@@ -605,12 +650,17 @@ LineSummary LosImage::summarise_line(int ax, int ay, int bx, int by) const
                 summary.colourClasses |= 1u << paletteClass_[colourIndex_.get(px, py)];
             return true;
         });
-        return summary;
+        summary.complete = true;
+        return;
     }
-    // Each pixel the walk lands on gives its owner, and its colour class unless the tiles around
-    // hold no class the line has not met yet. A jump passes only pixels that add nothing new: of
-    // the same owner, within tiles whose classes are all met; or of the same owner and class.
+    // The walk of Walk_Line_Skipping, from where the summary's walk stands. Each pixel the walk
+    // lands on gives its owner, and its colour class unless the tiles around hold no class the
+    // line has not met yet. A jump passes only pixels that add nothing new: of the same owner,
+    // within tiles whose classes are all met; or of the same owner and class.
     const int stepX = end.x >= start.x ? 1 : -1, stepY = end.y >= start.y ? 1 : -1;
+    const int dx = std::abs(end.x - start.x), dy = std::abs(end.y - start.y);
+    const bool xMajor = dx >= dy;
+    const int major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
     const uint8_t(&ownerReach)[OWNER_PATTERN_HEIGHT][OWNER_PATTERN_WIDTH] = ownerReach_[(stepX > 0) + 2 * (stepY > 0)];
     const int tilesRight = classReach_.width() - 1, tilesBottom = classReach_.height() - 1;
     // The classes of the tiles holding the corners of the box from (px, py) to (qx, qy), which
@@ -623,8 +673,10 @@ LineSummary LosImage::summarise_line(int ax, int ay, int bx, int by) const
         const uint16_t* row1 = &tileClasses_[size_t(qy / CLASS_TILE) * tilesX_];
         return uint32_t(row0[tx0] | row0[tx1] | row1[tx0] | row1[tx1]);
     };
-    uint32_t classes = 0;
-    Walk_Line_Skipping(start.x, start.y, end.x, end.y, [&](int px, int py) {
+    // How many steps on from pixel (px, py) the walk may go without missing anything new.
+    int last = summary.walk.lastOwner;
+    uint32_t classes = summary.colourClasses;
+    auto visit = [&](int px, int py) {
         const int periodX = px / OWNER_PATTERN_WIDTH, periodY = py / OWNER_PATTERN_HEIGHT;
         const int mx = px - periodX * OWNER_PATTERN_WIDTH, my = py - periodY * OWNER_PATTERN_HEIGHT;
         const uint8_t entry = ownerPattern_[my][mx];
@@ -650,9 +702,33 @@ LineSummary LosImage::summarise_line(int ax, int ay, int bx, int by) const
         const uint8_t cell = classReach_.get(px, py);
         classes |= 1u << (cell & CLASS_BITS);
         return std::max(1, cell >> REACH_SHIFT);  // the reach less one
-    });
+    };
+    int i = summary.walk.step, px = summary.walk.px, py = summary.walk.py;
+    int64_t accumulator = summary.walk.accumulator;
+    bool done = false;
+    while (!done) {
+        int steps = visit(px, py);
+        steps = std::min(steps, major - i);
+        if (steps <= 0) {
+            done = true;
+            break;
+        }
+        i += steps;
+        if (xMajor) px += stepX * steps; else py += stepY * steps;
+        // Each step adds the minor length and moves one minor step each time the sum reaches the
+        // major length: over k steps that is a division.
+        accumulator += int64_t(minor) * steps;
+        int64_t minorSteps = 0;
+        if (accumulator >= major) {
+            minorSteps = accumulator < 2 * int64_t(major) ? 1 : accumulator / major;
+            accumulator -= minorSteps * major;
+        }
+        if (xMajor) py += stepY * int(minorSteps); else px += stepX * int(minorSteps);
+        if (summary.hexes.size() > hexes || (classes & stopClasses)) break;
+    }
+    summary.walk = {i, px, py, accumulator, last};
     summary.colourClasses = classes;
-    return summary;
+    summary.complete = done;
 }
 
 } // namespace gh

@@ -53,6 +53,17 @@ struct LineSummary {
     // Bit c set: a pixel of colour class c lies on the line in neither end hex (boundary pixels
     // count).
     uint32_t colourClasses = 0;
+
+    // A summary may be worked out only as far as a trace asked (the traces of fog of war mostly
+    // stop a few hexes out): then `hexes` and `colourClasses` hold what the walk met up to the
+    // pixel it stands on, and the walk goes on from there when more is asked
+    // (LosImage::extend_line). A summary from LosImage::line or summarise_line is complete.
+    bool complete = true;
+    struct WalkState {
+        int32_t step = 0, px = 0, py = 0;
+        int64_t accumulator = 0;
+        int32_t lastOwner = -1;
+    } walk;
 };
 
 // Line summaries worked out away from the image's cache (see LosImage::summarise_line), keyed as
@@ -90,6 +101,20 @@ public:
     // The summary of the line from the centre of hex a to the centre of hex b: the hexes and
     // the colour classes it meets, from the cache.
     const LineSummary& line(int ax, int ay, int bx, int by);
+    // The same line's summary as the cache holds it, perhaps worked out only in part (begun when
+    // the cache has none): for a reader that asks for more with extend_line as it goes. The
+    // reference stands until the cache is next cleared (cache_clears() tells).
+    LineSummary& partial_line(int ax, int ay, int bx, int by);
+    int64_t cache_clears() const { return cacheClears_; }
+    // A summary of no walk yet, to be worked out with extend_line.
+    LineSummary begin_line(int ax, int ay, int bx, int by) const;
+    // Walks a summary of the line from hex a to hex b on until it holds more than `hexes` hexes,
+    // or has met a colour class of the bits `classes`, or is complete. Touches nothing but the
+    // summary: workers may extend summaries of their own at once.
+    void extend_line(LineSummary& summary, int ax, int ay, int bx, int by, size_t hexes, uint32_t classes) const;
+    // Whether the summary has met a colour (searched for by the summaries), walking it on only as
+    // far as needed.
+    bool line_meets_colour_class(LineSummary& summary, int ax, int ay, int bx, int by, uint32_t colour) const;
     // Whether the line from the centre of hex a to the centre of hex b meets this colour on a
     // pixel of neither end hex.
     bool line_meets_colour(int ax, int ay, int bx, int by, uint32_t colour);
@@ -99,12 +124,13 @@ public:
     static bool summary_meets(const LineSummary& summary, uint32_t colour);
     bool walk_for_colour(int ax, int ay, int bx, int by, uint32_t colour) const;
     // Forgets every line summary (they are rebuilt on demand).
-    void clear_line_cache() { lines_.clear(); }
+    void clear_line_cache() { clear_lines(); }
 
-    // For work spread over threads: the cached summary of a line, or none; a line's summary
-    // worked out without the cache; and summaries so worked out (in parts, say one per thread)
-    // taken into the cache. The two
-    // const ones may run on several threads at once while nothing changes the image or the cache.
+    // For work spread over threads: the cached summary of a line (perhaps partial), or none; a
+    // line's summary worked out without the cache; and summaries so worked out (in parts, say one
+    // per thread, perhaps partial) taken into the cache, where the one walked further stands.
+    // The const ones may run on several threads at once while nothing changes the image or the
+    // cache.
     const LineSummary* cached_line(int ax, int ay, int bx, int by) const;
     LineSummary summarise_line(int ax, int ay, int bx, int by) const;
     void keep_lines(std::vector<LineSummaries>& parts);
@@ -151,6 +177,12 @@ private:
     void install_mask(const Raster& mask);
     void build_colour_reach();
     void paint_owner_rows(uint16_t* owners, int width, int top, int rows) const;
+    void clear_lines()
+    {
+        lines_.clear();
+        ++cacheClears_;
+    }
+    int64_t cacheClears_ = 0;
 
     int pictureWidth_ = 0, pictureHeight_ = 0;
     // Per pixel: the index of its colour in palette_; with wideColours_, its colour class.

@@ -1,5 +1,6 @@
 #include "board/los_trace.h"
 
+#include <array>
 #include <bitset>
 #include <cstdio>
 #include <vector>
@@ -50,13 +51,18 @@ public:
 
     bool looks_ahead() const { return own_ != nullptr; }
 
-    const LineSummary& line(int ax, int ay, int bx, int by)
+    // The i-th hex (from 0) that the line from hex a to hex b meets, or -1 when it meets fewer;
+    // the line's summary is worked out only as far as the trace reads it.
+    int line_hex(int ax, int ay, int bx, int by, size_t i)
     {
-        if (!own_) return g_.los.line(ax, ay, bx, by);
-        if (const LineSummary* cached = g_.los.cached_line(ax, ay, bx, by)) return *cached;
-        auto [found, added] = own_->try_emplace(Line_Key(ax, ay, bx, by));
-        if (added) found->second = g_.los.summarise_line(ax, ay, bx, by);
-        return found->second;
+        LineSummary& s = summary_of(ax, ay, bx, by);
+        if (i >= s.hexes.size() && !s.complete) g_.los.extend_line(s, ax, ay, bx, by, i, 0);
+        return i < s.hexes.size() ? s.hexes[i] : -1;
+    }
+    // Whether the line from hex a to hex b meets a colour the summaries hold.
+    bool line_meets(int ax, int ay, int bx, int by, uint32_t colour)
+    {
+        return g_.los.line_meets_colour_class(summary_of(ax, ay, bx, by), ax, ay, bx, by, colour);
     }
 
     void clear_marks()
@@ -91,9 +97,44 @@ private:
         return true;
     }
 
+    // The summary of a line, perhaps partial. A trace reads two lines at most (the walk's and
+    // the colour searches'): they are held, each as long as the cache has not been cleared
+    // since (a new line may clear a full cache).
+    LineSummary& summary_of(int ax, int ay, int bx, int by)
+    {
+        const uint32_t key = Line_Key(ax, ay, bx, by);
+        const int64_t clears = g_.los.cache_clears();
+        for (const Held& h : held_)
+            if (h.summary && h.key == key && h.clears == clears) return *h.summary;
+        LineSummary* s = nullptr;
+        if (!own_) {
+            s = &g_.los.partial_line(ax, ay, bx, by);
+        } else if (auto found = own_->find(key); found != own_->end()) {
+            s = &found->second;
+        } else {
+            // A look-ahead reads the cache without changing it: a complete summary there is only
+            // read (nothing extends a complete summary); a partial one is copied and walked on in
+            // the worker's own summaries.
+            const LineSummary* cached = g_.los.cached_line(ax, ay, bx, by);
+            if (cached && cached->complete) s = const_cast<LineSummary*>(cached);
+            else s = &own_->emplace(key, cached ? *cached : g_.los.begin_line(ax, ay, bx, by)).first->second;
+        }
+        held_[nextHeld_] = {key, clears, s};
+        nextHeld_ ^= 1;
+        return *s;
+    }
+
+    struct Held {
+        uint32_t key = 0;
+        int64_t clears = 0;
+        LineSummary* summary = nullptr;
+    };
+
     Game& g_;
     LineSummaries* own_ = nullptr;
     LookAheadMarks* marks_ = nullptr;
+    std::array<Held, 2> held_{};
+    int nextHeld_ = 0;
 };
 
 // One trace. A trace of the game leaves its hindrances in the record, where the rules read them,
@@ -119,9 +160,7 @@ private:
     bool line_meets(uint32_t colour)
     {
         if (!LosImage::summaries_hold(colour)) return g.los.walk_for_colour(x1, y1, x2, y2, colour);
-        // No line is looked up after this one in a trace, so the summary stays where it is.
-        if (!colourLine) colourLine = &space.line(x1, y1, x2, y2);
-        return LosImage::summary_meets(*colourLine, colour);
+        return space.line_meets(x1, y1, x2, y2, colour);
     }
 
     // The two tests of a white shape on the line: a building or rubble, and woods.
@@ -158,7 +197,6 @@ private:
     int startLevel = 0, endLevel = 0;
     HexPair highEnd;
     int hindrance = 0, smokeHindrance = 0;
-    const LineSummary* colourLine = nullptr;
 };
 
 void Trace::level_ground_rules(int hx, int hy, int o, int level)
@@ -274,9 +312,12 @@ int Trace::walk(int distance)
     const uint16_t hex1 = uint16_t(x1 * MAP_ROWS + y1), hex2 = uint16_t(x2 * MAP_ROWS + y2);
     bool entryFixed = false;
     int lastMet = -1;
-    // The summary may be dropped from the cache by a nested line query; walk a copy of the hexes.
-    const std::vector<uint16_t> hexes = space.line(highEnd.x, highEnd.y, lowEnd.x, lowEnd.y).hexes;
-    for (uint16_t h : hexes) {
+    // The hexes the line meets, read one by one: a trace that stops early leaves the rest of the
+    // line unwalked.
+    for (size_t i = 0;; ++i) {
+        const int next = space.line_hex(highEnd.x, highEnd.y, lowEnd.x, lowEnd.y, i);
+        if (next < 0) break;
+        const uint16_t h = uint16_t(next);
         if (silent_kind() && hindrance_sum() >= 6) return 0;
         if (h == lastMet || h == hex1) continue;
         int hx = h / MAP_ROWS, hy = h % MAP_ROWS;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <random>
 
 #include "board/hex_geometry.h"
@@ -273,7 +274,7 @@ TEST_F(LineOfSight, AgreesWithTheLiteralTraceOnAFullMapOfEveryTerrain)
     std::mt19937 random(19);
     Shape_Every_Terrain(f, random);
     literal::skipRowsOffThePixel = true;
-    int seen = 0, blocked = 0, acrossLevels = 0, neighbourEntries = 0;
+    int seen = 0, blocked = 0, acrossLevels = 0, neighbourEntries = 0, partialLookAheads = 0;
     for (int month : {3, 7}) {
         f.doc.scenario.month = int16_t(month);
         f.paint();
@@ -308,11 +309,21 @@ TEST_F(LineOfSight, AgreesWithTheLiteralTraceOnAFullMapOfEveryTerrain)
                 ASSERT_TRUE(TraceLeavings(f.game) == before) << x1 << "," << y1 << " - " << x2 << "," << y2;
                 ASSERT_FALSE(own.empty());
                 ASSERT_EQ(ahead, Check_LOS_FOW_Both(f.game, x1, y1, x2, y2));
+                // A look-ahead walks a line only as far as its traces read it: what it met is the
+                // start of what the whole line meets, and walked on to the end it is the whole.
                 for (const auto& [key, summary] : own) {
                     const int a = int(key / MAP_HEXES), b = int(key % MAP_HEXES);
-                    const LineSummary& cached = f.game.los.line(a / MAP_ROWS, a % MAP_ROWS, b / MAP_ROWS, b % MAP_ROWS);
-                    ASSERT_EQ(summary.hexes, cached.hexes);
-                    ASSERT_EQ(summary.colourClasses, cached.colourClasses);
+                    const int ax = a / MAP_ROWS, ay = a % MAP_ROWS, bx = b / MAP_ROWS, by = b % MAP_ROWS;
+                    const LineSummary& cached = f.game.los.line(ax, ay, bx, by);
+                    ASSERT_LE(summary.hexes.size(), cached.hexes.size());
+                    ASSERT_TRUE(std::equal(summary.hexes.begin(), summary.hexes.end(), cached.hexes.begin()));
+                    ASSERT_EQ(summary.colourClasses & ~cached.colourClasses, 0u);
+                    LineSummary finished = summary;
+                    f.game.los.extend_line(finished, ax, ay, bx, by, SIZE_MAX, 0);
+                    ASSERT_TRUE(finished.complete);
+                    ASSERT_EQ(finished.hexes, cached.hexes);
+                    ASSERT_EQ(finished.colourClasses, cached.colourClasses);
+                    partialLookAheads += !summary.complete;
                 }
             }
             ASSERT_EQ(Check_LOS_FOW_Both(f.game, x1, y1, x2, y2), Check_LOS_FOW_Both(f.game, x2, y2, x1, y1));
@@ -325,6 +336,7 @@ TEST_F(LineOfSight, AgreesWithTheLiteralTraceOnAFullMapOfEveryTerrain)
     EXPECT_GT(blocked, 500);
     EXPECT_GT(acrossLevels, 300);
     EXPECT_GT(neighbourEntries, 2000);
+    EXPECT_GT(partialLookAheads, 50);
 }
 
 // A line's summary (the hexes met in walk order, the colours met outside the end hexes) is that
@@ -365,9 +377,22 @@ TEST_F(LineOfSight, LineSummariesAreThoseOfAWalkOverEveryPixel)
             return true;
         });
         ASSERT_EQ(summary.hexes, hexes) << x1 << "," << y1 << " - " << x2 << "," << y2;
+        ASSERT_TRUE(summary.complete);
+        // Worked out a hex at a time, the walk stopping and going on, the summary is the same.
+        LineSummary pieces = f.game.los.begin_line(x1, y1, x2, y2);
+        for (size_t k = 0; !pieces.complete; ++k) {
+            f.game.los.extend_line(pieces, x1, y1, x2, y2, k, 0);
+            ASSERT_TRUE(pieces.complete || pieces.hexes.size() == k + 1) << x1 << "," << y1 << " - " << x2 << "," << y2;
+        }
+        ASSERT_EQ(pieces.hexes, hexes) << x1 << "," << y1 << " - " << x2 << "," << y2;
+        ASSERT_EQ(pieces.colourClasses, summary.colourClasses) << x1 << "," << y1 << " - " << x2 << "," << y2;
         for (size_t c = 0; c < std::size(searched); ++c) {
             const bool met = std::find(colours.begin(), colours.end(), searched[c]) != colours.end();
             ASSERT_EQ(LosImage::summary_meets(summary, searched[c]), met)
+                << x1 << "," << y1 << " - " << x2 << "," << y2 << " colour " << c;
+            // Searched for alone, the walk stopping at the colour's first pixel.
+            LineSummary search = f.game.los.begin_line(x1, y1, x2, y2);
+            ASSERT_EQ(f.game.los.line_meets_colour_class(search, x1, y1, x2, y2, searched[c]), met)
                 << x1 << "," << y1 << " - " << x2 << "," << y2 << " colour " << c;
             linesMeeting[c] += met;
         }

@@ -70,13 +70,34 @@ void LosAnswerCache::refresh_board(const CQARVDoc& doc)
     }
 }
 
-const LosAnswerCache::Answer* LosAnswerCache::kept(Game& g, int x1, int y1, int x2, int y2)
+void LosAnswerCache::look_at_board(const CQARVDoc& doc)
 {
     // The board is looked at once a step: within a step it stands still.
     if (step.depth == 0 || !step.boardChecked) {
-        refresh_board(g.doc);
+        refresh_board(doc);
         step.boardChecked = step.depth > 0;
     }
+}
+
+const KeptTrace* LosAnswerCache::kept_trace(Game& g, uint64_t key)
+{
+    look_at_board(g.doc);
+    auto found = traces_.find(key);
+    if (found == traces_.end() || !still_true(g, found->second.first)) return nullptr;
+    return &found->second.second;
+}
+
+void LosAnswerCache::keep_trace(Game& g, uint64_t key, int x1, int y1, int x2, int y2, int ways, const KeptTrace& t)
+{
+    if (traces_.size() >= ENTRY_LIMIT || pool_.size() >= POOL_LIMIT) clear();
+    auto& [e, kept] = traces_[key];
+    e = Lines_Of(g, x1, y1, x2, y2, ways);
+    kept = t;
+}
+
+const LosAnswerCache::Answer* LosAnswerCache::kept(Game& g, int x1, int y1, int x2, int y2)
+{
+    look_at_board(g.doc);
     auto found = entries_.find(Line_Key(x1, y1, x2, y2));
     if (found == entries_.end() || !still_true(g, found->second)) return nullptr;
     return &found->second.answer;
@@ -131,18 +152,23 @@ LosAnswerCache::Answer LosAnswerCache::first_way(Game& g, int x1, int y1, int x2
 
 void LosAnswerCache::keep(Game& g, int x1, int y1, int x2, int y2, const Answer& a)
 {
-    const CQARVDoc& doc = g.doc;
     ++misses;
+    if (entries_.size() >= ENTRY_LIMIT || pool_.size() >= POOL_LIMIT) clear();
+    // An answer left unknown stands for the first way alone.
+    Entry e = Lines_Of(g, x1, y1, x2, y2, a.known ? a.traces : 1);
+    e.answer = a;
+    entries_[Line_Key(x1, y1, x2, y2)] = e;
+}
+
+LosAnswerCache::Entry LosAnswerCache::Lines_Of(Game& g, int x1, int y1, int x2, int y2, int ways)
+{
     // The lines the traces walked (and read the colours of): each way's own line, or across
     // levels the line from the higher end down.
-    if (entries_.size() >= ENTRY_LIMIT || pool_.size() >= POOL_LIMIT) clear();
+    const CQARVDoc& doc = g.doc;
     Entry e;
-    e.answer = a;
     e.checkedAt = generation_;
     e.first = uint32_t(pool_.size());
     const int level1 = Get_Hex_Level(doc, x1, y1), level2 = Get_Hex_Level(doc, x2, y2);
-    // An answer left unknown stands for the first way alone.
-    const int ways = a.known ? a.traces : 1;
     bool forward = ways >= 1, backward = ways >= 2;
     if (ways >= 1 && level1 != level2) {
         if (level1 < level2) backward = true;
@@ -159,17 +185,19 @@ void LosAnswerCache::keep(Game& g, int x1, int y1, int x2, int y2, const Answer&
     if (backward) line(1, x2, y2, x1, y1);
     e.ends[0] = uint16_t(x1 * MAP_ROWS + y1);
     e.ends[1] = uint16_t(x2 * MAP_ROWS + y2);
-    entries_[Line_Key(x1, y1, x2, y2)] = e;
+    return e;
 }
 
 std::vector<uint32_t> LosAnswerCache::line_keys() const
 {
     std::vector<uint32_t> keys;
-    for (const auto& [key, e] : entries_) {
+    auto add = [&](const Entry& e) {
         const int a = e.ends[0], b = e.ends[1];
         if (e.used & 1u) keys.push_back(uint32_t(a) * MAP_HEXES + uint32_t(b));
         if (e.used & 2u) keys.push_back(uint32_t(b) * MAP_HEXES + uint32_t(a));
-    }
+    };
+    for (const auto& [key, e] : entries_) add(e);
+    for (const auto& [key, kept] : traces_) add(kept.first);
     return keys;
 }
 

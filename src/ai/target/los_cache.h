@@ -42,9 +42,15 @@ public:
     void clear()
     {
         entries_.clear();
+        traces_.clear();
         pool_.clear();
     }
-    // The lines (Line_Key) whose traces the kept answers stand for.
+    // The results a two-way test (Kept_Trace_Key) left when it was traced, while nothing on
+    // either way's line has changed since; else none. And keeping them, once traced.
+    const KeptTrace* kept_trace(Game& g, uint64_t key);
+    // `ways`: how many one-way traces the test made (the lines they walked are kept).
+    void keep_trace(Game& g, uint64_t key, int x1, int y1, int x2, int y2, int ways, const KeptTrace& t);
+    // The lines (Line_Key) whose traces the kept answers and results stand for.
     std::vector<uint32_t> line_keys() const;
     size_t size() const { return entries_.size(); }
     // Answers given from the cache and traces run, since the game began (for the benchmark).
@@ -77,8 +83,13 @@ private:
     const Answer* kept(Game& g, int x1, int y1, int x2, int y2);
     // Keeps the answer of the test just traced, with the lines its traces walked.
     void keep(Game& g, int x1, int y1, int x2, int y2, const Answer& a);
+    // The lines `ways` traces of the test walk, kept in pool_ (the entry's answer left empty).
+    Entry Lines_Of(Game& g, int x1, int y1, int x2, int y2, int ways);
+    // Refreshes the board's stamps once a step.
+    void look_at_board(const CQARVDoc& doc);
 
     std::unordered_map<uint32_t, Entry> entries_;
+    std::unordered_map<uint64_t, std::pair<Entry, KeptTrace>> traces_;
     std::vector<uint16_t> pool_;
     std::vector<uint64_t> hexState_;
     std::vector<uint32_t> changedAt_;

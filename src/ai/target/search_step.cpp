@@ -177,14 +177,27 @@ int Step_Check_LOS(Game& g, int x1, int y1, int x2, int y2)
     const uint32_t line = Line_Key(x1, y1, x2, y2);
     const uint64_t key = Kept_Trace_Key(KeptTraceKind::Rules, line);
     if (auto found = step.traces.find(key); found != step.traces.end()) return Give_Again(g, step, key, found->second);
+    // Kept from an earlier step while nothing on its lines has changed.
+    LosAnswerCache& cache = Los_Answer_Cache(g);
+    if (const KeptTrace* kept = cache.kept_trace(g, key)) return Give_Again(g, step, key, step.traces[key] = *kept);
     const int answer = Check_LOS(g, 0, x1, y1, x2, y2);
     Step_Keep_Trace(g, KeptTraceKind::Rules, line, answer);
+    // The test traces the way back only when the first way is clear; a blocked answer does not
+    // tell which way blocked it, so the lines of both ways are kept.
+    cache.keep_trace(g, key, x1, y1, x2, y2, 2, step.traces[key]);
     return answer;
 }
 
 void Step_Results_Of_Both(Game& g, int x1, int y1, int x2, int y2)
 {
     SearchStepFacts& step = Search_Step_Facts(g);
+    const int32_t count = g.ui.losCheckCount;
+    if (step.depth == 0) {
+        Check_LOS_FOW_Both(g, x1, y1, x2, y2);
+        g.ui.losCheckCount = count;
+        step.resultsLine = -1;
+        return;
+    }
     const uint32_t line = Line_Key(x1, y1, x2, y2);
     const uint64_t key = Kept_Trace_Key(KeptTraceKind::SilentBoth, line);
     if (auto found = step.traces.find(key); found != step.traces.end()) {
@@ -195,10 +208,17 @@ void Step_Results_Of_Both(Game& g, int x1, int y1, int x2, int y2)
         step.traces[key].results = step.results;
         return;
     }
-    const int32_t count = g.ui.losCheckCount;
+    // Kept from an earlier step while nothing on its lines has changed.
+    LosAnswerCache& cache = Los_Answer_Cache(g);
+    if (const KeptTrace* kept = cache.kept_trace(g, key)) {
+        Give_Again(g, step, key, step.traces[key] = *kept);
+        return;
+    }
     const int answer = Check_LOS_FOW_Both(g, x1, y1, x2, y2);
+    const int ways = g.ui.losCheckCount - count;
     g.ui.losCheckCount = count;
     Step_Keep_Trace(g, KeptTraceKind::SilentBoth, line, answer);
+    cache.keep_trace(g, key, x1, y1, x2, y2, ways, step.traces[key]);
 }
 
 const std::vector<uint16_t>& Step_Side_Hexes(Game& g, Nationality side)

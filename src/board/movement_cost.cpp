@@ -197,17 +197,14 @@ int Reverse_Multiplier(int16_t typeCode)
     return DEFAULT_REVERSE_MULTIPLIER;
 }
 
-// hullArc: the vehicle's hull arc, or null to walk it for the hex entered.
-float Vehicle_Step(Game& g, const VehicleCostRule& rule, int afv, int x1, int y1, int x2, int y2,
-                   const HexMembers* hullArc = nullptr)
+// The vehicle's chart costs of the hex entered: the last terrain row that applies gives the base
+// (and the terrain cost where the row has one), with the wreck's cost, debris and smoke.
+VehicleEntryCost Vehicle_Entry(const CQARVDoc& doc, const VehicleCostRule& rule, const AfvRecord& a, int x2, int y2)
 {
-    CQARVDoc& doc = g.doc;
-    const AfvRecord* a = Afv_At(doc, afv);
-    if (!a) return 0.0f;
     const HexRecord& to = doc.hex(x2, y2);
     auto chart = [&](int row) { return float(doc.terrainChart[row][rule.column]); };
-    bool wreck = to.wreck != NONE;
-    float allowance = a->movementAllowance;
+    const bool wreck = to.wreck != NONE;
+    const float allowance = a.movementAllowance;
 
     float base = 0.0f, terrain = 0.0f, wreckCost = 0.0f;
     auto set = [&](float v, float t, float w) {
@@ -220,31 +217,58 @@ float Vehicle_Step(Game& g, const VehicleCostRule& rule, int afv, int x1, int y1
     if (Brush(doc, to)) set(chart(TC_ROW_CLEAR), chart(TC_ROW_BRUSH), 1.0f);
     if (Orchard(doc, to)) set(chart(TC_ROW_CLEAR), chart(TC_ROW_ORCHARD), 1.0f);
     if (Woods(doc, to)) set(chart(TC_ROW_CLEAR), allowance * rule.woodsShare, 2.0f);
-    bool debris = rule.tracked && to.overlay == OVL_DEBRIS;  // a road under debris is no road
+    const bool debris = rule.tracked && to.overlay == OVL_DEBRIS;  // a road under debris is no road
     if (rule.tracked && Building_Or_Rubble(doc, to)) set(chart(TC_ROW_CLEAR), allowance / 2.0f, 2.0f);
     if (debris) set(chart(TC_ROW_CLEAR), allowance / 4.0f, 1.0f);
     if (rule.shellHolesCost && to.overlay == OVL_SHELL_HOLES) {
         base += 2.0f;
         if (terrain != 0.0f) terrain += 2.0f;
     }
+    return {base, terrain, wreckCost, wreck, debris, Has_Smoke(to)};
+}
 
+// The step's cost from the entered hex's part. hullArc: the vehicle's hull arc, or null to walk
+// it for the hex entered.
+float Vehicle_Step(Game& g, const VehicleCostRule& rule, const VehicleEntryCost& entry, const AfvRecord& a, int afv,
+                   int x1, int y1, int x2, int y2, const HexMembers* hullArc)
+{
+    CQARVDoc& doc = g.doc;
+    float wreckCost = entry.wreckCost;
     int d = Level_Change(doc, x1, y1, x2, y2);
     float cost;
-    if (!debris && Road_Move(g, x1, y1, x2, y2)) {
-        float r = a->crewExposed ? 0.5f : 1.0f;
+    if (!entry.debris && Road_Move(g, x1, y1, x2, y2)) {
+        float r = a.crewExposed ? 0.5f : 1.0f;
         float road = d == 1 ? r + 2.0f : d == 2 ? (r + 2.0f) * 2.0f : d == -2 ? r * 2.0f : r;
-        if (wreck) wreckCost = 2.0f;
+        if (entry.wreck) wreckCost = 2.0f;
         cost = wreckCost + road;
     } else {
-        cost = wreckCost + (terrain != 0.0f ? terrain : base) + (d == 1 ? 4.0f : 0.0f);
+        cost = wreckCost + (entry.terrain != 0.0f ? entry.terrain : entry.base) + (d == 1 ? 4.0f : 0.0f);
     }
-    if (Has_Smoke(to)) cost += 1.0f;
+    if (entry.smoke) cost += 1.0f;
     if (cost != 0.0f) cost = Round_Up_To_Half(cost);
     if (rule.reverseMultiplier) {
         const bool ahead = hullArc ? (*hullArc)[size_t(x2 * MAP_ROWS + y2)] : Hull_Arc_Contains(doc, afv, x2, y2);
-        if (!ahead) cost *= float(Reverse_Multiplier(a->typeCode));
+        if (!ahead) cost *= float(Reverse_Multiplier(a.typeCode));
     }
     return cost;
+}
+
+// hullArc: the vehicle's hull arc, or null to walk it for the hex entered.
+float Vehicle_Step(Game& g, const VehicleCostRule& rule, int afv, int x1, int y1, int x2, int y2,
+                   const HexMembers* hullArc = nullptr)
+{
+    const AfvRecord* a = Afv_At(g.doc, afv);
+    if (!a) return 0.0f;
+    return Vehicle_Step(g, rule, Vehicle_Entry(g.doc, rule, *a, x2, y2), *a, afv, x1, y1, x2, y2, hullArc);
+}
+
+// The cost rule of a vehicle's movement kind, or none.
+const VehicleCostRule* Rule_Of_Kind(MovementKind kind)
+{
+    if (kind == MOVE_FULLY_TRACKED) return &kFullyTracked;
+    if (kind == MOVE_HALFTRACK) return &kHalfTrack;
+    if (kind == MOVE_ARMOURED_CAR) return &kArmouredCar;
+    return nullptr;
 }
 
 } // namespace
@@ -310,6 +334,23 @@ float Move_Cost_Half_Track(Game& g, int afv, int x1, int y1, int x2, int y2)
 float Move_Cost_Armoured_Car(Game& g, int afv, int x1, int y1, int x2, int y2, const HexMembers& hullArc)
 {
     return Vehicle_Step(g, kArmouredCar, afv, x1, y1, x2, y2, &hullArc);
+}
+
+VehicleEntryCost Vehicle_Entry_Cost(const CQARVDoc& doc, int afv, int x, int y)
+{
+    const AfvRecord* a = Afv_At(doc, afv);
+    const VehicleCostRule* rule = a ? Rule_Of_Kind(a->movementKind) : nullptr;
+    if (!rule) return {0.0f, 0.0f, 0.0f, false, false, false};
+    return Vehicle_Entry(doc, *rule, *a, x, y);
+}
+
+float Move_Cost_Vehicle(Game& g, const VehicleEntryCost& entry, int afv, int x1, int y1, int x2, int y2,
+                        const HexMembers* hullArc)
+{
+    const AfvRecord* a = Afv_At(g.doc, afv);
+    const VehicleCostRule* rule = a ? Rule_Of_Kind(a->movementKind) : nullptr;
+    if (!rule) return 0.0f;
+    return Vehicle_Step(g, *rule, entry, *a, afv, x1, y1, x2, y2, hullArc);
 }
 
 float Round_Up_To_Half(float value)

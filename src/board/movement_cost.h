@@ -39,6 +39,19 @@ float Move_Cost_Half_Track(Game& g, int afv, int x1, int y1, int x2, int y2);
 // the hull marks are not touched.
 float Move_Cost_Armoured_Car(Game& g, int afv, int x1, int y1, int x2, int y2, const HexMembers& hullArc);
 
+// The part of a vehicle step's cost that depends on the hex entered alone (its terrain, overlay,
+// wreck and smoke, with the vehicle's allowance and movement kind), and the step's cost with
+// that part worked out beforehand: the same answer as the routine of the vehicle's movement kind
+// (0 for a kind with none), for pricing many steps into the same hexes (a route search). hullArc
+// as for the armoured car above, or null to walk the arc.
+struct VehicleEntryCost {
+    float base, terrain, wreckCost;
+    bool wreck, debris, smoke;
+};
+VehicleEntryCost Vehicle_Entry_Cost(const CQARVDoc& doc, int afv, int x, int y);
+float Move_Cost_Vehicle(Game& g, const VehicleEntryCost& entry, int afv, int x1, int y1, int x2, int y2,
+                        const HexMembers* hullArc);
+
 // For 0 < value <= 50 the smallest multiple of 0.5 not below value; 0.0 for anything else.
 float Round_Up_To_Half(float value);
 

@@ -79,6 +79,17 @@ void Brush_5064(Scene& s) { Type(s, 5064); }
 void Brush_7026(Scene& s) { Type(s, 7026); }
 void Exposed_Wreck(Scene& s) { Exposed(s); Wreck(s); }
 
+// A vehicle's price with the entered hex's part worked out beforehand, by its movement kind.
+float Entry_Priced(Game& g, MovementKind kind, int afv, HexPair a, HexPair b, const HexMembers* hullArc)
+{
+    AfvRecord& v = g.doc.afvs[afv];
+    const MovementKind kept = v.movementKind;
+    v.movementKind = kind;
+    const float price = Move_Cost_Vehicle(g, Vehicle_Entry_Cost(g.doc, afv, b.x, b.y), afv, a.x, a.y, b.x, b.y, hullArc);
+    v.movementKind = kept;
+    return price;
+}
+
 float Price(Game& g, Mover mover, int afv, HexPair a, HexPair b)
 {
     switch (mover) {
@@ -89,17 +100,31 @@ float Price(Game& g, Mover mover, int afv, HexPair a, HexPair b)
         return plain;
     }
     case ROUT_ADVANCE: return Move_Cost_Personnel_Rout_Advance(g, a.x, a.y, b.x, b.y);
-    case FULLY_TRACKED: return Move_Cost_Fully_Tracked(g, afv, a.x, a.y, b.x, b.y);
+    case FULLY_TRACKED: {
+        // The price with the entered hex's part worked out beforehand is the same; a vehicle of
+        // no known movement kind pays nothing.
+        const float plain = Move_Cost_Fully_Tracked(g, afv, a.x, a.y, b.x, b.y);
+        EXPECT_EQ(Entry_Priced(g, MOVE_FULLY_TRACKED, afv, a, b, nullptr), plain);
+        EXPECT_EQ(Entry_Priced(g, MovementKind{99}, afv, a, b, nullptr), 0.0f);
+        return plain;
+    }
     case ARMOURED_CAR: {
-        // The price with the hull arc read from a table is the walked price.
+        // The price with the hull arc read from a table is the walked price, and so is the price
+        // with the entered hex's part worked out beforehand, with the table or walking.
         HexMembers arc;
         Hull_Arc_Members(g.doc, afv, arc);
         const float fromTable = Move_Cost_Armoured_Car(g, afv, a.x, a.y, b.x, b.y, arc);
         const float walked = Move_Cost_Armoured_Car(g, afv, a.x, a.y, b.x, b.y);
         EXPECT_EQ(fromTable, walked);
+        EXPECT_EQ(Entry_Priced(g, MOVE_ARMOURED_CAR, afv, a, b, &arc), walked);
+        EXPECT_EQ(Entry_Priced(g, MOVE_ARMOURED_CAR, afv, a, b, nullptr), walked);
         return walked;
     }
-    case HALF_TRACK: return Move_Cost_Half_Track(g, afv, a.x, a.y, b.x, b.y);
+    case HALF_TRACK: {
+        const float plain = Move_Cost_Half_Track(g, afv, a.x, a.y, b.x, b.y);
+        EXPECT_EQ(Entry_Priced(g, MOVE_HALFTRACK, afv, a, b, nullptr), plain);
+        return plain;
+    }
     }
     return -1.0f;
 }

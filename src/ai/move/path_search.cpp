@@ -123,18 +123,45 @@ int Path_Step_Allowed_Personnel(Game& g, int startX, int startY, int x, int y, i
 
 namespace {
 
+// The entered hexes' part of one vehicle's step costs, worked out once per hex and search.
+class VehicleEntries {
+public:
+    const VehicleEntryCost& Of(const CQARVDoc& doc, int afv, int nx, int ny)
+    {
+        const int i = nx * MAP_ROWS + ny;
+        if (!known_[size_t(i)]) {
+            entries_[size_t(i)] = Vehicle_Entry_Cost(doc, afv, nx, ny);
+            known_[size_t(i)] = 1;
+        }
+        return entries_[size_t(i)];
+    }
+    void Reset() { known_.fill(0); }
+
+private:
+    std::array<uint8_t, MAP_HEXES> known_;
+    std::array<VehicleEntryCost, MAP_HEXES> entries_;
+};
+
 // Prices the steps of one vehicle search. The vehicles stand still while a search runs, so an
 // armoured car's hull arc (which decides whether a step backs up) is walked once, at the first
-// step priced, where the plain pricing would first walk it, and read for every later step.
+// step priced, where the plain pricing would first walk it, and read for every later step; and
+// the searched vehicle's costs of entering each hex are worked out once.
 class VehicleStepPricer {
 public:
+    VehicleStepPricer(int afv, VehicleEntries& entries) : afv_(afv), entries_(entries) { entries_.Reset(); }
+
     float Cost(Game& g, int afv, int x1, int y1, int x2, int y2)
     {
-        if (g.doc.afvs[afv].movementKind != MOVE_ARMOURED_CAR) return Vehicle_Step_Cost(g, afv, x1, y1, x2, y2);
-        return Move_Cost_Armoured_Car(g, afv, x1, y1, x2, y2, Hull_Arc(g, afv));
+        const CQARVDoc& doc = g.doc;
+        const VehicleEntryCost entry = afv == afv_ ? entries_.Of(doc, afv, x2, y2) : Vehicle_Entry_Cost(doc, afv, x2, y2);
+        const HexMembers* hullArc = doc.afvs[afv].movementKind == MOVE_ARMOURED_CAR ? &Hull_Arc(g, afv) : nullptr;
+        return Move_Cost_Vehicle(g, entry, afv, x1, y1, x2, y2, hullArc);
     }
 
 private:
+    int afv_;
+    VehicleEntries& entries_;
+
     const HexMembers& Hull_Arc(Game& g, int afv)
     {
         for (Arc& arc : arcs_)
@@ -314,9 +341,9 @@ private:
 
 class VehicleMover final : public PathMover {
 public:
-    VehicleMover(Game& g, int afv, int startX, int startY, TargetHexTests& targets)
+    VehicleMover(Game& g, int afv, int startX, int startY, TargetHexTests& targets, VehicleEntries& entries)
         : g_(g), afv_(afv), startX_(startX), startY_(startY), step_(Path_Step_Constant(g.doc)),
-          costed_(Has_Vehicle_Cost_Rule(g.doc.afvs[afv].movementKind)), targets_(targets)
+          costed_(Has_Vehicle_Cost_Rule(g.doc.afvs[afv].movementKind)), pricer_(afv, entries), targets_(targets)
     {
         targets_.Reset();
     }
@@ -458,6 +485,7 @@ struct PathScratch {
     std::vector<int> stack;
     TargetHexTests targets;
     PersonnelEntries entries;
+    VehicleEntries vehicleEntries;
     OpenList open;
 };
 
@@ -470,9 +498,11 @@ PathScratch& Scratch()
 // One search: the nodes in one pool, found by hex through a per-hex index instead of walking
 // the lists. The open list keeps the game's order exactly (see path_search.h); the closed
 // list is only ever looked up, so a mark on the node stands for it.
+// The mover's own type (a final class): its step test and costs are called directly.
+template <class Mover>
 class PathSearch {
 public:
-    PathSearch(PathMover& mover, PathScratch& scratch, int goalX, int goalY)
+    PathSearch(Mover& mover, PathScratch& scratch, int goalX, int goalY)
         : mover_(mover), pool_(scratch.pool), nodeOfHex_(scratch.nodeOfHex), stack_(scratch.stack),
           open_(scratch.open), goalX_(goalX), goalY_(goalY)
     {
@@ -583,7 +613,7 @@ private:
         }
     }
 
-    PathMover& mover_;
+    Mover& mover_;
     std::vector<PathNode>& pool_;
     std::array<int32_t, MAP_HEXES>& nodeOfHex_;
     std::vector<int>& stack_;
@@ -596,14 +626,15 @@ void Clear_Path_Marks(CQARVDoc& doc)
     for (HexWorkRecord& work : doc.hexWork) work.pathMark = 0;
 }
 
-int Find_Path(Game& g, PathMover& mover, int fromX, int fromY, int toX, int toY)
+template <class Mover>
+int Find_Path(Game& g, Mover& mover, int fromX, int fromY, int toX, int toY)
 {
     CQARVDoc& doc = g.doc;
     doc.pathOpen = doc.pathClosed = doc.pathGoalNode = doc.pathRelaxStack = nullptr;
     Clear_Path_Marks(doc);
     doc.pathGoalX = toX;
     doc.pathGoalY = toY;
-    PathSearch search(mover, Scratch(), toX, toY);
+    PathSearch<Mover> search(mover, Scratch(), toX, toY);
     const int goal = search.Run(fromX, fromY);
     if (goal == NO_NODE) return 0;
     // The route back to the start, bounded by the number of hexes on the map.
@@ -635,7 +666,7 @@ int Find_Path_AFV(Game& g, int afv, int fromX, int fromY, int toX, int toY)
         Clear_Path_Marks(g.doc);
         return 0;
     }
-    VehicleMover mover(g, afv, fromX, fromY, Scratch().targets);
+    VehicleMover mover(g, afv, fromX, fromY, Scratch().targets, Scratch().vehicleEntries);
     return Find_Path(g, mover, fromX, fromY, toX, toY);
 }
 

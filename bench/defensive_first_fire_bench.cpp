@@ -84,8 +84,7 @@ struct MoveStep {
 // answers that an earlier reaction traced are kept (as they are in play, where the computer has
 // planned fire before the human moves), else every line is traced afresh. In play the game that
 // kept those answers also keeps its line-of-sight image, which knows the lines its traces met;
-// the reload paints a new image, so the lines of the kept answers are handed to it as the
-// earlier reaction left them.
+// the reload paints a new image, so the image the earlier reaction left is put back with them.
 void React(benchmark::State& state, bool linesKnown)
 {
     MoveStep step;
@@ -95,17 +94,14 @@ void React(benchmark::State& state, bool linesKnown)
     }
     int line = 1000;
     std::shared_ptr<void> lines;
-    gh::LineSummaries summaries;
+    gh::LosImage image;
     if (linesKnown) {
         step.driver->Run_Line("reload", ++line);
         gh::Game& g = step.driver->game();
         g.ui.selectedHex = {step.x, step.y};
         gh::Computer_Defensive_First_Fire(g, step.x, step.y, 1.0f);
         lines = g.losAnswerCache;
-        for (uint32_t key : gh::Los_Answer_Cache(g).line_keys()) {
-            const int a = int(key / gh::MAP_HEXES), b = int(key % gh::MAP_HEXES);
-            summaries[key] = g.los.line(a / gh::MAP_ROWS, a % gh::MAP_ROWS, b / gh::MAP_ROWS, b % gh::MAP_ROWS);
-        }
+        image = g.los;
     }
     for (auto _ : state) {
         state.PauseTiming();
@@ -114,8 +110,7 @@ void React(benchmark::State& state, bool linesKnown)
         g.ui.selectedHex = {step.x, step.y};
         if (linesKnown) {
             g.losAnswerCache = lines;
-            std::vector<gh::LineSummaries> parts{summaries};
-            g.los.keep_lines(parts);
+            g.los = image;
         }
         state.ResumeTiming();
         const int64_t misses = gh::Los_Answer_Cache(g).misses, hits = gh::Los_Answer_Cache(g).hits;

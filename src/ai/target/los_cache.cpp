@@ -70,20 +70,26 @@ void LosAnswerCache::refresh_board(const CQARVDoc& doc)
     }
 }
 
-void LosAnswerCache::look_at_board(const CQARVDoc& doc)
+void LosAnswerCache::look_at_board(Game& g)
 {
     // The board is looked at once a step: within a step it stands still.
     if (step.depth == 0 || !step.boardChecked) {
-        refresh_board(doc);
+        // The kept lines are the image's: a picture painted anew (which clears the image's
+        // lines) takes them all away.
+        if (g.los.cache_clears() != imageClears_) {
+            clear();
+            imageClears_ = g.los.cache_clears();
+        }
+        refresh_board(g.doc);
         step.boardChecked = step.depth > 0;
     }
 }
 
 const KeptTrace* LosAnswerCache::kept_trace(Game& g, uint64_t key)
 {
-    look_at_board(g.doc);
+    look_at_board(g);
     auto found = traces_.find(key);
-    if (found == traces_.end() || !still_true(g, found->second.first)) return nullptr;
+    if (found == traces_.end() || !still_true(found->second.first)) return nullptr;
     return &found->second.second;
 }
 
@@ -97,9 +103,9 @@ void LosAnswerCache::keep_trace(Game& g, uint64_t key, int x1, int y1, int x2, i
 
 const LosAnswerCache::Answer* LosAnswerCache::kept(Game& g, int x1, int y1, int x2, int y2)
 {
-    look_at_board(g.doc);
+    look_at_board(g);
     auto found = entries_.find(Line_Key(x1, y1, x2, y2));
-    if (found == entries_.end() || !still_true(g, found->second)) return nullptr;
+    if (found == entries_.end() || !still_true(found->second)) return nullptr;
     return &found->second.answer;
 }
 
@@ -174,12 +180,14 @@ LosAnswerCache::Entry LosAnswerCache::Lines_Of(Game& g, int x1, int y1, int x2, 
         if (level1 < level2) backward = true;
         else forward = true;
     }
+    // A trace walks a line only as far as it reads it: the hexes the image's summary holds now
+    // are those (or more, when another reader went further).
     auto line = [&](int n, int ax, int ay, int bx, int by) {
-        const LineSummary& s = g.los.line(ax, ay, bx, by);
-        e.colours[n] = s.colourClasses;
-        e.count[n] = uint32_t(s.hexes.size());
-        pool_.insert(pool_.end(), s.hexes.begin(), s.hexes.end());
         e.used |= uint8_t(1u << n);
+        const LineSummary* s = g.los.cached_line(ax, ay, bx, by);
+        if (!s) return;
+        e.count[n] = uint32_t(s->hexes.size());
+        pool_.insert(pool_.end(), s->hexes.begin(), s->hexes.end());
     };
     if (forward) line(0, x1, y1, x2, y2);
     if (backward) line(1, x2, y2, x1, y1);
@@ -188,33 +196,10 @@ LosAnswerCache::Entry LosAnswerCache::Lines_Of(Game& g, int x1, int y1, int x2, 
     return e;
 }
 
-std::vector<uint32_t> LosAnswerCache::line_keys() const
-{
-    std::vector<uint32_t> keys;
-    auto add = [&](const Entry& e) {
-        const int a = e.ends[0], b = e.ends[1];
-        if (e.used & 1u) keys.push_back(uint32_t(a) * MAP_HEXES + uint32_t(b));
-        if (e.used & 2u) keys.push_back(uint32_t(b) * MAP_HEXES + uint32_t(a));
-    };
-    for (const auto& [key, e] : entries_) add(e);
-    for (const auto& [key, kept] : traces_) add(kept.first);
-    return keys;
-}
-
-bool LosAnswerCache::still_true(Game& g, Entry& e)
+bool LosAnswerCache::still_true(Entry& e)
 {
     if (e.checkedAt < scenarioChangedAt_) return false;
-    // The lines as the image draws them now (the same, unless the image was painted anew).
-    const int ax = e.ends[0] / MAP_ROWS, ay = e.ends[0] % MAP_ROWS, bx = e.ends[1] / MAP_ROWS, by = e.ends[1] % MAP_ROWS;
-    const uint16_t* hexes = pool_.data() + e.first;
-    for (int line = 0; line < 2; ++line) {
-        if (!(e.used & (1u << line))) continue;
-        const LineSummary& s = line == 0 ? g.los.line(ax, ay, bx, by) : g.los.line(bx, by, ax, ay);
-        if (s.colourClasses != e.colours[line] || s.hexes.size() != e.count[line] ||
-            !std::equal(s.hexes.begin(), s.hexes.end(), hexes))
-            return false;
-        hexes += e.count[line];
-    }
+    // The lines are as the image drew them (an image painted anew has emptied the cache).
     // Nothing a trace reads has changed on the lines or at their ends since the answer was
     // last known true: then it still is.
     if (e.checkedAt < lastChange_) {

@@ -50,8 +50,6 @@ public:
     const KeptTrace* kept_trace(Game& g, uint64_t key);
     // `ways`: how many one-way traces the test made (the lines they walked are kept).
     void keep_trace(Game& g, uint64_t key, int x1, int y1, int x2, int y2, int ways, const KeptTrace& t);
-    // The lines (Line_Key) whose traces the kept answers and results stand for.
-    std::vector<uint32_t> line_keys() const;
     size_t size() const { return entries_.size(); }
     // Answers given from the cache and traces run, since the game began (for the benchmark).
     int64_t hits = 0;
@@ -64,21 +62,20 @@ public:
     std::bitset<MAP_HEXES> arcArea;
 
 private:
-    // A kept answer: the lines its traces walked as the image drew them (their hexes in pool_),
-    // their ends, and the generation at which all of that was last known unchanged.
+    // A kept answer: the hexes its traces walked on each line as the image draws it (in pool_),
+    // the lines' ends, and the generation at which all of that was last known unchanged.
     struct Entry {
         Answer answer{false, 0};
         uint32_t checkedAt = 0;
         uint32_t first = 0;             // the hexes of the lines in pool_, line 1's after line 0's
         uint32_t count[2] = {0, 0};
-        uint32_t colours[2] = {0, 0};
         uint16_t ends[2] = {0, 0};
         uint8_t used = 0;               // bit 0: the line from hex 1, bit 1: from hex 2
     };
     // Stamps every hex whose line state (what a trace reads of it) differs from the last look
     // with a new generation, and the scenario's (month, visibility) likewise.
     void refresh_board(const CQARVDoc& doc);
-    bool still_true(Game& g, Entry& e);
+    bool still_true(Entry& e);
     // The kept answer of the pair while it still stands; else none.
     const Answer* kept(Game& g, int x1, int y1, int x2, int y2);
     // Keeps the answer of the test just traced, with the lines its traces walked.
@@ -86,7 +83,7 @@ private:
     // The lines `ways` traces of the test walk, kept in pool_ (the entry's answer left empty).
     Entry Lines_Of(Game& g, int x1, int y1, int x2, int y2, int ways);
     // Refreshes the board's stamps once a step.
-    void look_at_board(const CQARVDoc& doc);
+    void look_at_board(Game& g);
 
     std::unordered_map<uint32_t, Entry> entries_;
     std::unordered_map<uint64_t, std::pair<Entry, KeptTrace>> traces_;
@@ -95,6 +92,7 @@ private:
     std::vector<uint32_t> changedAt_;
     uint32_t generation_ = 0, lastChange_ = 0;
     uint32_t scenario_ = 0, scenarioChangedAt_ = 0;
+    int64_t imageClears_ = -1;  // the image's count of line-cache clears the lines were read at
 };
 
 // The game's cache (made on first use, kept with the game).

@@ -98,6 +98,12 @@ TEST(KeptLineOfSight, IsGivenAgainUntilSomethingOnTheLineChanges)
     EXPECT_TRUE(b.Ask().first) << "a wreck on the line";
     EXPECT_FALSE(b.Ask().first);
 
+    // The image's lines forgotten (as when the picture is painted anew): every line is traced
+    // again.
+    b.g.los.clear_line_cache();
+    EXPECT_TRUE(b.Ask().first) << "the image's lines forgotten";
+    EXPECT_FALSE(b.Ask().first);
+
     // The scenario's visibility closing in: beyond it there is no line of sight.
     doc.scenario.currentVisibility = 2;
     EXPECT_EQ(b.Ask(), std::make_pair(true, false));

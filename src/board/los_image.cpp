@@ -435,6 +435,9 @@ void LosImage::build_colour_reach()
     tilesX_ = (w + CLASS_TILE - 1) / CLASS_TILE;
     tilesY_ = (h + CLASS_TILE - 1) / CLASS_TILE;
     tileClasses_.assign(size_t(tilesX_) * tilesY_, 0);
+    static_assert(CLASS_TILE % FINE_TILE == 0, "a tile holds whole smaller tiles");
+    fineTilesX_ = (w + FINE_TILE - 1) / FINE_TILE;
+    fineTileClasses_.assign(size_t(fineTilesX_) * ((h + FINE_TILE - 1) / FINE_TILE), 0);
     BuildScratch& scratch = Scratch();
     std::lock_guard<std::mutex> lock(scratch.guard);
     scratch.workers.resize(size_t(Worker_Count()));
@@ -516,11 +519,14 @@ void LosImage::build_colour_reach()
             const uint8_t* row = reach + size_t(y - top) * w;
             const uint32_t* key = keys + size_t(y - keyTop) * w;
             uint16_t* tiles = &tileClasses_[size_t(y / CLASS_TILE) * tilesX_];
+            uint16_t* fineTiles = &fineTileClasses_[size_t(y / FINE_TILE) * fineTilesX_];
             for (int x0 = 0; x0 < w; x0 += BLOCK) {
                 uint8_t* cells = classReach_.run(x0, y);
                 for (int i = 0, n = std::min(BLOCK, w - x0); i < n; ++i) {
                     cells[i] = uint8_t((row[x0 + i] - 1) << REACH_SHIFT | (key[x0 + i] & CLASS_BITS));
-                    tiles[(x0 + i) / CLASS_TILE] |= uint16_t(1u << (key[x0 + i] & CLASS_BITS));
+                    const uint16_t bit = uint16_t(1u << (key[x0 + i] & CLASS_BITS));
+                    tiles[(x0 + i) / CLASS_TILE] |= bit;
+                    fineTiles[(x0 + i) / FINE_TILE] |= bit;
                 }
             }
         }
@@ -663,14 +669,15 @@ void LosImage::extend_line(LineSummary& summary, int ax, int ay, int bx, int by,
     const int major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
     const uint8_t(&ownerReach)[OWNER_PATTERN_HEIGHT][OWNER_PATTERN_WIDTH] = ownerReach_[(stepX > 0) + 2 * (stepY > 0)];
     const int tilesRight = classReach_.width() - 1, tilesBottom = classReach_.height() - 1;
-    // The classes of the tiles holding the corners of the box from (px, py) to (qx, qy), which
-    // spans at most two tiles each way.
-    auto classes_of_tiles = [&](int px, int py, int qx, int qy) {
+    // The classes of the tiles (of `tile` pixels a side, `across` to a row) holding the corners of
+    // the box from (px, py) to (qx, qy), which spans at most two tiles each way.
+    auto classes_of_tiles = [&](const std::vector<uint16_t>& tiles, int tile, int across, int px, int py, int qx,
+                                int qy) {
         qx = std::clamp(qx, 0, tilesRight);
         qy = std::clamp(qy, 0, tilesBottom);
-        const int tx0 = px / CLASS_TILE, tx1 = qx / CLASS_TILE;
-        const uint16_t* row0 = &tileClasses_[size_t(py / CLASS_TILE) * tilesX_];
-        const uint16_t* row1 = &tileClasses_[size_t(qy / CLASS_TILE) * tilesX_];
+        const int tx0 = px / tile, tx1 = qx / tile;
+        const uint16_t* row0 = &tiles[size_t(py / tile) * across];
+        const uint16_t* row1 = &tiles[size_t(qy / tile) * across];
         return uint32_t(row0[tx0] | row0[tx1] | row1[tx0] | row1[tx1]);
     };
     // How many steps on from pixel (px, py) the walk may go without missing anything new.
@@ -698,7 +705,13 @@ void LosImage::extend_line(LineSummary& summary, int ax, int ay, int bx, int by,
         // The end hexes' pixels give no class.
         if (owner == a || owner == b) return std::max(1, jump);
         jump = std::min(jump, CLASS_TILE);
-        if ((classes_of_tiles(px, py, px + stepX * jump, py + stepY * jump) & ~classes) == 0) return std::max(1, jump);
+        if ((classes_of_tiles(tileClasses_, CLASS_TILE, tilesX_, px, py, px + stepX * jump, py + stepY * jump) &
+             ~classes) == 0)
+            return std::max(1, jump);
+        jump = std::min(jump, FINE_TILE);
+        if ((classes_of_tiles(fineTileClasses_, FINE_TILE, fineTilesX_, px, py, px + stepX * jump, py + stepY * jump) &
+             ~classes) == 0)
+            return std::max(1, jump);
         const uint8_t cell = classReach_.get(px, py);
         classes |= 1u << (cell & CLASS_BITS);
         return std::max(1, cell >> REACH_SHIFT);  // the reach less one

@@ -210,6 +210,10 @@ private:
     static constexpr int CLASS_TILE = 16;
     std::vector<uint16_t> tileClasses_;
     int tilesX_ = 0, tilesY_ = 0;
+    // The same per smaller tile, asked where a larger one holds a class the line has not met.
+    static constexpr int FINE_TILE = 8;
+    std::vector<uint16_t> fineTileClasses_;
+    int fineTilesX_ = 0;
     std::unordered_map<uint32_t, LineSummary> lines_;
 };
 

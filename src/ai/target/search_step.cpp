@@ -61,6 +61,7 @@ void SearchStepFacts::reset()
     listed = false;
     humanHexes.clear();
     personnel.clear();
+    personnelListed = false;
     los.clear();
     arcMarksClear[0] = arcMarksClear[1] = false;
     areaChecked = false;
@@ -230,6 +231,7 @@ const std::vector<uint16_t>& Step_Side_Hexes(Game& g, Nationality side)
             for (int x = 0; x < MAP_COLUMNS; ++x)
                 if (g.doc.hexes[x][y].control == side) step.humanHexes.push_back(uint16_t(Hex_Index(x, y)));
         step.personnel.assign(step.humanHexes.size(), SearchStepFacts::PersonnelFacts{});
+        step.personnelListed = false;
         step.listed = true;
         step.side = side;
     }

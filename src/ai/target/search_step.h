@@ -115,6 +115,10 @@ struct SearchStepFacts {
         uint8_t meeting[6] = {};
     };
     std::vector<PersonnelFacts> personnel;
+    // All of them worked out, and per unit test the hexes (indices into humanHexes, in scan
+    // order) that are open and hold a unit meeting it.
+    bool personnelListed = false;
+    std::vector<uint16_t> meeting[6];
     // Line of sight answered in this step.
     StepLosAnswers los;
     // The covered-arc marks of the work table are known to be clear: [0] gun and turret, [1] hull.

@@ -166,8 +166,10 @@ void Clear_Arc_Marks(Game& g, ArcKind kind)
 class Search {
 public:
     Search(Game& g, const SearchRow& row, const SearchFirer& f)
-        : g(g), doc(g.doc), row(row), f(f), human(Get_Human_Side(g.doc)), choice(row.ties), los(g)
+        : g(g), doc(g.doc), row(row), f(f), human(Get_Human_Side(g.doc)), choice(row.ties), los(g),
+          step(Search_Step_Facts(g))
     {
+        if (row.eligibleByRange) byRange.fill(-1);
     }
 
     HexPair run();
@@ -177,8 +179,10 @@ private:
     void mark_arc();
     bool in_arc(int x, int y) const { return row.arc == ArcKind::NoArc || arcHexes->test(size_t(x * MAP_ROWS + y)); }
     void personnel(int x, int y, bool forced);
-    // The same for the i-th hex of the step's list of human hexes (not a forced hex).
-    void listed_personnel(size_t i, int x, int y);
+    // The human hexes with personnel of the search's category, from the step's lists.
+    void listed_personnel();
+    // Whether the firer may fire at the hex (the estimator column, 0 no).
+    int eligible(int x, int y, int range);
     void vehicle(int x, int y, bool forced);
     void smoke(int x, int y);
     // The line of sight to a hex the search looks at, asked `traces` times as the plain search
@@ -203,6 +207,9 @@ private:
     // The searched arc, kept apart from the work table: the estimators ask the rules' own
     // covered-arc questions, which need the table's marks cleared and clear them again.
     const ArcHexes* arcHexes = nullptr;
+    SearchStepFacts& step;
+    // The eligibility by range, worked out once a range (-1: not yet).
+    std::array<int8_t, 256> byRange;
 };
 
 bool Search::firer_hex()
@@ -242,10 +249,18 @@ int Search::estimate(SearchEstimator e, int x, int y, int range)
     return n;
 }
 
+int Search::eligible(int x, int y, int range)
+{
+    if (!row.eligibleByRange || range < 0 || range >= int(byRange.size())) return row.eligible(g, f, fx, fy, x, y, range);
+    int8_t& known = byRange[size_t(range)];
+    if (known < 0) known = int8_t(row.eligible(g, f, fx, fy, x, y, range));
+    return known;
+}
+
 void Search::look_at(int x, int y, int traces, int count)
 {
     const int range = Hex_Distance(fx, fy, x, y);
-    const int column = row.eligible(g, f, fx, fy, x, y, range);
+    const int column = eligible(x, y, range);
     if (column <= 0 || column > 3) {
         los.count(fx, fy, x, y, traces);
         return;
@@ -293,27 +308,36 @@ void Search::personnel(int x, int y, bool forced)
     look_at(x, y, row.losOncePerHex ? 1 : units, units);
 }
 
-void Search::listed_personnel(size_t i, int x, int y)
+void Search::listed_personnel()
 {
-    // The hex's units are the same for every search of the step: what they are is asked once.
-    SearchStepFacts::PersonnelFacts& facts = Search_Step_Facts(g).personnel[i];
-    if (!facts.known) {
-        facts.known = true;
-        facts.open = doc.hex(x, y).control == human && Hex_Has_Unit_Of_Side(doc, x, y, human) &&
-                     Hex_Second_Stack_Empty(doc, x, y);
-        for (int t = 0; facts.open && t < 6; ++t) {
-            int units = 0;
-            for (uint16_t u : doc.hex(x, y).units)
-                if (u != NONE && Unit_Meets(doc, u, UnitTest(t))) ++units;
-            facts.meeting[t] = uint8_t(units);
+    // What the hexes' units are is the same for every search of the step: it is asked once,
+    // and the hexes without a unit of the category are not looked at.
+    if (!step.personnelListed) {
+        for (std::vector<uint16_t>& list : step.meeting) list.clear();
+        for (size_t i = 0; i < step.humanHexes.size(); ++i) {
+            const int x = step.humanHexes[i] / MAP_ROWS, y = step.humanHexes[i] % MAP_ROWS;
+            SearchStepFacts::PersonnelFacts& facts = step.personnel[i];
+            facts.known = true;
+            facts.open = doc.hex(x, y).control == human && Hex_Has_Unit_Of_Side(doc, x, y, human) &&
+                         Hex_Second_Stack_Empty(doc, x, y);
+            for (int t = 0; facts.open && t < 6; ++t) {
+                int units = 0;
+                for (uint16_t u : doc.hex(x, y).units)
+                    if (u != NONE && Unit_Meets(doc, u, UnitTest(t))) ++units;
+                facts.meeting[t] = uint8_t(units);
+                if (units > 0) step.meeting[t].push_back(uint16_t(i));
+            }
         }
+        step.personnelListed = true;
     }
-    if (!facts.open) return;
-    UnitTest test = row.category[f.category];
-    int units = test == UnitTest::WholeHex ? 1 : facts.meeting[int(test)];
-    if (units == 0 || !in_arc(x, y)) return;
-    // The plain search traces once per unit of the category, or once for the hex.
-    look_at(x, y, row.losOncePerHex ? 1 : units, units);
+    const UnitTest test = row.category[f.category];
+    for (uint16_t i : step.meeting[int(test)]) {
+        const int x = step.humanHexes[i] / MAP_ROWS, y = step.humanHexes[i] % MAP_ROWS;
+        const int units = test == UnitTest::WholeHex ? 1 : step.personnel[i].meeting[int(test)];
+        if (!in_arc(x, y)) continue;
+        // The plain search traces once per unit of the category, or once for the hex.
+        look_at(x, y, row.losOncePerHex ? 1 : units, units);
+    }
 }
 
 void Search::vehicle(int x, int y, bool forced)
@@ -393,10 +417,10 @@ HexPair Search::run()
         } else {
             // The human side's hexes in scan order: no other hex can be a candidate.
             const std::vector<uint16_t>& hexes = Step_Side_Hexes(g, human);
-            for (size_t i = 0; i < hexes.size(); ++i) {
-                const int x = hexes[i] / MAP_ROWS, y = hexes[i] % MAP_ROWS;
-                if (row.targets == TargetKind::Personnel) listed_personnel(i, x, y);
-                else visit(x, y);
+            if (row.targets == TargetKind::Personnel) {
+                listed_personnel();
+            } else {
+                for (uint16_t h : hexes) visit(h / MAP_ROWS, h % MAP_ROWS);
             }
         }
     }

@@ -108,6 +108,8 @@ struct SearchRow {
     Threshold threshold;
     OrderField output;
     int16_t order;            // the fixed order of OrderField::UnitOrder
+    // The eligibility reads only the firer and the range (a group's reach), not the target hex.
+    bool eligibleByRange = false;
 };
 
 // One search. Returns the chosen hex, or the no hex.

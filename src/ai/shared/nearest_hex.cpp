@@ -43,6 +43,15 @@ bool Strong_Human_Force(const CQARVDoc& doc, int x, int y, Nationality human)
     return Valid_Hex_Has_Piece_Of_Side(doc, x, y, human) && Hex_Has_Strong_Force_Of_Side(doc, x, y, human);
 }
 bool In_Sight(Game& g, int x, int y, int hx, int hy) { return Check_LOS_FOW_Both(g, x, y, hx, hy) != 0; }
+// No unit in the hex's first stack and no vehicle: the piece tests above all fail there, so a
+// search over the map passes such a hex over before asking them.
+bool No_Pieces(const HexRecord& h)
+{
+    if (h.afv != NONE) return false;
+    for (uint16_t unit : h.units)
+        if (unit != NONE) return false;
+    return true;
+}
 
 // --- the nearest-hex scan
 
@@ -198,6 +207,7 @@ HexPair Nearest_Human_Hex_In_LOS(Game& g, int x, int y)
 {
     const Nationality human = Get_Human_Side(g.doc);
     return Nearest_Hex(g, x, y, StartHex::Excluded, [&](int hx, int hy) {
+        if (No_Pieces(g.doc.hex(hx, hy))) return false;
         return (Human_Unit_Hex(g.doc, hx, hy, human) || Human_Vehicle_Hex(g.doc, hx, hy, human)) &&
                In_Sight(g, x, y, hx, hy);
     });
@@ -214,6 +224,7 @@ HexPair Nearest_Human_Unit_Hex_In_LOS(Game& g, int x, int y)
 {
     const Nationality human = Get_Human_Side(g.doc);
     return Nearest_Hex(g, x, y, StartHex::Excluded, [&](int hx, int hy) {
+        if (No_Pieces(g.doc.hex(hx, hy))) return false;
         return Human_Unit_Hex(g.doc, hx, hy, human) && In_Sight(g, x, y, hx, hy) &&
                Get_Hex_TEM(g.doc, hx, hy, NONE) > 0;
     });

@@ -154,10 +154,10 @@ namespace {
 // Gives the kept test again: its results restored unless the game holds them already.
 int Give_Again(Game& g, SearchStepFacts& step, uint64_t key, const KeptTrace& kept)
 {
+    // (The step's copy of the results is not needed for a test it keeps: it is found first.)
     if (step.resultsLine != int64_t(key) || !kept.results.same_as(g)) {
         kept.results.restore(g);
         step.resultsLine = int64_t(key);
-        step.results = kept.results;
     }
     return kept.answer;
 }

@@ -127,7 +127,7 @@ void CQARVView::Render_Map()
 void CQARVView::Paint_Turn_Segment_Header(QPainter& painter, Nationality side, Segment segment)
 {
     gh::Paint_Turn_Segment_Header(painter, resources.terrainBitmap, screenSize, doc_.turn, doc_.scenario.turns,
-                                  side, segment);
+                                  doc_.scenario.ended != 0, side, segment);
 }
 
 QRect CQARVView::Map_Window_Rect() const

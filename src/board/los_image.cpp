@@ -551,19 +551,17 @@ const LineSummary& LosImage::line(int ax, int ay, int bx, int by)
 LineSummary& LosImage::partial_line(int ax, int ay, int bx, int by)
 {
     const uint32_t key = Line_Key(ax, ay, bx, by);
-    auto found = lines_.find(key);
-    if (found == lines_.end()) {
-        if (lines_.size() >= LINE_CACHE_LIMIT) clear_lines();
-        found = lines_.emplace(key, begin_line(ax, ay, bx, by)).first;
-        ++linesSummarised;
-    }
-    return found->second;
+    if (LineSummary* found = lines_.find(key)) return *found;
+    if (lines_.size() >= LINE_CACHE_LIMIT) clear_lines();
+    LineSummary& added = *lines_.try_emplace(key).first;
+    added = begin_line(ax, ay, bx, by);
+    ++linesSummarised;
+    return added;
 }
 
 const LineSummary* LosImage::cached_line(int ax, int ay, int bx, int by) const
 {
-    auto found = lines_.find(Line_Key(ax, ay, bx, by));
-    return found == lines_.end() ? nullptr : &found->second;
+    return lines_.find(Line_Key(ax, ay, bx, by));
 }
 
 void LosImage::keep_lines(std::vector<LineSummaries>& parts)
@@ -577,7 +575,7 @@ void LosImage::keep_lines(std::vector<LineSummaries>& parts)
     for (LineSummaries& part : parts) {
         for (auto& [key, summary] : part) {
             auto [found, added] = lines_.try_emplace(key);
-            LineSummary& kept = found->second;
+            LineSummary& kept = *found;
             // Two summaries of a line are walks of it stopped at different points: the further stands.
             if (added || (!kept.complete && (summary.complete || summary.walk.step > kept.walk.step)))
                 kept = std::move(summary);
@@ -585,6 +583,52 @@ void LosImage::keep_lines(std::vector<LineSummaries>& parts)
         part.clear();
     }
     linesKeptFromWorkers += int64_t(count);
+}
+
+std::pair<LineSummary*, bool> LineCache::try_emplace(uint32_t key)
+{
+    if (LineSummary* found = find(key)) return {found, false};
+    // At most half the slots taken, so that probes stay short.
+    if (2 * (summaries_.size() + 1) > keys_.size()) rehash(2 * keys_.size());
+    size_t i = slot_of(key);
+    while (keys_[i] != EMPTY) i = (i + 1) & mask_;
+    keys_[i] = key;
+    entries_[i] = uint32_t(summaries_.size());
+    summaries_.emplace_back();
+    return {&summaries_.back(), true};
+}
+
+void LineCache::reserve(size_t count)
+{
+    size_t slots = keys_.size();
+    while (2 * count > slots) slots *= 2;
+    if (slots != keys_.size()) rehash(slots);
+}
+
+void LineCache::rehash(size_t slots)
+{
+    std::vector<uint32_t> keys(slots, EMPTY), entries(slots);
+    keys_.swap(keys);
+    entries_.swap(entries);
+    mask_ = slots - 1;
+    shift_ = 32;
+    for (size_t n = slots; n > 1; n >>= 1) --shift_;
+    for (size_t j = 0; j < keys.size(); ++j) {
+        if (keys[j] == EMPTY) continue;
+        size_t i = slot_of(keys[j]);
+        while (keys_[i] != EMPTY) i = (i + 1) & mask_;
+        keys_[i] = keys[j];
+        entries_[i] = entries[j];
+    }
+}
+
+void LineCache::clear()
+{
+    keys_.assign(FIRST_SLOTS, EMPTY);
+    entries_.assign(FIRST_SLOTS, 0);
+    mask_ = FIRST_SLOTS - 1;
+    shift_ = 32 - 12;
+    summaries_.clear();
 }
 
 bool LosImage::summaries_hold(uint32_t colour) { return Colour_Class(colour) != OTHER_COLOUR; }

@@ -21,6 +21,7 @@
 // little fresh memory.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -69,6 +70,38 @@ struct LineSummary {
 // Line summaries worked out away from the image's cache (see LosImage::summarise_line), keyed as
 // the cache keys them (Line_Key).
 using LineSummaries = std::unordered_map<uint32_t, LineSummary>;
+
+// The line summaries kept by the image, by Line_Key: an open-addressed table of keys (a probe
+// reads one small array, with no division) beside the summaries themselves, which stay where
+// they are until the cache is cleared.
+class LineCache {
+public:
+    LineSummary* find(uint32_t key)
+    {
+        for (size_t i = slot_of(key);; i = (i + 1) & mask_) {
+            if (keys_[i] == key) return &summaries_[entries_[i]];
+            if (keys_[i] == EMPTY) return nullptr;
+        }
+    }
+    const LineSummary* find(uint32_t key) const { return const_cast<LineCache*>(this)->find(key); }
+    // The summary of a key, added empty when missing; whether it was added.
+    std::pair<LineSummary*, bool> try_emplace(uint32_t key);
+    size_t size() const { return summaries_.size(); }
+    void reserve(size_t count);
+    void clear();
+
+private:
+    static constexpr uint32_t EMPTY = 0xFFFFFFFFu;  // no Line_Key reaches it
+    static constexpr size_t FIRST_SLOTS = 4096;
+    size_t slot_of(uint32_t key) const { return size_t((key * 0x9E3779B1u) >> shift_) & mask_; }
+    void rehash(size_t slots);
+
+    std::vector<uint32_t> keys_ = std::vector<uint32_t>(FIRST_SLOTS, EMPTY);
+    std::vector<uint32_t> entries_ = std::vector<uint32_t>(FIRST_SLOTS);
+    size_t mask_ = FIRST_SLOTS - 1;
+    int shift_ = 32 - 12;
+    std::deque<LineSummary> summaries_;
+};
 
 class LosImage {
 public:
@@ -214,7 +247,7 @@ private:
     static constexpr int FINE_TILE = 8;
     std::vector<uint16_t> fineTileClasses_;
     int fineTilesX_ = 0;
-    std::unordered_map<uint32_t, LineSummary> lines_;
+    LineCache lines_;
 };
 
 // The key of the line from hex a to hex b in a cache of line summaries.

@@ -405,6 +405,43 @@ TEST_F(LineOfSight, LineSummariesAreThoseOfAWalkOverEveryPixel)
     }
 }
 
+// The cache of line summaries finds every summary it was given, by key, as it grows far past its
+// first size, keeps each summary in place meanwhile, and holds nothing once cleared.
+TEST(LineCacheTest, FindsEverySummaryAsItGrowsAndNoneWhenCleared)
+{
+    LineCache cache;
+    std::mt19937 random(7);
+    std::vector<uint32_t> keys;
+    for (int i = 0; i < 20000; ++i) keys.push_back(uint32_t(random() % uint32_t(MAP_HEXES * MAP_HEXES)));
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    std::shuffle(keys.begin(), keys.end(), random);
+    const uint32_t absent = keys.back();
+    keys.pop_back();
+    LineSummary* first = nullptr;
+    for (uint32_t key : keys) {
+        auto [summary, added] = cache.try_emplace(key);
+        ASSERT_TRUE(added);
+        summary->colourClasses = key;
+        if (!first) first = summary;
+    }
+    EXPECT_EQ(cache.size(), keys.size());
+    for (uint32_t key : keys) {
+        const LineSummary* found = cache.find(key);
+        ASSERT_NE(found, nullptr) << key;
+        ASSERT_EQ(found->colourClasses, key);
+        ASSERT_FALSE(cache.try_emplace(key).second);
+    }
+    EXPECT_EQ(cache.find(keys.front()), first);
+    EXPECT_EQ(cache.find(absent), nullptr);
+    cache.clear();
+    EXPECT_EQ(cache.size(), 0u);
+    EXPECT_EQ(cache.find(keys.front()), nullptr);
+    cache.reserve(30000);
+    EXPECT_TRUE(cache.try_emplace(absent).second);
+    EXPECT_NE(cache.find(absent), nullptr);
+}
+
 TEST_F(LineOfSight, BothMessagesOnceEachInOrder)
 {
     // Level ground: a woods hex blocks the line, and smoke at both ends blocks it too.

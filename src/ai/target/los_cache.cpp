@@ -93,12 +93,12 @@ const KeptTrace* LosAnswerCache::kept_trace(Game& g, uint64_t key)
     return &found->second.second;
 }
 
-void LosAnswerCache::keep_trace(Game& g, uint64_t key, int x1, int y1, int x2, int y2, int ways, const KeptTrace& t)
+KeptTrace& LosAnswerCache::keep_trace(Game& g, uint64_t key, int x1, int y1, int x2, int y2, int ways)
 {
     if (traces_.size() >= ENTRY_LIMIT || pool_.size() >= POOL_LIMIT) clear();
     auto& [e, kept] = traces_[key];
     e = Lines_Of(g, x1, y1, x2, y2, ways);
-    kept = t;
+    return kept;
 }
 
 const LosAnswerCache::Answer* LosAnswerCache::kept(Game& g, int x1, int y1, int x2, int y2)

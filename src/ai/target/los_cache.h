@@ -39,17 +39,20 @@ public:
     // is left unknown (`known` false; the answer then stands for the first way's line alone).
     Answer first_way(Game& g, int x1, int y1, int x2, int y2, bool& traced);
 
+    // (The open step's tests point into the kept ones: they are forgotten too.)
     void clear()
     {
         entries_.clear();
         traces_.clear();
         pool_.clear();
+        step.traces.clear();
     }
     // The results a two-way test (Kept_Trace_Key) left when it was traced, while nothing on
     // either way's line has changed since; else none. And keeping them, once traced.
     const KeptTrace* kept_trace(Game& g, uint64_t key);
     // `ways`: how many one-way traces the test made (the lines they walked are kept).
-    void keep_trace(Game& g, uint64_t key, int x1, int y1, int x2, int y2, int ways, const KeptTrace& t);
+    // The place returned holds until the cache is cleared.
+    KeptTrace& keep_trace(Game& g, uint64_t key, int x1, int y1, int x2, int y2, int ways);
     size_t size() const { return entries_.size(); }
     // Answers given from the cache and traces run, since the game began (for the benchmark).
     int64_t hits = 0;

@@ -56,6 +56,30 @@ void StepLosAnswers::clear()
     used_.clear();
 }
 
+const KeptTrace* StepKeptTraces::find(uint64_t key) const
+{
+    for (size_t i = Slot(key);; i = (i + 1) & (SLOTS - 1)) {
+        if (keys_[i] == key + 1) return kept_[i];
+        if (keys_[i] == 0) return nullptr;
+    }
+}
+
+void StepKeptTraces::add(uint64_t key, const KeptTrace* kept)
+{
+    if (used_.size() >= MOST) clear();
+    size_t i = Slot(key);
+    while (keys_[i] != 0 && keys_[i] != key + 1) i = (i + 1) & (SLOTS - 1);
+    if (keys_[i] == 0) used_.push_back(uint16_t(i));
+    keys_[i] = key + 1;
+    kept_[i] = kept;
+}
+
+void StepKeptTraces::clear()
+{
+    for (uint16_t i : used_) keys_[i] = 0;
+    used_.clear();
+}
+
 void SearchStepFacts::reset()
 {
     listed = false;
@@ -68,6 +92,7 @@ void SearchStepFacts::reset()
     boardChecked = false;
     resultsLine = -1;
     traces.clear();
+    ownUsed = 0;
 }
 
 SearchStepFacts& Search_Step_Facts(Game& g) { return Los_Answer_Cache(g).step; }
@@ -137,16 +162,17 @@ void TraceResults::restore(Game& g) const
     doc.losSmokeHindrance = smokeHindrance;
 }
 
-void Step_Keep_Trace(Game& g, KeptTraceKind kind, uint32_t line, int answer)
+const KeptTrace& Step_Keep_Trace(Game& g, KeptTraceKind kind, int x1, int y1, int x2, int y2, int ways, int answer)
 {
     SearchStepFacts& step = Search_Step_Facts(g);
-    const uint64_t key = Kept_Trace_Key(kind, line);
+    const uint64_t key = Kept_Trace_Key(kind, Line_Key(x1, y1, x2, y2));
     step.resultsLine = int64_t(key);
     step.results.take(g, kind == KeptTraceKind::Rules);
-    if (step.depth == 0) return;
-    KeptTrace& kept = step.traces[key];
+    KeptTrace& kept = Los_Answer_Cache(g).keep_trace(g, key, x1, y1, x2, y2, ways);
     kept.answer = answer;
     kept.results = step.results;
+    step.traces.add(key, &kept);
+    return kept;
 }
 
 namespace {
@@ -177,15 +203,16 @@ int Step_Check_LOS(Game& g, int x1, int y1, int x2, int y2)
     if (step.depth == 0 || Beyond_Visibility(g.doc, x1, y1, x2, y2)) return Check_LOS(g, 0, x1, y1, x2, y2);
     const uint32_t line = Line_Key(x1, y1, x2, y2);
     const uint64_t key = Kept_Trace_Key(KeptTraceKind::Rules, line);
-    if (auto found = step.traces.find(key); found != step.traces.end()) return Give_Again(g, step, key, found->second);
+    if (const KeptTrace* found = step.traces.find(key)) return Give_Again(g, step, key, *found);
     // Kept from an earlier step while nothing on its lines has changed.
-    LosAnswerCache& cache = Los_Answer_Cache(g);
-    if (const KeptTrace* kept = cache.kept_trace(g, key)) return Give_Again(g, step, key, step.traces[key] = *kept);
+    if (const KeptTrace* kept = Los_Answer_Cache(g).kept_trace(g, key)) {
+        step.traces.add(key, kept);
+        return Give_Again(g, step, key, *kept);
+    }
     const int answer = Check_LOS(g, 0, x1, y1, x2, y2);
-    Step_Keep_Trace(g, KeptTraceKind::Rules, line, answer);
     // The test traces the way back only when the first way is clear; a blocked answer does not
     // tell which way blocked it, so the lines of both ways are kept.
-    cache.keep_trace(g, key, x1, y1, x2, y2, 2, step.traces[key]);
+    Step_Keep_Trace(g, KeptTraceKind::Rules, x1, y1, x2, y2, 2, answer);
     return answer;
 }
 
@@ -201,25 +228,28 @@ void Step_Results_Of_Both(Game& g, int x1, int y1, int x2, int y2)
     }
     const uint32_t line = Line_Key(x1, y1, x2, y2);
     const uint64_t key = Kept_Trace_Key(KeptTraceKind::SilentBoth, line);
-    if (auto found = step.traces.find(key); found != step.traces.end()) {
-        Give_Again(g, step, key, found->second);
+    if (const KeptTrace* found = step.traces.find(key)) {
+        Give_Again(g, step, key, *found);
         return;
     }
     if (step.resultsLine == int64_t(key) && step.results.same_as(g)) {
-        step.traces[key].results = step.results;
+        if (step.ownUsed == step.own.size()) step.own.emplace_back();
+        KeptTrace& own = step.own[step.ownUsed++];
+        own.answer = 0;  // (only the results of this test are asked again)
+        own.results = step.results;
+        step.traces.add(key, &own);
         return;
     }
     // Kept from an earlier step while nothing on its lines has changed.
-    LosAnswerCache& cache = Los_Answer_Cache(g);
-    if (const KeptTrace* kept = cache.kept_trace(g, key)) {
-        Give_Again(g, step, key, step.traces[key] = *kept);
+    if (const KeptTrace* kept = Los_Answer_Cache(g).kept_trace(g, key)) {
+        step.traces.add(key, kept);
+        Give_Again(g, step, key, *kept);
         return;
     }
     const int answer = Check_LOS_FOW_Both(g, x1, y1, x2, y2);
     const int ways = g.ui.losCheckCount - count;
     g.ui.losCheckCount = count;
-    Step_Keep_Trace(g, KeptTraceKind::SilentBoth, line, answer);
-    cache.keep_trace(g, key, x1, y1, x2, y2, ways, step.traces[key]);
+    Step_Keep_Trace(g, KeptTraceKind::SilentBoth, x1, y1, x2, y2, ways, answer);
 }
 
 const std::vector<uint16_t>& Step_Side_Hexes(Game& g, Nationality side)

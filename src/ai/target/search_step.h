@@ -20,6 +20,7 @@
 // marks must be left clear between searches, as the rules' own arc tests leave them.
 
 #include <bitset>
+#include <deque>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -99,6 +100,24 @@ private:
     std::vector<uint16_t> used_;
 };
 
+// The two-way tests traced in one step: where what each left is kept (in the game's cache, or
+// for a test only replayed, in the step). An open-addressing table that keeps its memory from
+// step to step; when it fills up it forgets, and the tests come from the game's cache again.
+class StepKeptTraces {
+public:
+    const KeptTrace* find(uint64_t key) const;
+    void add(uint64_t key, const KeptTrace* kept);
+    void clear();
+
+private:
+    static constexpr size_t SLOTS = size_t(1) << 12;
+    static constexpr size_t MOST = SLOTS / 2;
+    static size_t Slot(uint64_t key) { return size_t((key * 0x9E3779B97F4A7C15ull) >> 52); }
+    std::vector<uint64_t> keys_ = std::vector<uint64_t>(SLOTS, 0);  // key + 1; 0 free
+    std::vector<const KeptTrace*> kept_ = std::vector<const KeptTrace*>(SLOTS, nullptr);
+    std::vector<uint16_t> used_;
+};
+
 // The shared answers of the open step (kept in the game's LosAnswerCache).
 struct SearchStepFacts {
     int depth = 0;
@@ -133,8 +152,12 @@ struct SearchStepFacts {
     TraceResults results;
     // The two-way tests traced in this step, with what they left. Within the step the board
     // stands still, so the same test leaves the same results: it is given again by restoring
-    // them instead of tracing.
-    std::unordered_map<uint64_t, KeptTrace> traces;
+    // them instead of tracing. What they left is kept in the game's cache; a test the step only
+    // made again keeps it here (the first `ownUsed` of `own`, whose memory stays from step to
+    // step).
+    StepKeptTraces traces;
+    std::deque<KeptTrace> own;
+    size_t ownUsed = 0;
 
     void reset();
 };
@@ -147,8 +170,9 @@ int Step_Check_LOS(Game& g, int x1, int y1, int x2, int y2);
 // Check_LOS_FOW_Both made again, uncounted, so that the game holds its results (restored when
 // the step traced it already).
 void Step_Results_Of_Both(Game& g, int x1, int y1, int x2, int y2);
-// The results of a two-way test just traced, kept for the rest of the step.
-void Step_Keep_Trace(Game& g, KeptTraceKind kind, uint32_t line, int answer);
+// The results of a two-way test just traced, kept for the rest of the step and, with the lines
+// its `ways` one-way traces walked, in the game's cache.
+const KeptTrace& Step_Keep_Trace(Game& g, KeptTraceKind kind, int x1, int y1, int x2, int y2, int ways, int answer);
 
 // The hexes of the map held by the side, in scan order (the open step's list).
 const std::vector<uint16_t>& Step_Side_Hexes(Game& g, Nationality side);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <iterator>
+#include <memory>
 
 #include "ai/fire/fire_execution.h"
 #include "ai/fire/fire_planning.h"
@@ -43,22 +45,37 @@ void Clear_Computer_Orders(CQARVDoc& doc)
     }
 }
 
-// The human's selection as it stood before the computer fired.
+// The human's selection as it stood before the computer fired, with the overlays the map shows
+// around it. The computer's shots select its own firers, and the fire routines draw their covered
+// arcs and fire ranges; left on the map, a tank's arc would cover half of it around a stack the
+// human did not choose.
 struct HumanSelection {
+    struct Overlays {
+        decltype(CQARVDoc::arcDisplay) arcs;
+        decltype(CQARVDoc::fireRangeDisplay) ranges;
+        decltype(CQARVDoc::losToolMarks) sight;
+    };
     std::array<uint16_t, ORDNANCE_RECORDS> guns;
     HexPair selectedHex, targetHex, listHex;
     bool shown;
+    std::unique_ptr<Overlays> overlays = std::make_unique<Overlays>();
 
     explicit HumanSelection(const Game& g)
         : selectedHex(g.ui.selectedHex), targetHex(g.ui.targetHex), listHex(g.ui.selectionListHex),
           shown(g.ui.selectionShown)
     {
         std::copy(std::begin(g.doc.selOrdnance), std::end(g.doc.selOrdnance), guns.begin());
+        std::memcpy(overlays->arcs, g.doc.arcDisplay, sizeof g.doc.arcDisplay);
+        std::memcpy(overlays->ranges, g.doc.fireRangeDisplay, sizeof g.doc.fireRangeDisplay);
+        std::memcpy(overlays->sight, g.doc.losToolMarks, sizeof g.doc.losToolMarks);
     }
 
     void Restore(Game& g) const
     {
         std::copy(guns.begin(), guns.end(), g.doc.selOrdnance);
+        std::memcpy(g.doc.arcDisplay, overlays->arcs, sizeof g.doc.arcDisplay);
+        std::memcpy(g.doc.fireRangeDisplay, overlays->ranges, sizeof g.doc.fireRangeDisplay);
+        std::memcpy(g.doc.losToolMarks, overlays->sight, sizeof g.doc.losToolMarks);
         g.ui.selectedHex = selectedHex;
         g.ui.targetHex = targetHex;
         g.ui.selectionListHex = listHex;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ai/computer_opponent.h"
 #include "ai/drivers/segment_drivers.h"
 #include "ai/fire/defensive_first_fire.h"
@@ -11,6 +13,7 @@
 #include "ai/fire/segment_profile.h"
 #include "game/awaited_rules.h"
 #include "game/game.h"
+#include "support/dice_script.h"
 #include "fire_world.h"
 
 namespace gh {
@@ -185,6 +188,18 @@ TEST(ComputerFirePlanning, DefensiveFireResetByFlag)
     EXPECT_EQ(broken.aiOrder, ORDER_STAY);
 }
 
+std::vector<uint8_t> Overlay_Bytes(const CQARVDoc& doc)
+{
+    std::vector<uint8_t> bytes;
+    auto append = [&](const void* p, size_t n) {
+        bytes.insert(bytes.end(), static_cast<const uint8_t*>(p), static_cast<const uint8_t*>(p) + n);
+    };
+    append(doc.arcDisplay, sizeof doc.arcDisplay);
+    append(doc.fireRangeDisplay, sizeof doc.fireRangeDisplay);
+    append(doc.losToolMarks, sizeof doc.losToolMarks);
+    return bytes;
+}
+
 // The reaction to a human move step: nothing when a human defends; against a computer defender
 // every computer order is planned afresh, and the human's selection (its gun included) is the
 // same afterwards.
@@ -218,6 +233,40 @@ TEST(ComputerFirePlanning, DefensiveFirstFireReactionKeepsTheHumansSelection)
     EXPECT_EQ(w.doc.selUnits[0], crew.id);
     EXPECT_EQ(w.game.ui.selectedHex, (HexPair{10, 23}));
     EXPECT_EQ(w.game.ui.targetHex, (HexPair{10, 24}));
+}
+
+// The computer's shots at a moving stack select its own firers, and the fire routines draw their
+// overlays around them; when the reaction is over, the map shows the overlays of the human's
+// stack again, as they were before the computer fired.
+TEST(ComputerFirePlanning, DefensiveFirstFireReactionLeavesTheHumansOverlays)
+{
+    FireWorld w;
+    Install_Computer_Opponent(w.game);
+    w.Segment_Of(SEG_MOVEMENT_1, w.human);
+    w.game.ui.optCoveredArc = true;
+    w.game.ui.optFireRange = true;
+    UnitRecord& defender = w.squad(10, 21, w.computer, 24);
+    UnitRecord& mover = w.squad(10, 23, w.human);
+    mover.moved = 1;
+    mover.movedIntoHex = 1;
+    mover.moveFireFactor = 1.0f;
+    w.doc.selUnits[0] = mover.id;
+    w.doc.selUnitChosen[0] = 1;
+    w.game.ui.selectedHex = {10, 23};
+    // What the human's stack showed: its fire range around it, its line-of-sight marks.
+    for (int i = 0; i < MAP_HEXES; i += 7) {
+        w.doc.fireRangeDisplay[i][0] = 1;
+        w.doc.losToolMarks[i] = 1;
+        w.doc.arcDisplay[i][2] = i % 2;
+    }
+    const std::vector<uint8_t> before = Overlay_Bytes(w.doc);
+
+    w.dice.set_state(test::State_For_Rolls({{6, 1}, {6, 1}}));
+    Computer_Defensive_First_Fire(w.game, 10, 23, 1.0f);
+    EXPECT_EQ(defender.firstFire, 1);
+    EXPECT_EQ(mover.eliminated, 1);
+    EXPECT_EQ(w.game.ui.selectedHex, (HexPair{10, 23}));
+    EXPECT_TRUE(Overlay_Bytes(w.doc) == before);
 }
 
 } // namespace

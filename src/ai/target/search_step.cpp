@@ -86,6 +86,8 @@ void SearchStepFacts::reset()
     humanHexes.clear();
     personnel.clear();
     personnelListed = false;
+    smokeListed = false;
+    smokeHexes.clear();
     los.clear();
     arcMarksClear[0] = arcMarksClear[1] = false;
     areaChecked = false;
@@ -262,6 +264,8 @@ const std::vector<uint16_t>& Step_Side_Hexes(Game& g, Nationality side)
                 if (g.doc.hexes[x][y].control == side) step.humanHexes.push_back(uint16_t(Hex_Index(x, y)));
         step.personnel.assign(step.humanHexes.size(), SearchStepFacts::PersonnelFacts{});
         step.personnelListed = false;
+        step.smokeListed = false;
+        step.smokeHexes.clear();
         step.listed = true;
         step.side = side;
     }

@@ -138,6 +138,10 @@ struct SearchStepFacts {
     // order) that are open and hold a unit meeting it.
     bool personnelListed = false;
     std::vector<uint16_t> meeting[6];
+    // The hexes (indices into humanHexes, in scan order) a search for smoke targets looks at:
+    // a vehicle or unit of the side there, the second stack empty and no smoke yet.
+    bool smokeListed = false;
+    std::vector<uint16_t> smokeHexes;
     // Line of sight answered in this step.
     StepLosAnswers los;
     // The covered-arc marks of the work table are known to be clear: [0] gun and turret, [1] hull.

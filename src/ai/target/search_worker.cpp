@@ -184,7 +184,10 @@ private:
     // Whether the firer may fire at the hex (the estimator column, 0 no).
     int eligible(int x, int y, int range);
     void vehicle(int x, int y, bool forced);
-    void smoke(int x, int y);
+    // Whether the hex could take smoke (the side's vehicle or unit there, not yet in smoke).
+    bool smoke_target(int x, int y) const;
+    // The hexes that could take smoke, from the step's list.
+    void listed_smoke();
     // The line of sight to a hex the search looks at, asked `traces` times as the plain search
     // asks it, and then the hex rated, listed count times. Whether the firer may fire at the hex
     // at all is asked first (it changes nothing): when it may not, the answer of the line
@@ -370,14 +373,29 @@ void Search::vehicle(int x, int y, bool forced)
     look_at(x, y, 1, 1);
 }
 
-void Search::smoke(int x, int y)
+bool Search::smoke_target(int x, int y) const
 {
     const HexRecord& hex = doc.hex(x, y);
-    if (hex.control != human) return;
+    if (hex.control != human) return false;
     bool humanVehicle = hex.afv < AFV_RECORDS && doc.afvs[hex.afv].side == human;
-    if (!humanVehicle && !Hex_Has_Unit_Of_Side(doc, x, y, human)) return;
-    if (!Hex_Second_Stack_Empty(doc, x, y) || hex.smoke != NONE || !in_arc(x, y)) return;
-    look_at(x, y, 1, 1);
+    if (!humanVehicle && !Hex_Has_Unit_Of_Side(doc, x, y, human)) return false;
+    return Hex_Second_Stack_Empty(doc, x, y) && hex.smoke == NONE;
+}
+
+void Search::listed_smoke()
+{
+    // Which hexes could take smoke is the same for every search of the step: it is asked once.
+    if (!step.smokeListed) {
+        step.smokeHexes.clear();
+        for (size_t i = 0; i < step.humanHexes.size(); ++i)
+            if (smoke_target(step.humanHexes[i] / MAP_ROWS, step.humanHexes[i] % MAP_ROWS))
+                step.smokeHexes.push_back(uint16_t(i));
+        step.smokeListed = true;
+    }
+    for (uint16_t i : step.smokeHexes) {
+        const int x = step.humanHexes[i] / MAP_ROWS, y = step.humanHexes[i] % MAP_ROWS;
+        if (in_arc(x, y)) look_at(x, y, 1, 1);
+    }
 }
 
 HexPair Search::run()
@@ -407,7 +425,7 @@ HexPair Search::run()
             switch (row.targets) {
             case TargetKind::Personnel: personnel(x, y, forced); break;
             case TargetKind::Vehicles: vehicle(x, y, forced); break;
-            case TargetKind::SmokeHexes: smoke(x, y); break;
+            case TargetKind::SmokeHexes: break;  // (never on a forced hex; else from the list)
             }
         };
         if (forced) {
@@ -419,6 +437,8 @@ HexPair Search::run()
             const std::vector<uint16_t>& hexes = Step_Side_Hexes(g, human);
             if (row.targets == TargetKind::Personnel) {
                 listed_personnel();
+            } else if (row.targets == TargetKind::SmokeHexes) {
+                listed_smoke();
             } else {
                 for (uint16_t h : hexes) visit(h / MAP_ROWS, h % MAP_ROWS);
             }

@@ -88,6 +88,8 @@ void SearchStepFacts::reset()
     personnelListed = false;
     smokeListed = false;
     smokeHexes.clear();
+    vehiclesListed = false;
+    vehicleHexes.clear();
     los.clear();
     arcMarksClear[0] = arcMarksClear[1] = false;
     areaChecked = false;
@@ -266,6 +268,8 @@ const std::vector<uint16_t>& Step_Side_Hexes(Game& g, Nationality side)
         step.personnelListed = false;
         step.smokeListed = false;
         step.smokeHexes.clear();
+        step.vehiclesListed = false;
+        step.vehicleHexes.clear();
         step.listed = true;
         step.side = side;
     }

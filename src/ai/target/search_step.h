@@ -142,6 +142,9 @@ struct SearchStepFacts {
     // a vehicle or unit of the side there, the second stack empty and no smoke yet.
     bool smokeListed = false;
     std::vector<uint16_t> smokeHexes;
+    // The hexes (likewise) holding a vehicle of the side with the second stack empty.
+    bool vehiclesListed = false;
+    std::vector<uint16_t> vehicleHexes;
     // Line of sight answered in this step.
     StepLosAnswers los;
     // The covered-arc marks of the work table are known to be clear: [0] gun and turret, [1] hull.

@@ -184,6 +184,10 @@ private:
     // Whether the firer may fire at the hex (the estimator column, 0 no).
     int eligible(int x, int y, int range);
     void vehicle(int x, int y, bool forced);
+    // Whether the side's vehicle is of the kind the search fires at.
+    bool vehicle_fits(uint16_t afv) const;
+    // The hexes holding a vehicle of the side, from the step's list.
+    void listed_vehicles();
     // Whether the hex could take smoke (the side's vehicle or unit there, not yet in smoke).
     bool smoke_target(int x, int y) const;
     // The hexes that could take smoke, from the step's list.
@@ -353,24 +357,42 @@ void Search::vehicle(int x, int y, bool forced)
                                       : Hex_Has_Moved_Side_AFV(doc, x, y, human);
         if (!moved) return;
     }
-    if (afv >= AFV_RECORDS || doc.afvs[afv].side != human) return;
-    switch (row.vehicle) {
-    case VehicleTest::AnyVehicle: break;
-    case VehicleTest::CrewExposed:
-        if (!doc.afvs[afv].crewExposed) return;
-        break;
-    case VehicleTest::OpenTopped:
-        if (!Open_Topped(doc, afv)) return;
-        break;
-    case VehicleTest::OpenToppedForMortarGun:
-        if (f.flag && Is_Mortar_Ordnance(doc, f.gun) && !Open_Topped(doc, afv)) return;
-        break;
-    case VehicleTest::OpenToppedForMortarCarrier:
-        if (f.flag && Is_AFV_Mortar_Carrier(doc, f.afv) && !Open_Topped(doc, afv)) return;
-        break;
-    }
+    if (afv >= AFV_RECORDS || doc.afvs[afv].side != human || !vehicle_fits(afv)) return;
     if (!Hex_Second_Stack_Empty(doc, x, y) || !in_arc(x, y)) return;
     look_at(x, y, 1, 1);
+}
+
+bool Search::vehicle_fits(uint16_t afv) const
+{
+    switch (row.vehicle) {
+    case VehicleTest::AnyVehicle: return true;
+    case VehicleTest::CrewExposed: return doc.afvs[afv].crewExposed;
+    case VehicleTest::OpenTopped: return Open_Topped(doc, afv);
+    case VehicleTest::OpenToppedForMortarGun: return !(f.flag && Is_Mortar_Ordnance(doc, f.gun)) || Open_Topped(doc, afv);
+    case VehicleTest::OpenToppedForMortarCarrier:
+        return !(f.flag && Is_AFV_Mortar_Carrier(doc, f.afv)) || Open_Topped(doc, afv);
+    }
+    return true;
+}
+
+void Search::listed_vehicles()
+{
+    // Which hexes hold a vehicle of the side with the second stack empty is the same for every
+    // search of the step: it is asked once.
+    if (!step.vehiclesListed) {
+        step.vehicleHexes.clear();
+        for (size_t i = 0; i < step.humanHexes.size(); ++i) {
+            const int x = step.humanHexes[i] / MAP_ROWS, y = step.humanHexes[i] % MAP_ROWS;
+            const uint16_t afv = doc.hex(x, y).afv;
+            if (afv < AFV_RECORDS && doc.afvs[afv].side == human && Hex_Second_Stack_Empty(doc, x, y))
+                step.vehicleHexes.push_back(uint16_t(i));
+        }
+        step.vehiclesListed = true;
+    }
+    for (uint16_t i : step.vehicleHexes) {
+        const int x = step.humanHexes[i] / MAP_ROWS, y = step.humanHexes[i] % MAP_ROWS;
+        if (vehicle_fits(doc.hex(x, y).afv) && in_arc(x, y)) look_at(x, y, 1, 1);
+    }
 }
 
 bool Search::smoke_target(int x, int y) const
@@ -433,14 +455,13 @@ HexPair Search::run()
             int tx = doc.targetHexX, ty = doc.targetHexY;
             if (row.targets != TargetKind::SmokeHexes && On_Grid(tx, ty)) visit(tx, ty);
         } else {
-            // The human side's hexes in scan order: no other hex can be a candidate.
-            const std::vector<uint16_t>& hexes = Step_Side_Hexes(g, human);
-            if (row.targets == TargetKind::Personnel) {
-                listed_personnel();
-            } else if (row.targets == TargetKind::SmokeHexes) {
-                listed_smoke();
-            } else {
-                for (uint16_t h : hexes) visit(h / MAP_ROWS, h % MAP_ROWS);
+            // The human side's hexes in scan order: no other hex can be a candidate. Each kind
+            // of target walks the step's list of those that could be one.
+            Step_Side_Hexes(g, human);
+            switch (row.targets) {
+            case TargetKind::Personnel: listed_personnel(); break;
+            case TargetKind::Vehicles: listed_vehicles(); break;
+            case TargetKind::SmokeHexes: listed_smoke(); break;
             }
         }
     }

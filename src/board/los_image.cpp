@@ -771,16 +771,7 @@ void LosImage::extend_line(LineSummary& summary, int ax, int ay, int bx, int by,
             break;
         }
         i += steps;
-        if (xMajor) px += stepX * steps; else py += stepY * steps;
-        // Each step adds the minor length and moves one minor step each time the sum reaches the
-        // major length: over k steps that is a division.
-        accumulator += int64_t(minor) * steps;
-        int64_t minorSteps = 0;
-        if (accumulator >= major) {
-            minorSteps = accumulator < 2 * int64_t(major) ? 1 : accumulator / major;
-            accumulator -= minorSteps * major;
-        }
-        if (xMajor) py += stepY * int(minorSteps); else px += stepX * int(minorSteps);
+        Skip_Along_Line(px, py, accumulator, steps, xMajor, stepX, stepY, major, minor);
         if (summary.hexes.size() > hexes || (classes & stopClasses)) break;
     }
     summary.walk = {i, px, py, accumulator, last};

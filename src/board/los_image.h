@@ -289,6 +289,23 @@ void Walk_Line(int sx, int sy, int ex, int ey, Visit&& visit)
     }
 }
 
+// Moves (px, py) `steps` pixels on along a line: `steps` along the major axis, and one along the
+// minor axis each time the accumulated minor length reaches the major length (over k steps that
+// is a division).
+inline void Skip_Along_Line(int& px, int& py, int64_t& accumulator, int steps, bool xMajor, int stepX, int stepY,
+                            int major, int minor)
+{
+    if (xMajor) px += stepX * steps; else py += stepY * steps;
+    accumulator += int64_t(minor) * steps;
+    int64_t minorSteps = 0;
+    if (accumulator >= major) {
+        // Short skips pass at most one minor step: no division needed.
+        minorSteps = accumulator < 2 * int64_t(major) ? 1 : accumulator / major;
+        accumulator -= minorSteps * major;
+    }
+    if (xMajor) py += stepY * int(minorSteps); else px += stepX * int(minorSteps);
+}
+
 // The same walk, where the visitor may skip ahead: visit returns how many steps to move on
 // (at least 1), or 0 to stop. Skipping k steps lands on the pixel the plain walk reaches after
 // k steps.
@@ -308,17 +325,7 @@ void Walk_Line_Skipping(int sx, int sy, int ex, int ey, Visit&& visit)
         steps = steps < major - i ? steps : major - i;
         if (steps == 0) return;
         i += steps;
-        if (xMajor) px += stepX * steps; else py += stepY * steps;
-        // Each step adds the minor length and moves one minor step each time the sum reaches the
-        // major length: over k steps that is a division.
-        accumulator += int64_t(minor) * steps;
-        int64_t minorSteps = 0;
-        if (accumulator >= major) {
-            // Short skips pass at most one minor step: no division needed.
-            minorSteps = accumulator < 2 * int64_t(major) ? 1 : accumulator / major;
-            accumulator -= minorSteps * major;
-        }
-        if (xMajor) py += stepY * int(minorSteps); else px += stepX * int(minorSteps);
+        Skip_Along_Line(px, py, accumulator, steps, xMajor, stepX, stepY, major, minor);
     }
 }
 

@@ -37,8 +37,11 @@ MapCell Hex_Under_Point(const Raster& hexMask, const MapWindowSpan& span, int x,
 int First_Row_Even_For(int scrollY, int current);
 
 // The pending origin that moves hex (x, y) towards the middle of the window for a screen size;
-// a cell of none when the hex is off the grid.
-MapCell Centring_Origin(int x, int y, const MapGeometryRow& geometry);
+// a cell of none when the hex is off the grid. The origin goes no further right or down than the
+// arrow keys can scroll (one past the scroll limits limitColumn and limitRow): on a map of fewer
+// boards than the grid holds, centring on a hex near its far edge would otherwise fill the
+// window with the bare table beyond it, and leave the player a view the keys cannot reach.
+MapCell Centring_Origin(int x, int y, const MapGeometryRow& geometry, int limitColumn, int limitRow);
 
 // --- the jump map's miniature: rows 3 pixels apart, cells 4 pixels wide, odd rows 2 to the right
 inline constexpr int JUMP_ROW_STEP = 3;

@@ -5,6 +5,10 @@
 
 #include "view/map_hit_test.h"
 
+#include <optional>
+
+#include "state/map_geometry_table.h"
+
 namespace gh {
 namespace {
 
@@ -71,28 +75,38 @@ TEST(MapHitTest, FirstRowParity)
 }
 
 struct CentringCase {
-    int screenWidth, screenHeight, x, y;
+    int screenWidth, screenHeight, boardRows, boardColumns, x, y;
     MapCell expected;
 };
 
 TEST(MapHitTest, CentringOrigin)
 {
     const CentringCase cases[] = {
-        {1024, 768, 20, 50, {13, 45}},  // a 14, b 46: an even row takes one off both
-        {1024, 768, 3, 2, {1, 1}},      // within the shifts: 1 and 1
-        {1024, 768, 0, 0, {0, 0}},
-        {1024, 768, 7, 5, {1, 1}},      // a 1, b 1
-        {1024, 768, 39, 96, {27, 87}},  // clamped to the last origin, odd row kept
-        {1024, 768, 37, 95, {27, 87}},  // b 91 clamped to 87
-        {3840, 2160, 30, 50, {0, 41}},  // 39 visible columns: column 0 always
-        {3840, 2160, 39, 9, {0, 1}},
-        {1280, 960, 12, 0, {3, 0}},     // row 0 stays 0, the column goes down by one
+        // The whole grid (three boards down, four across): the keys reach every origin centring asks.
+        {1024, 768, 3, 4, 20, 50, {13, 45}},  // a 14, b 46: an even row takes one off both
+        {1024, 768, 3, 4, 3, 2, {1, 1}},      // within the shifts: 1 and 1
+        {1024, 768, 3, 4, 0, 0, {0, 0}},
+        {1024, 768, 3, 4, 7, 5, {1, 1}},      // a 1, b 1
+        {1024, 768, 3, 4, 39, 96, {27, 87}},  // clamped to the last origin, odd row kept
+        {1024, 768, 3, 4, 37, 95, {27, 87}},  // b 91 clamped to 87
+        {3840, 2160, 3, 4, 30, 50, {0, 41}},  // 39 visible columns: column 0 always
+        {3840, 2160, 3, 4, 39, 9, {0, 1}},
+        {1280, 960, 3, 4, 12, 0, {3, 0}},     // row 0 stays 0, the column goes down by one
+        // Smaller maps: no further than the keys scroll (one past the limits).
+        {1920, 1080, 1, 1, 17, 3, {1, 1}},    // a 4, but one board across scrolls one column
+        {1920, 1080, 1, 1, 10, 40, {0, 17}},  // row 33 held to 17 + 1, even: one off both
+        {1024, 768, 2, 2, 30, 60, {6, 55}},   // column 24 held to 7, row 56 even: one off both
+        {1024, 768, 2, 2, 12, 20, {5, 15}},   // within the limits: as on the whole grid
     };
     for (const CentringCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.screenWidth << "x" << c.screenHeight << " (" << c.x << ", " << c.y << ")");
+        SCOPED_TRACE(testing::Message() << c.screenWidth << "x" << c.screenHeight << " boards " << c.boardRows << "x"
+                                        << c.boardColumns << " (" << c.x << ", " << c.y << ")");
         const MapGeometryRow* row = Find_Map_Geometry(c.screenWidth, c.screenHeight);
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(Centring_Origin(c.x, c.y, *row), c.expected);
+        const std::optional<ScrollLimit> limit =
+            Map_Scroll_Limit(c.screenWidth, c.screenHeight, c.boardRows, c.boardColumns);
+        ASSERT_TRUE(limit.has_value());
+        EXPECT_EQ(Centring_Origin(c.x, c.y, *row, limit->column, limit->row), c.expected);
     }
 }
 

@@ -353,6 +353,8 @@ float Move_Cost_Vehicle(Game& g, const VehicleEntryCost& entry, int afv, int x1,
     return Vehicle_Step(g, *rule, entry, *a, afv, x1, y1, x2, y2, hullArc);
 }
 
+int Vehicle_Reverse_Multiplier(const AfvRecord& a) { return Reverse_Multiplier(a.typeCode); }
+
 float Round_Up_To_Half(float value)
 {
     if (!(value > 0.0f && value <= 50.0f)) return 0.0f;

@@ -12,6 +12,7 @@ namespace gh {
 
 class CQARVDoc;
 class Game;
+struct AfvRecord;
 
 // A personnel step in the Movement segment: doubled while a crew moves its gun.
 float Move_Cost_Personnel(Game& g, int x1, int y1, int x2, int y2);
@@ -51,6 +52,10 @@ struct VehicleEntryCost {
 VehicleEntryCost Vehicle_Entry_Cost(const CQARVDoc& doc, int afv, int x, int y);
 float Move_Cost_Vehicle(Game& g, const VehicleEntryCost& entry, int afv, int x1, int y1, int x2, int y2,
                         const HexMembers* hullArc);
+
+// What an armoured car's step outside its hull arc costs: this multiple of the step ahead (the
+// cost Move_Cost_Vehicle gives with every hex inside the arc).
+int Vehicle_Reverse_Multiplier(const AfvRecord& a);
 
 // For 0 < value <= 50 the smallest multiple of 0.5 not below value; 0.0 for anything else.
 float Round_Up_To_Half(float value);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
+#include "ai/move/route_step_tables.h"
 #include "ai/shared/neighbour_order.h"
 #include "board/hex_geometry.h"
 #include "board/hex_stack_queries.h"
@@ -158,6 +160,9 @@ public:
         return Move_Cost_Vehicle(g, entry, afv, x1, y1, x2, y2, hullArc);
     }
 
+    // The searched vehicle's hull arc, walked at the first step priced as Cost would.
+    const HexMembers& Searched_Hull_Arc(Game& g) { return Hull_Arc(g, afv_); }
+
 private:
     int afv_;
     VehicleEntries& entries_;
@@ -257,8 +262,9 @@ namespace {
 class PathMover {
 public:
     virtual ~PathMover() = default;
-    // May the movers step from (x, y) into (nx, ny)? When they may, cost = the step's cost.
-    virtual bool Try_Step(int x, int y, int nx, int ny, float& cost) = 0;
+    // May the movers step from hex i = (x, y) into its neighbour d, hex n = (nx, ny) on the grid?
+    // When they may, cost = the step's cost.
+    virtual bool Try_Step(int i, int x, int y, int d, int n, int nx, int ny, float& cost) = 0;
     // The cost of a route through a step of `cost` from a hex whose route costs g.
     virtual double Route_G(double g, float cost) const = 0;
 };
@@ -274,10 +280,39 @@ public:
         if (known < 0) known = test() ? 1 : 0;
         return known == 1;
     }
-    void Reset() { known_.fill(-1); }
+    // The tests of the pieces in hex n: for a hex that holds no piece in either stack they read
+    // nothing of the hex (no piece of the human side; the stacking test finds the first stack
+    // free and empty, so its answer depends on the start hex and the movers alone; the second
+    // stack empty; empty or held by the phasing side), so one empty hex answers for all of them.
+    template <class Test>
+    bool Pieces_Pass(const HexRecord& hex, int n, Test&& test)
+    {
+        int8_t& known = known_[size_t(n)];
+        if (known < 0) {
+            if (!Holds_No_Piece(hex)) known = test() ? 1 : 0;
+            else {
+                if (emptyHex_ < 0) emptyHex_ = test() ? 1 : 0;
+                known = emptyHex_;
+            }
+        }
+        return known == 1;
+    }
+    void Reset()
+    {
+        known_.fill(-1);
+        emptyHex_ = -1;
+    }
 
 private:
+    static bool Holds_No_Piece(const HexRecord& hex)
+    {
+        for (int i = 0; i < HEX_UNIT_SLOTS; ++i)
+            if (hex.units[i] != NONE || hex.units2[i] != NONE) return false;
+        return hex.afv == NONE && hex.afv2 == NONE;
+    }
+
     std::array<int8_t, MAP_HEXES> known_;
+    int8_t emptyHex_ = -1;
 };
 
 // The entered hexes' part of the personnel step costs, worked out once per hex and search.
@@ -299,37 +334,77 @@ private:
     std::array<PersonnelEntryCost, MAP_HEXES> entries_;
 };
 
+// The kept answers of the personnel steps: the step's movement cost (Move_Cost_Personnel), which
+// reads the two hexes' records, the terrain chart, the month and whether a crew moves its gun
+// (the table's key).
+uint64_t Personnel_Table_Key(const CQARVDoc& doc)
+{
+    return uint64_t(1) << 62 | uint64_t(doc.modeMortarOrdnance != 0) | uint64_t(doc.modeAaOrdnance != 0) << 1 |
+           uint64_t(doc.modeAtOrdnance != 0) << 2 | uint64_t(doc.modeArtilleryOrdnance != 0) << 3;
+}
+
+// A step into a hex with a road or a bridge also reads the line-of-sight picture (the hexside
+// crossing, for a road move and a bridge entry): it is worked out at every search. Every other
+// step's road move and bridge tests are false and true without reading anything more.
+bool Step_Reads_Crossing(const HexRecord& to) { return to.road >= ROAD_DIRT && to.road <= BRIDGE_LAST; }
+
 class PersonnelMover final : public PathMover {
 public:
-    PersonnelMover(Game& g, int startX, int startY, TargetHexTests& targets, PersonnelEntries& entries)
+    PersonnelMover(Game& g, int startX, int startY, TargetHexTests& targets, PersonnelEntries& entries,
+                   RouteStepTables& tables)
         : g_(g), startX_(startX), startY_(startY), step_(Path_Step_Constant(g.doc)),
           allowance_(Chosen_Units_Allowance(g.doc)), side_(Get_Computer_Side(g.doc)),
-          human_(Get_Human_Side(g.doc)), targets_(targets), entries_(entries)
+          human_(Get_Human_Side(g.doc)), targets_(targets), entries_(entries), tables_(tables),
+          table_((tables.Begin_Search(g.doc), tables.Table(Personnel_Table_Key(g.doc))))
     {
         targets_.Reset();
         entries_.Reset();
+        tables_.Check_Hex(g.doc, startX * MAP_ROWS + startY);
     }
 
     // Path_Step_Allowed_Personnel and Path_Step_Cost_Personnel with one movement cost.
-    bool Try_Step(int x, int y, int nx, int ny, float& cost) override
+    bool Try_Step(int i, int x, int y, int d, int n, int nx, int ny, float& cost) override
     {
         const CQARVDoc& doc = g_.doc;
-        const bool target = targets_.Passes(nx, ny, [&] {
-            return doc.hex(nx, ny).onMap && !Valid_Hex_Has_Piece_Of_Side(doc, nx, ny, human_) &&
-                   !Is_Water_Without_Bridge(doc, nx, ny) &&
-                   Stacking_Check(doc, side_, startX_, startY_, nx, ny) == STACK_OK &&
-                   Hex_Second_Stack_Empty(doc, nx, ny);
-        });
-        if (!target || Is_Water_Without_Bridge(doc, x, y)) return false;
-        if (!Bridge_Hexside_Allows(g_, x, y, nx, ny)) return false;
-        const float c = Move_Cost_Personnel(g_, entries_.Of(doc, nx, ny), x, y, nx, ny);
+        tables_.Check_Hex(doc, n);
+        const HexRecord& to = doc.hex(nx, ny);
+        uint8_t& entry = table_.entry[size_t(n)];
+        if (entry == STEP_UNKNOWN) entry = to.onMap && !Is_Water_Without_Bridge(doc, nx, ny) ? STEP_PRICED : STEP_REFUSED;
+        if (entry == STEP_REFUSED) return false;
+        if (!targets_.Pieces_Pass(to, n, [&] {
+                return !Valid_Hex_Has_Piece_Of_Side(doc, nx, ny, human_) &&
+                       Stacking_Check(doc, side_, startX_, startY_, nx, ny) == STACK_OK &&
+                       Hex_Second_Stack_Empty(doc, nx, ny);
+            }))
+            return false;
+        const size_t k = size_t(i) * HEX_STEP_DIRECTIONS + size_t(d);
+        uint8_t kept = table_.step[k];
+        if (kept == STEP_UNKNOWN) kept = table_.step[k] = Learn_Step(k, x, y, nx, ny);
+        float c;
+        if (kept == STEP_REFUSED) return false;
+        if (kept == STEP_PRICED) {
+            c = table_.cost[k];
+        } else {
+            if (!Bridge_Hexside_Allows(g_, x, y, nx, ny)) return false;
+            c = Move_Cost_Personnel(g_, entries_.Of(doc, nx, ny), x, y, nx, ny);
+        }
         if (c > allowance_) return false;
         cost = Band_Personnel_Cost(c);
         return true;
     }
     double Route_G(double g, float cost) const override { return double(cost) + g + step_; }
+    void Prefetch_Hex(int n) const { tables_.Prefetch_Hex(g_.doc, n); }
 
 private:
+    uint8_t Learn_Step(size_t k, int x, int y, int nx, int ny)
+    {
+        const CQARVDoc& doc = g_.doc;
+        if (Is_Water_Without_Bridge(doc, x, y) || Is_Water_Without_Bridge(doc, nx, ny)) return STEP_REFUSED;
+        if (Step_Reads_Crossing(doc.hex(nx, ny))) return STEP_LIVE;
+        table_.cost[k] = Move_Cost_Personnel(g_, x, y, nx, ny);
+        return STEP_PRICED;
+    }
+
     Game& g_;
     int startX_, startY_;
     double step_;
@@ -337,17 +412,122 @@ private:
     Nationality side_, human_;
     TargetHexTests& targets_;
     PersonnelEntries& entries_;
+    RouteStepTables& tables_;
+    RouteStepTable& table_;
 };
+
+// The kept answers of a vehicle's steps: entering a hex as the ground allows (the vehicle's
+// movement kind), the step's ground tests (water left, the climb) and its cost before an armoured
+// car's backing up (Move_Cost_Vehicle with every hex ahead), which read the two hexes' records,
+// the terrain chart and the vehicle's movement kind and allowance (the table's key).
+uint64_t Vehicle_Table_Key(const AfvRecord& a)
+{
+    uint32_t allowance = 0;
+    static_assert(sizeof(allowance) == sizeof(a.movementAllowance));
+    std::memcpy(&allowance, &a.movementAllowance, sizeof(allowance));
+    return uint64_t(2) << 62 | uint64_t(uint16_t(a.movementKind.v)) << 33 | uint64_t(a.crewExposed != 0) << 32 |
+           allowance;
+}
+
+const HexMembers& Every_Hex_Ahead()
+{
+    static const HexMembers all = HexMembers().set();
+    return all;
+}
+
+// The entry tests that read the entered hex's ground alone.
+bool Vehicle_Ground_Entry_Allowed(const CQARVDoc& doc, const AfvRecord& a, int nx, int ny)
+{
+    const HexRecord& to = doc.hex(nx, ny);
+    if (!to.onMap || Is_Water_Without_Bridge(doc, nx, ny)) return false;
+    const bool tracked = a.movementKind == MOVE_FULLY_TRACKED;
+    const bool wheeled = a.movementKind == MOVE_HALFTRACK || a.movementKind == MOVE_ARMOURED_CAR;
+    if (tracked || wheeled) {
+        if (In(to.feature, FEAT_WOOD_BUILDING, FEAT_WOOD_BUILDING_LAST)) return false;
+        if (In(to.feature, FEAT_STONE_BUILDING, FEAT_STONE_BUILDING_LAST)) return false;
+        if (to.feature == FEAT_WOOD_RUBBLE || to.feature == FEAT_STONE_RUBBLE) return false;
+        if (Is_Woods_Hex(doc, nx, ny) && to.road == NONE) return false;
+    }
+    if (wheeled && (to.overlay == OVL_TRENCH || to.overlay == OVL_DEBRIS)) return false;
+    return !(In(to.feature, FEAT_LUMBERYARD, FEAT_LUMBERYARD_LAST) || to.overlay == OVL_CRAG);
+}
+
+// The entry tests that read the pieces, the selection and the vehicle's state.
+bool Vehicle_Pieces_Entry_Allowed(const CQARVDoc& doc, const AfvRecord& a, Nationality human, Nationality computer,
+                                  int startX, int startY, int nx, int ny)
+{
+    if (Valid_Hex_Has_Piece_Of_Side(doc, nx, ny, human)) return false;
+    if (Stacking_Check(doc, computer, startX, startY, nx, ny) != STACK_OK) return false;
+    if (!doc.selAfvChosen || doc.selAfv == NONE || doc.selAfv >= AFV_RECORDS) return false;
+    if (!Hex_Second_Stack_Empty(doc, nx, ny)) return false;
+    if (!Hex_Empty_Or_Phasing_Side(doc, nx, ny)) return false;
+    return !(a.bogged || a.mired || a.immobilized || a.radioFailed || a.stunned);
+}
 
 class VehicleMover final : public PathMover {
 public:
-    VehicleMover(Game& g, int afv, int startX, int startY, TargetHexTests& targets, VehicleEntries& entries)
+    VehicleMover(Game& g, int afv, int startX, int startY, TargetHexTests& targets, VehicleEntries& entries,
+                 RouteStepTables& tables)
         : g_(g), afv_(afv), startX_(startX), startY_(startY), step_(Path_Step_Constant(g.doc)),
-          costed_(Has_Vehicle_Cost_Rule(g.doc.afvs[afv].movementKind)), pricer_(afv, entries), targets_(targets)
+          costed_(Has_Vehicle_Cost_Rule(g.doc.afvs[afv].movementKind)), pricer_(afv, entries), targets_(targets),
+          tables_(tables), human_(Get_Human_Side(g.doc)), computer_(Get_Computer_Side(g.doc))
     {
         targets_.Reset();
+        const CQARVDoc& doc = g.doc;
+        const AfvRecord& a = doc.afvs[afv];
+        // The kept answers serve the usual search: the searched vehicle is the selected one and
+        // has a movement kind with costs. Any other is searched step by step as the rules say.
+        if (costed_ && doc.selAfv == afv) {
+            tables_.Begin_Search(doc);
+            table_ = &tables_.Table(Vehicle_Table_Key(a));
+            tables_.Check_Hex(doc, startX * MAP_ROWS + startY);
+            backsUp_ = a.movementKind == MOVE_ARMOURED_CAR;
+            reverse_ = float(Vehicle_Reverse_Multiplier(a));
+            mpLeft_ = a.mpLeft;
+        }
     }
-    bool Try_Step(int x, int y, int nx, int ny, float& cost) override
+    bool Try_Step(int i, int x, int y, int d, int n, int nx, int ny, float& cost) override
+    {
+        if (!table_) return Try_Step_By_The_Rules(x, y, nx, ny, cost);
+        const CQARVDoc& doc = g_.doc;
+        const AfvRecord& a = doc.afvs[afv_];
+        tables_.Check_Hex(doc, n);
+        uint8_t& entry = table_->entry[size_t(n)];
+        if (entry == STEP_UNKNOWN) entry = Vehicle_Ground_Entry_Allowed(doc, a, nx, ny) ? STEP_PRICED : STEP_REFUSED;
+        if (entry == STEP_REFUSED) return false;
+        if (!targets_.Pieces_Pass(doc.hex(nx, ny), n, [&] {
+                return Vehicle_Pieces_Entry_Allowed(doc, a, human_, computer_, startX_, startY_, nx, ny);
+            }))
+            return false;
+        const size_t k = size_t(i) * HEX_STEP_DIRECTIONS + size_t(d);
+        uint8_t kept = table_->step[k];
+        if (kept == STEP_UNKNOWN) kept = table_->step[k] = Learn_Step(k, x, y, nx, ny);
+        if (kept == STEP_REFUSED) return false;
+        float c;
+        if (kept == STEP_PRICED) {
+            c = table_->cost[k];
+            if (backsUp_ && !pricer_.Searched_Hull_Arc(g_)[size_t(n)]) c *= reverse_;
+        } else {
+            if (!Bridge_Hexside_Allows(g_, x, y, nx, ny)) return false;
+            c = pricer_.Cost(g_, afv_, x, y, nx, ny);
+        }
+        if (c > mpLeft_) return false;
+        cost = c;
+        return true;
+    }
+    // A vehicle of no known movement kind finds every step free, the route included.
+    double Route_G(double g, float cost) const override
+    {
+        if (!costed_) return 0.0;
+        return double(cost) + g + step_;
+    }
+    void Prefetch_Hex(int n) const
+    {
+        if (table_) tables_.Prefetch_Hex(g_.doc, n);
+    }
+
+private:
+    bool Try_Step_By_The_Rules(int x, int y, int nx, int ny, float& cost)
     {
         if (!targets_.Passes(nx, ny, [&] { return Vehicle_Entry_Allowed(g_, afv_, startX_, startY_, nx, ny); })) return false;
         float selectedCost = 0.0f;
@@ -357,20 +537,33 @@ public:
         else cost = g_.doc.selAfv == afv_ ? selectedCost : pricer_.Cost(g_, afv_, x, y, nx, ny);
         return true;
     }
-    // A vehicle of no known movement kind finds every step free, the route included.
-    double Route_G(double g, float cost) const override
+
+    // The step's ground tests (as Vehicle_Crossing_Allowed) and its cost ahead.
+    uint8_t Learn_Step(size_t k, int x, int y, int nx, int ny)
     {
-        if (!costed_) return 0.0;
-        return double(cost) + g + step_;
+        const CQARVDoc& doc = g_.doc;
+        if (Is_Water_Without_Bridge(doc, x, y)) return STEP_REFUSED;
+        const HexRecord& to = doc.hex(nx, ny);
+        const int climb = Vehicle_Ground_Level(to) - Vehicle_Ground_Level(doc.hex(x, y));
+        if (climb == 3 || climb == 4 || climb == -3 || climb == -4) return STEP_REFUSED;
+        if ((climb == 2 || climb == -2) && to.road == NONE) return STEP_REFUSED;
+        if (Step_Reads_Crossing(to)) return STEP_LIVE;
+        table_->cost[k] = Move_Cost_Vehicle(g_, Vehicle_Entry_Cost(doc, afv_, nx, ny), afv_, x, y, nx, ny, &Every_Hex_Ahead());
+        return STEP_PRICED;
     }
 
-private:
     Game& g_;
     int afv_, startX_, startY_;
     double step_;
     bool costed_;
     VehicleStepPricer pricer_;
     TargetHexTests& targets_;
+    RouteStepTables& tables_;
+    Nationality human_, computer_;
+    RouteStepTable* table_ = nullptr;
+    bool backsUp_ = false;
+    float reverse_ = 1.0f;
+    float mpLeft_ = 0.0f;
 };
 
 constexpr int NO_NODE = -1;
@@ -486,6 +679,7 @@ struct PathScratch {
     TargetHexTests targets;
     PersonnelEntries entries;
     VehicleEntries vehicleEntries;
+    RouteStepTables tables;
     OpenList open;
 };
 
@@ -550,9 +744,18 @@ private:
     void Expand(int n)
     {
         const int x = pool_[n].x, y = pool_[n].y;
+        const int i = x * MAP_ROWS + y;
+        const auto& around = Route_Neighbours(i);
+        for (int k : around)
+            if (k >= 0) mover_.Prefetch_Hex(k);
         float cost = 0.0f;
-        for (const HexPair& nb : Computer_Neighbours(x, y))
-            if (mover_.Try_Step(x, y, nb.x, nb.y, cost)) Relax(n, nb.x, nb.y, cost);
+        for (int d = 0; d < HEX_STEP_DIRECTIONS; ++d) {
+            // A neighbour off the grid fails every step test.
+            const int k = around[size_t(d)];
+            if (k < 0) continue;
+            const int nx = k / MAP_ROWS, ny = k % MAP_ROWS;
+            if (mover_.Try_Step(i, x, y, d, k, nx, ny, cost)) Relax(n, nx, ny, cost);
+        }
     }
 
     void Add_Child(int parent, int child, float cost)
@@ -655,7 +858,7 @@ int Find_Path_Personnel(Game& g, int fromX, int fromY, int toX, int toY)
         Clear_Path_Marks(g.doc);
         return 0;
     }
-    PersonnelMover mover(g, fromX, fromY, Scratch().targets, Scratch().entries);
+    PersonnelMover mover(g, fromX, fromY, Scratch().targets, Scratch().entries, Scratch().tables);
     return Find_Path(g, mover, fromX, fromY, toX, toY);
 }
 
@@ -666,7 +869,7 @@ int Find_Path_AFV(Game& g, int afv, int fromX, int fromY, int toX, int toY)
         Clear_Path_Marks(g.doc);
         return 0;
     }
-    VehicleMover mover(g, afv, fromX, fromY, Scratch().targets, Scratch().vehicleEntries);
+    VehicleMover mover(g, afv, fromX, fromY, Scratch().targets, Scratch().vehicleEntries, Scratch().tables);
     return Find_Path(g, mover, fromX, fromY, toX, toY);
 }
 

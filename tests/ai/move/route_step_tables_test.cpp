@@ -1,0 +1,248 @@
+// The route search keeps the ground's answers of its steps from one search to the next. Here:
+// every input those answers read, changed between two searches, changes the second search's
+// answer as the rules say (a kept answer is never used after what it read has changed); and
+// random changes of the ground between searches on a shipped map leave the engine's routes
+// those of the literal search.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ai/move/path_search.h"
+#include "board/hex_geometry.h"
+#include "computer_move_fixture.h"
+#include "state/side_lookups.h"
+#include "support/game_driver.h"
+#include "support/literal_path_search.h"
+
+namespace gh {
+namespace {
+
+using Hexes = test::HexSet;
+
+enum class Mover { Squad, Tracked, ArmouredCar };
+
+// A corridor of five hexes along row 0, the only way from (0,0) to (4,0); the hex (2,0) in its
+// middle is the one changed. The squad has 1 movement factor: open ground (1) is allowed, any
+// dearer step refused. The tracked vehicle has 1 movement point left for the same reason, the
+// armoured car 3 (its open-ground cost) and faces along the corridor.
+struct Corridor : test::ComputerMoveBoard {
+    static constexpr int MID = 2;
+    Mover mover;
+    UnitRecord* squad = nullptr;
+    AfvRecord* vehicle = nullptr;
+
+    explicit Corridor(Mover m) : mover(m)
+    {
+        for (int x = 0; x < 5; ++x) board.hex(x, 0);
+        doc.scenario.month = 1;
+        if (m == Mover::Squad) {
+            squad = &German(0, 0);
+            squad->moveFactorsLeft = 1.0f;
+            Choose(*squad);
+            return;
+        }
+        vehicle = &board.vehicle(0, 0, NAT_GERMAN);
+        doc.hex(0, 0).control = NAT_GERMAN;
+        vehicle->movementKind = m == Mover::Tracked ? MOVE_FULLY_TRACKED : MOVE_ARMOURED_CAR;
+        vehicle->movementAllowance = 4.0f;
+        vehicle->mpLeft = m == Mover::Tracked ? 1.0f : 3.0f;
+        vehicle->hullFacing = int16_t(HULL_FACING_BASE + 0);
+        doc.selAfv = vehicle->id;
+        doc.selAfvChosen = 1;
+    }
+
+    HexRecord& mid() { return doc.hex(MID, 0); }
+
+    // The engine's answer, which must be the literal search's, route included.
+    int Search()
+    {
+        const int engine = vehicle ? Find_Path_AFV(game, vehicle->id, 0, 0, 4, 0) : Find_Path_Personnel(game, 0, 0, 4, 0);
+        const Hexes route = test::Path_Marks(doc);
+        const int literal = vehicle ? test::Literal_Find_Path_AFV(game, vehicle->id, 0, 0, 4, 0)
+                                    : test::Literal_Find_Path_Personnel(game, 0, 0, 4, 0);
+        EXPECT_EQ(engine, literal);
+        EXPECT_EQ(route, test::Path_Marks(doc));
+        return engine;
+    }
+};
+
+struct Change {
+    const char* what;
+    Mover mover;
+    std::function<void(Corridor&)> before;  // the board of the first search
+    std::function<void(Corridor&)> change;  // what changes before the second
+    int foundBefore, foundAfter;
+};
+
+void Nothing(Corridor&) {}
+
+TEST(RouteStepTables, EveryInputOfAStepChangedBetweenSearchesChangesTheAnswer)
+{
+    const Change changes[] = {
+        // The hex entered: its ground.
+        {"water", Mover::Squad, Nothing, [](Corridor& c) { c.mid().terrain = TER_WATER; }, 1, 0},
+        {"off the playing area", Mover::Squad, Nothing, [](Corridor& c) { c.mid().onMap = 0; }, 1, 0},
+        {"a stone building", Mover::Squad, Nothing, [](Corridor& c) { c.mid().feature = FEAT_STONE_BUILDING; }, 1, 0},
+        {"shell holes", Mover::Squad, Nothing, [](Corridor& c) { c.mid().overlay = OVL_SHELL_HOLES; }, 1, 0},
+        {"smoke", Mover::Squad, Nothing, [](Corridor& c) { c.mid().smoke = SMOKE; }, 1, 0},
+        {"a hill", Mover::Squad, Nothing, [](Corridor& c) { c.mid().terrain = TER_HILL_1; }, 1, 0},
+        {"a wreck", Mover::Tracked, Nothing, [](Corridor& c) { c.mid().wreck = WRECK; }, 1, 0},
+        {"a crag", Mover::Tracked, Nothing, [](Corridor& c) { c.mid().overlay = OVL_CRAG; }, 1, 0},
+        {"smoke before a vehicle", Mover::Tracked, Nothing, [](Corridor& c) { c.mid().smoke = SMOKE; }, 1, 0},
+        {"a road up a two-level climb", Mover::Tracked,
+         [](Corridor& c) {
+             for (int x = Corridor::MID; x < 5; ++x) c.doc.hex(x, 0).terrain = TER_HILL_2;
+             c.vehicle->mpLeft = 20.0f;
+         },
+         [](Corridor& c) { c.mid().road = ROAD_DIRT; }, 0, 1},
+        // The hex left: along a trench the step costs a flat 1, into one from outside 1 more.
+        {"a trench in the hex left", Mover::Squad,
+         [](Corridor& c) {
+             c.doc.hex(0, 0).overlay = OVL_TRENCH;
+             c.mid().overlay = OVL_TRENCH;
+             c.doc.hex(3, 0).overlay = OVL_TRENCH;
+             c.doc.hex(4, 0).overlay = OVL_TRENCH;
+         },
+         [](Corridor& c) { c.doc.hex(1, 0).overlay = OVL_TRENCH; }, 0, 1},
+        // What the whole map's costs read.
+        {"the terrain chart", Mover::Squad, Nothing,
+         [](Corridor& c) { c.doc.terrainChart[TC_ROW_CLEAR][TC_PERSONNEL] = 2; }, 1, 0},
+        {"the month of a grain field", Mover::Squad, [](Corridor& c) { c.mid().terrain = TER_GRAIN; },
+         [](Corridor& c) { c.doc.scenario.month = 7; }, 1, 0},
+        {"a crew moving its gun", Mover::Squad, Nothing, [](Corridor& c) { c.doc.modeAtOrdnance = 1; }, 1, 0},
+        {"the vehicle's allowance under debris", Mover::Tracked, [](Corridor& c) { c.mid().overlay = OVL_DEBRIS; },
+         [](Corridor& c) { c.vehicle->movementAllowance = 8.0f; }, 1, 0},
+        {"the hull turned away", Mover::ArmouredCar, Nothing,
+         [](Corridor& c) { c.vehicle->hullFacing = int16_t(HULL_FACING_BASE + 3); }, 1, 0},
+        // The pieces and the movers.
+        {"a human squad", Mover::Squad, Nothing, [](Corridor& c) { c.American(Corridor::MID, 0); }, 1, 0},
+        {"a full German stack", Mover::Squad, Nothing,
+         [](Corridor& c) {
+             for (int i = 0; i < 3; ++i) c.German(Corridor::MID, 0);
+         },
+         1, 0},
+        {"a second stack", Mover::Squad, Nothing,
+         [](Corridor& c) { c.board.unit_in_second_stack(Corridor::MID, 0, NAT_AMERICAN); }, 1, 0},
+        {"a German vehicle", Mover::Tracked, Nothing,
+         [](Corridor& c) {
+             c.mid().control = NAT_GERMAN;
+             c.board.vehicle(Corridor::MID, 0, NAT_GERMAN);
+         },
+         1, 0},
+        {"movement factors spent", Mover::Squad, Nothing, [](Corridor& c) { c.squad->moveFactorsLeft = 0.5f; }, 1, 0},
+        {"movement points spent", Mover::Tracked, Nothing, [](Corridor& c) { c.vehicle->mpLeft = 0.5f; }, 1, 0},
+    };
+    for (const Change& change : changes) {
+        Corridor c(change.mover);
+        change.before(c);
+        EXPECT_EQ(c.Search(), change.foundBefore) << change.what;
+        // The second search of the same kind, with the answers of the first kept.
+        EXPECT_EQ(c.Search(), change.foundBefore) << change.what;
+        change.change(c);
+        EXPECT_EQ(c.Search(), change.foundAfter) << change.what;
+    }
+}
+
+// Ground, smoke, wrecks, roads, the playing area and the chart change at random between
+// searches of squads and vehicles across a shipped map: every route is the literal search's.
+TEST(RouteStepTables, RandomChangesBetweenSearchesKeepTheLiteralRoutes)
+{
+    test::GameDriver d;
+    ASSERT_TRUE(d.Run_Line("dice 7", 1)) << d.error();
+    ASSERT_TRUE(d.Run_Line("config sideA=human sideB=computer", 2)) << d.error();
+    ASSERT_TRUE(d.Run_Line("scenario \"The Brennmark Crossroads\"", 3)) << d.error();
+    ASSERT_TRUE(d.Run_Line("key K", 4)) << d.error();
+    ASSERT_TRUE(d.Run_Line("next", 5)) << d.error();
+    CQARVDoc& doc = d.game().doc;
+    const Nationality computer = Get_Computer_Side(doc);
+    doc.phasingSide = computer;
+    doc.pathQuality = PATH_MEDIUM;
+
+    std::vector<int> squads, vehicles;
+    for (int u = 0; u < UNIT_RECORDS; ++u)
+        if (doc.units[u].side == computer && doc.units[u].onMap && !doc.units[u].eliminated) squads.push_back(u);
+    for (int a = 0; a < AFV_RECORDS; ++a)
+        if (doc.afvs[a].side == computer && doc.afvs[a].onMap && !doc.afvs[a].eliminated) vehicles.push_back(a);
+    ASSERT_FALSE(squads.empty());
+    ASSERT_FALSE(vehicles.empty());
+
+    std::mt19937 random(4713);
+    std::vector<std::pair<int, int>> onMap;
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+        for (int y = 0; y < MAP_ROWS; ++y)
+            if (doc.hex(x, y).onMap) onMap.push_back({x, y});
+    const int16_t terrains[] = {TER_CLEAR, TER_WOODS, TER_BRUSH, TER_GRAIN, TER_HILL_1, TER_HILL_2, TER_WATER};
+    const int16_t features[] = {NONE, FEAT_STONE_BUILDING, FEAT_WOOD_RUBBLE, TER_ORCHARD};
+    const int16_t overlays[] = {NONE, OVL_TRENCH, OVL_SHELL_HOLES, OVL_DEBRIS, OVL_CRAG};
+    int changed = 0, found = 0;
+    for (int round = 0; round < 80; ++round) {
+        // Four changes anywhere on the playing area.
+        for (int k = 0; k < 4; ++k) {
+            const auto [x, y] = onMap[random() % onMap.size()];
+            HexRecord& h = doc.hex(x, y);
+            switch (random() % 8) {
+            case 0: h.terrain = terrains[random() % std::size(terrains)]; break;
+            case 1: h.feature = features[random() % std::size(features)]; break;
+            case 2: h.overlay = overlays[random() % std::size(overlays)]; break;
+            case 3: h.smoke = h.smoke == NONE ? SMOKE : int16_t(NONE); break;
+            case 4: h.wreck = h.wreck == NONE ? WRECK : int16_t(NONE); break;
+            case 5: h.road = h.road == NONE ? ROAD_DIRT : int16_t(NONE); break;
+            case 6: h.onMap = h.onMap ? 0 : 1; break;
+            default: doc.terrainChart[TC_ROW_CLEAR][random() % 4] = int16_t(1 + random() % 3); break;
+            }
+            ++changed;
+        }
+        const bool vehicle = random() % 2 == 0;
+        const int mover = vehicle ? vehicles[random() % vehicles.size()] : squads[random() % squads.size()];
+        for (int i = 0; i < SELECTED_UNITS; ++i) {
+            doc.selUnits[i] = NONE;
+            doc.selUnitChosen[i] = 0;
+        }
+        doc.selAfv = NONE;
+        doc.selAfvChosen = 0;
+        int fromX, fromY;
+        if (vehicle) {
+            AfvRecord& a = doc.afvs[mover];
+            a.mpLeft = float(4 + random() % 20);
+            a.bogged = a.mired = a.immobilized = a.radioFailed = a.stunned = 0;
+            doc.selAfv = uint16_t(mover);
+            doc.selAfvChosen = 1;
+            fromX = a.x;
+            fromY = a.y;
+        } else {
+            UnitRecord& u = doc.units[mover];
+            u.moveFactorsLeft = float(2 + random() % 6);
+            u.fired = 0;
+            doc.selUnits[0] = uint16_t(mover);
+            doc.selUnitChosen[0] = 1;
+            fromX = u.hexX;
+            fromY = u.hexY;
+        }
+        const auto [toX, toY] = onMap[random() % onMap.size()];
+        const std::string what = std::string(vehicle ? "vehicle " : "unit ") + std::to_string(mover) + " round " +
+                                 std::to_string(round);
+        const int engine = vehicle ? Find_Path_AFV(d.game(), mover, fromX, fromY, toX, toY)
+                                   : Find_Path_Personnel(d.game(), fromX, fromY, toX, toY);
+        const Hexes route = test::Path_Marks(doc);
+        const int literal = vehicle ? test::Literal_Find_Path_AFV(d.game(), mover, fromX, fromY, toX, toY)
+                                    : test::Literal_Find_Path_Personnel(d.game(), fromX, fromY, toX, toY);
+        ASSERT_EQ(engine, literal) << what;
+        ASSERT_EQ(route, test::Path_Marks(doc)) << what;
+        // The same search again, its answers kept: the same route.
+        const int again = vehicle ? Find_Path_AFV(d.game(), mover, fromX, fromY, toX, toY)
+                                  : Find_Path_Personnel(d.game(), fromX, fromY, toX, toY);
+        ASSERT_EQ(again, literal) << what;
+        ASSERT_EQ(route, test::Path_Marks(doc)) << what;
+        if (engine) ++found;
+    }
+    EXPECT_EQ(changed, 320);
+    EXPECT_GE(found, 20) << "too few routes found for the comparison to say something";
+}
+
+} // namespace
+} // namespace gh

@@ -55,8 +55,25 @@ constexpr std::array<int, 2> Hull_Rear_Directions(int hullCode)
     return {(f + 3) % 6, (f + 4) % 6};
 }
 
-// Hex steps between two hexes; NONE when any coordinate is NONE.
-int Hex_Distance(int x1, int y1, int x2, int y2);
+namespace hex_geometry_detail {
+constexpr int Floor_Half(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
+constexpr int Ceil_Half(int v) { return -Floor_Half(-v); }
+constexpr int Abs(int v) { return v < 0 ? -v : v; }
+} // namespace hex_geometry_detail
+
+// Hex steps between two hexes; NONE when any coordinate is NONE. (In the header: the searches
+// ask it for every hex they look at.)
+constexpr int Hex_Distance(int x1, int y1, int x2, int y2)
+{
+    using namespace hex_geometry_detail;
+    if (x1 == NONE || y1 == NONE || x2 == NONE || y2 == NONE) return NONE;
+    // Two skewed axes along which a neighbour step changes one coordinate by at most one.
+    const int a1 = x1 - Floor_Half(y1), b1 = x1 + Ceil_Half(y1);
+    const int a2 = x2 - Floor_Half(y2), b2 = x2 + Ceil_Half(y2);
+    const int d1 = a2 - a1, d2 = b2 - b1;
+    if ((d1 >= 0 && d2 >= 0) || (d1 <= 0 && d2 <= 0)) return Abs(d1) > Abs(d2) ? Abs(d1) : Abs(d2);
+    return Abs(d1) + Abs(d2);
+}
 
 // Inside the 40 x 97 grid (no record read).
 constexpr bool Is_Hex_In_Grid(int x, int y)

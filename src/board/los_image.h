@@ -35,6 +35,7 @@
 namespace gh {
 
 class Game;
+struct TraceMarks;
 
 inline constexpr int LOS_IMAGE_WIDTH = 2480;
 inline constexpr int LOS_IMAGE_HEIGHT = 5311;
@@ -177,6 +178,9 @@ public:
     // full clear is due (a new image, or marks that came from elsewhere, such as a saved game).
     std::vector<uint16_t> markedHexes;
     bool marksNeedFullClear = true;
+    // Marks of a trace given again, not yet written over these (board/trace_marks.h: read the
+    // marks through Settled_Trace_Marks).
+    const TraceMarks* marksGivenAgain = nullptr;
 
     // The hexside tests' answers between neighbours (Check_Hexside_Crossing, which fills and
     // reads them), kept as they are worked out: the map does not change during a game. Per hex

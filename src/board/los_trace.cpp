@@ -9,6 +9,7 @@
 #include "board/hex_terrain_queries.h"
 #include "board/los_image.h"
 #include "board/los_queries.h"
+#include "board/trace_marks.h"
 #include "data/los_sprites.h"
 #include "game/game.h"
 #include "state/document.h"
@@ -23,7 +24,7 @@ bool Is_Brush_Of_Level(int16_t terrain, int level) { return level >= 1 && level 
 // unless the marks came from elsewhere (a new image, a loaded game): then all are cleared.
 void Clear_Trace_Marks(Game& g)
 {
-    LosImage& los = g.los;
+    LosImage& los = Settled_Trace_Marks(g);
     if (los.marksNeedFullClear) {
         for (HexWorkRecord& work : g.doc.hexWork) work.losVisited = work.losMark = 0;
         los.marksNeedFullClear = false;

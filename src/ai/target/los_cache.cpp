@@ -6,6 +6,7 @@
 #include "board/los_image.h"
 #include "board/los_queries.h"
 #include "board/los_trace.h"
+#include "board/trace_marks.h"
 #include "game/game.h"
 #include "state/document.h"
 
@@ -126,12 +127,19 @@ void LosAnswerCache::look_at_board(Game& g)
         // The kept lines are the image's: a picture painted anew (which clears the image's
         // lines) takes them all away.
         if (g.los.cache_clears() != imageClears_) {
-            clear();
+            forget(g);
             imageClears_ = g.los.cache_clears();
         }
         refresh_board(g.doc);
         step.boardChecked = step.depth > 0;
     }
+}
+
+void LosAnswerCache::forget(Game& g)
+{
+    // The game's marks may point at kept results: they are written out first.
+    Settled_Trace_Marks(g);
+    clear();
 }
 
 const KeptTrace* LosAnswerCache::kept_trace(Game& g, uint64_t key)
@@ -144,7 +152,7 @@ const KeptTrace* LosAnswerCache::kept_trace(Game& g, uint64_t key)
 
 KeptTrace& LosAnswerCache::keep_trace(Game& g, uint64_t key, int x1, int y1, int x2, int y2, int ways)
 {
-    if (traces_.size() >= ENTRY_LIMIT || pool_.size() >= POOL_LIMIT) clear();
+    if (traces_.size() >= ENTRY_LIMIT || pool_.size() >= POOL_LIMIT) forget(g);
     auto& [e, kept] = traces_[key];
     e = Lines_Of(g, x1, y1, x2, y2, ways);
     return kept;
@@ -208,7 +216,7 @@ LosAnswerCache::Answer LosAnswerCache::first_way(Game& g, int x1, int y1, int x2
 void LosAnswerCache::keep(Game& g, int x1, int y1, int x2, int y2, const Answer& a)
 {
     ++misses;
-    if (entries_.size() >= ENTRY_LIMIT || pool_.size() >= POOL_LIMIT) clear();
+    if (entries_.size() >= ENTRY_LIMIT || pool_.size() >= POOL_LIMIT) forget(g);
     // An answer left unknown stands for the first way alone.
     Entry e = Lines_Of(g, x1, y1, x2, y2, a.known ? a.traces : 1);
     e.answer = a;

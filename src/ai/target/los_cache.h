@@ -39,7 +39,8 @@ public:
     // is left unknown (`known` false; the answer then stands for the first way's line alone).
     Answer first_way(Game& g, int x1, int y1, int x2, int y2, bool& traced);
 
-    // (The open step's tests point into the kept ones: they are forgotten too.)
+    // (The open step's tests point into the kept ones: they are forgotten too. Outside a step
+    // no marks given again point into them; within one the cache forgets through forget().)
     void clear()
     {
         entries_.clear();
@@ -85,6 +86,8 @@ private:
     void keep(Game& g, int x1, int y1, int x2, int y2, const Answer& a);
     // The lines `ways` traces of the test walk, kept in pool_ (the entry's answer left empty).
     Entry Lines_Of(Game& g, int x1, int y1, int x2, int y2, int ways);
+    // clear(), with the marks given again from what it keeps written out first.
+    void forget(Game& g);
     // Refreshes the board's stamps once a step.
     void look_at_board(Game& g);
 

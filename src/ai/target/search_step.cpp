@@ -110,32 +110,39 @@ TargetSearchStep::TargetSearchStep(Game& g) : g_(g)
 TargetSearchStep::~TargetSearchStep()
 {
     SearchStepFacts& step = Search_Step_Facts(g_);
-    if (--step.depth == 0) step.reset();
+    if (--step.depth > 0) return;
+    // Marks given again point into what the step keeps: they are written out before it goes.
+    Settled_Trace_Marks(g_);
+    step.reset();
 }
 
-void TraceResults::take(const Game& g, bool withEntry)
+void TraceResults::take(Game& g, bool withEntry)
 {
+    const LosImage& los = Settled_Trace_Marks(g);
     const CQARVDoc& doc = g.doc;
     entry = withEntry;
     entryX = doc.losEntryX;
     entryY = doc.losEntryY;
     hindrance = doc.losHindrance;
     smokeHindrance = doc.losSmokeHindrance;
-    fullClear = g.los.marksNeedFullClear;
-    marked = g.los.markedHexes;
-    marks.clear();
-    for (uint16_t h : marked) marks.push_back(uint64_t(uint32_t(doc.hexWork[h].losVisited)) << 32 | uint32_t(doc.hexWork[h].losMark));
+    marks.fullClear = los.marksNeedFullClear;
+    marks.marked = los.markedHexes;
+    marks.marks.clear();
+    for (uint16_t h : marks.marked)
+        marks.marks.push_back(uint64_t(uint32_t(doc.hexWork[h].losVisited)) << 32 | uint32_t(doc.hexWork[h].losMark));
 }
 
-bool TraceResults::same_as(const Game& g) const
+bool TraceResults::same_as(Game& g) const
 {
+    const LosImage& los = Settled_Trace_Marks(g);
     const CQARVDoc& doc = g.doc;
     if ((entry && (entryX != doc.losEntryX || entryY != doc.losEntryY)) || hindrance != doc.losHindrance ||
-        smokeHindrance != doc.losSmokeHindrance || fullClear != g.los.marksNeedFullClear || marked != g.los.markedHexes)
+        smokeHindrance != doc.losSmokeHindrance || marks.fullClear != los.marksNeedFullClear ||
+        marks.marked != los.markedHexes)
         return false;
-    for (size_t i = 0; i < marked.size(); ++i) {
-        const HexWorkRecord& w = doc.hexWork[marked[i]];
-        if (marks[i] != (uint64_t(uint32_t(w.losVisited)) << 32 | uint32_t(w.losMark))) return false;
+    for (size_t i = 0; i < marks.marked.size(); ++i) {
+        const HexWorkRecord& w = doc.hexWork[marks.marked[i]];
+        if (marks.marks[i] != (uint64_t(uint32_t(w.losVisited)) << 32 | uint32_t(w.losMark))) return false;
     }
     return true;
 }
@@ -143,21 +150,7 @@ bool TraceResults::same_as(const Game& g) const
 void TraceResults::restore(Game& g) const
 {
     CQARVDoc& doc = g.doc;
-    LosImage& los = g.los;
-    // A trace first clears the marks of the trace before it (all of them when they came from
-    // elsewhere), then marks the hexes it counts.
-    if (los.marksNeedFullClear) {
-        for (HexWorkRecord& w : doc.hexWork) w.losVisited = w.losMark = 0;
-    } else {
-        for (uint16_t h : los.markedHexes) doc.hexWork[h].losVisited = doc.hexWork[h].losMark = 0;
-    }
-    for (size_t i = 0; i < marked.size(); ++i) {
-        HexWorkRecord& w = doc.hexWork[marked[i]];
-        w.losVisited = int32_t(marks[i] >> 32);
-        w.losMark = int32_t(uint32_t(marks[i]));
-    }
-    los.markedHexes = marked;
-    los.marksNeedFullClear = fullClear;
+    Give_Trace_Marks_Again(g, marks);
     if (entry) {
         doc.losEntryX = entryX;
         doc.losEntryY = entryY;
@@ -181,14 +174,12 @@ const KeptTrace& Step_Keep_Trace(Game& g, KeptTraceKind kind, int x1, int y1, in
 
 namespace {
 
-// Gives the kept test again: its results restored unless the game holds them already.
+// Gives the kept test again: its results restored (its marks written only when read).
 int Give_Again(Game& g, SearchStepFacts& step, uint64_t key, const KeptTrace& kept)
 {
     // (The step's copy of the results is not needed for a test it keeps: it is found first.)
-    if (step.resultsLine != int64_t(key) || !kept.results.same_as(g)) {
-        kept.results.restore(g);
-        step.resultsLine = int64_t(key);
-    }
+    kept.results.restore(g);
+    step.resultsLine = int64_t(key);
     return kept.answer;
 }
 

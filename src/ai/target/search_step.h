@@ -25,6 +25,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "board/trace_marks.h"
 #include "game/codes.h"
 #include "state/hex_codes.h"
 
@@ -61,13 +62,14 @@ struct TraceResults {
     bool entry = true;
     int32_t entryX = 0, entryY = 0;
     int16_t hindrance = 0, smokeHindrance = 0;
-    bool fullClear = true;
-    std::vector<uint16_t> marked;
-    std::vector<uint64_t> marks;  // losVisited, losMark of each marked hex
-    void take(const Game& g, bool withEntry);
-    bool same_as(const Game& g) const;
-    // Leaves the game as the trace that gave these results left it: the marks of the trace
-    // before cleared as a trace clears them, these marks set, these hindrances and entry hex.
+    TraceMarks marks;
+    // (These read the marks settled: board/trace_marks.h.)
+    void take(Game& g, bool withEntry);
+    bool same_as(Game& g) const;
+    // Leaves the game as the trace that gave these results left it: these hindrances and entry
+    // hex, and its marks given again (written when next read, the marks of the trace before
+    // cleared as a trace clears them). The results must stay as they are until the marks are
+    // settled: a step settles them when it closes, and the cache before it forgets any.
     void restore(Game& g) const;
 };
 

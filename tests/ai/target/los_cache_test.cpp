@@ -13,6 +13,7 @@
 #include "board/los_image.h"
 #include "board/los_queries.h"
 #include "board/los_trace.h"
+#include "board/trace_marks.h"
 #include "game/game.h"
 #include "state/document.h"
 #include "support/game_fixture.h"
@@ -115,9 +116,11 @@ struct TraceLeft {
     int16_t hindrance, smokeHindrance;
     std::vector<int32_t> marks;
     std::vector<uint16_t> marked;
-    explicit TraceLeft(const Game& g)
+    // The marks read as every reader reads them, written out first when given again; or (raw)
+    // straight off the record and the image.
+    explicit TraceLeft(Game& g, bool raw = false)
         : entryX(g.doc.losEntryX), entryY(g.doc.losEntryY), hindrance(g.doc.losHindrance),
-          smokeHindrance(g.doc.losSmokeHindrance), marked(g.los.markedHexes)
+          smokeHindrance(g.doc.losSmokeHindrance), marked((raw ? g.los : Settled_Trace_Marks(g)).markedHexes)
     {
         for (const HexWorkRecord& w : g.doc.hexWork) {
             marks.push_back(w.losMark);
@@ -160,6 +163,60 @@ TEST(KeptLineOfSight, AnEstimatorsTestGivenAgainInAStepLeavesWhatItsTraceLeaves)
         Estimate_LOS(g, l.from.x, l.from.y, l.to.x, l.to.y);
         EXPECT_TRUE(TraceLeft(g) == clear);
     }
+}
+
+// The marks of a test given again are written only when something reads them: a trace (which
+// clears the marks of the trace before it), a step closing, a look through Settled_Trace_Marks.
+// Whatever reads them finds what the plain tests leave.
+TEST(KeptLineOfSight, MarksGivenAgainAreWrittenBeforeAnythingReadsThem)
+{
+    Brennmark b;
+    Game& g = b.g;
+    const Line& l = b.line;
+    // Smoke on the line, so that its trace marks a hex; a second line and a third from the far
+    // end, each with marks of their own.
+    g.doc.hex(l.middle.x, l.middle.y).smoke = SMOKE;
+    const HexPair a1 = l.from, a2 = l.to, b1 = l.to, b2{l.from.x, l.from.y - 1}, c1 = l.to, c2{l.from.x + 1, l.from.y};
+    auto plain = [&](HexPair p, HexPair q) { return Check_LOS(g, 0, p.x, p.y, q.x, q.y); };
+
+    // The plain tests: A, B, A again, then a silent one-way trace of C; and A, B, A, B.
+    plain(a1, a2);
+    plain(b1, b2);
+    const TraceLeft bLeft(g);
+    plain(a1, a2);
+    const TraceLeft aLeft(g);
+    ASSERT_FALSE(aLeft == bLeft);
+    ASSERT_GT(aLeft.smokeHindrance, 0);
+    Check_LOS_FOW(g, c1.x, c1.y, c2.x, c2.y);
+    const TraceLeft cLeft(g);
+    ASSERT_FALSE(cLeft == aLeft);
+    ASSERT_FALSE(cLeft.marked.empty());
+
+    {
+        const TargetSearchStep step(g);
+        Estimate_LOS(g, a1.x, a1.y, a2.x, a2.y);
+        Estimate_LOS(g, b1.x, b1.y, b2.x, b2.y);
+        // A given again: the record still holds B's marks until they are read.
+        Estimate_LOS(g, a1.x, a1.y, a2.x, a2.y);
+        EXPECT_TRUE(TraceLeft(g, true).marked == bLeft.marked) << "A's marks written at once";
+        // A trace clears the marks of the test before it (A's), whose marks it writes first.
+        Check_LOS_FOW(g, c1.x, c1.y, c2.x, c2.y);
+        EXPECT_TRUE(TraceLeft(g, true) == cLeft) << "the trace after a test given again";
+        EXPECT_TRUE(TraceLeft(g) == cLeft);
+        // Given again and read through the settled marks.
+        Estimate_LOS(g, a1.x, a1.y, a2.x, a2.y);
+        EXPECT_TRUE(TraceLeft(g) == aLeft);
+        EXPECT_TRUE(TraceLeft(g, true) == aLeft);
+        // A, then B given again, and the step closes: B's marks are in the record.
+        Estimate_LOS(g, a1.x, a1.y, a2.x, a2.y);
+        Estimate_LOS(g, b1.x, b1.y, b2.x, b2.y);
+    }
+    EXPECT_TRUE(TraceLeft(g, true) == bLeft) << "the step closed";
+    {
+        const TargetSearchStep step(g);
+        Estimate_LOS(g, a1.x, a1.y, a2.x, a2.y);
+    }
+    EXPECT_TRUE(TraceLeft(g, true) == aLeft) << "the step closed";
 }
 
 // A hex the firer cannot fire at needs no answer from its line, only the traces the plain

@@ -29,6 +29,7 @@
 #include "board/hex_stack_queries.h"
 #include "board/los_trace.h"
 #include "board/los_image.h"
+#include "board/trace_marks.h"
 #include "rules/fire/vehicles/main_armament.h"
 #include "session/first_turn_deployment.h"
 #include "session/game_start.h"
@@ -513,8 +514,10 @@ struct SeriesTrace {
         const unsigned char* p = reinterpret_cast<const unsigned char*>(&v);
         bytes.insert(bytes.end(), p, p + sizeof(T));
     }
-    SeriesTrace(const Game& g, HexPair h)
+    SeriesTrace(Game& g, HexPair h)
     {
+        // (Read within the open step: the marks as every reader reads them.)
+        const LosImage& los = Settled_Trace_Marks(g);
         add(h);
         add(g.ui.losCheckCount);
         add(g.doc.losEntryX);
@@ -525,7 +528,12 @@ struct SeriesTrace {
         add(g.ui.odds);
         add(g.ui.targetFacing);
         add(g.dice.state());
-        for (uint16_t m : g.los.markedHexes) add(m);
+        add(los.marksNeedFullClear);
+        for (uint16_t m : los.markedHexes) add(m);
+        for (const HexWorkRecord& w : g.doc.hexWork) {
+            add(w.losVisited);
+            add(w.losMark);
+        }
     }
     bool operator==(const SeriesTrace&) const = default;
 };

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ai/move/route_open_list.h"
 #include "ai/move/route_step_tables.h"
 #include "ai/shared/neighbour_order.h"
 #include "board/hex_geometry.h"
@@ -568,119 +569,33 @@ private:
 
 constexpr int NO_NODE = -1;
 
-struct PathNode {
-    double f;
-    double g;
-    int32_t h;
-    int32_t x;
-    int32_t y;
-    int32_t parent;
-    int32_t childCount;
-    std::array<int32_t, 6> children;   // the neighbours relaxed from this node, in that order
-    std::array<float, 6> childCost;    // the cost of the step to each
-    bool closed;
-};
-
-// The open list in the game's order: a new node goes before the first node whose f is not
-// smaller than its own (so the newest of equal f comes first), and a node whose f falls keeps
-// its place, so the list is not sorted. Walking it from the head for every insertion is what the
-// game describes; here the list is cut into runs of consecutive nodes, each an array of node
-// numbers with a bound on the largest f in it, and the walk skips every run whose bound is below
-// the new node's f. The bound is raised on insertion and never lowered, so it stays a bound when
-// an f falls; the node found, and so the order, is the walk's.
-class OpenList {
-public:
-    void Reset()
-    {
-        runs_.clear();
-        front_ = 0;
-        blocksUsed_ = 0;
-    }
-    bool empty() const { return front_ == runs_.size(); }
-
-    int Pop()
-    {
-        Run& run = runs_[front_];
-        const int n = Nodes(run)[run.begin++];
-        if (run.begin == run.end) ++front_;
-        return n;
-    }
-
-    void Insert(const std::vector<PathNode>& pool, int n)
-    {
-        const double f = pool[n].f;
-        for (size_t r = front_; r < runs_.size(); ++r) {
-            Run& run = runs_[r];
-            if (run.maxF < f) continue;
-            int32_t* nodes = Nodes(run);
-            int at = run.begin;
-            while (at < run.end && pool[size_t(nodes[at])].f < f) ++at;
-            if (at == run.end) continue;  // the bound was stale: go on
-            std::copy_backward(nodes + at, nodes + run.end, nodes + run.end + 1);
-            nodes[at] = n;
-            ++run.end;
-            Split_If_Full(r);
-            return;
-        }
-        // After every node: at the end of the last run.
-        if (empty() || runs_.back().end - runs_.back().begin >= RUN_LENGTH) runs_.push_back(Run{0, 0, f, New_Block()});
-        Run& last = runs_.back();
-        if (last.maxF < f) last.maxF = f;
-        Nodes(last)[last.end++] = n;
-        Split_If_Full(runs_.size() - 1);
-    }
-
-private:
-    static constexpr int RUN_LENGTH = 16;
-    static constexpr int RUN_CAPACITY = 2 * RUN_LENGTH;
-    using Block = std::array<int32_t, RUN_CAPACITY>;
-
-    struct Run {
-        int begin, end;   // the run's nodes are those of its block from begin to end
-        double maxF;
-        int block;
-    };
-
-    int32_t* Nodes(const Run& run) { return blocks_[size_t(run.block)].data(); }
-
-    int New_Block()
-    {
-        if (blocksUsed_ == blocks_.size()) blocks_.emplace_back();
-        return int(blocksUsed_++);
-    }
-
-    // A run whose array is full is cut in two (the list's order stays as it is), so that there is
-    // always room for one more node in a run.
-    void Split_If_Full(size_t r)
-    {
-        if (runs_[r].end < RUN_CAPACITY) return;
-        const int block = New_Block();
-        Run& run = runs_[r];
-        const int half = run.begin + (run.end - run.begin) / 2;
-        int32_t* nodes = Nodes(run);
-        std::copy(nodes + half, nodes + run.end, blocks_[size_t(block)].data());
-        const Run tail{0, run.end - half, run.maxF, block};
-        run.end = half;
-        runs_.insert(runs_.begin() + std::ptrdiff_t(r) + 1, tail);
-    }
-
-    std::vector<Run> runs_;
-    size_t front_ = 0;
-    std::vector<Block> blocks_;   // kept from one search to the next
-    size_t blocksUsed_ = 0;
+// The search's nodes, one per hex reached, field by field: the fields read at every step (f by
+// the open list's walk, g and closed by a relaxation) lie in arrays of their own, close together.
+struct PathNodes {
+    std::vector<double> f = std::vector<double>(MAP_HEXES);
+    std::vector<double> g = std::vector<double>(MAP_HEXES);
+    std::vector<int32_t> h = std::vector<int32_t>(MAP_HEXES);
+    std::vector<int32_t> hex = std::vector<int32_t>(MAP_HEXES);   // x * MAP_ROWS + y
+    std::vector<int32_t> parent = std::vector<int32_t>(MAP_HEXES);
+    std::vector<uint8_t> closed = std::vector<uint8_t>(MAP_HEXES);
+    std::vector<uint8_t> childCount = std::vector<uint8_t>(MAP_HEXES);
+    // The neighbours relaxed from each node, in that order, and the cost of the step to each.
+    std::vector<std::array<int32_t, 6>> children = std::vector<std::array<int32_t, 6>>(MAP_HEXES);
+    std::vector<std::array<float, 6>> childCost = std::vector<std::array<float, 6>>(MAP_HEXES);
+    int size = 0;
 };
 
 // The working memory of the searches: the node pool and the per-hex index, kept from one search
 // to the next so that a search allocates nothing. It holds nothing of the game between searches.
 struct PathScratch {
-    std::vector<PathNode> pool;
+    PathNodes nodes;
     std::array<int32_t, MAP_HEXES> nodeOfHex;
     std::vector<int> stack;
     TargetHexTests targets;
     PersonnelEntries entries;
     VehicleEntries vehicleEntries;
     RouteStepTables tables;
-    OpenList open;
+    RouteOpenList open;
 };
 
 PathScratch& Scratch()
@@ -697,54 +612,54 @@ template <class Mover>
 class PathSearch {
 public:
     PathSearch(Mover& mover, PathScratch& scratch, int goalX, int goalY)
-        : mover_(mover), pool_(scratch.pool), nodeOfHex_(scratch.nodeOfHex), stack_(scratch.stack),
+        : mover_(mover), nodes_(scratch.nodes), nodeOfHex_(scratch.nodeOfHex), stack_(scratch.stack),
           open_(scratch.open), goalX_(goalX), goalY_(goalY)
     {
         nodeOfHex_.fill(NO_NODE);
-        pool_.clear();
-        pool_.reserve(MAP_HEXES);
+        nodes_.size = 0;
     }
 
     // The goal node, or NO_NODE when the goal cannot be reached.
     int Run(int fromX, int fromY)
     {
         const int d = Hex_Distance(fromX, fromY, goalX_, goalY_);
-        const int start = New_Node(fromX, fromY, NO_NODE, 0.0, d * d);
+        const int start = New_Node(fromX * MAP_ROWS + fromY, NO_NODE, 0.0, d * d);
+        const int goal = goalX_ * MAP_ROWS + goalY_;
         open_.Reset();
-        open_.Insert(pool_, start);
+        open_.Insert(start, nodes_.f[size_t(start)]);
         while (!open_.empty()) {
             const int n = open_.Pop();
-            pool_[n].closed = true;
-            if (pool_[n].x == goalX_ && pool_[n].y == goalY_) return n;
+            nodes_.closed[size_t(n)] = 1;
+            if (nodes_.hex[size_t(n)] == goal) return n;
             Expand(n);
         }
         return NO_NODE;
     }
 
-    const PathNode& node(int n) const { return pool_[n]; }
+    int X(int n) const { return nodes_.hex[size_t(n)] / MAP_ROWS; }
+    int Y(int n) const { return nodes_.hex[size_t(n)] % MAP_ROWS; }
+    int Parent(int n) const { return nodes_.parent[size_t(n)]; }
 
 private:
-    int New_Node(int x, int y, int parent, double g, int h)
+    int New_Node(int hex, int parent, double g, int h)
     {
-        PathNode node;
-        node.x = x;
-        node.y = y;
-        node.parent = parent;
-        node.g = g;
-        node.h = h;
-        node.f = double(h) + g;
-        node.childCount = 0;
-        node.closed = false;
-        pool_.push_back(node);
-        const int n = int(pool_.size()) - 1;
-        nodeOfHex_[x * MAP_ROWS + y] = n;
+        const int n = nodes_.size++;
+        const size_t i = size_t(n);
+        nodes_.hex[i] = hex;
+        nodes_.parent[i] = parent;
+        nodes_.g[i] = g;
+        nodes_.h[i] = h;
+        nodes_.f[i] = double(h) + g;
+        nodes_.childCount[i] = 0;
+        nodes_.closed[i] = 0;
+        nodeOfHex_[size_t(hex)] = n;
         return n;
     }
 
     void Expand(int n)
     {
-        const int x = pool_[n].x, y = pool_[n].y;
-        const int i = x * MAP_ROWS + y;
+        const int i = nodes_.hex[size_t(n)];
+        const int x = i / MAP_ROWS, y = i % MAP_ROWS;
         const auto& around = Route_Neighbours(i);
         for (int k : around)
             if (k >= 0) mover_.Prefetch_Hex(k);
@@ -754,39 +669,39 @@ private:
             const int k = around[size_t(d)];
             if (k < 0) continue;
             const int nx = k / MAP_ROWS, ny = k % MAP_ROWS;
-            if (mover_.Try_Step(i, x, y, d, k, nx, ny, cost)) Relax(n, nx, ny, cost);
+            if (mover_.Try_Step(i, x, y, d, k, nx, ny, cost)) Relax(n, k, nx, ny, cost);
         }
     }
 
     void Add_Child(int parent, int child, float cost)
     {
-        PathNode& p = pool_[parent];
-        p.childCost[p.childCount] = cost;
-        p.children[p.childCount++] = child;
+        const size_t p = size_t(parent);
+        const int c = nodes_.childCount[p]++;
+        nodes_.childCost[p][size_t(c)] = cost;
+        nodes_.children[p][size_t(c)] = child;
     }
 
-    void Relax(int n, int nx, int ny, float cost)
+    void Relax(int n, int hex, int nx, int ny, float cost)
     {
-        const double g2 = mover_.Route_G(pool_[n].g, cost);
-        const int known = nodeOfHex_[nx * MAP_ROWS + ny];
+        const double g2 = mover_.Route_G(nodes_.g[size_t(n)], cost);
+        const int known = nodeOfHex_[size_t(hex)];
         if (known == NO_NODE) {
             const int d = Hex_Distance(nx, ny, goalX_, goalY_);
-            const int c = New_Node(nx, ny, n, g2, d * d);
-            Insert_Open(c);
+            const int c = New_Node(hex, n, g2, d * d);
+            open_.Insert(c, nodes_.f[size_t(c)]);
             Add_Child(n, c, cost);
             return;
         }
         Add_Child(n, known, cost);
-        PathNode& k = pool_[known];
-        if (!(g2 < k.g)) return;
-        k.parent = n;
-        k.g = g2;
-        k.f = double(k.h) + g2;
+        const size_t k = size_t(known);
+        if (!(g2 < nodes_.g[k])) return;
+        nodes_.parent[k] = n;
+        nodes_.g[k] = g2;
+        nodes_.f[k] = double(nodes_.h[k]) + g2;
         // An open node keeps its place; a closed one passes the saving on to its children.
-        if (k.closed) Propagate(known);
+        if (nodes_.closed[k]) Propagate(known);
+        else open_.Lower_F(known, nodes_.f[k]);
     }
-
-    void Insert_Open(int n) { open_.Insert(pool_, n); }
 
     // Passes a cheaper route through p on to the nodes relaxed from it, and on from them, but
     // only where it is cheaper than what they have: a cost is never raised.
@@ -803,24 +718,24 @@ private:
 
     void Pass_On(int p)
     {
-        const PathNode& parent = pool_[p];
-        for (int i = 0; i < parent.childCount; ++i) {
-            const int c = parent.children[i];
-            PathNode& child = pool_[c];
-            const double g2 = mover_.Route_G(parent.g, parent.childCost[i]);
-            if (!(g2 < child.g)) continue;
-            child.parent = p;
-            child.g = g2;
-            child.f = double(child.h) + g2;
-            stack_.push_back(c);
+        const size_t parent = size_t(p);
+        for (int i = 0; i < nodes_.childCount[parent]; ++i) {
+            const size_t c = size_t(nodes_.children[parent][size_t(i)]);
+            const double g2 = mover_.Route_G(nodes_.g[parent], nodes_.childCost[parent][size_t(i)]);
+            if (!(g2 < nodes_.g[c])) continue;
+            nodes_.parent[c] = p;
+            nodes_.g[c] = g2;
+            nodes_.f[c] = double(nodes_.h[c]) + g2;
+            if (!nodes_.closed[c]) open_.Lower_F(int(c), nodes_.f[c]);
+            stack_.push_back(int(c));
         }
     }
 
     Mover& mover_;
-    std::vector<PathNode>& pool_;
+    PathNodes& nodes_;
     std::array<int32_t, MAP_HEXES>& nodeOfHex_;
     std::vector<int>& stack_;
-    OpenList& open_;
+    RouteOpenList& open_;
     int goalX_, goalY_;
 };
 
@@ -843,9 +758,9 @@ int Find_Path(Game& g, Mover& mover, int fromX, int fromY, int toX, int toY)
     // The route back to the start, bounded by the number of hexes on the map.
     int n = goal;
     for (int steps = 0; n != NO_NODE && steps < PATH_MAX_ROUTE_HEXES; ++steps) {
-        const PathNode& node = search.node(n);
-        if (node.x != fromX || node.y != fromY) doc.work(node.x, node.y).pathMark = 1;
-        n = node.parent;
+        const int x = search.X(n), y = search.Y(n);
+        if (x != fromX || y != fromY) doc.work(x, y).pathMark = 1;
+        n = search.Parent(n);
     }
     return 1;
 }

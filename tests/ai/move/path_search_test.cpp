@@ -206,6 +206,77 @@ TEST(PathSearch, AVehicleOfAnotherKindSeesEveryStepAsFree)
 
 // --- the engine against the literal search
 
+// Small maps of mixed ground (levels, woods, brush, water, trenches, crags, smoke, human squads
+// in the way), searched from many starts to many goals at every path quality: with so many
+// steps of different costs, open nodes are often reached again more cheaply and closed ones
+// pass savings on to open children, whose new f then decides where later nodes go in the open
+// list. Every route is the literal search's.
+TEST(PathSearch, OnSmallMapsOfMixedGroundMarksTheLiteralRoutes)
+{
+    std::mt19937 random(1213);
+    const int16_t terrains[] = {TER_CLEAR, TER_CLEAR, TER_CLEAR, TER_WOODS, TER_BRUSH, TER_GRAIN, TER_HILL_1, TER_HILL_2, TER_WATER};
+    const int16_t overlays[] = {NONE, NONE, NONE, OVL_TRENCH, OVL_SHELL_HOLES, OVL_CRAG};
+    const PathQuality qualities[] = {PATH_LOW, PATH_MEDIUM, PATH_HIGH};
+    constexpr int W = 20, H = 30;
+    int found = 0, notFound = 0;
+    for (int map = 0; map < 30; ++map) {
+        PathMap m;
+        for (int x = 0; x < W; ++x)
+            for (int y = 0; y < H; ++y) {
+                HexRecord& h = m.board.hex(x, y, terrains[random() % std::size(terrains)]);
+                h.overlay = overlays[random() % std::size(overlays)];
+                if (random() % 12 == 0) h.smoke = SMOKE;
+            }
+        for (int k = 0; k < 4; ++k) m.American(int(random() % W), int(random() % H));
+        for (int search = 0; search < 40; ++search) {
+            int fromX = int(random() % W), fromY = int(random() % H);
+            while (m.doc.hex(fromX, fromY).units[0] != NONE || m.doc.hex(fromX, fromY).afv != NONE) {
+                fromX = int(random() % W);
+                fromY = int(random() % H);
+            }
+            const int toX = int(random() % W), toY = int(random() % H);
+            m.doc.pathQuality = qualities[random() % 3];
+            const bool vehicle = random() % 3 == 0;
+            int afv = NONE;
+            if (vehicle) {
+                AfvRecord& a = m.Vehicle(fromX, fromY, random() % 2 ? MOVE_FULLY_TRACKED : MOVE_ARMOURED_CAR);
+                a.movementAllowance = 12.0f;
+                a.mpLeft = float(3 + random() % 10);
+                a.hullFacing = int16_t(HULL_FACING_BASE + random() % 6);
+                afv = a.id;
+            } else {
+                m.Mover(fromX, fromY, float(1 + random() % 6));
+            }
+            const std::string what = "map " + std::to_string(map) + " search " + std::to_string(search);
+            const int engine = vehicle ? Find_Path_AFV(m.game, afv, fromX, fromY, toX, toY)
+                                       : Find_Path_Personnel(m.game, fromX, fromY, toX, toY);
+            const Hexes route = Marked(m.doc);
+            const int literal = vehicle ? test::Literal_Find_Path_AFV(m.game, afv, fromX, fromY, toX, toY)
+                                        : test::Literal_Find_Path_Personnel(m.game, fromX, fromY, toX, toY);
+            ASSERT_EQ(engine, literal) << what;
+            ASSERT_EQ(route, Marked(m.doc)) << what;
+            (engine ? found : notFound)++;
+            // The mover leaves the map's pieces as they were.
+            HexRecord& start = m.doc.hex(fromX, fromY);
+            if (vehicle) {
+                m.doc.afvs[afv].onMap = 0;
+                start.afv = NONE;
+                m.doc.selAfv = NONE;
+                m.doc.selAfvChosen = 0;
+            } else {
+                for (uint16_t& u : start.units)
+                    if (u != NONE && m.doc.units[u].side == NAT_GERMAN) {
+                        m.doc.units[u].onMap = 0;
+                        u = NONE;
+                    }
+            }
+        }
+    }
+    EXPECT_GE(found, 300);
+    EXPECT_GE(notFound, 100);
+}
+
+
 struct Case {
     bool vehicle;
     int mover;

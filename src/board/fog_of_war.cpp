@@ -134,7 +134,7 @@ public:
     // Hex t is seen when its pieces are locked in melee or close combat, or v and t see each other.
     void judge(HexPair v, HexPair t)
     {
-        bool visible = Fighting(doc_, t.x, t.y) || Check_LOS_FOW_Both(g_, v.x, v.y, t.x, t.y);
+        bool visible = Fighting(doc_, t.x, t.y) || Kept_LOS_FOW_Both(g_, v.x, v.y, t.x, t.y);
         doc_.hex(t.x, t.y).fowState = visible ? HEX_SEEN : HEX_HIDDEN;
     }
 
@@ -217,11 +217,16 @@ void Update_FOW_Hex(Game& g, int x, int y)
             pass.look_out(v, false);
         } else if (control == s.enemy) {
             // The computer's stack came into view: it is seen, and so is each human hex seeing it.
-            for (HexPair t : pass.viewer_held())
-                if (Check_LOS_FOW_Both(g, x, y, t.x, t.y)) {
+            // Once both are seen, a test changes nothing but what it leaves.
+            FogLosRun sight(g);
+            for (HexPair t : pass.viewer_held()) {
+                if (pass.seen(t) && pass.seen(v)) {
+                    sight.make(x, y, t.x, t.y);
+                } else if (sight.test(x, y, t.x, t.y)) {
                     pass.mark_seen(t);
                     pass.mark_seen(v);
                 }
+            }
         }
     }
     for (HexPair w : pass.viewer_held()) pass.spot_everywhere_from(w);

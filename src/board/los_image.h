@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,7 @@ namespace gh {
 
 class Game;
 struct TraceMarks;
+class TraceAnswers;
 
 inline constexpr int LOS_IMAGE_WIDTH = 2480;
 inline constexpr int LOS_IMAGE_HEIGHT = 5311;
@@ -181,6 +183,10 @@ public:
     // Marks of a trace given again, not yet written over these (board/trace_marks.h: read the
     // marks through Settled_Trace_Marks).
     const TraceMarks* marksGivenAgain = nullptr;
+
+    // The kept answers of the silent one-way traces (board/los_answers.h), made on first use:
+    // they hold for this image, and each is checked against the hexes it read before it is given.
+    std::shared_ptr<TraceAnswers> traceAnswers;
 
     // The hexside tests' answers between neighbours (Check_Hexside_Crossing, which fills and
     // reads them), kept as they are worked out: the map does not change during a game. Per hex

@@ -7,6 +7,7 @@
 
 #include "board/hex_geometry.h"
 #include "board/hex_terrain_queries.h"
+#include "board/los_answers.h"
 #include "board/los_image.h"
 #include "board/los_queries.h"
 #include "board/trace_marks.h"
@@ -19,20 +20,6 @@ namespace {
 
 bool Is_Plain_Hill_Of_Level(int16_t terrain, int level) { return level >= 1 && level <= 4 && terrain == TER_HILL_1 + level - 1; }
 bool Is_Brush_Of_Level(int16_t terrain, int level) { return level >= 1 && level <= 4 && terrain == TER_BRUSH_1 + level - 1; }
-
-// Clears the two trace marks of every hex. Only the hexes the last trace marked can hold a mark,
-// unless the marks came from elsewhere (a new image, a loaded game): then all are cleared.
-void Clear_Trace_Marks(Game& g)
-{
-    LosImage& los = Settled_Trace_Marks(g);
-    if (los.marksNeedFullClear) {
-        for (HexWorkRecord& work : g.doc.hexWork) work.losVisited = work.losMark = 0;
-        los.marksNeedFullClear = false;
-    } else {
-        for (uint16_t index : los.markedHexes) g.doc.hexWork[index].losVisited = g.doc.hexWork[index].losMark = 0;
-    }
-    los.markedHexes.clear();
-}
 
 // The marks of a look-ahead trace: the hexes whose smoke and whose terrain hindrance it has
 // counted.
@@ -51,6 +38,8 @@ public:
     TraceSpace(Game& g, LineSummaries& own, LookAheadMarks& marks) : g_(g), own_(&own), marks_(&marks) {}
 
     bool looks_ahead() const { return own_ != nullptr; }
+    // Lists every hex of the line the trace reads in `read`, in reading order.
+    void record_reads(std::vector<uint16_t>* read) { read_ = read; }
 
     // The i-th hex (from 0) that the line from hex a to hex b meets, or -1 when it meets fewer;
     // the line's summary is worked out only as far as the trace reads it.
@@ -58,7 +47,9 @@ public:
     {
         LineSummary& s = summary_of(ax, ay, bx, by);
         if (i >= s.hexes.size() && !s.complete) g_.los.extend_line(s, ax, ay, bx, by, i, 0);
-        return i < s.hexes.size() ? s.hexes[i] : -1;
+        if (i >= s.hexes.size()) return -1;
+        if (read_) read_->push_back(s.hexes[i]);
+        return s.hexes[i];
     }
     // Whether the line from hex a to hex b meets a colour the summaries hold.
     bool line_meets(int ax, int ay, int bx, int by, uint32_t colour)
@@ -134,6 +125,7 @@ private:
     Game& g_;
     LineSummaries* own_ = nullptr;
     LookAheadMarks* marks_ = nullptr;
+    std::vector<uint16_t>* read_ = nullptr;
     std::array<Held, 2> held_{};
     int nextHeld_ = 0;
 };
@@ -402,6 +394,18 @@ int Silent_Both_Ways(Game& g, OneWay trace, int x1, int y1, int x2, int y2)
 
 } // namespace
 
+void Clear_Trace_Marks(Game& g)
+{
+    LosImage& los = Settled_Trace_Marks(g);
+    if (los.marksNeedFullClear) {
+        for (HexWorkRecord& work : g.doc.hexWork) work.losVisited = work.losMark = 0;
+        los.marksNeedFullClear = false;
+    } else {
+        for (uint16_t index : los.markedHexes) g.doc.hexWork[index].losVisited = g.doc.hexWork[index].losMark = 0;
+    }
+    los.markedHexes.clear();
+}
+
 int Trace_Line_Of_Sight(Game& g, TraceKind kind, bool show, bool levelsDiffer, int x1, int y1, int x2, int y2)
 {
     return Trace(g, TraceSpace(g), kind, show, levelsDiffer, x1, y1, x2, y2).run();
@@ -415,6 +419,13 @@ int Trace_LOS(Game& g, int show, int levelsDiffer, int x1, int y1, int x2, int y
 int Check_LOS_FOW(Game& g, int x1, int y1, int x2, int y2)
 {
     return Trace_Line_Of_Sight(g, TraceKind::FogOfWar, false, false, x1, y1, x2, y2);
+}
+
+int Check_LOS_FOW_Reading(Game& g, int x1, int y1, int x2, int y2, std::vector<uint16_t>& read)
+{
+    TraceSpace space(g);
+    space.record_reads(&read);
+    return Trace(g, space, TraceKind::FogOfWar, false, false, x1, y1, x2, y2).run();
 }
 
 int Trace_LOS_Rout(Game& g, int x1, int y1, int x2, int y2)
@@ -433,6 +444,48 @@ int Check_LOS_FOW_Both(Game& g, int x1, int y1, int x2, int y2)
 {
     return Silent_Both_Ways(g, [&](int ax, int ay, int bx, int by) { return Check_LOS_FOW(g, ax, ay, bx, by); },
                             x1, y1, x2, y2);
+}
+
+int Kept_LOS_FOW_Both(Game& g, int x1, int y1, int x2, int y2)
+{
+    return Silent_Both_Ways(g, [&](int ax, int ay, int bx, int by) { return Kept_LOS_FOW(g, ax, ay, bx, by); },
+                            x1, y1, x2, y2);
+}
+
+bool FogLosRun::test(int x1, int y1, int x2, int y2)
+{
+    const int32_t before = g_.ui.losCheckCount;
+    const bool clear = Kept_LOS_FOW_Both(g_, x1, y1, x2, y2) != 0;
+    // A test that traced (counted) leaves its own results over those of the tests before it.
+    if (g_.ui.losCheckCount != before) pending_ = false;
+    return clear;
+}
+
+void FogLosRun::make(int x1, int y1, int x2, int y2)
+{
+    const int32_t before = g_.ui.losCheckCount;
+    // Either way of the two-way test, it traces from hex 1 first and stops there when that way
+    // is blocked (or beyond the visibility, which traces nothing).
+    const int firstWay = Kept_LOS_FOW(g_, x1, y1, x2, y2);
+    if (g_.ui.losCheckCount == before) return;
+    pending_ = false;
+    if (!firstWay) return;
+    ++g_.ui.losCheckCount;  // the way back
+    pending_ = true;
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    countBefore_ = before;
+}
+
+void FogLosRun::finish()
+{
+    if (!pending_) return;
+    pending_ = false;
+    // The last test to trace is made again, whole and counted once.
+    g_.ui.losCheckCount = countBefore_;
+    Kept_LOS_FOW_Both(g_, x1_, y1_, x2_, y2_);
 }
 
 int Look_Ahead_LOS_FOW_Both(Game& g, LineSummaries& own, int x1, int y1, int x2, int y2)

@@ -7,6 +7,9 @@
 // messages that most rules use, the silent test of fog of war and the computer opponent, and
 // the silent test of the rout rules.
 
+#include <cstdint>
+#include <vector>
+
 #include "board/los_image.h"
 
 namespace gh {
@@ -33,6 +36,51 @@ int Trace_LOS_Rout(Game& g, int x1, int y1, int x2, int y2);
 int Check_LOS(Game& g, int show, int x1, int y1, int x2, int y2);
 int Check_LOS_FOW_Both(Game& g, int x1, int y1, int x2, int y2);
 int Check_LOS_Rout(Game& g, int x1, int y1, int x2, int y2);
+
+// Check_LOS_FOW_Both through the kept answers of the one-way traces (board/los_answers.h): the
+// same answer, count and results left in the game, with a kept trace given again instead of
+// walked while nothing it read has changed.
+int Kept_LOS_FOW_Both(Game& g, int x1, int y1, int x2, int y2);
+
+// A run of two-way silent tests (Check_LOS_FOW_Both) in a row, with nothing between them that
+// reads what a trace leaves (the count, the trace marks, the hindrances). Some tests of a run are
+// made only for what they leave: the caller does not need their answer (a hex whose mark is the
+// same either way, one farther than the nearest found so far). Of such a test only the first way
+// is traced, which tells how many traces the test counts (none beyond the visibility, one when
+// the first way is blocked, else two); the way back is counted without being walked. When such a
+// test is the last of the run to trace anything, it is made whole at the end of the run, so that
+// the run leaves the count, marks and hindrances of the plain tests. The tests go through the
+// kept traces (Kept_LOS_FOW_Both).
+class FogLosRun {
+public:
+    explicit FogLosRun(Game& g) : g_(g) {}
+    ~FogLosRun() { finish(); }
+    FogLosRun(const FogLosRun&) = delete;
+    FogLosRun& operator=(const FogLosRun&) = delete;
+
+    // The test's answer.
+    bool test(int x1, int y1, int x2, int y2);
+    // The test, made only for what it leaves.
+    void make(int x1, int y1, int x2, int y2);
+    // Leaves what the plain tests of the run leave (the destructor calls it).
+    void finish();
+
+private:
+    Game& g_;
+    bool pending_ = false;  // the last test to trace is one whose way back was not walked
+    int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    int32_t countBefore_ = 0;
+};
+
+// Check_LOS_FOW that also lists, in `read`, the hexes of the line it read (in reading order; the
+// end hexes are not listed): what the trace's answer and results depend on besides its two end
+// hexes and the scenario's month and visibility.
+int Check_LOS_FOW_Reading(Game& g, int x1, int y1, int x2, int y2, std::vector<uint16_t>& read);
+
+// Clears the two trace marks of every hex, as each trace does first. Only the hexes the last
+// trace marked can hold a mark, unless the marks came from elsewhere (a new image, a loaded
+// game): then all are cleared.
+void Clear_Trace_Marks(Game& g);
 
 // The answer of Check_LOS_FOW_Both worked out without changing the game (no hindrances, marks or
 // count left behind): for work spread over threads, several may run at once while nothing else

@@ -33,17 +33,26 @@ int First_Chosen(const uint16_t (&slots)[N], const int32_t (&chosen)[N], int cou
     return NONE;
 }
 
-// Marks the hexes that may see (x, y) from the watching side's hexes.
+// Marks the hexes that may see (x, y) from the watching side's hexes: each watching hex in
+// melee or close combat, and each other one that sees (x, y) both ways and is seen by the viewing
+// player. Every such hex is tested for sight; for one the viewing player does not see, the mark
+// is 0 whatever the answer, so its test is made only for what it leaves.
 void Mark_Watching_Hexes(Game& g, int x, int y, Nationality watcher)
 {
     CQARVDoc& doc = g.doc;
+    FogLosRun sight(g);
     for (int hy = 0; hy < MAP_ROWS; ++hy)
         for (int hx = 0; hx < MAP_COLUMNS; ++hx) {
             int32_t& mark = doc.losToolMarks[Index(hx, hy)];
             if (mark || !Hex_Held_By_Side(doc, hx, hy, watcher)) continue;
-            if (Hex_In_Melee(doc, hx, hy) || Hex_In_Close_Combat(doc, hx, hy)) mark = 1;
-            else if (Check_LOS_FOW_Both(g, x, y, hx, hy)) mark = doc.hex(hx, hy).fowState == HEX_SEEN;
-            else mark = 0;
+            if (Hex_In_Melee(doc, hx, hy) || Hex_In_Close_Combat(doc, hx, hy)) {
+                mark = 1;
+            } else if (doc.hex(hx, hy).fowState == HEX_SEEN) {
+                mark = sight.test(x, y, hx, hy) ? 1 : 0;
+            } else {
+                sight.make(x, y, hx, hy);
+                mark = 0;
+            }
         }
 }
 

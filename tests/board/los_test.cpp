@@ -6,6 +6,7 @@
 #include <random>
 
 #include "board/hex_geometry.h"
+#include "board/los_answers.h"
 #include "board/los_image.h"
 #include "board/los_queries.h"
 #include "board/los_trace.h"
@@ -440,6 +441,173 @@ TEST(LineCacheTest, FindsEverySummaryAsItGrowsAndNoneWhenCleared)
     cache.reserve(30000);
     EXPECT_TRUE(cache.try_emplace(absent).second);
     EXPECT_NE(cache.find(absent), nullptr);
+}
+
+// What a trace leaves, with its count told apart.
+struct Leavings {
+    int answer;
+    int32_t counted;
+    TraceLeavings left;
+};
+
+// The kept traces answer and leave exactly what the traces leave, while the board changes under
+// them: smoke laid and lifting, buildings turned to rubble, wrecks, vehicles stopping and driving
+// off, hills, a new month and visibility. Each pair is asked through the kept traces, then traced
+// plainly: the two leave the same answer, marks and hindrances, and each counts one test.
+TEST_F(LineOfSight, KeptTracesLeaveWhatTheTracesLeave)
+{
+    std::mt19937 random(23);
+    Shape_Every_Terrain(f, random);
+    f.doc.scenario.month = 7;
+    f.paint();
+    std::vector<std::array<int, 4>> pairs;
+    for (int i = 0; i < 400; ++i) {
+        const int x1 = int(random() % 40), y1 = int(random() % 97);
+        const int reach = i % 4 == 0 ? 40 : 8;
+        const int x2 = std::clamp(x1 + int(random() % (2 * reach + 1)) - reach, 0, 39);
+        const int y2 = std::clamp(y1 + int(random() % (2 * reach + 1)) - reach, 0, 96);
+        pairs.push_back({x1, y1, x2, y2});
+    }
+    auto ask = [&](auto&& test, const std::array<int, 4>& p) {
+        const int32_t before = f.game.ui.losCheckCount;
+        const int answer = test(p[0], p[1], p[2], p[3]);
+        return Leavings{answer, f.game.ui.losCheckCount - before, TraceLeavings(f.game)};
+    };
+    auto kept = [&](int x1, int y1, int x2, int y2) { return Kept_LOS_FOW(f.game, x1, y1, x2, y2); };
+    auto plain = [&](int x1, int y1, int x2, int y2) { return Check_LOS_FOW(f.game, x1, y1, x2, y2); };
+    auto keptBoth = [&](int x1, int y1, int x2, int y2) { return Kept_LOS_FOW_Both(f.game, x1, y1, x2, y2); };
+    auto plainBoth = [&](int x1, int y1, int x2, int y2) { return Check_LOS_FOW_Both(f.game, x1, y1, x2, y2); };
+    auto agree = [&](const Leavings& a, const Leavings& b) {
+        return a.answer == b.answer && a.counted == b.counted && a.left.hindrance == b.left.hindrance &&
+               a.left.smokeHindrance == b.left.smokeHindrance && a.left.marks == b.left.marks &&
+               a.left.markedHexes == b.left.markedHexes;
+    };
+    const TraceAnswers& answers = Trace_Answers(f.game);
+    int changedAnswers = 0;
+    std::vector<Leavings> last;
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int64_t hits = answers.hits, misses = answers.misses;
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            const Leavings k = ask(kept, pairs[i]);
+            const Leavings p = ask(plain, pairs[i]);
+            ASSERT_TRUE(agree(k, p)) << pairs[i][0] << "," << pairs[i][1] << " - " << pairs[i][2] << "," << pairs[i][3]
+                                     << ": answer " << k.answer << " vs " << p.answer << ", hindrance "
+                                     << k.left.hindrance << " vs " << p.left.hindrance << ", smoke "
+                                     << k.left.smokeHindrance << " vs " << p.left.smokeHindrance;
+            if (round == 0) {
+                last.push_back(k);
+            } else {
+                if (k.answer != last[i].answer || k.left.hindrance != last[i].left.hindrance ||
+                    k.left.smokeHindrance != last[i].left.smokeHindrance)
+                    ++changedAnswers;
+                last[i] = k;
+            }
+            if (i % 7 == 0) ASSERT_TRUE(agree(ask(keptBoth, pairs[i]), ask(plainBoth, pairs[i])));
+        }
+        // After a change of hexes, the pairs whose hexes still read the same are given from what
+        // was kept, and the others traced anew. A new month or visibility forgets every kept
+        // trace: only the pairs asked twice in the round are given again (each way once).
+        const int64_t askedTwice = 2 * int64_t((pairs.size() + 6) / 7);
+        if (round % 6 >= 1 && round % 6 <= 4) {
+            EXPECT_GT(answers.hits - hits, int64_t(pairs.size()) / 4);
+            EXPECT_GT(answers.misses - misses, 0);
+        } else if (round > 0) {
+            EXPECT_LE(answers.hits - hits, askedTwice);
+        }
+        // The board changes for the next round.
+        switch (round % 6) {
+        case 0:
+            for (int n = 0; n < 60; ++n) {
+                HexRecord& hex = f.hex(int(random() % 40), int(random() % 97));
+                hex.smoke = hex.smoke == NONE ? int16_t(SMOKE + random() % 4) : int16_t(NONE);
+            }
+            break;
+        case 1:
+            for (int n = 0; n < 40; ++n) f.hex(int(random() % 40), int(random() % 97)).feature = FEAT_STONE_RUBBLE;
+            break;
+        case 2:
+            for (int n = 0; n < 40; ++n) f.hex(int(random() % 40), int(random() % 97)).wreck = WRECK;
+            break;
+        case 3:
+            // Vehicles stop, start and drive to other hexes.
+            for (int x = 0; x < MAP_COLUMNS; ++x)
+                for (int y = 0; y < MAP_ROWS; ++y) {
+                    HexRecord& hex = f.hex(x, y);
+                    if (hex.afv == NONE || random() % 3) continue;
+                    AfvRecord& v = f.doc.afvs[hex.afv];
+                    if (random() % 2) {
+                        v.stopped = !v.stopped;
+                    } else {
+                        HexRecord& to = f.hex(int(random() % 40), int(random() % 97));
+                        if (to.afv == NONE) std::swap(hex.afv, to.afv);
+                    }
+                }
+            break;
+        case 4:
+            for (int n = 0; n < 40; ++n) f.hex(int(random() % 40), int(random() % 97)).terrain = TER_HILL_1;
+            f.doc.scenario.month = int16_t(f.doc.scenario.month == 7 ? 3 : 7);
+            break;
+        case 5:
+            f.doc.scenario.currentVisibility = int16_t(f.doc.scenario.currentVisibility == NONE ? 12 : NONE);
+            break;
+        }
+    }
+    // The changes must have changed answers, or the test says little about forgetting.
+    EXPECT_GT(changedAnswers, 100);
+}
+
+// A run of two-way tests, some made only for what they leave, leaves what the plain tests leave
+// (the count, the last trace's marks and hindrances), whichever test traced last: one made
+// whole, one whose way back was only counted, or one followed by tests beyond the visibility.
+TEST_F(LineOfSight, ARunOfTestsLeavesWhatThePlainTestsLeave)
+{
+    std::mt19937 random(29);
+    Shape_Every_Terrain(f, random);
+    f.doc.scenario.month = 7;
+    f.doc.scenario.currentVisibility = 14;
+    f.paint();
+    int endsOnAWayBackOnlyCounted = 0, runs = 0;
+    for (; runs < 300; ++runs) {
+        struct Asked { int x1, y1, x2, y2; bool wanted; };
+        std::vector<Asked> asked;
+        const int x = int(random() % 40), y = int(random() % 97);
+        for (int n = 1 + int(random() % 12); n > 0; --n) {
+            const int reach = random() % 5 ? 8 : 40;
+            asked.push_back({x, y, std::clamp(x + int(random() % (2 * reach + 1)) - reach, 0, 39),
+                             std::clamp(y + int(random() % (2 * reach + 1)) - reach, 0, 96), random() % 3 == 0});
+        }
+        // The plain tests, then the run from the same count, after another trace has left its
+        // own marks and hindrances.
+        const int32_t start = f.game.ui.losCheckCount;
+        std::vector<int> answers;
+        int lastToTrace = -1, lastCount = 0;
+        for (size_t i = 0; i < asked.size(); ++i) {
+            const int32_t before = f.game.ui.losCheckCount;
+            answers.push_back(Check_LOS_FOW_Both(f.game, asked[i].x1, asked[i].y1, asked[i].x2, asked[i].y2));
+            if (f.game.ui.losCheckCount != before) {
+                lastToTrace = int(i);
+                lastCount = f.game.ui.losCheckCount - before;
+            }
+        }
+        // The case the run must make whole at its end: the last test to trace was not wanted and
+        // its first way was clear.
+        if (lastToTrace >= 0 && !asked[size_t(lastToTrace)].wanted && lastCount == 2) ++endsOnAWayBackOnlyCounted;
+        const TraceLeavings plain(f.game);
+        // (When none of them traced, they leave what the trace before them left.)
+        if (lastToTrace >= 0) Check_LOS_FOW(f.game, 0, 0, 1, 1);
+        f.game.ui.losCheckCount = start;
+        {
+            FogLosRun run(f.game);
+            for (size_t i = 0; i < asked.size(); ++i) {
+                const Asked& a = asked[i];
+                if (a.wanted) ASSERT_EQ(run.test(a.x1, a.y1, a.x2, a.y2), answers[i] != 0);
+                else run.make(a.x1, a.y1, a.x2, a.y2);
+            }
+        }
+        ASSERT_TRUE(TraceLeavings(f.game) == plain) << "run " << runs;
+    }
+    EXPECT_GT(endsOnAWayBackOnlyCounted, 30);
 }
 
 TEST_F(LineOfSight, BothMessagesOnceEachInOrder)

@@ -3,10 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "board/afv_classes.h"
 #include "board/hex_geometry.h"
+#include "board/hex_stack_queries.h"
+#include "board/los_trace.h"
 #include "board/overlay_displays.h"
+#include "support/board_builder.h"
 #include "support/game_fixture.h"
+#include "support/los_fixture.h"
+#include "support/rough_terrain.h"
 
 namespace gh {
 namespace {
@@ -104,6 +112,66 @@ TEST(LosTool, DoesNotApplyInSetUpAndDrawsNothing)
     Show_LOS_Tool(f.game);
     EXPECT_EQ(f.doc.losToolMarks[Index(3, 3)], 0);
     EXPECT_TRUE(f.view.calls.empty());
+}
+
+// Against the computer, while it moves, the tool marks the computer's hexes that see the hex the
+// mover left and that the human sees, and those in melee. On rough ground with the computer's
+// hexes seen and unseen, the marks, the count of tests and the last trace's marks and hindrances
+// are those of the plain row-by-row scan testing every watching hex.
+TEST(LosTool, AgainstTheComputerMarksAsThePlainScan)
+{
+    test::LosFixture f;
+    std::mt19937 random(31);
+    test::Shape_Rough_Terrain(f, random);
+    f.paint();
+    CQARVDoc& doc = f.doc;
+    doc.controllerA = CTRL_HUMAN;
+    doc.controllerB = CTRL_COMPUTER;
+    doc.scenario.sideA = NAT_GERMAN;
+    doc.scenario.sideB = NAT_RUSSIAN;
+    doc.phasingSide = NAT_RUSSIAN;
+    doc.otherSide = NAT_GERMAN;
+    doc.segment = SEG_MOVEMENT_1;
+    doc.scenario.fogOfWar = FOW_ON;
+    test::BoardBuilder b{doc};
+    for (int n = 0; n < 60; ++n) {
+        const int x = int(random() % 40), y = int(random() % 97);
+        HexRecord& hex = doc.hex(x, y);
+        if (hex.control == NAT_RUSSIAN) continue;
+        hex.control = NAT_RUSSIAN;
+        UnitRecord& u = b.unit(x, y, NAT_RUSSIAN);
+        hex.fowState = random() % 3 ? HEX_HIDDEN : HEX_SEEN;
+        if (n % 15 == 0) {
+            u.melee = 1;
+            b.unit_in_second_stack(x, y, NAT_GERMAN).melee = 1;
+        }
+    }
+    int marked = 0, seenUnmarked = 0;
+    for (int selection = 0; selection < 40; ++selection) {
+        const HexPair s{int(random() % 40), int(random() % 97)};
+        if (doc.hex(s.x, s.y).control == NAT_RUSSIAN) continue;
+        f.game.ui.selectedHex = s;
+        const int32_t start = f.game.ui.losCheckCount;
+        Show_LOS_Tool(f.game);
+        const std::vector<int32_t> marks(std::begin(doc.losToolMarks), std::end(doc.losToolMarks));
+        const test::TraceLeavings left(f.game);
+
+        f.game.ui.losCheckCount = start;
+        for (int y = 0; y < MAP_ROWS; ++y)
+            for (int x = 0; x < MAP_COLUMNS; ++x) {
+                if (!Hex_Held_By_Side(doc, x, y, NAT_RUSSIAN)) continue;
+                const HexRecord& hex = doc.hex(x, y);
+                int expected = 1;
+                if (!Hex_In_Melee(doc, x, y) && !Hex_In_Close_Combat(doc, x, y))
+                    expected = Check_LOS_FOW_Both(f.game, s.x, s.y, x, y) ? hex.fowState == HEX_SEEN : 0;
+                ASSERT_EQ(marks[size_t(Index(x, y))], expected) << "(" << x << ", " << y << ") from " << s.x << "," << s.y;
+                marked += expected;
+                seenUnmarked += !expected && hex.fowState == HEX_SEEN;
+            }
+        ASSERT_TRUE(test::TraceLeavings(f.game) == left) << "from " << s.x << "," << s.y;
+    }
+    EXPECT_GT(marked, 40);
+    EXPECT_GT(seenUnmarked, 40);
 }
 
 TEST(AfvClasses, MountingClassesByType)

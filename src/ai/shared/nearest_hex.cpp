@@ -42,7 +42,7 @@ bool Strong_Human_Force(const CQARVDoc& doc, int x, int y, Nationality human)
 {
     return Valid_Hex_Has_Piece_Of_Side(doc, x, y, human) && Hex_Has_Strong_Force_Of_Side(doc, x, y, human);
 }
-bool In_Sight(Game& g, int x, int y, int hx, int hy) { return Check_LOS_FOW_Both(g, x, y, hx, hy) != 0; }
+bool In_Sight(Game& g, int x, int y, int hx, int hy) { return Kept_LOS_FOW_Both(g, x, y, hx, hy) != 0; }
 // No unit in the hex's first stack and no vehicle: the piece tests above all fail there, so a
 // search over the map passes such a hex over before asking them.
 bool No_Pieces(const HexRecord& h)
@@ -69,6 +69,33 @@ HexPair Nearest_Hex(Game& g, int x, int y, StartHex start, Qualifies&& qualifies
         if (!qualifies(hx, hy)) return;
         const int d = Hex_Distance(x, y, hx, hy);
         if (d < bestDistance) {
+            bestDistance = d;
+            best = {hx, hy};
+        }
+    });
+    return best;
+}
+
+// The hex nearest to (x, y), other than itself, that holds what `holds` asks, is seen from (x, y)
+// (the two-way silent test) and passes `then`; of equally near ones the first in scan order.
+// Every hex that holds it is tested for sight, in scan order. One no nearer than the best found
+// so far cannot be the answer: its test is made only for what it leaves (the count, and the last
+// test's marks and hindrances), and `then` is not asked.
+template <class Holds, class Then>
+HexPair Nearest_Hex_In_Sight(Game& g, int x, int y, Holds&& holds, Then&& then)
+{
+    HexPair best = No_Hex(g.doc);
+    if (x == NONE || y == NONE) return best;
+    int bestDistance = NONE;
+    FogLosRun sight(g);
+    Scan_Map([&](int hx, int hy) {
+        if ((hx == x && hy == y) || !holds(hx, hy)) return;
+        const int d = Hex_Distance(x, y, hx, hy);
+        if (d >= bestDistance) {
+            sight.make(x, y, hx, hy);
+            return;
+        }
+        if (sight.test(x, y, hx, hy) && then(hx, hy)) {
             bestDistance = d;
             best = {hx, hy};
         }
@@ -206,11 +233,13 @@ HexPair Nearest_Human_Exit_Hex(Game& g, int afv, int x, int y)
 HexPair Nearest_Human_Hex_In_LOS(Game& g, int x, int y)
 {
     const Nationality human = Get_Human_Side(g.doc);
-    return Nearest_Hex(g, x, y, StartHex::Excluded, [&](int hx, int hy) {
-        if (No_Pieces(g.doc.hex(hx, hy))) return false;
-        return (Human_Unit_Hex(g.doc, hx, hy, human) || Human_Vehicle_Hex(g.doc, hx, hy, human)) &&
-               In_Sight(g, x, y, hx, hy);
-    });
+    return Nearest_Hex_In_Sight(
+        g, x, y,
+        [&](int hx, int hy) {
+            if (No_Pieces(g.doc.hex(hx, hy))) return false;
+            return Human_Unit_Hex(g.doc, hx, hy, human) || Human_Vehicle_Hex(g.doc, hx, hy, human);
+        },
+        [](int, int) { return true; });
 }
 
 HexPair Nearest_Human_Unit_Hex(Game& g, int x, int y)
@@ -223,11 +252,10 @@ HexPair Nearest_Human_Unit_Hex(Game& g, int x, int y)
 HexPair Nearest_Human_Unit_Hex_In_LOS(Game& g, int x, int y)
 {
     const Nationality human = Get_Human_Side(g.doc);
-    return Nearest_Hex(g, x, y, StartHex::Excluded, [&](int hx, int hy) {
-        if (No_Pieces(g.doc.hex(hx, hy))) return false;
-        return Human_Unit_Hex(g.doc, hx, hy, human) && In_Sight(g, x, y, hx, hy) &&
-               Get_Hex_TEM(g.doc, hx, hy, NONE) > 0;
-    });
+    return Nearest_Hex_In_Sight(
+        g, x, y,
+        [&](int hx, int hy) { return !No_Pieces(g.doc.hex(hx, hy)) && Human_Unit_Hex(g.doc, hx, hy, human); },
+        [&](int hx, int hy) { return Get_Hex_TEM(g.doc, hx, hy, NONE) > 0; });
 }
 
 HexPair Nearest_Computer_Broken_Leaderless_Hex(Game& g, int x, int y)

@@ -1,0 +1,204 @@
+#include "board/los_answers.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "board/hex_geometry.h"
+#include "board/los_image.h"
+#include "board/los_trace.h"
+#include "game/game.h"
+#include "state/document.h"
+
+namespace gh {
+namespace {
+
+constexpr uint32_t EMPTY = 0xFFFFFFFFu;  // no line key reaches it
+// Kept traces and the hexes they read, at most; beyond, all are forgotten and kept afresh.
+constexpr size_t ENTRY_LIMIT = size_t(1) << 20;
+constexpr size_t READ_LIMIT = size_t(1) << 24;
+constexpr uint16_t HINDRANCE_COUNTED = 0x8000;
+
+// The smoke of a hex as a trace tells it apart (the hindrance each kind gives).
+uint64_t Smoke_Kind(int16_t smoke)
+{
+    switch (smoke) {
+    case SMOKE: return 1;
+    case SMOKE_DISPERSED: return 2;
+    case WP: return 3;
+    case WP_DISPERSED: return 4;
+    default: return 0;
+    }
+}
+
+uint32_t Scenario_State(const CQARVDoc& doc)
+{
+    return uint32_t(uint16_t(doc.scenario.month)) << 16 | uint16_t(doc.scenario.currentVisibility);
+}
+
+} // namespace
+
+uint64_t Hex_Trace_State(const CQARVDoc& doc, int x, int y)
+{
+    const HexRecord& hex = doc.hex(x, y);
+    const bool stoppedVehicle = hex.afv < AFV_RECORDS && doc.afvs[hex.afv].stopped;
+    return uint64_t(uint16_t(hex.terrain)) | uint64_t(uint16_t(hex.feature)) << 16 |
+           uint64_t(uint16_t(hex.overlay)) << 32 | Smoke_Kind(hex.smoke) << 48 | uint64_t(hex.wreck == WRECK) << 51 |
+           uint64_t(stoppedVehicle) << 52;
+}
+
+TraceAnswers::Entry* TraceAnswers::find(uint32_t key)
+{
+    if (keys_.empty()) return nullptr;
+    const size_t mask = keys_.size() - 1;
+    for (size_t i = size_t((uint64_t(key) * 0x9E3779B97F4A7C15ull) >> shift_);; i = (i + 1) & mask) {
+        if (keys_[i] == key) return &entries_[i];
+        if (keys_[i] == EMPTY) return nullptr;
+    }
+}
+
+TraceAnswers::Entry& TraceAnswers::insert(uint32_t key)
+{
+    if (2 * (size_ + 1) > keys_.size()) grow();
+    const size_t mask = keys_.size() - 1;
+    size_t i = size_t((uint64_t(key) * 0x9E3779B97F4A7C15ull) >> shift_);
+    while (keys_[i] != EMPTY && keys_[i] != key) i = (i + 1) & mask;
+    if (keys_[i] == EMPTY) {
+        keys_[i] = key;
+        ++size_;
+    }
+    return entries_[i];
+}
+
+void TraceAnswers::grow()
+{
+    std::vector<uint32_t> keys(keys_.empty() ? size_t(1) << 12 : 2 * keys_.size(), EMPTY);
+    std::vector<Entry> entries(keys.size());
+    int shift = 64;
+    for (size_t n = keys.size(); n > 1; n >>= 1) --shift;
+    keys_.swap(keys);
+    entries_.swap(entries);
+    shift_ = shift;
+    const size_t mask = keys_.size() - 1;
+    for (size_t j = 0; j < keys.size(); ++j) {
+        if (keys[j] == EMPTY) continue;
+        size_t i = size_t((uint64_t(keys[j]) * 0x9E3779B97F4A7C15ull) >> shift_);
+        while (keys_[i] != EMPTY) i = (i + 1) & mask;
+        keys_[i] = keys[j];
+        entries_[i] = entries[j];
+    }
+}
+
+void TraceAnswers::clear()
+{
+    std::fill(keys_.begin(), keys_.end(), EMPTY);
+    size_ = 0;
+    read_.clear();
+    marks_.clear();
+}
+
+uint32_t TraceAnswers::changed_at(const CQARVDoc& doc, uint16_t h)
+{
+    const uint64_t state = Hex_Trace_State(doc, h / MAP_ROWS, h % MAP_ROWS);
+    if (state != known_[h]) {
+        known_[h] = state;
+        changedAt_[h] = ++changes_;
+    }
+    return changedAt_[h];
+}
+
+void TraceAnswers::check_scenario(Game& g)
+{
+    const uint32_t scenario = Scenario_State(g.doc);
+    if (known_.empty()) {
+        // Every hex as yet unseen: the first look at it counts as a change.
+        known_.assign(MAP_HEXES, ~uint64_t(0));
+        changedAt_.assign(MAP_HEXES, 0);
+    }
+    if (scenario != scenario_ || g.los.cache_clears() != imageClears_) {
+        clear();
+        scenario_ = scenario;
+        imageClears_ = g.los.cache_clears();
+    }
+}
+
+bool TraceAnswers::stands(const CQARVDoc& doc, const Entry& e)
+{
+    // Each hex is remembered as it read when the trace was made, or when it was looked at since:
+    // one whose change moment is not after the trace's reads as it did then.
+    for (uint32_t i = e.first, end = e.first + e.count; i < end; ++i)
+        if (changed_at(doc, read_[i]) > e.madeAt) return false;
+    return true;
+}
+
+void TraceAnswers::give_again(Game& g, const Entry& e) const
+{
+    // What the trace leaves: its count, its marks (those of the trace before cleared first), and
+    // its hindrances.
+    ++g.ui.losCheckCount;
+    Clear_Trace_Marks(g);
+    CQARVDoc& doc = g.doc;
+    for (uint32_t i = e.marksFirst, end = e.marksFirst + e.marksCount; i < end; ++i) {
+        const uint16_t h = uint16_t(marks_[i] & ~HINDRANCE_COUNTED);
+        HexWorkRecord& work = doc.hexWork[h];
+        work.losMark = 1;
+        work.losVisited = (marks_[i] & HINDRANCE_COUNTED) ? 1 : 0;
+        g.los.markedHexes.push_back(h);
+    }
+    doc.losHindrance = e.hindrance;
+    doc.losSmokeHindrance = e.smokeHindrance;
+}
+
+int TraceAnswers::trace(Game& g, int x1, int y1, int x2, int y2)
+{
+    CQARVDoc& doc = g.doc;
+    // Beyond the scenario's visibility the trace answers no at once and leaves nothing.
+    const int16_t visibility = doc.scenario.currentVisibility;
+    if (visibility != NONE && Hex_Distance(x1, y1, x2, y2) > visibility) return Check_LOS_FOW(g, x1, y1, x2, y2);
+    check_scenario(g);
+    const uint32_t key = Line_Key(x1, y1, x2, y2);
+    if (const Entry* e = find(key); e && stands(doc, *e)) {
+        ++hits;
+        give_again(g, *e);
+        return e->answer;
+    }
+
+    ++misses;
+    reading_.clear();
+    const int answer = Check_LOS_FOW_Reading(g, x1, y1, x2, y2, reading_);
+    if (size_ >= ENTRY_LIMIT || read_.size() + reading_.size() + 2 > READ_LIMIT) clear();
+    // A picture painted anew while tracing (it never is) would leave nothing to keep.
+    check_scenario(g);
+    Entry& e = insert(key);
+    e.first = uint32_t(read_.size());
+    auto read = [&](uint16_t h) {
+        read_.push_back(h);
+        changed_at(doc, h);
+    };
+    read(uint16_t(x1 * MAP_ROWS + y1));
+    read(uint16_t(x2 * MAP_ROWS + y2));
+    for (uint16_t h : reading_) read(h);
+    // Made now: after every hex it read was looked at (the game did not change while tracing).
+    e.madeAt = changes_;
+    e.count = uint16_t(read_.size() - e.first);
+    e.marksFirst = uint32_t(marks_.size());
+    for (uint16_t h : g.los.markedHexes) marks_.push_back(uint16_t(h | (doc.hexWork[h].losVisited ? HINDRANCE_COUNTED : 0)));
+    e.marksCount = uint16_t(marks_.size() - e.marksFirst);
+    e.hindrance = doc.losHindrance;
+    e.smokeHindrance = doc.losSmokeHindrance;
+    e.answer = uint8_t(answer != 0);
+    return answer;
+}
+
+TraceAnswers& Trace_Answers(Game& g)
+{
+    if (!g.los.traceAnswers) g.los.traceAnswers = std::make_shared<TraceAnswers>();
+    return *g.los.traceAnswers;
+}
+
+int Kept_LOS_FOW(Game& g, int x1, int y1, int x2, int y2)
+{
+    if (!Is_Hex_In_Grid(x1, y1) || !Is_Hex_In_Grid(x2, y2)) return Check_LOS_FOW(g, x1, y1, x2, y2);
+    return Trace_Answers(g).trace(g, x1, y1, x2, y2);
+}
+
+} // namespace gh

@@ -364,7 +364,7 @@ public:
     }
 
     // Path_Step_Allowed_Personnel and Path_Step_Cost_Personnel with one movement cost.
-    bool Try_Step(int i, int x, int y, int d, int n, int nx, int ny, float& cost) override
+    [[gnu::always_inline]] bool Try_Step(int i, int x, int y, int d, int n, int nx, int ny, float& cost) override
     {
         const CQARVDoc& doc = g_.doc;
         tables_.Check_Hex(doc, n);
@@ -487,7 +487,7 @@ public:
             mpLeft_ = a.mpLeft;
         }
     }
-    bool Try_Step(int i, int x, int y, int d, int n, int nx, int ny, float& cost) override
+    [[gnu::always_inline]] bool Try_Step(int i, int x, int y, int d, int n, int nx, int ny, float& cost) override
     {
         if (!table_) return Try_Step_By_The_Rules(x, y, nx, ny, cost);
         const CQARVDoc& doc = g_.doc;

@@ -1,6 +1,7 @@
 #pragma once
 // The open list of the computer's route search, in the game's order.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -15,8 +16,9 @@ namespace gh {
 // game describes; here the list is cut into runs of consecutive nodes, each an array of node
 // numbers beside an array of their f (kept equal to the node's: Lower_F when it falls) with a
 // bound on the largest f in it, and the walk skips every run whose bound is below the new node's
-// f. The bound is raised on insertion and never lowered, so it stays a bound when an f falls;
-// the node found, and so the order, is the walk's.
+// f. The bound is raised on insertion and worked out afresh for the two halves of a run that is
+// cut in two, never otherwise lowered, so it stays a bound when an f falls; the node found, and
+// so the order, is the walk's.
 class RouteOpenList {
 public:
     void Reset()
@@ -86,6 +88,13 @@ private:
         placeOf_[size_t(n)] = blockNumber * RUN_CAPACITY + at;
     }
 
+    static double Largest_F(const Block& block, int begin, int end)
+    {
+        double largest = block.f[size_t(begin)];
+        for (int i = begin + 1; i < end; ++i) largest = std::max(largest, block.f[size_t(i)]);
+        return largest;
+    }
+
     int New_Block()
     {
         if (blocksUsed_ == blocks_.size()) blocks_.emplace_back();
@@ -103,8 +112,10 @@ private:
         const Block& from = blocks_[size_t(run.block)];
         Block& to = blocks_[size_t(number)];
         for (int i = half; i < run.end; ++i) Place(to, number, i - half, from.nodes[size_t(i)], from.f[size_t(i)]);
-        const Run tail{0, run.end - half, run.maxF, number};
+        // Each half's bound is the largest f it holds, so the walk does not search a half in vain.
+        const Run tail{0, run.end - half, Largest_F(to, 0, run.end - half), number};
         run.end = half;
+        run.maxF = Largest_F(from, run.begin, half);
         runs_.insert(runs_.begin() + std::ptrdiff_t(r) + 1, tail);
     }
 

@@ -174,10 +174,21 @@ void List_AFV_Move_Hexes(Game& g, int x, int y)
     int afv = doc.selAfv;
     const AfvRecord* a = Afv_At(doc, afv);
     if (!a || a->stunned || a->stunnedSevere || a->shocked || a->immobilized || a->bogged || a->mired) return;
-    if (a->startedForward)
+    if (a->startedForward) {
+        // Each ask of the hull arc walks the same arc from cleared marks and leaves them cleared
+        // (the vehicle stays where it is while its neighbours are listed): it is walked once, when
+        // the first neighbour it may move to is asked about.
+        HexMembers hullArc;
+        bool walked = false;
         Append_Neighbours_If(doc, x, y, [&](HexPair n) {
-            return AFV_May_Move_To(g, afv, n.x, n.y, x, y) && Hull_Arc_Contains(doc, afv, n.x, n.y);
+            if (!AFV_May_Move_To(g, afv, n.x, n.y, x, y)) return false;
+            if (!walked) {
+                Hull_Arc_Members(doc, afv, hullArc);
+                walked = true;
+            }
+            return Is_Hex_In_Grid(n.x, n.y) && hullArc[size_t(n.x * MAP_ROWS + n.y)];
         });
+    }
     int f = a->hullFacing - HULL_FACING_BASE;
     if (a->startedReverse && f >= 0 && f < HEX_DIRECTIONS) {
         auto rear = Hull_Rear_Directions(a->hullFacing);

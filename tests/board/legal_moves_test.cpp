@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "board/covered_arcs.h"
+#include "board/hex_geometry.h"
 #include "board/legal_moves.h"
 #include "board/los_queries.h"
 #include "road_map.h"
@@ -262,6 +264,67 @@ TEST(LegalMoves, VehicleMoveList)
     m.doc.selAfvChosen = 0;
     List_AFV_Move_Hexes(m.game, 10, 10);
     EXPECT_TRUE(m.take_list().empty());
+}
+
+// A vehicle started forward lists the neighbours it may move to that lie in its hull arc, as asking
+// the arc of each such neighbour in turn would: on every hull facing, in the middle of the map and
+// on its edges and corners, with hull marks left over from an earlier walk. The arc's marks end as
+// those asks leave them (cleared), and stay as they were when no neighbour may be moved to.
+TEST(LegalMoves, VehicleMoveListAsksTheHullArcAsEachNeighbourWould)
+{
+    MoveBoard m;
+    AfvRecord& v = m.b.vehicle(10, 10, NAT_GERMAN);
+    v.movementKind = MOVE_FULLY_TRACKED;
+    v.startedForward = 1;
+    m.doc.selAfv = uint16_t(v.id);
+    m.doc.selAfvChosen = 1;
+    auto hull_marks = [&] {
+        std::vector<int64_t> marks;
+        for (const HexWorkRecord& w : m.doc.hexWork) marks.push_back(int64_t(w.hullArcMark) << 16 | uint16_t(w.hullArcCode));
+        return marks;
+    };
+    auto leave_marks = [&] {
+        for (int i = 0; i < MAP_HEXES; i += 7) {
+            m.doc.hexWork[i].hullArcMark = 1;
+            m.doc.hexWork[i].hullArcCode = 14;
+        }
+    };
+    int listed = 0;
+    for (const HexPair at : {HexPair{10, 10}, HexPair{0, 0}, HexPair{39, 96}, HexPair{0, 50}, HexPair{39, 51},
+                             HexPair{20, 0}, HexPair{21, 96}, HexPair{39, 0}}) {
+        m.doc.hex(v.x, v.y).afv = NONE;
+        v.x = int16_t(at.x);
+        v.y = int16_t(at.y);
+        m.doc.hex(at.x, at.y).afv = uint16_t(v.id);
+        for (int hull = 10; hull <= 15; ++hull) {
+            v.hullFacing = int16_t(hull);
+            leave_marks();
+            std::vector<HexPair> expected;
+            for (const HexPair& n : Hex_Neighbours(at.x, at.y))
+                if (AFV_May_Move_To(m.game, v.id, n.x, n.y, at.x, at.y) && Hull_Arc_Contains(m.doc, v.id, n.x, n.y))
+                    expected.push_back(n);
+            const std::vector<int64_t> marksAfter = hull_marks();
+            leave_marks();
+            List_AFV_Move_Hexes(m.game, at.x, at.y);
+            EXPECT_EQ(m.take_list(), expected) << at.x << "," << at.y << " hull " << hull;
+            EXPECT_EQ(hull_marks(), marksAfter) << at.x << "," << at.y << " hull " << hull;
+            listed += int(expected.size());
+        }
+    }
+    EXPECT_GT(listed, 40);
+
+    // Water all around: no neighbour may be moved to, the arc is not asked, the marks stay.
+    for (const HexPair& n : Hex_Neighbours(10, 10))
+        if (Is_Hex_In_Grid(n.x, n.y)) m.b.hex(n.x, n.y, TER_WATER);
+    m.doc.hex(v.x, v.y).afv = NONE;
+    v.x = 10;
+    v.y = 10;
+    m.doc.hex(10, 10).afv = uint16_t(v.id);
+    leave_marks();
+    const std::vector<int64_t> left = hull_marks();
+    List_AFV_Move_Hexes(m.game, 10, 10);
+    EXPECT_TRUE(m.take_list().empty());
+    EXPECT_EQ(hull_marks(), left);
 }
 
 TEST(LegalMoves, StepsAlongRoadsAndBridges)

@@ -1,5 +1,8 @@
 #include "board/fog_of_war.h"
 
+#include <array>
+#include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include "board/hex_geometry.h"
@@ -38,6 +41,25 @@ FogSides Fog_Sides(const CQARVDoc& doc)
 
 bool Fighting(const CQARVDoc& doc, int x, int y) { return Hex_In_Melee(doc, x, y) || Hex_In_Close_Combat(doc, x, y); }
 
+// No piece in either stack of the hex (Hex_Is_Empty and Hex_Second_Stack_Empty of a hex on the
+// grid): the hexes an update passes over. The 22 slots of both stacks lie side by side in the
+// record (units, units2, afv, afv2) and are compared with free slots in one go.
+constexpr size_t PIECE_SLOTS = 2 * HEX_UNIT_SLOTS + 2;
+static_assert(offsetof(HexRecord, units2) == offsetof(HexRecord, units) + HEX_UNIT_SLOTS * sizeof(uint16_t));
+static_assert(offsetof(HexRecord, afv) == offsetof(HexRecord, units2) + HEX_UNIT_SLOTS * sizeof(uint16_t));
+static_assert(offsetof(HexRecord, afv2) == offsetof(HexRecord, afv) + sizeof(uint16_t));
+
+bool Holds_No_Piece(const HexRecord& hex)
+{
+    static const std::array<uint16_t, PIECE_SLOTS> kFree = [] {
+        std::array<uint16_t, PIECE_SLOTS> free{};
+        free.fill(uint16_t(NONE));
+        return free;
+    }();
+    return std::memcmp(reinterpret_cast<const char*>(&hex) + offsetof(HexRecord, units), kFree.data(),
+                       sizeof kFree) == 0;
+}
+
 // A hex from which the viewing side looks out in a full recompute: one it holds, or an enemy
 // hex where its pieces are locked in melee (or close combat) with the enemy's.
 bool Is_Viewer(const CQARVDoc& doc, const FogSides& s, int x, int y)
@@ -60,7 +82,7 @@ public:
     {
         for (int y = 0; y < MAP_ROWS; ++y)
             for (int x = 0; x < MAP_COLUMNS; ++x) {
-                if (Hex_Is_Empty(doc_, x, y) && Hex_Second_Stack_Empty(doc_, x, y)) continue;
+                if (Holds_No_Piece(doc_.hex(x, y))) continue;
                 if (Is_Viewer(doc_, s_, x, y)) viewers_.push_back({x, y});
                 if (Hex_Held_By_Side(doc_, x, y, s_.enemy)) enemyHeld_.push_back({x, y});
                 if (Hex_Held_By_Side(doc_, x, y, s_.viewer)) viewerHeld_.push_back({x, y});

@@ -165,7 +165,8 @@ HexPair Nearest_Computer_Leaderless(Game& g, int x, int y,
 }
 
 // --- the map-scan tests: the first hex other than (x, y) at a distance in [nearest, farthest]
-// that `qualifies`; the line of sight, when asked, only for hexes that qualify.
+// that `qualifies`; the line of sight, when asked, only for hexes that qualify. The distance is
+// asked before the pieces (both only read the map, and it costs far less).
 
 enum class Sight { Needed, NotNeeded };
 
@@ -175,9 +176,9 @@ HexPair First_Hex_Around(Game& g, int x, int y, int nearest, int farthest, Sight
     if (x == NONE || y == NONE) return No_Hex(g.doc);
     const HexPair found = First_Hex_In_Scan([&](int hx, int hy) {
         if (hx == x && hy == y) return false;
-        if (!qualifies(hx, hy)) return false;
         const int d = Hex_Distance(x, y, hx, hy);
         if (d < nearest || d > farthest) return false;
+        if (!qualifies(hx, hy)) return false;
         return sight == Sight::NotNeeded || In_Sight(g, x, y, hx, hy);
     });
     return found == NO_HEX ? No_Hex(g.doc) : found;

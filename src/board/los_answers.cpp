@@ -14,20 +14,27 @@ namespace {
 
 constexpr uint32_t EMPTY = 0xFFFFFFFFu;  // no line key reaches it
 // Kept traces and the hexes they read, at most; beyond, all are forgotten and kept afresh.
-constexpr size_t ENTRY_LIMIT = size_t(1) << 20;
-constexpr size_t READ_LIMIT = size_t(1) << 24;
+constexpr size_t ENTRY_LIMIT = size_t(1) << 18;
+constexpr size_t READ_LIMIT = size_t(1) << 22;
 constexpr uint16_t HINDRANCE_COUNTED = 0x8000;
 
-// The smoke of a hex as a trace tells it apart (the hindrance each kind gives).
+// The smoke of a hex as a trace tells it apart (the hindrance each kind gives): 1 to 4 for the
+// four markers, 0 for none.
+static_assert(SMOKE_DISPERSED == SMOKE + 1 && WP == SMOKE + 2 && WP_DISPERSED == SMOKE + 3);
 uint64_t Smoke_Kind(int16_t smoke)
 {
-    switch (smoke) {
-    case SMOKE: return 1;
-    case SMOKE_DISPERSED: return 2;
-    case WP: return 3;
-    case WP_DISPERSED: return 4;
-    default: return 0;
-    }
+    const unsigned kind = unsigned(uint16_t(smoke - SMOKE));
+    return kind < 4 ? kind + 1 : 0;
+}
+
+// What a trace reads of hex h (x * 97 + y).
+uint64_t Trace_State_Of(const CQARVDoc& doc, uint16_t h)
+{
+    const HexRecord& hex = doc.hexes[h / MAP_ROWS][h % MAP_ROWS];
+    const bool stoppedVehicle = hex.afv < AFV_RECORDS && doc.afvs[hex.afv].stopped;
+    return uint64_t(uint16_t(hex.terrain)) | uint64_t(uint16_t(hex.feature)) << 16 |
+           uint64_t(uint16_t(hex.overlay)) << 32 | Smoke_Kind(hex.smoke) << 48 | uint64_t(hex.wreck == WRECK) << 51 |
+           uint64_t(stoppedVehicle) << 52;
 }
 
 uint32_t Scenario_State(const CQARVDoc& doc)
@@ -37,14 +44,7 @@ uint32_t Scenario_State(const CQARVDoc& doc)
 
 } // namespace
 
-uint64_t Hex_Trace_State(const CQARVDoc& doc, int x, int y)
-{
-    const HexRecord& hex = doc.hex(x, y);
-    const bool stoppedVehicle = hex.afv < AFV_RECORDS && doc.afvs[hex.afv].stopped;
-    return uint64_t(uint16_t(hex.terrain)) | uint64_t(uint16_t(hex.feature)) << 16 |
-           uint64_t(uint16_t(hex.overlay)) << 32 | Smoke_Kind(hex.smoke) << 48 | uint64_t(hex.wreck == WRECK) << 51 |
-           uint64_t(stoppedVehicle) << 52;
-}
+uint64_t Hex_Trace_State(const CQARVDoc& doc, int x, int y) { return Trace_State_Of(doc, uint16_t(x * MAP_ROWS + y)); }
 
 TraceAnswers::Entry* TraceAnswers::find(uint32_t key)
 {
@@ -96,9 +96,9 @@ void TraceAnswers::clear()
     marks_.clear();
 }
 
-uint32_t TraceAnswers::changed_at(const CQARVDoc& doc, uint16_t h)
+inline uint32_t TraceAnswers::changed_at(const CQARVDoc& doc, uint16_t h)
 {
-    const uint64_t state = Hex_Trace_State(doc, h / MAP_ROWS, h % MAP_ROWS);
+    const uint64_t state = Trace_State_Of(doc, h);
     if (state != known_[h]) {
         known_[h] = state;
         changedAt_[h] = ++changes_;

@@ -3,16 +3,32 @@
 // the wrappers (guns: at personnel, at vehicles, for smoke; vehicles: main armament and each
 // machine gun at personnel and at vehicles, smoke; units: fire group and machine-gun group at
 // personnel and vehicles, their support weapons), with the game's searches and with the literal
-// reading of the rules (tests/ai/target/reference_search). Each iteration starts with no line
-// of sight remembered: the answers kept are those of this one search step. Also the whole
-// search of one turreted tank. The counters give the searches run, the hexes found and the
-// searches whose answers differ between the two (none expected).
+// reading of the rules (tests/ai/target/reference_search). Also the whole search of one
+// turreted tank. What each row starts from:
+// - Literal_*: the literal searches keep nothing of their own; the image's line summaries are
+//   those the runs before left (warm, as in a game under way).
+// - Engine_WholeSide, Engine_TurretedTank (cold): the game's kept line-of-sight answers are
+//   forgotten before each step, so every pair the step asks is traced once; the image's line
+//   summaries are warm, as for the literal rows: the two are compared on the same footing.
+// - *_LinesKept: the answers of the step before are kept, as in a game whose next step finds
+//   the lines unchanged (the engine looks at the board and keeps them while nothing on it that
+//   a trace reads has changed).
+// - *_LinesNew: the image's line summaries are forgotten too before each step, for the literal
+//   and the engine alike: both start with nothing known of any line.
+// - WholeSide_AgainstLiteral: the literal and the engine's steps in turn within each iteration,
+//   timed one by one in the thread's CPU time; its counters give the shortest of each and their
+//   ratios, a figure that holds on a loaded machine (the rows above are timed apart, so a load
+//   that comes and goes skews their ratios).
+// The counters give the searches run, the hexes found and the searches whose answers differ
+// between the two (none expected).
 //
 //   scripts/bench --benchmark_filter=TargetSearch
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <ctime>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -186,12 +202,14 @@ struct Battle {
             }
     }
     // linesKept: the answers of the lines of sight stay from the iteration before, as in a game
-    // whose next step finds the lines unchanged (each is checked against the board again).
-    void reset(bool linesKept = false)
+    // whose next step finds the lines unchanged (checked against the board again). linesNew:
+    // the image's line summaries are forgotten too (and with them every kept answer).
+    void reset(bool linesKept = false, bool linesNew = false)
     {
         Copy_Bytes(f.doc.units, pieces->units);
         Copy_Bytes(f.doc.afvs, pieces->afvs);
         if (!linesKept) Los_Answer_Cache(f.game).clear();
+        if (linesNew) f.game.los.clear_line_cache();
     }
 };
 
@@ -213,16 +231,26 @@ std::vector<HexPair> Literal_Answers(Run run)
     return t.results;
 }
 
+enum class Lines { Cold, Kept, New };
+
 template <class W, class Run>
-void Measure(benchmark::State& state, Run run, bool linesKept = false)
+void Measure(benchmark::State& state, Run run, Lines kind = Lines::Cold)
 {
     Battle& b = The_Battle();
     static const std::vector<HexPair> expected = Literal_Answers(run);
     Tally last;
     LosAnswerCache& lines = Los_Answer_Cache(b.f.game);
+    const bool linesKept = kind == Lines::Kept;
+    if (linesKept) {
+        // One step first, untimed: every timed step finds the answers of a step before it.
+        b.reset();
+        Tally t;
+        TargetSearchStep step(b.f.game);
+        run(b, t, W{});
+    }
     const int64_t traced = lines.misses, checked = lines.hits;
     for (auto _ : state) {
-        b.reset(linesKept);
+        b.reset(linesKept, kind == Lines::New);
         Tally t;
         // One computer step: the board stands still while its searches run.
         TargetSearchStep step(b.f.game);
@@ -249,8 +277,75 @@ void BM_TargetSearch_Literal_WholeSide(benchmark::State& state) { Measure<Litera
 void BM_TargetSearch_Engine_WholeSide(benchmark::State& state) { Measure<Engine>(state, Whole_Side); }
 void BM_TargetSearch_Literal_TurretedTank(benchmark::State& state) { Measure<Literal>(state, One_Tank); }
 void BM_TargetSearch_Engine_TurretedTank(benchmark::State& state) { Measure<Engine>(state, One_Tank); }
-void BM_TargetSearch_Engine_WholeSide_LinesKept(benchmark::State& state) { Measure<Engine>(state, Whole_Side, true); }
-void BM_TargetSearch_Engine_TurretedTank_LinesKept(benchmark::State& state) { Measure<Engine>(state, One_Tank, true); }
+void BM_TargetSearch_Engine_WholeSide_LinesKept(benchmark::State& state) { Measure<Engine>(state, Whole_Side, Lines::Kept); }
+void BM_TargetSearch_Engine_TurretedTank_LinesKept(benchmark::State& state) { Measure<Engine>(state, One_Tank, Lines::Kept); }
+void BM_TargetSearch_Literal_WholeSide_LinesNew(benchmark::State& state) { Measure<Literal>(state, Whole_Side, Lines::New); }
+void BM_TargetSearch_Engine_WholeSide_LinesNew(benchmark::State& state) { Measure<Engine>(state, Whole_Side, Lines::New); }
+
+double Thread_Cpu_Ms()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
+// One step of the searches, its thread CPU time in milliseconds.
+template <class W, class Run>
+double Timed_Step(Battle& b, Run run, Lines kind, Tally& t)
+{
+    b.reset(kind == Lines::Kept, kind == Lines::New);
+    const double start = Thread_Cpu_Ms();
+    {
+        TargetSearchStep step(b.f.game);
+        run(b, t, W{});
+    }
+    return Thread_Cpu_Ms() - start;
+}
+
+void BM_TargetSearch_WholeSide_AgainstLiteral(benchmark::State& state)
+{
+    Battle& b = The_Battle();
+    static const std::vector<HexPair> expected = Literal_Answers(Whole_Side);
+    static const std::vector<HexPair> expectedTank = Literal_Answers(One_Tank);
+    constexpr double FAR = 1e30;
+    double literal = FAR, cold = FAR, kept = FAR, literalTank = FAR, tank = FAR, tankKept = FAR;
+    int differing = 0;
+    auto count = [&](const Tally& t, const std::vector<HexPair>& want) {
+        for (size_t i = 0; i < t.results.size() && i < want.size(); ++i) differing += t.results[i] != want[i];
+        differing += t.results.size() != want.size();
+    };
+    for (auto _ : state) {
+        // Each of the engine's kinds of step twice in a row, as its own row runs them (the
+        // literal step before leaves the processor's caches full of its own work).
+        for (int twice = 0; twice < 2; ++twice) {
+            Tally l, c, k, lt, ct, kt;
+            literal = std::min(literal, Timed_Step<Literal>(b, Whole_Side, Lines::Cold, l));
+            cold = std::min(cold, Timed_Step<Engine>(b, Whole_Side, Lines::Cold, c));
+            cold = std::min(cold, Timed_Step<Engine>(b, Whole_Side, Lines::Cold, c = Tally{}));
+            kept = std::min(kept, Timed_Step<Engine>(b, Whole_Side, Lines::Kept, k));
+            kept = std::min(kept, Timed_Step<Engine>(b, Whole_Side, Lines::Kept, k = Tally{}));
+            literalTank = std::min(literalTank, Timed_Step<Literal>(b, One_Tank, Lines::Cold, lt));
+            tank = std::min(tank, Timed_Step<Engine>(b, One_Tank, Lines::Cold, ct));
+            tank = std::min(tank, Timed_Step<Engine>(b, One_Tank, Lines::Cold, ct = Tally{}));
+            tankKept = std::min(tankKept, Timed_Step<Engine>(b, One_Tank, Lines::Kept, kt));
+            tankKept = std::min(tankKept, Timed_Step<Engine>(b, One_Tank, Lines::Kept, kt = Tally{}));
+            count(c, expected);
+            count(k, expected);
+            count(ct, expectedTank);
+            count(kt, expectedTank);
+        }
+    }
+    b.reset();
+    state.counters["literal_ms"] = literal;
+    state.counters["cold_ms"] = cold;
+    state.counters["kept_ms"] = kept;
+    state.counters["cold_x"] = literal / cold;
+    state.counters["kept_x"] = literal / kept;
+    state.counters["tank_literal_ms"] = literalTank;
+    state.counters["tank_ms"] = tank;
+    state.counters["tank_kept_ms"] = tankKept;
+    state.counters["differing"] = double(differing);
+}
 
 BENCHMARK(BM_TargetSearch_Literal_WholeSide)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TargetSearch_Engine_WholeSide)->Unit(benchmark::kMillisecond);
@@ -258,5 +353,8 @@ BENCHMARK(BM_TargetSearch_Literal_TurretedTank)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TargetSearch_Engine_TurretedTank)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TargetSearch_Engine_WholeSide_LinesKept)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TargetSearch_Engine_TurretedTank_LinesKept)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TargetSearch_Literal_WholeSide_LinesNew)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TargetSearch_Engine_WholeSide_LinesNew)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TargetSearch_WholeSide_AgainstLiteral)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace

@@ -135,6 +135,16 @@ void LosAnswerCache::look_at_board(Game& g)
     }
 }
 
+void LosAnswerCache::Check_Step_Answers(Game& g)
+{
+    step.answersChecked = true;
+    look_at_board(g);
+    // (A change stamps a generation later than any before it; an image painted anew has
+    // cleared the cache, the step's answers with it.)
+    if (lastChange_ > stepAnswersAt_ || scenarioChangedAt_ > stepAnswersAt_) step.forget_answers();
+    stepAnswersAt_ = generation_;
+}
+
 void LosAnswerCache::forget(Game& g)
 {
     // The game's marks may point at kept results: they are written out first.
@@ -270,47 +280,30 @@ bool LosAnswerCache::still_true(Entry& e)
     return true;
 }
 
-LosAnswerCache& Los_Answer_Cache(Game& g)
+LosAnswerCache& Make_Los_Answer_Cache(Game& g)
 {
     if (!g.losAnswerCache) g.losAnswerCache = std::make_shared<LosAnswerCache>();
     return *static_cast<LosAnswerCache*>(g.losAnswerCache.get());
 }
 
-SearchLos::SearchLos(Game& g) : g_(g), cache_(Los_Answer_Cache(g)) {}
+SearchLos::SearchLos(Game& g) : g_(g), cache_(Los_Answer_Cache(g)) { cache_.check_step_answers(g); }
 
-bool SearchLos::clear(int x1, int y1, int x2, int y2, int times)
+bool SearchLos::ask_anew(int x1, int y1, int x2, int y2, int times, bool needAnswer)
 {
-    return ask(x1, y1, x2, y2, times, true);
-}
-
-void SearchLos::count(int x1, int y1, int x2, int y2, int times) { ask(x1, y1, x2, y2, times, false); }
-
-bool SearchLos::ask(int x1, int y1, int x2, int y2, int times, bool needAnswer)
-{
-    // Within a search step the board stands still: an answer of the step needs no check.
     SearchStepFacts& step = cache_.step;
-    const uint32_t key = Line_Key(x1, y1, x2, y2);
-    LosAnswerCache::Answer a;
+    const uint16_t from = uint16_t(x1 * MAP_ROWS + y1), to = uint16_t(x2 * MAP_ROWS + y2);
     bool traced = false;  // traced now, and counted once already
-    if (const LosAnswer* inStep = step.los.find(key); inStep && (inStep->known || !needAnswer)) {
-        a = *inStep;
-    } else {
-        a = needAnswer ? cache_.answer(g_, x1, y1, x2, y2, traced) : cache_.first_way(g_, x1, y1, x2, y2, traced);
-        step.los.add(key, a);
-        // The game holds the results of the test, unless only its first way was traced.
-        if (traced) Results_Now_Of(a.traces > 0 && a.known ? int64_t(key) : -1);
-    }
+    const LosAnswerCache::Answer a =
+        needAnswer ? cache_.answer(g_, x1, y1, x2, y2, traced) : cache_.first_way(g_, x1, y1, x2, y2, traced);
+    step.los.add(from, to, a);
+    // The game holds the results of the test, unless only its first way was traced.
+    if (traced) Results_Now_Of(a.traces > 0 && a.known ? int64_t(Line_Key(x1, y1, x2, y2)) : -1);
     // The plain search traces the pair `times` times: count the traces it would have made.
     g_.ui.losCheckCount += a.traces * (traced ? times - 1 : times);
     // A line beyond the scenario's visibility is not traced at all: the last trace stands.
     if (a.traces == 0) return a.clear;
     pending_ = !traced || !a.known;
-    if (pending_) {
-        x1_ = x1;
-        y1_ = y1;
-        x2_ = x2;
-        y2_ = y2;
-    }
+    if (pending_) Pending(x1, y1, x2, y2);
     return a.clear;
 }
 

@@ -17,11 +17,13 @@
 // been the last one, so the search leaves what a plain search leaves.
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "ai/target/search_step.h"
+#include "game/game.h"
 
 namespace gh {
 
@@ -46,7 +48,14 @@ public:
         entries_.clear();
         traces_.clear();
         pool_.clear();
-        step.traces.clear();
+        step.forget_answers();
+    }
+    // Before the first answer a step gives from its own (step.los, step.traces): the board is
+    // looked at, and the answers of the steps before are kept only while nothing a trace reads
+    // has changed since they were given (nor the image).
+    void check_step_answers(Game& g)
+    {
+        if (!step.answersChecked || step.depth == 0) Check_Step_Answers(g);
     }
     // The results a two-way test (Kept_Trace_Key) left when it was traced, while nothing on
     // either way's line has changed since; else none. And keeping them, once traced.
@@ -62,7 +71,10 @@ public:
     // The open search step, and the covered arcs walked so far (by hex, facing code and kind)
     // with the playing area they were walked on.
     SearchStepFacts step;
-    std::unordered_map<uint32_t, ArcHexes> arcs;
+    // By hex * 12 + facing (gun and turret 0..5, hull 6..11): the arc's place in arcList, -1
+    // when not walked yet.
+    std::vector<int32_t> arcIndex;
+    std::deque<ArcHexes> arcList;
     std::bitset<MAP_HEXES> arcArea;
 
 private:
@@ -88,6 +100,7 @@ private:
     Entry Lines_Of(Game& g, int x1, int y1, int x2, int y2, int ways);
     // clear(), with the marks given again from what it keeps written out first.
     void forget(Game& g);
+    void Check_Step_Answers(Game& g);
     // Refreshes the board's stamps once a step.
     void look_at_board(Game& g);
 
@@ -116,20 +129,27 @@ private:
     uint32_t generation_ = 0, lastChange_ = 0;
     uint32_t scenario_ = 0, scenarioChangedAt_ = 0;
     int64_t imageClears_ = -1;  // the image's count of line-cache clears the lines were read at
+    uint32_t stepAnswersAt_ = 0;  // the generation the step's answers were last known true at
 };
 
 // The game's cache (made on first use, kept with the game).
-LosAnswerCache& Los_Answer_Cache(Game& g);
+LosAnswerCache& Make_Los_Answer_Cache(Game& g);
+inline LosAnswerCache& Los_Answer_Cache(Game& g)
+{
+    void* cache = g.losAnswerCache.get();
+    return cache ? *static_cast<LosAnswerCache*>(cache) : Make_Los_Answer_Cache(g);
+}
 
 // The line of sight as one search asks it.
 class SearchLos {
 public:
+    // (Within an open step.)
     explicit SearchLos(Game& g);
     // Check_LOS_FOW_Both from hex 1 to hex 2, as a plain search asks it `times` times in a row.
-    bool clear(int x1, int y1, int x2, int y2, int times);
+    bool clear(int x1, int y1, int x2, int y2, int times) { return ask(x1, y1, x2, y2, times, true); }
     // The same where the answer is not wanted (the hex is no target for the firer whatever it
     // is): only the traces are counted, and the results left as the plain search leaves them.
-    void count(int x1, int y1, int x2, int y2, int times);
+    void count(int x1, int y1, int x2, int y2, int times) { ask(x1, y1, x2, y2, times, false); }
     // Around an estimator: its own trace, when it makes one, is then the last one.
     void before_estimate();
     void after_estimate();
@@ -137,7 +157,31 @@ public:
     void finish();
 
 private:
-    bool ask(int x1, int y1, int x2, int y2, int times, bool needAnswer);
+    bool ask(int x1, int y1, int x2, int y2, int times, bool needAnswer)
+    {
+        // Within a search step the board stands still: an answer of the step needs no check.
+        LosAnswer a;
+        if (cache_.step.los.find(uint16_t(x1 * MAP_ROWS + y1), uint16_t(x2 * MAP_ROWS + y2), a) &&
+            (a.known || !needAnswer)) {
+            // The plain search traces the pair `times` times: count the traces it would have made.
+            g_.ui.losCheckCount += a.traces * times;
+            // A line beyond the scenario's visibility is not traced at all: the last trace stands.
+            if (a.traces != 0) Pending(x1, y1, x2, y2);
+            return a.clear;
+        }
+        return ask_anew(x1, y1, x2, y2, times, needAnswer);
+    }
+    // The same for a pair the step has not answered yet (or only counted).
+    bool ask_anew(int x1, int y1, int x2, int y2, int times, bool needAnswer);
+    // The last trace is the answer of this pair taken from the cache.
+    void Pending(int x1, int y1, int x2, int y2)
+    {
+        pending_ = true;
+        x1_ = x1;
+        y1_ = y1;
+        x2_ = x2;
+        y2_ = y2;
+    }
     // The game now holds the trace results of the line (-1: of no line known).
     void Results_Now_Of(int64_t line);
 

@@ -32,28 +32,29 @@ bool Marks_Clear(const CQARVDoc& doc, bool hull)
 
 } // namespace
 
-const LosAnswer* StepLosAnswers::find(uint32_t key) const
+void StepLosAnswers::add(uint16_t from, uint16_t to, LosAnswer answer)
 {
-    for (size_t i = Slot(key);; i = (i + 1) & (SLOTS - 1)) {
-        if (keys_[i] == key + 1) return &answers_[i];
-        if (keys_[i] == 0) return nullptr;
+    // (A test makes two one-way traces at most.)
+    if (answer.traces < 0 || answer.traces > TRACES) return;
+    int16_t t = tableOf_[from];
+    if (t < 0) {
+        if (froms_.size() >= MOST_TABLES) clear();
+        t = int16_t(froms_.size());
+        if (tables_.size() <= froms_.size()) tables_.emplace_back(MAP_HEXES, uint8_t(0));
+        tableOf_[from] = t;
+        froms_.push_back(from);
     }
-}
-
-void StepLosAnswers::add(uint32_t key, LosAnswer answer)
-{
-    if (used_.size() >= MOST) clear();
-    size_t i = Slot(key);
-    while (keys_[i] != 0 && keys_[i] != key + 1) i = (i + 1) & (SLOTS - 1);
-    if (keys_[i] == 0) used_.push_back(uint16_t(i));
-    keys_[i] = key + 1;
-    answers_[i] = answer;
+    uint8_t& code = tables_[size_t(t)][to];
+    if (code == 0) set_.push_back(uint32_t(t) << 16 | to);
+    code = uint8_t(SET | (answer.known ? KNOWN : 0) | (answer.clear ? CLEAR : 0) | answer.traces);
 }
 
 void StepLosAnswers::clear()
 {
-    for (uint16_t i : used_) keys_[i] = 0;
-    used_.clear();
+    for (uint32_t s : set_) tables_[s >> 16][s & 0xFFFF] = 0;
+    set_.clear();
+    for (uint16_t from : froms_) tableOf_[from] = -1;
+    froms_.clear();
 }
 
 const KeptTrace* StepKeptTraces::find(uint64_t key) const
@@ -90,11 +91,16 @@ void SearchStepFacts::reset()
     smokeHexes.clear();
     vehiclesListed = false;
     vehicleHexes.clear();
-    los.clear();
     arcMarksClear[0] = arcMarksClear[1] = false;
     areaChecked = false;
     boardChecked = false;
+    answersChecked = false;
     resultsLine = -1;
+}
+
+void SearchStepFacts::forget_answers()
+{
+    los.clear();
     traces.clear();
     ownUsed = 0;
 }
@@ -183,6 +189,9 @@ int Give_Again(Game& g, SearchStepFacts& step, uint64_t key, const KeptTrace& ke
     return kept.answer;
 }
 
+// The most results a step (and the steps after it while the board stands) keeps of its own.
+constexpr size_t OWN_MOST = 4096;
+
 bool Beyond_Visibility(const CQARVDoc& doc, int x1, int y1, int x2, int y2)
 {
     const int16_t visibility = doc.scenario.currentVisibility;
@@ -196,6 +205,7 @@ int Step_Check_LOS(Game& g, int x1, int y1, int x2, int y2)
     SearchStepFacts& step = Search_Step_Facts(g);
     // Beyond the scenario's visibility the test writes nothing; outside a step nothing is kept.
     if (step.depth == 0 || Beyond_Visibility(g.doc, x1, y1, x2, y2)) return Check_LOS(g, 0, x1, y1, x2, y2);
+    Los_Answer_Cache(g).check_step_answers(g);
     const uint32_t line = Line_Key(x1, y1, x2, y2);
     const uint64_t key = Kept_Trace_Key(KeptTraceKind::Rules, line);
     if (const KeptTrace* found = step.traces.find(key)) return Give_Again(g, step, key, *found);
@@ -221,6 +231,7 @@ void Step_Results_Of_Both(Game& g, int x1, int y1, int x2, int y2)
         step.resultsLine = -1;
         return;
     }
+    Los_Answer_Cache(g).check_step_answers(g);
     const uint32_t line = Line_Key(x1, y1, x2, y2);
     const uint64_t key = Kept_Trace_Key(KeptTraceKind::SilentBoth, line);
     if (const KeptTrace* found = step.traces.find(key)) {
@@ -228,8 +239,15 @@ void Step_Results_Of_Both(Game& g, int x1, int y1, int x2, int y2)
         return;
     }
     if (step.resultsLine == int64_t(key) && step.results.same_as(g)) {
+        // (Kept from step to step while the board stands: forgotten now and then. The game's
+        // marks may point at the one used again.)
+        if (step.ownUsed >= OWN_MOST) {
+            Settled_Trace_Marks(g);
+            step.forget_answers();
+        }
         if (step.ownUsed == step.own.size()) step.own.emplace_back();
         KeptTrace& own = step.own[step.ownUsed++];
+        if (g.los.marksGivenAgain == &own.results.marks) Settled_Trace_Marks(g);
         own.answer = 0;  // (only the results of this test are asked again)
         own.results = step.results;
         step.traces.add(key, &own);
@@ -289,20 +307,22 @@ const ArcHexes& Step_Covered_Arc(Game& g, bool hull, int x, int y, int code)
     SearchStepFacts& step = cache.step;
     if (!step.areaChecked) {
         std::bitset<MAP_HEXES> area = Playing_Area(g.doc);
-        if (area != cache.arcArea) {
-            cache.arcs.clear();
+        if (area != cache.arcArea || cache.arcIndex.empty()) {
+            cache.arcIndex.assign(size_t(MAP_HEXES) * 12, -1);
+            cache.arcList.clear();
             cache.arcArea = area;
         }
         step.areaChecked = true;
     }
-    const uint32_t key = uint32_t(Hex_Index(x, y)) << 8 | uint32_t(code) << 1 | (hull ? 1u : 0u);
-    auto [found, added] = cache.arcs.try_emplace(key);
-    if (!added) return found->second;
+    int32_t& index = cache.arcIndex[size_t(Hex_Index(x, y)) * 12 + size_t(code - base + (hull ? 6 : 0))];
+    if (index >= 0) return cache.arcList[size_t(index)];
+    index = int32_t(cache.arcList.size());
+    cache.arcList.emplace_back();
 
     // The walkers add to the marks: walk on a clear table, read the arc off and clear it again.
     CQARVDoc& doc = g.doc;
     Step_Clear_Arc_Marks(g, hull);
-    ArcHexes& arc = found->second;
+    ArcHexes& arc = cache.arcList.back();
     Mark_Arc_From_Hex(doc, hull, x, y, code);
     for (int h = 0; h < MAP_HEXES; ++h) {
         HexWorkRecord& w = doc.hexWork[h];

@@ -84,22 +84,35 @@ enum class KeptTraceKind : uint64_t { SilentBoth = 0, Rules = 1 };
 
 inline uint64_t Kept_Trace_Key(KeptTraceKind kind, uint32_t line) { return uint64_t(kind) << 32 | line; }
 
-// The line-of-sight answers of one step: an open-addressing table that keeps its memory from
-// step to step (a step asks some hundreds of pairs). When it fills up it forgets: the answers
-// then come from the game's cache again.
+// The line-of-sight answers of one step, by the hexes of the pair: a table of every hex of the
+// map for each hex a line starts from (a step asks from its firers' hexes only), so an answer is
+// found by two reads. The tables keep their memory from step to step; only the answers a step
+// set are cleared after it.
 class StepLosAnswers {
 public:
-    const LosAnswer* find(uint32_t key) const;
-    void add(uint32_t key, LosAnswer answer);
+    // The answer from hex `from` to hex `to` (x * MAP_ROWS + y), when the step has one.
+    bool find(uint16_t from, uint16_t to, LosAnswer& answer) const
+    {
+        const int16_t t = tableOf_[from];
+        if (t < 0) return false;
+        const uint8_t code = tables_[size_t(t)][to];
+        if (code == 0) return false;
+        answer.clear = (code & CLEAR) != 0;
+        answer.known = (code & KNOWN) != 0;
+        answer.traces = code & TRACES;
+        return true;
+    }
+    void add(uint16_t from, uint16_t to, LosAnswer answer);
     void clear();
 
 private:
-    static constexpr size_t SLOTS = size_t(1) << 13;
-    static constexpr size_t MOST = SLOTS / 2;
-    static size_t Slot(uint32_t key) { return (key * 2654435761u) >> 19; }
-    std::vector<uint32_t> keys_ = std::vector<uint32_t>(SLOTS, 0);  // key + 1; 0 free
-    std::vector<LosAnswer> answers_ = std::vector<LosAnswer>(SLOTS);
-    std::vector<uint16_t> used_;
+    static constexpr uint8_t SET = 0x80, KNOWN = 0x40, CLEAR = 0x20, TRACES = 0x1F;
+    // More lines' starts than this in one step (never in a game) and the answers are forgotten.
+    static constexpr size_t MOST_TABLES = 512;
+    std::vector<int16_t> tableOf_ = std::vector<int16_t>(MAP_HEXES, -1);  // -1: no table this step
+    std::vector<uint16_t> froms_;                    // the hexes given a table this step
+    std::vector<std::vector<uint8_t>> tables_;       // 0: no answer; else SET | KNOWN | CLEAR | traces
+    std::vector<uint32_t> set_;                      // table << 16 | to, of each answer set
 };
 
 // The two-way tests traced in one step: where what each left is kept (in the game's cache, or
@@ -147,8 +160,12 @@ struct SearchStepFacts {
     // The hexes (likewise) holding a vehicle of the side with the second stack empty.
     bool vehiclesListed = false;
     std::vector<uint16_t> vehicleHexes;
-    // Line of sight answered in this step.
+    // Line of sight answered in this step, and in the steps before it while nothing a trace
+    // reads has changed since (the board and the scenario as the game's cache compares them,
+    // the image): then every answer and every result below still holds, and a step begins
+    // with them (LosAnswerCache::check_step_answers, asked before the first answer of a step).
     StepLosAnswers los;
+    bool answersChecked = false;
     // The covered-arc marks of the work table are known to be clear: [0] gun and turret, [1] hull.
     bool arcMarksClear[2] = {false, false};
     // The playing area was compared with the one the kept arcs were walked on.
@@ -159,16 +176,20 @@ struct SearchStepFacts {
     // results.
     int64_t resultsLine = -1;
     TraceResults results;
-    // The two-way tests traced in this step, with what they left. Within the step the board
-    // stands still, so the same test leaves the same results: it is given again by restoring
-    // them instead of tracing. What they left is kept in the game's cache; a test the step only
-    // made again keeps it here (the first `ownUsed` of `own`, whose memory stays from step to
-    // step).
+    // The two-way tests traced in this step (and likewise the steps before it), with what they
+    // left. Within the step the board stands still, so the same test leaves the same results:
+    // it is given again by restoring them instead of tracing. What they left is kept in the
+    // game's cache; a test the step only made again keeps it here (the first `ownUsed` of
+    // `own`, whose memory stays).
     StepKeptTraces traces;
     std::deque<KeptTrace> own;
     size_t ownUsed = 0;
 
+    // What holds for one step only (the lists of the side's hexes, the marks and the results
+    // the game holds), forgotten when a step begins and ends.
     void reset();
+    // The answers and the tests' results, forgotten when something on the board has changed.
+    void forget_answers();
 };
 
 SearchStepFacts& Search_Step_Facts(Game& g);

@@ -391,7 +391,7 @@ void Search::listed_vehicles()
     }
     for (uint16_t i : step.vehicleHexes) {
         const int x = step.humanHexes[i] / MAP_ROWS, y = step.humanHexes[i] % MAP_ROWS;
-        if (vehicle_fits(doc.hex(x, y).afv) && in_arc(x, y)) look_at(x, y, 1, 1);
+        if (in_arc(x, y) && vehicle_fits(doc.hex(x, y).afv)) look_at(x, y, 1, 1);
     }
 }
 

@@ -110,6 +110,62 @@ TEST(KeptLineOfSight, IsGivenAgainUntilSomethingOnTheLineChanges)
     EXPECT_EQ(b.Ask(), std::make_pair(true, false));
 }
 
+// A step's answers stand for the steps after it while nothing a trace reads has changed on the
+// board: a later step gives them without looking at the kept answers again. Any change on the
+// board sends them back to the kept answers (each checked against its own line), a change on
+// the line to the trace, and so do the scenario's visibility and the image's lines forgotten.
+TEST(KeptLineOfSight, AStepsAnswersStandForTheStepsAfterItWhileTheBoardStands)
+{
+    Brennmark b;
+    Game& g = b.g;
+    const Line& l = b.line;
+    const LosAnswerCache& cache = Los_Answer_Cache(g);
+    // One search step asking the line: its answer, and how many lines it traced and how many
+    // kept answers it looked at.
+    struct Asked {
+        bool clear;
+        int64_t traced, looked;
+    };
+    auto step_ask = [&] {
+        const int64_t misses = cache.misses, hits = cache.hits;
+        const TargetSearchStep step(g);
+        SearchLos los(g);
+        const bool clear = los.clear(l.from.x, l.from.y, l.to.x, l.to.y, 1);
+        los.finish();
+        return Asked{clear, cache.misses - misses, cache.hits - hits};
+    };
+    auto is = [](Asked a, bool clear, int64_t traced, int64_t looked) {
+        return a.clear == clear && a.traced == traced && a.looked == looked;
+    };
+    EXPECT_TRUE(is(step_ask(), true, 1, 0)) << "first asked";
+    EXPECT_TRUE(is(step_ask(), true, 0, 0)) << "the next step";
+    EXPECT_TRUE(is(step_ask(), true, 0, 0)) << "and the one after";
+
+    // Smoke far off the line: the kept answer is looked at again (and holds), then the steps
+    // after give it from their own again.
+    const HexPair far{l.from.x, l.from.y + 20};
+    ASSERT_GT(Hex_Distance(l.from.x, l.from.y, far.x, far.y), 10);
+    g.doc.hex(far.x, far.y).smoke = SMOKE;
+    EXPECT_TRUE(is(step_ask(), true, 0, 1)) << "smoke off the line";
+    EXPECT_TRUE(is(step_ask(), true, 0, 0)) << "the step after";
+
+    // Smoke on the line: traced anew.
+    g.doc.hex(l.middle.x, l.middle.y).smoke = SMOKE;
+    EXPECT_EQ(step_ask().traced, 1) << "smoke on the line";
+    EXPECT_EQ(step_ask().traced, 0);
+    g.doc.hex(l.middle.x, l.middle.y).smoke = NONE;
+    EXPECT_TRUE(is(step_ask(), true, 1, 0)) << "the smoke gone";
+
+    // The image's lines forgotten: traced anew.
+    g.los.clear_line_cache();
+    EXPECT_TRUE(is(step_ask(), true, 1, 0)) << "the image's lines forgotten";
+    EXPECT_TRUE(is(step_ask(), true, 0, 0));
+
+    // The scenario's visibility closing in: beyond it there is no line of sight.
+    g.doc.scenario.currentVisibility = 2;
+    EXPECT_FALSE(step_ask().clear) << "visibility closing in";
+}
+
 // What a trace leaves in the game: the entry hex, the hindrances, the marks of every hex.
 struct TraceLeft {
     int32_t entryX, entryY;

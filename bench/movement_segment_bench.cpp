@@ -2,9 +2,9 @@
 // set-up: every computer unit and vehicle given a destination as the orders before fire would
 // (the advance destination of each unit, the goal of each vehicle), every hex hidden from the
 // human so that the segment runs without a pause, and the step called until it is done.
-// Goal: under 300 ms. Most of what is left is the line of sight that the human's own move
-// routines trace for the fog of war after each move (lines new to the picture's cache in a
-// fresh game), and the path searches of every step.
+// Goal: under 300 ms. Most of what is left is the route searches of every step (about 400,
+// counted in route_searches) and the line of sight that the human's own move routines trace for
+// the fog of war after each move (lines new to the picture's cache in a fresh game).
 //
 //   build/bench/grimhollow_bench --benchmark_filter=MovementSegment
 
@@ -16,6 +16,7 @@
 #include "ai/move/afv_actions.h"
 #include "ai/move/movement_groups.h"
 #include "ai/move/movement_step.h"
+#include "ai/move/path_search.h"
 #include "game/step_result.h"
 #include "state/document.h"
 #include "state/side_lookups.h"
@@ -62,10 +63,12 @@ std::unique_ptr<gh::test::GameDriver> Segment_Ready(benchmark::State& state)
 void BM_MovementSegment_Computer_Brennmark(benchmark::State& state)
 {
     int steps = 0;
+    int64_t searches = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto d = Segment_Ready(state);
         if (!d) return;
+        const int64_t searchesBefore = gh::Route_Searches_Run();
         state.ResumeTiming();
         steps = 0;
         int result = gh::STEP_AGAIN;
@@ -74,10 +77,12 @@ void BM_MovementSegment_Computer_Brennmark(benchmark::State& state)
             ++steps;
         }
         state.PauseTiming();
+        searches = gh::Route_Searches_Run() - searchesBefore;
         d.reset();
         state.ResumeTiming();
     }
     state.counters["steps"] = steps;
+    state.counters["route_searches"] = double(searches);
 }
 BENCHMARK(BM_MovementSegment_Computer_Brennmark)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -286,16 +287,18 @@ public:
     // free and empty, so its answer depends on the start hex and the movers alone; the second
     // stack empty; empty or held by the phasing side), so one empty hex answers for all of them.
     template <class Test>
-    bool Pieces_Pass(const HexRecord& hex, int n, Test&& test)
+    bool Pieces_Pass(const HexRecord& hex, Test&& test)
+    {
+        if (!Holds_No_Piece(hex)) return test();
+        if (emptyHex_ < 0) emptyHex_ = test() ? 1 : 0;
+        return emptyHex_ == 1;
+    }
+    // May the movers enter hex n (on the grid)? Worked out by `test` at the first asking in a search.
+    template <class Test>
+    bool Enterable(int n, Test&& test)
     {
         int8_t& known = known_[size_t(n)];
-        if (known < 0) {
-            if (!Holds_No_Piece(hex)) known = test() ? 1 : 0;
-            else {
-                if (emptyHex_ < 0) emptyHex_ = test() ? 1 : 0;
-                known = emptyHex_;
-            }
-        }
+        if (known < 0) known = test() ? 1 : 0;
         return known == 1;
     }
     void Reset()
@@ -305,11 +308,20 @@ public:
     }
 
 private:
+    // Every slot of both stacks free: the 22 slots lie side by side in the record.
     static bool Holds_No_Piece(const HexRecord& hex)
     {
-        for (int i = 0; i < HEX_UNIT_SLOTS; ++i)
-            if (hex.units[i] != NONE || hex.units2[i] != NONE) return false;
-        return hex.afv == NONE && hex.afv2 == NONE;
+        static_assert(offsetof(HexRecord, units2) == offsetof(HexRecord, units) + sizeof(HexRecord::units));
+        static_assert(offsetof(HexRecord, afv) == offsetof(HexRecord, units2) + sizeof(HexRecord::units2));
+        static_assert(offsetof(HexRecord, afv2) == offsetof(HexRecord, afv) + sizeof(HexRecord::afv));
+        static constexpr size_t SLOTS = 2 * HEX_UNIT_SLOTS + 2;
+        static const std::array<uint16_t, SLOTS> free = [] {
+            std::array<uint16_t, SLOTS> slots;
+            slots.fill(NONE);
+            return slots;
+        }();
+        const auto* first = reinterpret_cast<const unsigned char*>(&hex) + offsetof(HexRecord, units);
+        return std::memcmp(first, free.data(), sizeof(free)) == 0;
     }
 
     std::array<int8_t, MAP_HEXES> known_;
@@ -367,15 +379,18 @@ public:
     [[gnu::always_inline]] bool Try_Step(int i, int x, int y, int d, int n, int nx, int ny, float& cost) override
     {
         const CQARVDoc& doc = g_.doc;
-        tables_.Check_Hex(doc, n);
-        const HexRecord& to = doc.hex(nx, ny);
-        uint8_t& entry = table_.entry[size_t(n)];
-        if (entry == STEP_UNKNOWN) entry = to.onMap && !Is_Water_Without_Bridge(doc, nx, ny) ? STEP_PRICED : STEP_REFUSED;
-        if (entry == STEP_REFUSED) return false;
-        if (!targets_.Pieces_Pass(to, n, [&] {
-                return !Valid_Hex_Has_Piece_Of_Side(doc, nx, ny, human_) &&
-                       Stacking_Check(doc, side_, startX_, startY_, nx, ny) == STACK_OK &&
-                       Hex_Second_Stack_Empty(doc, nx, ny);
+        if (!targets_.Enterable(n, [&] {
+                // The first look at the hex in this search: its kept answers checked, then its
+                // ground and its pieces.
+                tables_.Check_Hex(doc, n);
+                const HexRecord& to = doc.hex(nx, ny);
+                uint8_t& entry = table_.entry[size_t(n)];
+                if (entry == STEP_UNKNOWN) entry = to.onMap && !Is_Water_Without_Bridge(doc, nx, ny) ? STEP_PRICED : STEP_REFUSED;
+                return entry == STEP_PRICED && targets_.Pieces_Pass(to, [&] {
+                           return !Valid_Hex_Has_Piece_Of_Side(doc, nx, ny, human_) &&
+                                  Stacking_Check(doc, side_, startX_, startY_, nx, ny) == STACK_OK &&
+                                  Hex_Second_Stack_Empty(doc, nx, ny);
+                       });
             }))
             return false;
         const size_t k = size_t(i) * HEX_STEP_DIRECTIONS + size_t(d);
@@ -492,12 +507,15 @@ public:
         if (!table_) return Try_Step_By_The_Rules(x, y, nx, ny, cost);
         const CQARVDoc& doc = g_.doc;
         const AfvRecord& a = doc.afvs[afv_];
-        tables_.Check_Hex(doc, n);
-        uint8_t& entry = table_->entry[size_t(n)];
-        if (entry == STEP_UNKNOWN) entry = Vehicle_Ground_Entry_Allowed(doc, a, nx, ny) ? STEP_PRICED : STEP_REFUSED;
-        if (entry == STEP_REFUSED) return false;
-        if (!targets_.Pieces_Pass(doc.hex(nx, ny), n, [&] {
-                return Vehicle_Pieces_Entry_Allowed(doc, a, human_, computer_, startX_, startY_, nx, ny);
+        if (!targets_.Enterable(n, [&] {
+                // The first look at the hex in this search: its kept answers checked, then its
+                // ground and its pieces.
+                tables_.Check_Hex(doc, n);
+                uint8_t& entry = table_->entry[size_t(n)];
+                if (entry == STEP_UNKNOWN) entry = Vehicle_Ground_Entry_Allowed(doc, a, nx, ny) ? STEP_PRICED : STEP_REFUSED;
+                return entry == STEP_PRICED && targets_.Pieces_Pass(doc.hex(nx, ny), [&] {
+                           return Vehicle_Pieces_Entry_Allowed(doc, a, human_, computer_, startX_, startY_, nx, ny);
+                       });
             }))
             return false;
         const size_t k = size_t(i) * HEX_STEP_DIRECTIONS + size_t(d);
@@ -604,6 +622,25 @@ PathScratch& Scratch()
     return scratch;
 }
 
+thread_local int64_t searchesRun = 0;
+
+// Where the neighbours of a hex lie, in the computer's order, on an even and on an odd row.
+using NeighbourOffsets = std::array<std::array<HexPair, HEX_STEP_DIRECTIONS>, 2>;
+const NeighbourOffsets& Neighbour_Offsets()
+{
+    static const NeighbourOffsets offsets = [] {
+        NeighbourOffsets o;
+        for (int parity = 0; parity < 2; ++parity) {
+            const int x = 2, y = 2 + parity;
+            const auto around = Computer_Neighbours(x, y);
+            for (int d = 0; d < HEX_STEP_DIRECTIONS; ++d)
+                o[size_t(parity)][size_t(d)] = {around[size_t(d)].x - x, around[size_t(d)].y - y};
+        }
+        return o;
+    }();
+    return offsets;
+}
+
 // One search: the nodes in one pool, found by hex through a per-hex index instead of walking
 // the lists. The open list keeps the game's order exactly (see path_search.h); the closed
 // list is only ever looked up, so a mark on the node stands for it.
@@ -661,6 +698,7 @@ private:
         const int i = nodes_.hex[size_t(n)];
         const int x = i / MAP_ROWS, y = i % MAP_ROWS;
         const auto& around = Route_Neighbours(i);
+        const auto& offsets = Neighbour_Offsets()[size_t(y & 1)];
         for (int k : around)
             if (k >= 0) mover_.Prefetch_Hex(k);
         float cost = 0.0f;
@@ -668,7 +706,7 @@ private:
             // A neighbour off the grid fails every step test.
             const int k = around[size_t(d)];
             if (k < 0) continue;
-            const int nx = k / MAP_ROWS, ny = k % MAP_ROWS;
+            const int nx = x + offsets[size_t(d)].x, ny = y + offsets[size_t(d)].y;
             if (mover_.Try_Step(i, x, y, d, k, nx, ny, cost)) Relax(n, k, nx, ny, cost);
         }
     }
@@ -741,13 +779,16 @@ private:
 
 void Clear_Path_Marks(CQARVDoc& doc)
 {
-    for (HexWorkRecord& work : doc.hexWork) work.pathMark = 0;
+    // Only marks that are set are written: the same marks, without dirtying every record.
+    for (HexWorkRecord& work : doc.hexWork)
+        if (work.pathMark != 0) work.pathMark = 0;
 }
 
 template <class Mover>
 int Find_Path(Game& g, Mover& mover, int fromX, int fromY, int toX, int toY)
 {
     CQARVDoc& doc = g.doc;
+    ++searchesRun;
     doc.pathOpen = doc.pathClosed = doc.pathGoalNode = doc.pathRelaxStack = nullptr;
     Clear_Path_Marks(doc);
     doc.pathGoalX = toX;
@@ -766,6 +807,8 @@ int Find_Path(Game& g, Mover& mover, int fromX, int fromY, int toX, int toY)
 }
 
 } // namespace
+
+int64_t Route_Searches_Run() { return searchesRun; }
 
 int Find_Path_Personnel(Game& g, int fromX, int fromY, int toX, int toY)
 {

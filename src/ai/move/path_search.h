@@ -10,6 +10,8 @@
 // squared hex distance to the goal, and every step costing its (banded, for personnel) movement
 // cost plus the step constant of the path quality.
 
+#include <cstdint>
+
 #include "game/hex_pair.h"
 
 namespace gh {
@@ -32,6 +34,10 @@ int Path_Step_Allowed_AFV(Game& g, int afv, int startX, int startY, int x, int y
 // banded so that costlier terrain weighs less; for a vehicle its own unbanded movement cost.
 float Path_Step_Cost_Personnel(Game& g, int x1, int y1, int x2, int y2);
 float Path_Step_Cost_AFV(Game& g, int afv, int x1, int y1, int x2, int y2);
+
+// How many searches (personnel and vehicle, found or not) this thread has run, for the
+// benchmarks to count them.
+int64_t Route_Searches_Run();
 
 // The constant every step adds by CQARVDoc.pathQuality: 20 low, 100 medium, 200 otherwise.
 double Path_Step_Constant(const CQARVDoc& doc);

@@ -239,11 +239,11 @@ void Update_FOW_Hex(Game& g, int x, int y)
             pass.look_out(v, false);
         } else if (control == s.enemy) {
             // The computer's stack came into view: it is seen, and so is each human hex seeing it.
-            // Once both are seen, a test changes nothing but what it leaves.
+            // Once both are seen, a test changes nothing: it is passed over.
             FogLosRun sight(g);
             for (HexPair t : pass.viewer_held()) {
                 if (pass.seen(t) && pass.seen(v)) {
-                    sight.make(x, y, t.x, t.y);
+                    sight.pass(x, y, t.x, t.y);
                 } else if (sight.test(x, y, t.x, t.y)) {
                     pass.mark_seen(t);
                     pass.mark_seen(v);

@@ -479,11 +479,24 @@ void FogLosRun::make(int x1, int y1, int x2, int y2)
     countBefore_ = before;
 }
 
+void FogLosRun::pass(int x1, int y1, int x2, int y2)
+{
+    // Beyond the visibility the test traces nothing, and leaves the results before it.
+    const int16_t visibility = g_.doc.scenario.currentVisibility;
+    if (visibility != NONE && Hex_Distance(x1, y1, x2, y2) > visibility) return;
+    pending_ = true;
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    countBefore_ = g_.ui.losCheckCount;
+}
+
 void FogLosRun::finish()
 {
     if (!pending_) return;
     pending_ = false;
-    // The last test to trace is made again, whole and counted once.
+    // The last test that would have traced is made whole, counted once.
     g_.ui.losCheckCount = countBefore_;
     Kept_LOS_FOW_Both(g_, x1_, y1_, x2_, y2_);
 }

@@ -44,13 +44,16 @@ int Kept_LOS_FOW_Both(Game& g, int x1, int y1, int x2, int y2);
 
 // A run of two-way silent tests (Check_LOS_FOW_Both) in a row, with nothing between them that
 // reads what a trace leaves (the count, the trace marks, the hindrances). Some tests of a run are
-// made only for what they leave: the caller does not need their answer (a hex whose mark is the
-// same either way, one farther than the nearest found so far). Of such a test only the first way
-// is traced, which tells how many traces the test counts (none beyond the visibility, one when
-// the first way is blocked, else two); the way back is counted without being walked. When such a
-// test is the last of the run to trace anything, it is made whole at the end of the run, so that
-// the run leaves the count, marks and hindrances of the plain tests. The tests go through the
-// kept traces (Kept_LOS_FOW_Both).
+// asked only for what they leave, their answer changing nothing (a hex whose mark is the same
+// either way, one farther than the nearest found so far, a hex already seen):
+// - made (make): only the first way is traced, which tells how many traces the test counts (none
+//   beyond the visibility, one when the first way is blocked, else two); the way back is counted
+//   without being walked;
+// - passed over (pass): nothing is traced or counted. losCheckCount measures the work of fog of
+//   war: it is shown only after it is set to 0 and a full recompute has run.
+// When such a test is the last of the run that would have traced, it is made whole at the end of
+// the run, so that the run leaves the marks and hindrances of the plain tests (and, without
+// passed-over tests, their count). The tests go through the kept traces (Kept_LOS_FOW_Both).
 class FogLosRun {
 public:
     explicit FogLosRun(Game& g) : g_(g) {}
@@ -62,6 +65,8 @@ public:
     bool test(int x1, int y1, int x2, int y2);
     // The test, made only for what it leaves.
     void make(int x1, int y1, int x2, int y2);
+    // The test, passed over: traced only when it is the last of the run.
+    void pass(int x1, int y1, int x2, int y2);
     // Leaves what the plain tests of the run leave (the destructor calls it).
     void finish();
 

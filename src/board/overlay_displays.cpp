@@ -36,7 +36,8 @@ int First_Chosen(const uint16_t (&slots)[N], const int32_t (&chosen)[N], int cou
 // Marks the hexes that may see (x, y) from the watching side's hexes: each watching hex in
 // melee or close combat, and each other one that sees (x, y) both ways and is seen by the viewing
 // player. Every such hex is tested for sight; for one the viewing player does not see, the mark
-// is 0 whatever the answer, so its test is made only for what it leaves.
+// is 0 whatever the answer, so its test is passed over (the marks and hindrances of the last test
+// stay those of the plain tests).
 void Mark_Watching_Hexes(Game& g, int x, int y, Nationality watcher)
 {
     CQARVDoc& doc = g.doc;
@@ -50,7 +51,7 @@ void Mark_Watching_Hexes(Game& g, int x, int y, Nationality watcher)
             } else if (doc.hex(hx, hy).fowState == HEX_SEEN) {
                 mark = sight.test(x, y, hx, hy) ? 1 : 0;
             } else {
-                sight.make(x, y, hx, hy);
+                sight.pass(x, y, hx, hy);
                 mark = 0;
             }
         }

@@ -120,9 +120,12 @@ void CQARVView::OnTerrainEffectChart()
 void CQARVView::OnLOSCheck()
 {
     Draw_Map();
-    // Opening the check recomputes fog of war for the game as it stands, timed.
+    // Opening the check recomputes fog of war for the game as it stands, timed, and shows the
+    // tests of that recompute alone: the count starts from 0 also when fog of war is off (the
+    // recompute then makes none and leaves the count alone).
     XLOSCheck dialog([this] {
         if (!game_->ui.gameRunning) return 0;
+        game_->ui.losCheckCount = 0;
         Update_FOW(*game_);
         return int(game_->ui.losCheckCount);
     }, this);

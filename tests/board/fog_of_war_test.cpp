@@ -7,12 +7,15 @@
 
 #include "board/hex_seen_by_human.h"
 #include "board/fog_of_war.h"
+#include "board/hex_stack_queries.h"
+#include "board/los_trace.h"
 #include "board/view_hex_predicates.h"
 #include "board/weapon_spotting.h"
 #include "support/board_builder.h"
 #include "support/game_fixture.h"
 #include "support/literal_fog_of_war.h"
 #include "support/los_fixture.h"
+#include "support/rough_terrain.h"
 #include "support/walled_map.h"
 
 namespace gh {
@@ -408,6 +411,69 @@ struct RandomGame {
             if (Is_Free_Gun(f.doc.ordnance[i])) f.doc.ordnanceSeen[i] = below(2);
     }
 };
+
+// A computer stack entering a hex against the human's hexes, all seen: the hex is judged from
+// each of them in scan order until one sees it, and tested from the rest only for what the tests
+// leave. The fog of war, and the marks and hindrances the last test leaves, are those of the
+// plain tests from every human hex in turn; only the last of the tests after the first sighting
+// is counted.
+TEST(FogOfWar, AComputerStackEnteringViewLeavesWhatThePlainTestsLeave)
+{
+    FogBoard<test::LosFixture> f(CTRL_HUMAN, CTRL_COMPUTER, RU);
+    std::mt19937 random(37);
+    test::Shape_Rough_Terrain(f, random);
+    f.paint();
+    std::vector<HexPair> human;
+    for (int n = 0; n < 50; ++n) {
+        const HexPair h{int(random() % 40), int(random() % 97)};
+        if (f.doc.hex(h.x, h.y).control != NONE) continue;
+        f.squad(h.x, h.y, GE);
+        f.doc.hex(h.x, h.y).fowState = HEX_SEEN;
+        human.push_back(h);
+    }
+    int sightings = 0, unseen = 0;
+    for (int move = 0; move < 60; ++move) {
+        const HexPair to{int(random() % 40), int(random() % 97)};
+        if (f.doc.hex(to.x, to.y).control != NONE) continue;
+        f.squad(to.x, to.y, RU);
+        f.doc.hex(to.x, to.y).fowState = HEX_HIDDEN;
+        const FogState before(f.doc);
+        const int32_t start = f.game.ui.losCheckCount;
+
+        // The plain tests, from every human hex in scan order.
+        bool seen = false;
+        int32_t counted = 0, lastCount = 0;
+        bool lastAfterSighting = false;
+        for (int y = 0; y < MAP_ROWS; ++y)
+            for (int x = 0; x < MAP_COLUMNS; ++x) {
+                if (!Hex_Held_By_Side(f.doc, x, y, GE)) continue;
+                const bool afterSighting = seen;
+                const int32_t count0 = f.game.ui.losCheckCount;
+                if (Check_LOS_FOW_Both(f.game, to.x, to.y, x, y)) seen = true;
+                const int32_t count = f.game.ui.losCheckCount - count0;
+                if (!afterSighting) counted += count;
+                if (count > 0) {
+                    lastCount = count;
+                    lastAfterSighting = afterSighting;
+                }
+            }
+        test::TraceLeavings plain(f.game);
+        plain.losCheckCount = start + counted + (lastAfterSighting ? lastCount : 0);
+        sightings += seen;
+        unseen += !seen;
+
+        before.restore(f.doc);
+        Check_LOS_FOW(f.game, 0, 0, 1, 1);
+        f.game.ui.losCheckCount = start;
+        Update_FOW_Hex(f.game, to.x, to.y);
+        ASSERT_EQ(f.state(to), seen ? HEX_SEEN : HEX_HIDDEN) << "into " << to.x << "," << to.y;
+        for (const HexPair& h : human) ASSERT_EQ(f.state(h), HEX_SEEN);
+        ASSERT_TRUE(test::TraceLeavings(f.game) == plain)
+            << "into " << to.x << "," << to.y << ": count " << f.game.ui.losCheckCount << " for " << plain.losCheckCount;
+    }
+    EXPECT_GT(sightings, 10);
+    EXPECT_GT(unseen, 5);
+}
 
 // Who plays each side, and whose turn it is.
 struct Play { const char* what; Controller a, b; Nationality phasing; };

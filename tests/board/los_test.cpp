@@ -557,9 +557,10 @@ TEST_F(LineOfSight, KeptTracesLeaveWhatTheTracesLeave)
     EXPECT_GT(changedAnswers, 100);
 }
 
-// A run of two-way tests, some made only for what they leave, leaves what the plain tests leave
-// (the count, the last trace's marks and hindrances), whichever test traced last: one made
-// whole, one whose way back was only counted, or one followed by tests beyond the visibility.
+// A run of two-way tests, some asked only for what they leave, leaves the marks and hindrances
+// the plain tests leave, whichever test traced last: one wanted, one made with its way back only
+// counted, one passed over, or one followed by tests beyond the visibility. It counts what the
+// plain tests count, less the passed-over tests that were not the last to trace.
 TEST_F(LineOfSight, ARunOfTestsLeavesWhatThePlainTestsLeave)
 {
     std::mt19937 random(29);
@@ -567,33 +568,38 @@ TEST_F(LineOfSight, ARunOfTestsLeavesWhatThePlainTestsLeave)
     f.doc.scenario.month = 7;
     f.doc.scenario.currentVisibility = 14;
     f.paint();
-    int endsOnAWayBackOnlyCounted = 0, runs = 0;
-    for (; runs < 300; ++runs) {
-        struct Asked { int x1, y1, x2, y2; bool wanted; };
+    enum class Ask { Wanted, Made, Passed };
+    int endsOnAWayBackOnlyCounted = 0, endsOnAPassedTest = 0, passedLeftOut = 0;
+    for (int runs = 0; runs < 400; ++runs) {
+        struct Asked { int x1, y1, x2, y2; Ask ask; };
         std::vector<Asked> asked;
         const int x = int(random() % 40), y = int(random() % 97);
         for (int n = 1 + int(random() % 12); n > 0; --n) {
             const int reach = random() % 5 ? 8 : 40;
             asked.push_back({x, y, std::clamp(x + int(random() % (2 * reach + 1)) - reach, 0, 39),
-                             std::clamp(y + int(random() % (2 * reach + 1)) - reach, 0, 96), random() % 3 == 0});
+                             std::clamp(y + int(random() % (2 * reach + 1)) - reach, 0, 96), Ask(random() % 3)});
         }
         // The plain tests, then the run from the same count, after another trace has left its
         // own marks and hindrances.
         const int32_t start = f.game.ui.losCheckCount;
-        std::vector<int> answers;
-        int lastToTrace = -1, lastCount = 0;
-        for (size_t i = 0; i < asked.size(); ++i) {
+        std::vector<int> answers, counts;
+        int lastToTrace = -1;
+        for (const Asked& a : asked) {
             const int32_t before = f.game.ui.losCheckCount;
-            answers.push_back(Check_LOS_FOW_Both(f.game, asked[i].x1, asked[i].y1, asked[i].x2, asked[i].y2));
-            if (f.game.ui.losCheckCount != before) {
-                lastToTrace = int(i);
-                lastCount = f.game.ui.losCheckCount - before;
-            }
+            answers.push_back(Check_LOS_FOW_Both(f.game, a.x1, a.y1, a.x2, a.y2));
+            counts.push_back(f.game.ui.losCheckCount - before);
+            if (counts.back() > 0) lastToTrace = int(answers.size()) - 1;
         }
-        // The case the run must make whole at its end: the last test to trace was not wanted and
-        // its first way was clear.
-        if (lastToTrace >= 0 && !asked[size_t(lastToTrace)].wanted && lastCount == 2) ++endsOnAWayBackOnlyCounted;
-        const TraceLeavings plain(f.game);
+        int32_t expectedCount = start;
+        for (size_t i = 0; i < asked.size(); ++i)
+            if (asked[i].ask != Ask::Passed || int(i) == lastToTrace) expectedCount += counts[i];
+            else passedLeftOut += counts[i] > 0;
+        // The cases the run must make whole at its end.
+        if (lastToTrace >= 0 && asked[size_t(lastToTrace)].ask == Ask::Made && counts[size_t(lastToTrace)] == 2)
+            ++endsOnAWayBackOnlyCounted;
+        if (lastToTrace >= 0 && asked[size_t(lastToTrace)].ask == Ask::Passed) ++endsOnAPassedTest;
+        TraceLeavings plain(f.game);
+        plain.losCheckCount = expectedCount;
         // (When none of them traced, they leave what the trace before them left.)
         if (lastToTrace >= 0) Check_LOS_FOW(f.game, 0, 0, 1, 1);
         f.game.ui.losCheckCount = start;
@@ -601,13 +607,17 @@ TEST_F(LineOfSight, ARunOfTestsLeavesWhatThePlainTestsLeave)
             FogLosRun run(f.game);
             for (size_t i = 0; i < asked.size(); ++i) {
                 const Asked& a = asked[i];
-                if (a.wanted) ASSERT_EQ(run.test(a.x1, a.y1, a.x2, a.y2), answers[i] != 0);
-                else run.make(a.x1, a.y1, a.x2, a.y2);
+                if (a.ask == Ask::Wanted) ASSERT_EQ(run.test(a.x1, a.y1, a.x2, a.y2), answers[i] != 0);
+                else if (a.ask == Ask::Made) run.make(a.x1, a.y1, a.x2, a.y2);
+                else run.pass(a.x1, a.y1, a.x2, a.y2);
             }
         }
-        ASSERT_TRUE(TraceLeavings(f.game) == plain) << "run " << runs;
+        ASSERT_TRUE(TraceLeavings(f.game) == plain)
+            << "run " << runs << ": count " << f.game.ui.losCheckCount << " for " << expectedCount;
     }
     EXPECT_GT(endsOnAWayBackOnlyCounted, 30);
+    EXPECT_GT(endsOnAPassedTest, 60);
+    EXPECT_GT(passedLeftOut, 300);
 }
 
 TEST_F(LineOfSight, BothMessagesOnceEachInOrder)

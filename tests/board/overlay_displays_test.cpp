@@ -116,8 +116,9 @@ TEST(LosTool, DoesNotApplyInSetUpAndDrawsNothing)
 
 // Against the computer, while it moves, the tool marks the computer's hexes that see the hex the
 // mover left and that the human sees, and those in melee. On rough ground with the computer's
-// hexes seen and unseen, the marks, the count of tests and the last trace's marks and hindrances
-// are those of the plain row-by-row scan testing every watching hex.
+// hexes seen and unseen, the marks and the last trace's marks and hindrances are those of the
+// plain row-by-row scan testing every watching hex; the tests of hexes the human does not see
+// (marked 0 whatever they answer) are not counted, but for the last one.
 TEST(LosTool, AgainstTheComputerMarksAsThePlainScan)
 {
     test::LosFixture f;
@@ -157,18 +158,31 @@ TEST(LosTool, AgainstTheComputerMarksAsThePlainScan)
         const test::TraceLeavings left(f.game);
 
         f.game.ui.losCheckCount = start;
+        int32_t counted = 0, lastCount = 0;
+        bool lastUnseen = false;
         for (int y = 0; y < MAP_ROWS; ++y)
             for (int x = 0; x < MAP_COLUMNS; ++x) {
                 if (!Hex_Held_By_Side(doc, x, y, NAT_RUSSIAN)) continue;
                 const HexRecord& hex = doc.hex(x, y);
                 int expected = 1;
-                if (!Hex_In_Melee(doc, x, y) && !Hex_In_Close_Combat(doc, x, y))
+                if (!Hex_In_Melee(doc, x, y) && !Hex_In_Close_Combat(doc, x, y)) {
+                    const int32_t before = f.game.ui.losCheckCount;
                     expected = Check_LOS_FOW_Both(f.game, s.x, s.y, x, y) ? hex.fowState == HEX_SEEN : 0;
+                    const int32_t count = f.game.ui.losCheckCount - before;
+                    if (hex.fowState == HEX_SEEN) counted += count;
+                    if (count > 0) {
+                        lastCount = count;
+                        lastUnseen = hex.fowState != HEX_SEEN;
+                    }
+                }
                 ASSERT_EQ(marks[size_t(Index(x, y))], expected) << "(" << x << ", " << y << ") from " << s.x << "," << s.y;
                 marked += expected;
                 seenUnmarked += !expected && hex.fowState == HEX_SEEN;
             }
-        ASSERT_TRUE(test::TraceLeavings(f.game) == left) << "from " << s.x << "," << s.y;
+        test::TraceLeavings plain(f.game);
+        plain.losCheckCount = start + counted + (lastUnseen ? lastCount : 0);
+        ASSERT_TRUE(plain == left) << "from " << s.x << "," << s.y << ": count " << left.losCheckCount << " for "
+                                   << plain.losCheckCount;
     }
     EXPECT_GT(marked, 40);
     EXPECT_GT(seenUnmarked, 40);

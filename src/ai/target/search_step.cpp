@@ -85,6 +85,8 @@ void SearchStepFacts::reset()
 {
     listed = false;
     humanHexes.clear();
+    humanX.clear();
+    humanY.clear();
     personnel.clear();
     personnelListed = false;
     smokeListed = false;
@@ -270,9 +272,15 @@ const std::vector<uint16_t>& Step_Side_Hexes(Game& g, Nationality side)
     SearchStepFacts& step = Search_Step_Facts(g);
     if (!step.listed || step.side != side) {
         step.humanHexes.clear();
+        step.humanX.clear();
+        step.humanY.clear();
         for (int y = 0; y < MAP_ROWS; ++y)
             for (int x = 0; x < MAP_COLUMNS; ++x)
-                if (g.doc.hexes[x][y].control == side) step.humanHexes.push_back(uint16_t(Hex_Index(x, y)));
+                if (g.doc.hexes[x][y].control == side) {
+                    step.humanHexes.push_back(uint16_t(Hex_Index(x, y)));
+                    step.humanX.push_back(uint8_t(x));
+                    step.humanY.push_back(uint8_t(y));
+                }
         step.personnel.assign(step.humanHexes.size(), SearchStepFacts::PersonnelFacts{});
         step.personnelListed = false;
         step.smokeListed = false;

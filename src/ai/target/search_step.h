@@ -140,6 +140,7 @@ struct SearchStepFacts {
     bool listed = false;
     Nationality side{NONE};
     std::vector<uint16_t> humanHexes;
+    std::vector<uint8_t> humanX, humanY;  // (their columns and rows)
     // What the searches at personnel ask of each of those hexes, worked out on first need: an
     // opening of the list (the hex has a unit of the side, its second stack is empty) and how
     // many of its units meet each unit test (ai/target/search_worker.h's UnitTest).

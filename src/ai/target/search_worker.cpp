@@ -186,6 +186,8 @@ private:
     void vehicle(int x, int y, bool forced);
     // Whether the side's vehicle is of the kind the search fires at.
     bool vehicle_fits(uint16_t afv) const;
+    // Whether only open-topped vehicles are (what the firer is decides it, asked once).
+    bool only_open_topped() const;
     // The hexes holding a vehicle of the side, from the step's list.
     void listed_vehicles();
     // Whether the hex could take smoke (the side's vehicle or unit there, not yet in smoke).
@@ -217,6 +219,7 @@ private:
     SearchStepFacts& step;
     // The eligibility by range, worked out once a range (-1: not yet).
     std::array<int8_t, 256> byRange;
+    bool openToppedOnly = false;
 };
 
 bool Search::firer_hex()
@@ -322,7 +325,7 @@ void Search::listed_personnel()
     if (!step.personnelListed) {
         for (std::vector<uint16_t>& list : step.meeting) list.clear();
         for (size_t i = 0; i < step.humanHexes.size(); ++i) {
-            const int x = step.humanHexes[i] / MAP_ROWS, y = step.humanHexes[i] % MAP_ROWS;
+            const int x = step.humanX[i], y = step.humanY[i];
             SearchStepFacts::PersonnelFacts& facts = step.personnel[i];
             facts.known = true;
             facts.open = doc.hex(x, y).control == human && Hex_Has_Unit_Of_Side(doc, x, y, human) &&
@@ -339,7 +342,7 @@ void Search::listed_personnel()
     }
     const UnitTest test = row.category[f.category];
     for (uint16_t i : step.meeting[int(test)]) {
-        const int x = step.humanHexes[i] / MAP_ROWS, y = step.humanHexes[i] % MAP_ROWS;
+        const int x = step.humanX[i], y = step.humanY[i];
         const int units = test == UnitTest::WholeHex ? 1 : step.personnel[i].meeting[int(test)];
         if (!in_arc(x, y)) continue;
         // The plain search traces once per unit of the category, or once for the hex.
@@ -362,17 +365,22 @@ void Search::vehicle(int x, int y, bool forced)
     look_at(x, y, 1, 1);
 }
 
-bool Search::vehicle_fits(uint16_t afv) const
+bool Search::only_open_topped() const
 {
     switch (row.vehicle) {
-    case VehicleTest::AnyVehicle: return true;
-    case VehicleTest::CrewExposed: return doc.afvs[afv].crewExposed;
-    case VehicleTest::OpenTopped: return Open_Topped(doc, afv);
-    case VehicleTest::OpenToppedForMortarGun: return !(f.flag && Is_Mortar_Ordnance(doc, f.gun)) || Open_Topped(doc, afv);
-    case VehicleTest::OpenToppedForMortarCarrier:
-        return !(f.flag && Is_AFV_Mortar_Carrier(doc, f.afv)) || Open_Topped(doc, afv);
+    case VehicleTest::AnyVehicle:
+    case VehicleTest::CrewExposed: return false;
+    case VehicleTest::OpenTopped: return true;
+    case VehicleTest::OpenToppedForMortarGun: return f.flag && Is_Mortar_Ordnance(doc, f.gun);
+    case VehicleTest::OpenToppedForMortarCarrier: return f.flag && Is_AFV_Mortar_Carrier(doc, f.afv);
     }
-    return true;
+    return false;
+}
+
+bool Search::vehicle_fits(uint16_t afv) const
+{
+    if (row.vehicle == VehicleTest::CrewExposed) return doc.afvs[afv].crewExposed;
+    return !openToppedOnly || Open_Topped(doc, afv);
 }
 
 void Search::listed_vehicles()
@@ -382,7 +390,7 @@ void Search::listed_vehicles()
     if (!step.vehiclesListed) {
         step.vehicleHexes.clear();
         for (size_t i = 0; i < step.humanHexes.size(); ++i) {
-            const int x = step.humanHexes[i] / MAP_ROWS, y = step.humanHexes[i] % MAP_ROWS;
+            const int x = step.humanX[i], y = step.humanY[i];
             const uint16_t afv = doc.hex(x, y).afv;
             if (afv < AFV_RECORDS && doc.afvs[afv].side == human && Hex_Second_Stack_Empty(doc, x, y))
                 step.vehicleHexes.push_back(uint16_t(i));
@@ -390,7 +398,7 @@ void Search::listed_vehicles()
         step.vehiclesListed = true;
     }
     for (uint16_t i : step.vehicleHexes) {
-        const int x = step.humanHexes[i] / MAP_ROWS, y = step.humanHexes[i] % MAP_ROWS;
+        const int x = step.humanX[i], y = step.humanY[i];
         if (in_arc(x, y) && vehicle_fits(doc.hex(x, y).afv)) look_at(x, y, 1, 1);
     }
 }
@@ -410,12 +418,12 @@ void Search::listed_smoke()
     if (!step.smokeListed) {
         step.smokeHexes.clear();
         for (size_t i = 0; i < step.humanHexes.size(); ++i)
-            if (smoke_target(step.humanHexes[i] / MAP_ROWS, step.humanHexes[i] % MAP_ROWS))
+            if (smoke_target(step.humanX[i], step.humanY[i]))
                 step.smokeHexes.push_back(uint16_t(i));
         step.smokeListed = true;
     }
     for (uint16_t i : step.smokeHexes) {
-        const int x = step.humanHexes[i] / MAP_ROWS, y = step.humanHexes[i] % MAP_ROWS;
+        const int x = step.humanX[i], y = step.humanY[i];
         if (in_arc(x, y)) look_at(x, y, 1, 1);
     }
 }
@@ -443,6 +451,7 @@ HexPair Search::run()
     }
 
     if (placed) {
+        if (row.targets == TargetKind::Vehicles) openToppedOnly = only_open_topped();
         auto visit = [&](int x, int y) {
             switch (row.targets) {
             case TargetKind::Personnel: personnel(x, y, forced); break;

@@ -587,16 +587,20 @@ private:
 
 constexpr int NO_NODE = -1;
 
-// The search's nodes, one per hex reached, field by field: the fields read at every step (f by
-// the open list's walk, g and closed by a relaxation) lie in arrays of their own, close together.
+// The search's nodes, one per hex reached: what every step reads of a node in one small record,
+// and the neighbours relaxed from it (read only when a saving is passed on) apart.
+struct PathNode {
+    double g;
+    int32_t h;
+    int32_t hex;      // x * MAP_ROWS + y
+    int32_t parent;
+    uint8_t closed;
+    uint8_t childCount;
+    double f() const { return double(h) + g; }
+};
+
 struct PathNodes {
-    std::vector<double> f = std::vector<double>(MAP_HEXES);
-    std::vector<double> g = std::vector<double>(MAP_HEXES);
-    std::vector<int32_t> h = std::vector<int32_t>(MAP_HEXES);
-    std::vector<int32_t> hex = std::vector<int32_t>(MAP_HEXES);   // x * MAP_ROWS + y
-    std::vector<int32_t> parent = std::vector<int32_t>(MAP_HEXES);
-    std::vector<uint8_t> closed = std::vector<uint8_t>(MAP_HEXES);
-    std::vector<uint8_t> childCount = std::vector<uint8_t>(MAP_HEXES);
+    std::vector<PathNode> node = std::vector<PathNode>(MAP_HEXES);
     // The neighbours relaxed from each node, in that order, and the cost of the step to each.
     std::vector<std::array<int32_t, 6>> children = std::vector<std::array<int32_t, 6>>(MAP_HEXES);
     std::vector<std::array<float, 6>> childCost = std::vector<std::array<float, 6>>(MAP_HEXES);
@@ -663,39 +667,33 @@ public:
         const int start = New_Node(fromX * MAP_ROWS + fromY, NO_NODE, 0.0, d * d);
         const int goal = goalX_ * MAP_ROWS + goalY_;
         open_.Reset();
-        open_.Insert(start, nodes_.f[size_t(start)]);
+        open_.Insert(start, nodes_.node[size_t(start)].f());
         while (!open_.empty()) {
             const int n = open_.Pop();
-            nodes_.closed[size_t(n)] = 1;
-            if (nodes_.hex[size_t(n)] == goal) return n;
+            nodes_.node[size_t(n)].closed = 1;
+            if (nodes_.node[size_t(n)].hex == goal) return n;
             Expand(n);
         }
         return NO_NODE;
     }
 
-    int X(int n) const { return nodes_.hex[size_t(n)] / MAP_ROWS; }
-    int Y(int n) const { return nodes_.hex[size_t(n)] % MAP_ROWS; }
-    int Parent(int n) const { return nodes_.parent[size_t(n)]; }
+    int X(int n) const { return nodes_.node[size_t(n)].hex / MAP_ROWS; }
+    int Y(int n) const { return nodes_.node[size_t(n)].hex % MAP_ROWS; }
+    int Parent(int n) const { return nodes_.node[size_t(n)].parent; }
 
 private:
     int New_Node(int hex, int parent, double g, int h)
     {
         const int n = nodes_.size++;
         const size_t i = size_t(n);
-        nodes_.hex[i] = hex;
-        nodes_.parent[i] = parent;
-        nodes_.g[i] = g;
-        nodes_.h[i] = h;
-        nodes_.f[i] = double(h) + g;
-        nodes_.childCount[i] = 0;
-        nodes_.closed[i] = 0;
+        nodes_.node[i] = PathNode{g, h, hex, parent, 0, 0};
         nodeOfHex_[size_t(hex)] = n;
         return n;
     }
 
     void Expand(int n)
     {
-        const int i = nodes_.hex[size_t(n)];
+        const int i = nodes_.node[size_t(n)].hex;
         const int x = i / MAP_ROWS, y = i % MAP_ROWS;
         const auto& around = Route_Neighbours(i);
         const auto& offsets = Neighbour_Offsets()[size_t(y & 1)];
@@ -714,31 +712,30 @@ private:
     void Add_Child(int parent, int child, float cost)
     {
         const size_t p = size_t(parent);
-        const int c = nodes_.childCount[p]++;
+        const int c = nodes_.node[p].childCount++;
         nodes_.childCost[p][size_t(c)] = cost;
         nodes_.children[p][size_t(c)] = child;
     }
 
     void Relax(int n, int hex, int nx, int ny, float cost)
     {
-        const double g2 = mover_.Route_G(nodes_.g[size_t(n)], cost);
+        const double g2 = mover_.Route_G(nodes_.node[size_t(n)].g, cost);
         const int known = nodeOfHex_[size_t(hex)];
         if (known == NO_NODE) {
             const int d = Hex_Distance(nx, ny, goalX_, goalY_);
             const int c = New_Node(hex, n, g2, d * d);
-            open_.Insert(c, nodes_.f[size_t(c)]);
+            open_.Insert(c, nodes_.node[size_t(c)].f());
             Add_Child(n, c, cost);
             return;
         }
         Add_Child(n, known, cost);
         const size_t k = size_t(known);
-        if (!(g2 < nodes_.g[k])) return;
-        nodes_.parent[k] = n;
-        nodes_.g[k] = g2;
-        nodes_.f[k] = double(nodes_.h[k]) + g2;
+        if (!(g2 < nodes_.node[k].g)) return;
+        nodes_.node[k].parent = n;
+        nodes_.node[k].g = g2;
         // An open node keeps its place; a closed one passes the saving on to its children.
-        if (nodes_.closed[k]) Propagate(known);
-        else open_.Lower_F(known, nodes_.f[k]);
+        if (nodes_.node[k].closed) Propagate(known);
+        else open_.Lower_F(known, nodes_.node[k].f());
     }
 
     // Passes a cheaper route through p on to the nodes relaxed from it, and on from them, but
@@ -757,14 +754,13 @@ private:
     void Pass_On(int p)
     {
         const size_t parent = size_t(p);
-        for (int i = 0; i < nodes_.childCount[parent]; ++i) {
+        for (int i = 0; i < nodes_.node[parent].childCount; ++i) {
             const size_t c = size_t(nodes_.children[parent][size_t(i)]);
-            const double g2 = mover_.Route_G(nodes_.g[parent], nodes_.childCost[parent][size_t(i)]);
-            if (!(g2 < nodes_.g[c])) continue;
-            nodes_.parent[c] = p;
-            nodes_.g[c] = g2;
-            nodes_.f[c] = double(nodes_.h[c]) + g2;
-            if (!nodes_.closed[c]) open_.Lower_F(int(c), nodes_.f[c]);
+            const double g2 = mover_.Route_G(nodes_.node[parent].g, nodes_.childCost[parent][size_t(i)]);
+            if (!(g2 < nodes_.node[c].g)) continue;
+            nodes_.node[c].parent = p;
+            nodes_.node[c].g = g2;
+            if (!nodes_.node[c].closed) open_.Lower_F(int(c), nodes_.node[c].f());
             stack_.push_back(int(c));
         }
     }

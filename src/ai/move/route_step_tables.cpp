@@ -43,7 +43,7 @@ void RouteStepTables::Begin_Search(const CQARVDoc& doc)
     }
     if (++round_ == 0) {
         // The round counter wrapped: no hex may count as checked in the new round.
-        std::fill(checked_.begin(), checked_.end(), 0u);
+        for (HexCopy& copy : copies_) copy.round = 0;
         round_ = 1;
     }
 }
@@ -99,7 +99,7 @@ void RouteStepTables::Forget_All()
         std::fill(t.entry.begin(), t.entry.end(), uint8_t(STEP_UNKNOWN));
     }
     // Every hex's fields are copied afresh when next checked.
-    std::fill(copied_.begin(), copied_.end(), uint8_t(0));
+    for (HexCopy& copy : copies_) copy.copied = 0;
 }
 
 } // namespace gh

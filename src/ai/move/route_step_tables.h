@@ -67,20 +67,21 @@ public:
     // Before the search reads an answer involving hex i (on the grid).
     void Check_Hex(const CQARVDoc& doc, int i)
     {
-        if (checked_[size_t(i)] == round_) return;
-        checked_[size_t(i)] = round_;
+        HexCopy& copy = copies_[size_t(i)];
+        if (copy.round == round_) return;
+        copy.round = round_;
         const HexStepInputs now = Hex_Step_Inputs(doc.hexes[i / MAP_ROWS][i % MAP_ROWS]);
-        if (copied_[size_t(i)] && inputs_[size_t(i)] == now) return;
-        inputs_[size_t(i)] = now;
+        if (copy.copied && copy.inputs == now) return;
+        copy.inputs = now;
         // A hex seen for the first time since everything was forgotten has nothing kept to forget.
-        if (copied_[size_t(i)]) Forget_Hex(i);
-        copied_[size_t(i)] = 1;
+        if (copy.copied) Forget_Hex(i);
+        copy.copied = 1;
     }
     // Asks the memory for the record of hex i when this search has not read it yet: the search
     // reads the six hexes around the hex it expands, and the loads then overlap.
     void Prefetch_Hex(const CQARVDoc& doc, int i) const
     {
-        if (checked_[size_t(i)] == round_) return;
+        if (copies_[size_t(i)].round == round_) return;
         const char* record = reinterpret_cast<const char*>(&doc.hexes[i / MAP_ROWS][i % MAP_ROWS]);
         __builtin_prefetch(record);
         __builtin_prefetch(record + 64);
@@ -99,9 +100,14 @@ private:
 
     static constexpr size_t MAX_TABLES = 6;
     std::vector<RouteStepTable> tables_;
-    std::vector<HexStepInputs> inputs_ = std::vector<HexStepInputs>(MAP_HEXES);
-    std::vector<uint8_t> copied_ = std::vector<uint8_t>(MAP_HEXES, 0);
-    std::vector<uint32_t> checked_ = std::vector<uint32_t>(MAP_HEXES, 0);
+    // Per hex: the copy of its fields the kept answers were worked out from, and the round of
+    // the search that last checked it.
+    struct HexCopy {
+        HexStepInputs inputs;
+        uint32_t round = 0;
+        uint8_t copied = 0;
+    };
+    std::vector<HexCopy> copies_ = std::vector<HexCopy>(MAP_HEXES);
     uint32_t round_ = 0;
     uint64_t uses_ = 0;
     bool started_ = false;

@@ -602,8 +602,11 @@ struct PathNode {
 struct PathNodes {
     std::vector<PathNode> node = std::vector<PathNode>(MAP_HEXES);
     // The neighbours relaxed from each node, in that order, and the cost of the step to each.
-    std::vector<std::array<int32_t, 6>> children = std::vector<std::array<int32_t, 6>>(MAP_HEXES);
-    std::vector<std::array<float, 6>> childCost = std::vector<std::array<float, 6>>(MAP_HEXES);
+    struct Child {
+        int32_t node;
+        float cost;
+    };
+    std::vector<std::array<Child, 6>> children = std::vector<std::array<Child, 6>>(MAP_HEXES);
     int size = 0;
 };
 
@@ -713,8 +716,7 @@ private:
     {
         const size_t p = size_t(parent);
         const int c = nodes_.node[p].childCount++;
-        nodes_.childCost[p][size_t(c)] = cost;
-        nodes_.children[p][size_t(c)] = child;
+        nodes_.children[p][size_t(c)] = {child, cost};
     }
 
     void Relax(int n, int hex, int nx, int ny, float cost)
@@ -755,8 +757,9 @@ private:
     {
         const size_t parent = size_t(p);
         for (int i = 0; i < nodes_.node[parent].childCount; ++i) {
-            const size_t c = size_t(nodes_.children[parent][size_t(i)]);
-            const double g2 = mover_.Route_G(nodes_.node[parent].g, nodes_.childCost[parent][size_t(i)]);
+            const PathNodes::Child& child = nodes_.children[parent][size_t(i)];
+            const size_t c = size_t(child.node);
+            const double g2 = mover_.Route_G(nodes_.node[parent].g, child.cost);
             if (!(g2 < nodes_.node[c].g)) continue;
             nodes_.node[c].parent = p;
             nodes_.node[c].g = g2;

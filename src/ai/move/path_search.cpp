@@ -293,6 +293,8 @@ public:
         if (emptyHex_ < 0) emptyHex_ = test() ? 1 : 0;
         return emptyHex_ == 1;
     }
+    // Has the search asked Enterable about hex n yet?
+    bool Looked_At(int n) const { return known_[size_t(n)] >= 0; }
     // May the movers enter hex n (on the grid)? Worked out by `test` at the first asking in a search.
     template <class Test>
     bool Enterable(int n, Test&& test)
@@ -409,7 +411,10 @@ public:
         return true;
     }
     double Route_G(double g, float cost) const override { return double(cost) + g + step_; }
-    void Prefetch_Hex(int n) const { tables_.Prefetch_Hex(g_.doc, n); }
+    void Prefetch_Hex(int n) const
+    {
+        if (!targets_.Looked_At(n)) tables_.Prefetch_Hex(g_.doc, n);
+    }
 
 private:
     uint8_t Learn_Step(size_t k, int x, int y, int nx, int ny)
@@ -542,7 +547,7 @@ public:
     }
     void Prefetch_Hex(int n) const
     {
-        if (table_) tables_.Prefetch_Hex(g_.doc, n);
+        if (table_ && !targets_.Looked_At(n)) tables_.Prefetch_Hex(g_.doc, n);
     }
 
 private:
@@ -698,10 +703,13 @@ private:
     {
         const int i = nodes_.node[size_t(n)].hex;
         const int x = i / MAP_ROWS, y = i % MAP_ROWS;
-        const auto& around = Route_Neighbours(i);
         const auto& offsets = Neighbour_Offsets()[size_t(y & 1)];
-        for (int k : around)
-            if (k >= 0) mover_.Prefetch_Hex(k);
+        std::array<int, HEX_STEP_DIRECTIONS> around;
+        for (int d = 0; d < HEX_STEP_DIRECTIONS; ++d) {
+            const int nx = x + offsets[size_t(d)].x, ny = y + offsets[size_t(d)].y;
+            around[size_t(d)] = Is_Hex_In_Grid(nx, ny) ? nx * MAP_ROWS + ny : -1;
+            if (around[size_t(d)] >= 0) mover_.Prefetch_Hex(around[size_t(d)]);
+        }
         float cost = 0.0f;
         for (int d = 0; d < HEX_STEP_DIRECTIONS; ++d) {
             // A neighbour off the grid fails every step test.

@@ -77,11 +77,11 @@ public:
         if (copy.copied) Forget_Hex(i);
         copy.copied = 1;
     }
-    // Asks the memory for the record of hex i when this search has not read it yet: the search
-    // reads the six hexes around the hex it expands, and the loads then overlap.
+    // Asks the memory for the record of hex i and its copy, for a search about to read them
+    // (the six hexes around the hex it expands: the loads then overlap).
     void Prefetch_Hex(const CQARVDoc& doc, int i) const
     {
-        if (copies_[size_t(i)].round == round_) return;
+        __builtin_prefetch(&copies_[size_t(i)]);
         const char* record = reinterpret_cast<const char*>(&doc.hexes[i / MAP_ROWS][i % MAP_ROWS]);
         __builtin_prefetch(record);
         __builtin_prefetch(record + 64);

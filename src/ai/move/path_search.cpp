@@ -396,12 +396,13 @@ public:
             }))
             return false;
         const size_t k = size_t(i) * HEX_STEP_DIRECTIONS + size_t(d);
-        uint8_t kept = table_.step[k];
-        if (kept == STEP_UNKNOWN) kept = table_.step[k] = Learn_Step(k, x, y, nx, ny);
+        RouteStepTable::Step& step = table_.step[k];
+        if (step.state == STEP_UNKNOWN) step.state = Learn_Step(step, x, y, nx, ny);
+        const uint8_t kept = step.state;
         float c;
         if (kept == STEP_REFUSED) return false;
         if (kept == STEP_PRICED) {
-            c = table_.cost[k];
+            c = step.cost;
         } else {
             if (!Bridge_Hexside_Allows(g_, x, y, nx, ny)) return false;
             c = Move_Cost_Personnel(g_, entries_.Of(doc, nx, ny), x, y, nx, ny);
@@ -417,12 +418,12 @@ public:
     }
 
 private:
-    uint8_t Learn_Step(size_t k, int x, int y, int nx, int ny)
+    uint8_t Learn_Step(RouteStepTable::Step& step, int x, int y, int nx, int ny)
     {
         const CQARVDoc& doc = g_.doc;
         if (Is_Water_Without_Bridge(doc, x, y) || Is_Water_Without_Bridge(doc, nx, ny)) return STEP_REFUSED;
         if (Step_Reads_Crossing(doc.hex(nx, ny))) return STEP_LIVE;
-        table_.cost[k] = Move_Cost_Personnel(g_, x, y, nx, ny);
+        step.cost = Move_Cost_Personnel(g_, x, y, nx, ny);
         return STEP_PRICED;
     }
 
@@ -524,12 +525,13 @@ public:
             }))
             return false;
         const size_t k = size_t(i) * HEX_STEP_DIRECTIONS + size_t(d);
-        uint8_t kept = table_->step[k];
-        if (kept == STEP_UNKNOWN) kept = table_->step[k] = Learn_Step(k, x, y, nx, ny);
+        RouteStepTable::Step& step = table_->step[k];
+        if (step.state == STEP_UNKNOWN) step.state = Learn_Step(step, x, y, nx, ny);
+        const uint8_t kept = step.state;
         if (kept == STEP_REFUSED) return false;
         float c;
         if (kept == STEP_PRICED) {
-            c = table_->cost[k];
+            c = step.cost;
             if (backsUp_ && !pricer_.Searched_Hull_Arc(g_)[size_t(n)]) c *= reverse_;
         } else {
             if (!Bridge_Hexside_Allows(g_, x, y, nx, ny)) return false;
@@ -563,7 +565,7 @@ private:
     }
 
     // The step's ground tests (as Vehicle_Crossing_Allowed) and its cost ahead.
-    uint8_t Learn_Step(size_t k, int x, int y, int nx, int ny)
+    uint8_t Learn_Step(RouteStepTable::Step& step, int x, int y, int nx, int ny)
     {
         const CQARVDoc& doc = g_.doc;
         if (Is_Water_Without_Bridge(doc, x, y)) return STEP_REFUSED;
@@ -572,7 +574,7 @@ private:
         if (climb == 3 || climb == 4 || climb == -3 || climb == -4) return STEP_REFUSED;
         if ((climb == 2 || climb == -2) && to.road == NONE) return STEP_REFUSED;
         if (Step_Reads_Crossing(to)) return STEP_LIVE;
-        table_->cost[k] = Move_Cost_Vehicle(g_, Vehicle_Entry_Cost(doc, afv_, nx, ny), afv_, x, y, nx, ny, &Every_Hex_Ahead());
+        step.cost = Move_Cost_Vehicle(g_, Vehicle_Entry_Cost(doc, afv_, nx, ny), afv_, x, y, nx, ny, &Every_Hex_Ahead());
         return STEP_PRICED;
     }
 

@@ -60,13 +60,12 @@ RouteStepTable& RouteStepTables::Table(uint64_t key)
     if (tables_.size() < MAX_TABLES) {
         t = &tables_.emplace_back();
         t->step.resize(size_t(MAP_HEXES) * HEX_STEP_DIRECTIONS);
-        t->cost.resize(size_t(MAP_HEXES) * HEX_STEP_DIRECTIONS);
         t->entry.resize(MAP_HEXES);
     } else {
         t = &*std::min_element(tables_.begin(), tables_.end(),
                                [](const RouteStepTable& a, const RouteStepTable& b) { return a.lastUsed < b.lastUsed; });
     }
-    std::fill(t->step.begin(), t->step.end(), uint8_t(STEP_UNKNOWN));
+    std::fill(t->step.begin(), t->step.end(), RouteStepTable::Step{0.0f, STEP_UNKNOWN});
     std::fill(t->entry.begin(), t->entry.end(), uint8_t(STEP_UNKNOWN));
     t->key = key;
     t->lastUsed = uses_;
@@ -81,13 +80,13 @@ void RouteStepTables::Forget_Hex(int i)
     for (RouteStepTable& t : tables_) {
         t.entry[size_t(i)] = STEP_UNKNOWN;
         for (int d = 0; d < HEX_STEP_DIRECTIONS; ++d) {
-            t.step[size_t(i) * HEX_STEP_DIRECTIONS + size_t(d)] = STEP_UNKNOWN;
+            t.step[size_t(i) * HEX_STEP_DIRECTIONS + size_t(d)].state = STEP_UNKNOWN;
             // The neighbour's step into this hex.
             const int n = around[size_t(d)];
             if (n < 0) continue;
             const auto& back = Route_Neighbours(n);
             for (int e = 0; e < HEX_STEP_DIRECTIONS; ++e)
-                if (back[size_t(e)] == i) t.step[size_t(n) * HEX_STEP_DIRECTIONS + size_t(e)] = STEP_UNKNOWN;
+                if (back[size_t(e)] == i) t.step[size_t(n) * HEX_STEP_DIRECTIONS + size_t(e)].state = STEP_UNKNOWN;
         }
     }
 }
@@ -95,7 +94,7 @@ void RouteStepTables::Forget_Hex(int i)
 void RouteStepTables::Forget_All()
 {
     for (RouteStepTable& t : tables_) {
-        std::fill(t.step.begin(), t.step.end(), uint8_t(STEP_UNKNOWN));
+        std::fill(t.step.begin(), t.step.end(), RouteStepTable::Step{0.0f, STEP_UNKNOWN});
         std::fill(t.entry.begin(), t.entry.end(), uint8_t(STEP_UNKNOWN));
     }
     // Every hex's fields are copied afresh when next checked.

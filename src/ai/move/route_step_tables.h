@@ -55,8 +55,12 @@ enum KeptStep : uint8_t {
 struct RouteStepTable {
     uint64_t key = 0;
     uint64_t lastUsed = 0;
-    std::vector<uint8_t> step;      // KeptStep per hex * 6 + direction
-    std::vector<float> cost;        // the cost of a STEP_PRICED step
+    // Per hex * 6 + direction: the KeptStep of the step, and its cost when STEP_PRICED.
+    struct Step {
+        float cost;
+        uint8_t state;
+    };
+    std::vector<Step> step;
     std::vector<uint8_t> entry;     // KeptStep per hex: the ground's part of the tests of entering it
 };
 

@@ -295,7 +295,10 @@ bool SearchLos::ask_anew(int x1, int y1, int x2, int y2, int times, bool needAns
     bool traced = false;  // traced now, and counted once already
     const LosAnswerCache::Answer a =
         needAnswer ? cache_.answer(g_, x1, y1, x2, y2, traced) : cache_.first_way(g_, x1, y1, x2, y2, traced);
-    step.los.add(from, to, a);
+    // (The cache may have forgotten everything, the step's answers with it: the row is asked
+    // for again.)
+    Row_From(from);
+    StepLosAnswers::Set(row_, to, a);
     // The game holds the results of the test, unless only its first way was traced.
     if (traced) Results_Now_Of(a.traces > 0 && a.known ? int64_t(Line_Key(x1, y1, x2, y2)) : -1);
     // The plain search traces the pair `times` times: count the traces it would have made.
@@ -303,7 +306,7 @@ bool SearchLos::ask_anew(int x1, int y1, int x2, int y2, int times, bool needAns
     // A line beyond the scenario's visibility is not traced at all: the last trace stands.
     if (a.traces == 0) return a.clear;
     pending_ = !traced || !a.known;
-    if (pending_) Pending(x1, y1, x2, y2);
+    if (pending_) Pending(from, to);
     return a.clear;
 }
 
@@ -339,7 +342,7 @@ void SearchLos::finish()
     // The last trace of the search was answered from the cache. The game may hold its results
     // already (an earlier search of the step left them and nothing has traced since); otherwise
     // it is made again, uncounted, so that its results are the game's.
-    Step_Results_Of_Both(g_, x1_, y1_, x2_, y2_);
+    Step_Results_Of_Both(g_, pendingFrom_ / MAP_ROWS, pendingFrom_ % MAP_ROWS, pendingTo_ / MAP_ROWS, pendingTo_ % MAP_ROWS);
 }
 
 } // namespace gh

@@ -160,35 +160,45 @@ private:
     bool ask(int x1, int y1, int x2, int y2, int times, bool needAnswer)
     {
         // Within a search step the board stands still: an answer of the step needs no check.
-        LosAnswer a;
-        if (cache_.step.los.find(uint16_t(x1 * MAP_ROWS + y1), uint16_t(x2 * MAP_ROWS + y2), a) &&
-            (a.known || !needAnswer)) {
+        const uint16_t from = uint16_t(x1 * MAP_ROWS + y1), to = uint16_t(x2 * MAP_ROWS + y2);
+        if (from != rowFrom_ || rowClears_ != cache_.step.los.clears()) Row_From(from);
+        const uint8_t code = row_[to];
+        if (code != 0 && ((code & StepLosAnswers::KNOWN) || !needAnswer)) {
             // The plain search traces the pair `times` times: count the traces it would have made.
-            g_.ui.losCheckCount += a.traces * times;
+            const int traces = code & StepLosAnswers::TRACES;
+            g_.ui.losCheckCount += traces * times;
             // A line beyond the scenario's visibility is not traced at all: the last trace stands.
-            if (a.traces != 0) Pending(x1, y1, x2, y2);
-            return a.clear;
+            if (traces != 0) Pending(from, to);
+            return (code & StepLosAnswers::CLEAR) != 0;
         }
         return ask_anew(x1, y1, x2, y2, times, needAnswer);
     }
     // The same for a pair the step has not answered yet (or only counted).
     bool ask_anew(int x1, int y1, int x2, int y2, int times, bool needAnswer);
+    void Row_From(uint16_t from)
+    {
+        row_ = cache_.step.los.row(from);
+        rowFrom_ = from;
+        rowClears_ = cache_.step.los.clears();
+    }
     // The last trace is the answer of this pair taken from the cache.
-    void Pending(int x1, int y1, int x2, int y2)
+    void Pending(uint16_t from, uint16_t to)
     {
         pending_ = true;
-        x1_ = x1;
-        y1_ = y1;
-        x2_ = x2;
-        y2_ = y2;
+        pendingFrom_ = from;
+        pendingTo_ = to;
     }
     // The game now holds the trace results of the line (-1: of no line known).
     void Results_Now_Of(int64_t line);
 
     Game& g_;
     LosAnswerCache& cache_;
-    bool pending_ = false;   // the last trace is an answer taken from the cache
-    int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    bool pending_ = false;   // the last trace is an answer taken from the cache, of this pair
+    uint16_t pendingFrom_ = 0, pendingTo_ = 0;
+    // The step's answers from the hex last asked from (rowFrom_ MAP_HEXES: none yet).
+    uint16_t rowFrom_ = MAP_HEXES;
+    uint32_t rowClears_ = 0;
+    uint8_t* row_ = nullptr;
     int32_t entryX_ = 0;
     int32_t count_ = 0;
 };

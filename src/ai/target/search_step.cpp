@@ -1,5 +1,7 @@
 #include "ai/target/search_step.h"
 
+#include <algorithm>
+
 #include "ai/target/arc_walkers.h"
 #include "ai/target/los_cache.h"
 #include "board/hex_geometry.h"
@@ -32,28 +34,26 @@ bool Marks_Clear(const CQARVDoc& doc, bool hull)
 
 } // namespace
 
-void StepLosAnswers::add(uint16_t from, uint16_t to, LosAnswer answer)
+uint8_t* StepLosAnswers::row(uint16_t from)
 {
-    // (A test makes two one-way traces at most.)
-    if (answer.traces < 0 || answer.traces > TRACES) return;
-    int16_t t = tableOf_[from];
+    int16_t t = rowOf_[from];
     if (t < 0) {
-        if (froms_.size() >= MOST_TABLES) clear();
+        if (froms_.size() >= MOST_ROWS) clear();
         t = int16_t(froms_.size());
-        if (tables_.size() <= froms_.size()) tables_.emplace_back(MAP_HEXES, uint8_t(0));
-        tableOf_[from] = t;
+        if (rows_.size() <= froms_.size()) rows_.emplace_back(MAP_HEXES, uint8_t(0));
+        rowOf_[from] = t;
         froms_.push_back(from);
     }
-    uint8_t& code = tables_[size_t(t)][to];
-    if (code == 0) set_.push_back(uint32_t(t) << 16 | to);
-    code = uint8_t(SET | (answer.known ? KNOWN : 0) | (answer.clear ? CLEAR : 0) | answer.traces);
+    return rows_[size_t(t)].data();
 }
 
 void StepLosAnswers::clear()
 {
-    for (uint32_t s : set_) tables_[s >> 16][s & 0xFFFF] = 0;
-    set_.clear();
-    for (uint16_t from : froms_) tableOf_[from] = -1;
+    ++clears_;
+    for (size_t t = 0; t < froms_.size(); ++t) {
+        std::fill(rows_[t].begin(), rows_[t].end(), uint8_t(0));
+        rowOf_[froms_[t]] = -1;
+    }
     froms_.clear();
 }
 

@@ -84,35 +84,49 @@ enum class KeptTraceKind : uint64_t { SilentBoth = 0, Rules = 1 };
 
 inline uint64_t Kept_Trace_Key(KeptTraceKind kind, uint32_t line) { return uint64_t(kind) << 32 | line; }
 
-// The line-of-sight answers of one step, by the hexes of the pair: a table of every hex of the
-// map for each hex a line starts from (a step asks from its firers' hexes only), so an answer is
-// found by two reads. The tables keep their memory from step to step; only the answers a step
-// set are cleared after it.
+// The line-of-sight answers of one step, by the hexes of the pair: a row of every hex of the
+// map for each hex a line starts from (a step asks from its firers' hexes only), so a search
+// finds an answer by one read in the row of its firer's hex. The rows keep their memory; they
+// are cleared when the answers are forgotten.
 class StepLosAnswers {
 public:
-    // The answer from hex `from` to hex `to` (x * MAP_ROWS + y), when the step has one.
-    bool find(uint16_t from, uint16_t to, LosAnswer& answer) const
+    // An answer as a row holds it: 0 none; else SET | KNOWN | CLEAR | traces.
+    static constexpr uint8_t SET = 0x80, KNOWN = 0x40, CLEAR = 0x20, TRACES = 0x1F;
+    static void Decode(uint8_t code, LosAnswer& answer)
     {
-        const int16_t t = tableOf_[from];
-        if (t < 0) return false;
-        const uint8_t code = tables_[size_t(t)][to];
-        if (code == 0) return false;
         answer.clear = (code & CLEAR) != 0;
         answer.known = (code & KNOWN) != 0;
         answer.traces = code & TRACES;
+    }
+    // The answers of the lines from hex `from` (x * MAP_ROWS + y), by the hex they go to; made
+    // on first need (which may forget all the others when too many rows are in use). The row
+    // stands until the answers are cleared (clears() tells).
+    uint8_t* row(uint16_t from);
+    // The answer from hex `from` to hex `to`, when there is one.
+    bool find(uint16_t from, uint16_t to, LosAnswer& answer) const
+    {
+        const int16_t t = rowOf_[from];
+        if (t < 0 || rows_[size_t(t)][to] == 0) return false;
+        Decode(rows_[size_t(t)][to], answer);
         return true;
     }
-    void add(uint16_t from, uint16_t to, LosAnswer answer);
+    // Sets an answer in a row (a test makes two one-way traces at most: more are not kept).
+    static void Set(uint8_t* row, uint16_t to, LosAnswer answer)
+    {
+        if (answer.traces < 0 || answer.traces > TRACES) return;
+        row[to] = uint8_t(SET | (answer.known ? KNOWN : 0) | (answer.clear ? CLEAR : 0) | answer.traces);
+    }
     void clear();
+    // How many times the answers were cleared (a row asked for before is stale after).
+    uint32_t clears() const { return clears_; }
 
 private:
-    static constexpr uint8_t SET = 0x80, KNOWN = 0x40, CLEAR = 0x20, TRACES = 0x1F;
-    // More lines' starts than this in one step (never in a game) and the answers are forgotten.
-    static constexpr size_t MOST_TABLES = 512;
-    std::vector<int16_t> tableOf_ = std::vector<int16_t>(MAP_HEXES, -1);  // -1: no table this step
-    std::vector<uint16_t> froms_;                    // the hexes given a table this step
-    std::vector<std::vector<uint8_t>> tables_;       // 0: no answer; else SET | KNOWN | CLEAR | traces
-    std::vector<uint32_t> set_;                      // table << 16 | to, of each answer set
+    uint32_t clears_ = 0;
+    // More lines' starts than this (never in a game) and the answers are forgotten.
+    static constexpr size_t MOST_ROWS = 512;
+    std::vector<int16_t> rowOf_ = std::vector<int16_t>(MAP_HEXES, -1);  // -1: no row
+    std::vector<uint16_t> froms_;                  // the hexes given a row, in the order of rows_
+    std::vector<std::vector<uint8_t>> rows_;       // the first froms_.size() in use
 };
 
 // The two-way tests traced in one step: where what each left is kept (in the game's cache, or

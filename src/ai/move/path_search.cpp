@@ -287,14 +287,12 @@ public:
     // free and empty, so its answer depends on the start hex and the movers alone; the second
     // stack empty; empty or held by the phasing side), so one empty hex answers for all of them.
     template <class Test>
-    bool Pieces_Pass(const HexRecord& hex, Test&& test)
+    bool Pieces_Pass(bool holdsNoPiece, Test&& test)
     {
-        if (!Holds_No_Piece(hex)) return test();
+        if (!holdsNoPiece) return test();
         if (emptyHex_ < 0) emptyHex_ = test() ? 1 : 0;
         return emptyHex_ == 1;
     }
-    // Has the search asked Enterable about hex n yet?
-    bool Looked_At(int n) const { return known_[size_t(n)] >= 0; }
     // May the movers enter hex n (on the grid)? Worked out by `test` at the first asking in a search.
     template <class Test>
     bool Enterable(int n, Test&& test)
@@ -310,22 +308,6 @@ public:
     }
 
 private:
-    // Every slot of both stacks free: the 22 slots lie side by side in the record.
-    static bool Holds_No_Piece(const HexRecord& hex)
-    {
-        static_assert(offsetof(HexRecord, units2) == offsetof(HexRecord, units) + sizeof(HexRecord::units));
-        static_assert(offsetof(HexRecord, afv) == offsetof(HexRecord, units2) + sizeof(HexRecord::units2));
-        static_assert(offsetof(HexRecord, afv2) == offsetof(HexRecord, afv) + sizeof(HexRecord::afv));
-        static constexpr size_t SLOTS = 2 * HEX_UNIT_SLOTS + 2;
-        static const std::array<uint16_t, SLOTS> free = [] {
-            std::array<uint16_t, SLOTS> slots;
-            slots.fill(NONE);
-            return slots;
-        }();
-        const auto* first = reinterpret_cast<const unsigned char*>(&hex) + offsetof(HexRecord, units);
-        return std::memcmp(first, free.data(), sizeof(free)) == 0;
-    }
-
     std::array<int8_t, MAP_HEXES> known_;
     int8_t emptyHex_ = -1;
 };
@@ -374,7 +356,6 @@ public:
     {
         targets_.Reset();
         entries_.Reset();
-        tables_.Check_Hex(g.doc, startX * MAP_ROWS + startY);
     }
 
     // Path_Step_Allowed_Personnel and Path_Step_Cost_Personnel with one movement cost.
@@ -382,13 +363,10 @@ public:
     {
         const CQARVDoc& doc = g_.doc;
         if (!targets_.Enterable(n, [&] {
-                // The first look at the hex in this search: its kept answers checked, then its
-                // ground and its pieces.
-                tables_.Check_Hex(doc, n);
-                const HexRecord& to = doc.hex(nx, ny);
+                // The first look at the hex in this search: its ground, then its pieces.
                 uint8_t& entry = table_.entry[size_t(n)];
-                if (entry == STEP_UNKNOWN) entry = to.onMap && !Is_Water_Without_Bridge(doc, nx, ny) ? STEP_PRICED : STEP_REFUSED;
-                return entry == STEP_PRICED && targets_.Pieces_Pass(to, [&] {
+                if (entry == STEP_UNKNOWN) entry = doc.hex(nx, ny).onMap && !Is_Water_Without_Bridge(doc, nx, ny) ? STEP_PRICED : STEP_REFUSED;
+                return entry == STEP_PRICED && targets_.Pieces_Pass(tables_.Holds_No_Piece(n), [&] {
                            return !Valid_Hex_Has_Piece_Of_Side(doc, nx, ny, human_) &&
                                   Stacking_Check(doc, side_, startX_, startY_, nx, ny) == STACK_OK &&
                                   Hex_Second_Stack_Empty(doc, nx, ny);
@@ -412,10 +390,6 @@ public:
         return true;
     }
     double Route_G(double g, float cost) const override { return double(cost) + g + step_; }
-    void Prefetch_Hex(int n) const
-    {
-        if (!targets_.Looked_At(n)) tables_.Prefetch_Hex(g_.doc, n);
-    }
 
 private:
     uint8_t Learn_Step(RouteStepTable::Step& step, int x, int y, int nx, int ny)
@@ -502,7 +476,6 @@ public:
         if (costed_ && doc.selAfv == afv) {
             tables_.Begin_Search(doc);
             table_ = &tables_.Table(Vehicle_Table_Key(a));
-            tables_.Check_Hex(doc, startX * MAP_ROWS + startY);
             backsUp_ = a.movementKind == MOVE_ARMOURED_CAR;
             reverse_ = float(Vehicle_Reverse_Multiplier(a));
             mpLeft_ = a.mpLeft;
@@ -514,12 +487,10 @@ public:
         const CQARVDoc& doc = g_.doc;
         const AfvRecord& a = doc.afvs[afv_];
         if (!targets_.Enterable(n, [&] {
-                // The first look at the hex in this search: its kept answers checked, then its
-                // ground and its pieces.
-                tables_.Check_Hex(doc, n);
+                // The first look at the hex in this search: its ground, then its pieces.
                 uint8_t& entry = table_->entry[size_t(n)];
                 if (entry == STEP_UNKNOWN) entry = Vehicle_Ground_Entry_Allowed(doc, a, nx, ny) ? STEP_PRICED : STEP_REFUSED;
-                return entry == STEP_PRICED && targets_.Pieces_Pass(doc.hex(nx, ny), [&] {
+                return entry == STEP_PRICED && targets_.Pieces_Pass(tables_.Holds_No_Piece(n), [&] {
                            return Vehicle_Pieces_Entry_Allowed(doc, a, human_, computer_, startX_, startY_, nx, ny);
                        });
             }))
@@ -546,10 +517,6 @@ public:
     {
         if (!costed_) return 0.0;
         return double(cost) + g + step_;
-    }
-    void Prefetch_Hex(int n) const
-    {
-        if (table_ && !targets_.Looked_At(n)) tables_.Prefetch_Hex(g_.doc, n);
     }
 
 private:
@@ -710,7 +677,6 @@ private:
         for (int d = 0; d < HEX_STEP_DIRECTIONS; ++d) {
             const int nx = x + offsets[size_t(d)].x, ny = y + offsets[size_t(d)].y;
             around[size_t(d)] = Is_Hex_In_Grid(nx, ny) ? nx * MAP_ROWS + ny : -1;
-            if (around[size_t(d)] >= 0) mover_.Prefetch_Hex(around[size_t(d)]);
         }
         float cost = 0.0f;
         for (int d = 0; d < HEX_STEP_DIRECTIONS; ++d) {

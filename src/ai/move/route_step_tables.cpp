@@ -1,6 +1,8 @@
 #include "ai/move/route_step_tables.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include "ai/shared/neighbour_order.h"
 #include "board/hex_geometry.h"
@@ -32,6 +34,22 @@ const std::array<int32_t, HEX_STEP_DIRECTIONS>& Route_Neighbours(int i)
     return table[size_t(i)];
 }
 
+bool Hex_Holds_No_Piece(const HexRecord& hex)
+{
+    // The 22 slots of both stacks lie side by side in the record.
+    static_assert(offsetof(HexRecord, units2) == offsetof(HexRecord, units) + sizeof(HexRecord::units));
+    static_assert(offsetof(HexRecord, afv) == offsetof(HexRecord, units2) + sizeof(HexRecord::units2));
+    static_assert(offsetof(HexRecord, afv2) == offsetof(HexRecord, afv) + sizeof(HexRecord::afv));
+    static constexpr size_t SLOTS = 2 * HEX_UNIT_SLOTS + 2;
+    static const std::array<uint16_t, SLOTS> free = [] {
+        std::array<uint16_t, SLOTS> slots;
+        slots.fill(NONE);
+        return slots;
+    }();
+    const auto* first = reinterpret_cast<const unsigned char*>(&hex) + offsetof(HexRecord, units);
+    return std::memcmp(first, free.data(), sizeof(free)) == 0;
+}
+
 void RouteStepTables::Begin_Search(const CQARVDoc& doc)
 {
     if (!started_ || chart_ != doc.terrainChart || month_ != doc.scenario.month) {
@@ -41,11 +59,18 @@ void RouteStepTables::Begin_Search(const CQARVDoc& doc)
         month_ = doc.scenario.month;
         started_ = true;
     }
-    if (++round_ == 0) {
-        // The round counter wrapped: no hex may count as checked in the new round.
-        for (HexCopy& copy : copies_) copy.round = 0;
-        round_ = 1;
-    }
+    // The hexes in the order of the records (x * MAP_ROWS + y), which the memory reads ahead.
+    for (int x = 0, i = 0; x < MAP_COLUMNS; ++x)
+        for (int y = 0; y < MAP_ROWS; ++y, ++i) {
+            const HexRecord& hex = doc.hexes[x][y];
+            const HexStepInputs now = Hex_Step_Inputs(hex);
+            empty_[size_t(i)] = Hex_Holds_No_Piece(hex) ? 1 : 0;
+            if (copied_[size_t(i)] && copies_[size_t(i)] == now) continue;
+            // A hex seen for the first time since everything was forgotten has nothing kept to forget.
+            if (copied_[size_t(i)]) Forget_Hex(i);
+            copies_[size_t(i)] = now;
+            copied_[size_t(i)] = 1;
+        }
 }
 
 RouteStepTable& RouteStepTables::Table(uint64_t key)
@@ -69,13 +94,11 @@ RouteStepTable& RouteStepTables::Table(uint64_t key)
     std::fill(t->entry.begin(), t->entry.end(), uint8_t(STEP_UNKNOWN));
     t->key = key;
     t->lastUsed = uses_;
-    ++tablesBegun_;
     return *t;
 }
 
 void RouteStepTables::Forget_Hex(int i)
 {
-    ++hexesForgotten_;
     const auto& around = Route_Neighbours(i);
     for (RouteStepTable& t : tables_) {
         t.entry[size_t(i)] = STEP_UNKNOWN;
@@ -98,7 +121,7 @@ void RouteStepTables::Forget_All()
         std::fill(t.entry.begin(), t.entry.end(), uint8_t(STEP_UNKNOWN));
     }
     // Every hex's fields are copied afresh when next checked.
-    for (HexCopy& copy : copies_) copy.copied = 0;
+    std::fill(copied_.begin(), copied_.end(), uint8_t(0));
 }
 
 } // namespace gh

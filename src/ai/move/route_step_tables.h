@@ -9,15 +9,15 @@
 //
 // Why a kept answer is the answer the step would get now: an answer is worked out from the
 // records of its two hexes (the fields in HexStepInputs) and from the game-wide inputs of its
-// table (the terrain chart, the month, the table's key). Once per search, before a search reads
-// any answer that involves a hex, the hex's fields are compared with the copy taken when its
-// answers were worked out (Check_Hex); when any differs, every answer of every table that
-// involves the hex (its own six steps and the six steps into it) is forgotten. The game-wide
-// inputs are compared at the start of every search (Begin_Search), and a difference forgets
-// everything. Nothing changes the game while a search runs. So every kept answer a search reads
-// was worked out from inputs equal to the present ones, and the routines that work it out read
-// nothing else. Steps whose answer also depends on the line-of-sight picture (into a road or
-// bridge hex: the hexside crossing) are never kept; the search works them out every time.
+// table (the terrain chart, the month, the table's key). At the start of every search
+// (Begin_Search) every hex's fields are compared with the copy taken when its answers were
+// worked out; when any differs, every answer of every table that involves the hex (its own six
+// steps and the six steps into it) is forgotten. The game-wide inputs are compared there too,
+// and a difference forgets everything. Nothing changes the game while a search runs. So every
+// kept answer a search reads was worked out from inputs equal to the present ones, and the
+// routines that work it out read nothing else. Steps whose answer also depends on the
+// line-of-sight picture (into a road or bridge hex: the hexside crossing) are never kept; the
+// search works them out every time.
 
 #include <array>
 #include <cstdint>
@@ -66,37 +66,14 @@ struct RouteStepTable {
 
 class RouteStepTables {
 public:
-    // At the start of a search: compares the game-wide inputs and opens a new round of hex checks.
+    // At the start of a search: compares the game-wide inputs and every hex's fields with the
+    // copies its kept answers were worked out from (forgetting those of a hex that changed), in
+    // the records' own order, and notes which hexes hold no piece.
     void Begin_Search(const CQARVDoc& doc);
-    // Before the search reads an answer involving hex i (on the grid).
-    void Check_Hex(const CQARVDoc& doc, int i)
-    {
-        HexCopy& copy = copies_[size_t(i)];
-        if (copy.round == round_) return;
-        copy.round = round_;
-        const HexStepInputs now = Hex_Step_Inputs(doc.hexes[i / MAP_ROWS][i % MAP_ROWS]);
-        if (copy.copied && copy.inputs == now) return;
-        copy.inputs = now;
-        // A hex seen for the first time since everything was forgotten has nothing kept to forget.
-        if (copy.copied) Forget_Hex(i);
-        copy.copied = 1;
-    }
-    // Asks the memory for the record of hex i and its copy, for a search about to read them
-    // (the six hexes around the hex it expands: the loads then overlap).
-    void Prefetch_Hex(const CQARVDoc& doc, int i) const
-    {
-        __builtin_prefetch(&copies_[size_t(i)]);
-        const char* record = reinterpret_cast<const char*>(&doc.hexes[i / MAP_ROWS][i % MAP_ROWS]);
-        __builtin_prefetch(record);
-        __builtin_prefetch(record + 64);
-        __builtin_prefetch(record + sizeof(HexRecord) / 2);
-    }
+    // Hex i holds no piece in either stack (as Begin_Search found it).
+    bool Holds_No_Piece(int i) const { return empty_[size_t(i)] != 0; }
     // The table of the key, kept or new (then all unknown).
     RouteStepTable& Table(uint64_t key);
-
-    // How many answers were forgotten for changed hexes, and tables begun afresh (for tests).
-    int64_t hexesForgotten() const { return hexesForgotten_; }
-    int64_t tablesBegun() const { return tablesBegun_; }
 
 private:
     void Forget_Hex(int i);
@@ -104,20 +81,14 @@ private:
 
     static constexpr size_t MAX_TABLES = 6;
     std::vector<RouteStepTable> tables_;
-    // Per hex: the copy of its fields the kept answers were worked out from, and the round of
-    // the search that last checked it.
-    struct HexCopy {
-        HexStepInputs inputs;
-        uint32_t round = 0;
-        uint8_t copied = 0;
-    };
-    std::vector<HexCopy> copies_ = std::vector<HexCopy>(MAP_HEXES);
-    uint32_t round_ = 0;
+    // Per hex: the copy of its fields the kept answers were worked out from.
+    std::vector<HexStepInputs> copies_ = std::vector<HexStepInputs>(MAP_HEXES);
+    std::vector<uint8_t> copied_ = std::vector<uint8_t>(MAP_HEXES, 0);
+    std::vector<uint8_t> empty_ = std::vector<uint8_t>(MAP_HEXES, 0);
     uint64_t uses_ = 0;
     bool started_ = false;
     TerrainChart chart_{};
     int64_t month_ = 0;
-    int64_t hexesForgotten_ = 0, tablesBegun_ = 0;
 };
 
 } // namespace gh

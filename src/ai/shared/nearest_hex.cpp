@@ -79,8 +79,8 @@ HexPair Nearest_Hex(Game& g, int x, int y, StartHex start, Qualifies&& qualifies
 // The hex nearest to (x, y), other than itself, that holds what `holds` asks, is seen from (x, y)
 // (the two-way silent test) and passes `then`; of equally near ones the first in scan order.
 // Every hex that holds it is tested for sight, in scan order. One no nearer than the best found
-// so far cannot be the answer: its test is made only for what it leaves (the count, and the last
-// test's marks and hindrances), and `then` is not asked.
+// so far cannot be the answer: its test is passed over (the last test's marks and hindrances stay
+// those of the plain scan, board/los_trace.h), and `then` is not asked.
 template <class Holds, class Then>
 HexPair Nearest_Hex_In_Sight(Game& g, int x, int y, Holds&& holds, Then&& then)
 {
@@ -92,7 +92,7 @@ HexPair Nearest_Hex_In_Sight(Game& g, int x, int y, Holds&& holds, Then&& then)
         if ((hx == x && hy == y) || !holds(hx, hy)) return;
         const int d = Hex_Distance(x, y, hx, hy);
         if (d >= bestDistance) {
-            sight.make(x, y, hx, hy);
+            sight.pass(x, y, hx, hy);
             return;
         }
         if (sight.test(x, y, hx, hy) && then(hx, hy)) {

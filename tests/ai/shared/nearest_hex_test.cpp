@@ -4,10 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "ai/move/goal_approach.h"
 #include "ai/shared/nearest_hex.h"
 #include "ai/shared/neighbour_order.h"
 #include "board/hex_geometry.h"
+#include "board/hex_stack_queries.h"
+#include "board/los_trace.h"
+#include "board/terrain_effect.h"
+#include "support/los_fixture.h"
+#include "support/rough_terrain.h"
 #include "support/board_builder.h"
 #include "support/dice_script.h"
 #include "support/walled_map.h"
@@ -148,6 +155,73 @@ TEST(NearestHex, SightAndCoverDecideTheHumanHexesInSight)
     m.b.unit(12, 12, US);  // a unit and a vehicle in one hex count once
     EXPECT_EQ(Count_Human_Hexes_In_LOS(m.game, 10, 10), 2);
     EXPECT_EQ(Nearest_Human_Hex_In_LOS(m.game, 10, 10), (HexPair{12, 12}));
+}
+
+// On rough ground, the nearest human hex in sight (and the nearest human unit hex in sight with
+// cover) is the plain scan's: every human hex tested in scan order, the nearest seen one kept. The
+// last test's marks and hindrances are the plain scan's; of the hexes no nearer than the nearest
+// found so far only the last test to trace is counted.
+TEST(NearestHex, InSightAsThePlainScanOnRoughGround)
+{
+    test::LosFixture f;
+    std::mt19937 random(41);
+    test::Shape_Rough_Terrain(f, random);
+    f.paint();
+    CQARVDoc& doc = f.doc;
+    doc.scenario.sideA = GE;
+    doc.scenario.sideB = US;
+    doc.controllerA = CTRL_COMPUTER;
+    doc.controllerB = CTRL_HUMAN;
+    test::BoardBuilder b{doc};
+    for (int n = 0; n < 40; ++n) {
+        const int x = int(random() % 40), y = int(random() % 97);
+        if (doc.hex(x, y).control != NONE) continue;
+        doc.hex(x, y).control = US;
+        if (n % 4 == 0) b.vehicle(x, y, US);
+        else b.unit(x, y, US);
+    }
+    int found = 0, notFound = 0;
+    for (int search = 0; search < 120; ++search) {
+        const int x = int(random() % 40), y = int(random() % 97);
+        const bool withCover = search % 2 == 1;
+        const int32_t start = f.game.ui.losCheckCount;
+        // The plain scan.
+        HexPair best = {doc.noHexX, doc.noHexY};
+        int bestDistance = NONE;
+        int32_t counted = 0, lastCount = 0;
+        bool lastPassed = false;
+        for (int hy = 0; hy < MAP_ROWS; ++hy)
+            for (int hx = 0; hx < MAP_COLUMNS; ++hx) {
+                if (hx == x && hy == y) continue;
+                const bool human = Valid_Hex_Has_Piece_Of_Side(doc, hx, hy, US) && Hex_Has_Unit_Of_Side(doc, hx, hy, US);
+                const bool humanVehicle = Valid_Hex_Has_AFV_Of_Side(doc, hx, hy, US);
+                if (!(human || (!withCover && humanVehicle))) continue;
+                const int d = Hex_Distance(x, y, hx, hy);
+                const int32_t before = f.game.ui.losCheckCount;
+                const bool seen = Check_LOS_FOW_Both(f.game, x, y, hx, hy) != 0;
+                const int32_t count = f.game.ui.losCheckCount - before;
+                if (d < bestDistance) counted += count;
+                if (count > 0) {
+                    lastCount = count;
+                    lastPassed = d >= bestDistance;
+                }
+                if (d < bestDistance && seen && (!withCover || Get_Hex_TEM(doc, hx, hy, NONE) > 0)) {
+                    bestDistance = d;
+                    best = {hx, hy};
+                }
+            }
+        test::TraceLeavings plain(f.game);
+        plain.losCheckCount = start + counted + (lastPassed ? lastCount : 0);
+        Check_LOS_FOW(f.game, 0, 0, 1, 1);
+        f.game.ui.losCheckCount = start;
+        const HexPair engine = withCover ? Nearest_Human_Unit_Hex_In_LOS(f.game, x, y) : Nearest_Human_Hex_In_LOS(f.game, x, y);
+        ASSERT_EQ(engine, best) << "from " << x << "," << y << (withCover ? " with cover" : "");
+        ASSERT_TRUE(test::TraceLeavings(f.game) == plain)
+            << "from " << x << "," << y << ": count " << f.game.ui.losCheckCount << " for " << plain.losCheckCount;
+        (best.x == doc.noHexX ? notFound : found) += 1;
+    }
+    EXPECT_GT(found, 25);
+    EXPECT_GT(notFound, 25);
 }
 
 TEST(NearbyForces, DistanceWindowsAndSight)

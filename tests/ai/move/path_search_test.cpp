@@ -210,7 +210,7 @@ TEST(PathSearch, AVehicleOfAnotherKindSeesEveryStepAsFree)
 // in the way), searched from many starts to many goals at every path quality: with so many
 // steps of different costs, open nodes are often reached again more cheaply and closed ones
 // pass savings on to open children, whose new f then decides where later nodes go in the open
-// list. Every route is the literal search's.
+// list (in search 15 of map 43 that decides the route). Every route is the literal search's.
 TEST(PathSearch, OnSmallMapsOfMixedGroundMarksTheLiteralRoutes)
 {
     std::mt19937 random(1213);
@@ -219,7 +219,7 @@ TEST(PathSearch, OnSmallMapsOfMixedGroundMarksTheLiteralRoutes)
     const PathQuality qualities[] = {PATH_LOW, PATH_MEDIUM, PATH_HIGH};
     constexpr int W = 20, H = 30;
     int found = 0, notFound = 0;
-    for (int map = 0; map < 30; ++map) {
+    for (int map = 0; map < 50; ++map) {
         PathMap m;
         for (int x = 0; x < W; ++x)
             for (int y = 0; y < H; ++y) {
@@ -272,8 +272,8 @@ TEST(PathSearch, OnSmallMapsOfMixedGroundMarksTheLiteralRoutes)
             }
         }
     }
-    EXPECT_GE(found, 300);
-    EXPECT_GE(notFound, 100);
+    EXPECT_GE(found, 500);
+    EXPECT_GE(notFound, 150);
 }
 
 

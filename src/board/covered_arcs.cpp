@@ -26,8 +26,6 @@ constexpr int CODE_DOWN = 4;
 
 enum ArcDisplaySlot { DISPLAY_GUN = 0, DISPLAY_TURRET = 1, DISPLAY_HULL = 2 };
 
-HexPair No_Hex(const CQARVDoc& doc) { return {doc.noHexX, doc.noHexY}; }
-
 void Mark(CQARVDoc& doc, const ArcMarkSet& set, int x, int y, int code)
 {
     HexWorkRecord& work = doc.work(x, y);
@@ -35,19 +33,46 @@ void Mark(CQARVDoc& doc, const ArcMarkSet& set, int x, int y, int code)
     work.*set.code = int16_t(set.codeBase + code);
 }
 
-void Mark_If_On_Map(CQARVDoc& doc, const ArcMarkSet& set, int x, int y, int code)
-{
-    if (Is_Hex_On_Map(doc, x, y)) Mark(doc, set, x, y, code);
-}
-
 bool Marked(const CQARVDoc& doc, const ArcMarkSet& set, int x, int y) { return doc.work(x, y).*set.mark != 0; }
 
+// Puts the set back in its cleared state. A record already clear is left unwritten.
 void Clear_Marks(CQARVDoc& doc, const ArcMarkSet& set)
 {
-    for (HexWorkRecord& work : doc.hexWork) {
-        work.*set.mark = 0;
-        work.*set.code = NONE;
-    }
+    for (HexWorkRecord& work : doc.hexWork)
+        if (work.*set.mark != 0 || work.*set.code != NONE) {
+            work.*set.mark = 0;
+            work.*set.code = NONE;
+        }
+}
+
+// Where a walk puts its marks. The walkers called one step at a time mark the work records
+// (their codes tell the walks apart). A whole arc asked for only the hexes it covers is walked on
+// a set of its own that starts empty: the same hexes as a walk on cleared records, since a walk
+// reads back only whether a hex is marked.
+struct RecordCanvas {
+    CQARVDoc& doc;
+    const ArcMarkSet& set;
+    void mark(int x, int y, int code) { Mark(doc, set, x, y, code); }
+    bool marked(int x, int y) const { return Marked(doc, set, x, y); }
+};
+
+struct MemberCanvas {
+    const CQARVDoc& doc;
+    HexMembers& members;
+    void mark(int x, int y, int) { members.set(size_t(x * MAP_ROWS + y)); }
+    bool marked(int x, int y) const { return members.test(size_t(x * MAP_ROWS + y)); }
+};
+
+template <class Canvas>
+HexPair No_Hex(const Canvas& c) { return {c.doc.noHexX, c.doc.noHexY}; }
+
+template <class Canvas>
+bool On_Map(const Canvas& c, int x, int y) { return Is_Hex_On_Map(c.doc, x, y); }
+
+template <class Canvas>
+void Mark_If_On_Map(Canvas&& c, int x, int y, int code)
+{
+    if (On_Map(c, x, y)) c.mark(x, y, code);
 }
 
 // A side-corner facing: its lanes run along the rows (east or west), each next lane starting
@@ -70,77 +95,83 @@ constexpr SpineRule Spine_Rule(int facing)
 }
 
 // From (x, y) itself along the row up to the first hex off the map.
-void Mark_Lane(CQARVDoc& doc, const ArcMarkSet& set, int x, int y, int step, int code)
+template <class Canvas>
+void Mark_Lane(Canvas&& c, int x, int y, int step, int code)
 {
-    for (; Is_Hex_On_Map(doc, x, y); x += step) Mark(doc, set, x, y, code);
+    for (; On_Map(c, x, y); x += step) c.mark(x, y, code);
 }
 
-HexPair Walk_Spine(CQARVDoc& doc, const ArcMarkSet& set, int x, int y, int facing)
+template <class Canvas>
+HexPair Walk_Spine(Canvas&& c, int x, int y, int facing)
 {
     SpineRule rule = Spine_Rule(facing);
-    if (!rule.sideCorner) return No_Hex(doc);
-    Mark_Lane(doc, set, x, y, rule.laneStep, facing);
+    if (!rule.sideCorner) return No_Hex(c);
+    Mark_Lane(c, x, y, rule.laneStep, facing);
     HexPair next = Hex_Neighbour(x, y, rule.nextLaneDirection);
-    if (!Is_Hex_On_Map(doc, next.x, next.y)) return No_Hex(doc);
-    Mark_Lane(doc, set, next.x, next.y, rule.laneStep, facing);
+    if (!On_Map(c, next.x, next.y)) return No_Hex(c);
+    Mark_Lane(c, next.x, next.y, rule.laneStep, facing);
     return next;
 }
 
-HexPair Step(CQARVDoc& doc, const ArcMarkSet& set, int x, int y, int direction, int code)
+template <class Canvas>
+HexPair Step(Canvas&& c, int x, int y, int direction, int code)
 {
     HexPair next = Hex_Neighbour(x, y, direction);
-    if (!Is_Hex_On_Map(doc, next.x, next.y)) return No_Hex(doc);
-    Mark(doc, set, next.x, next.y, code);
+    if (!On_Map(c, next.x, next.y)) return No_Hex(c);
+    c.mark(next.x, next.y, code);
     return next;
 }
 
 // Marks the row walk from column x in direction step while hexes are on the map and unmarked.
-void Fill_Row_Side(CQARVDoc& doc, const ArcMarkSet& set, int x, int r, int step, int code)
+template <class Canvas>
+void Fill_Row_Side(Canvas&& c, int x, int r, int step, int code)
 {
-    for (int c = x + step; Is_Hex_On_Map(doc, c, r) && !Marked(doc, set, c, r); c += step) Mark(doc, set, c, r, code);
+    for (int col = x + step; On_Map(c, col, r) && !c.marked(col, r); col += step) c.mark(col, r, code);
 }
 
 // The wedge beyond the corner hex (x, y), rows running away from it by dy (-1 up, +1 down).
 // The first three rows are the column of the corner hex and one hex of row 3; from row 4 on
 // each row is filled outward from the column until it meets a ray or the map's end.
-void Fill(CQARVDoc& doc, const ArcMarkSet& set, int x, int y, int dy, int code)
+template <class Canvas>
+void Fill(Canvas&& c, int x, int y, int dy, int code)
 {
-    for (int k = 0; k < 3; ++k) Mark_If_On_Map(doc, set, x, y + k * dy, code);
-    if (Is_Hex_On_Map(doc, x, y)) {
+    for (int k = 0; k < 3; ++k) Mark_If_On_Map(c, x, y + k * dy, code);
+    if (On_Map(c, x, y)) {
         int r3 = y + 3 * dy;
-        Mark_If_On_Map(doc, set, x, r3, code);
-        Mark_If_On_Map(doc, set, (y & 1) ? x + 1 : x - 1, r3, code);
+        Mark_If_On_Map(c, x, r3, code);
+        Mark_If_On_Map(c, (y & 1) ? x + 1 : x - 1, r3, code);
     }
     int first = dy < 0 ? std::min(y - 4, MAP_ROWS - 1) : std::max(y + 4, 0);
     for (int r = first; r >= 0 && r < MAP_ROWS; r += dy) {
-        if (!Is_Hex_On_Map(doc, x, r)) continue;
-        Mark(doc, set, x, r, code);
-        Fill_Row_Side(doc, set, x, r, -1, code);
-        Fill_Row_Side(doc, set, x, r, +1, code);
+        if (!On_Map(c, x, r)) continue;
+        c.mark(x, r, code);
+        Fill_Row_Side(c, x, r, -1, code);
+        Fill_Row_Side(c, x, r, +1, code);
     }
 }
 
 // The two rays of a top or bottom corner, then the fill between them.
-void Walk_Corner(CQARVDoc& doc, const ArcMarkSet& set, int x0, int y0, int rightDirection, int leftDirection,
-                 int dy, int code)
+template <class Canvas>
+void Walk_Corner(Canvas&& c, int x0, int y0, int rightDirection, int leftDirection, int dy, int code)
 {
     for (int direction : {rightDirection, leftDirection}) {
         HexPair h{x0, y0};
-        while (HexPair_Differs(h, doc.noHexX, doc.noHexY)) h = Step(doc, set, h.x, h.y, direction, code);
+        while (HexPair_Differs(h, c.doc.noHexX, c.doc.noHexY)) h = Step(c, h.x, h.y, direction, code);
     }
-    Fill(doc, set, x0, y0, dy, code);
+    Fill(c, x0, y0, dy, code);
 }
 
 // The whole arc of facing f (0..5) from (x0, y0), added to the marks.
-void Walk_Arc(CQARVDoc& doc, const ArcMarkSet& set, int x0, int y0, int facing)
+template <class Canvas>
+void Walk_Arc(Canvas&& c, int x0, int y0, int facing)
 {
     if (Spine_Rule(facing).sideCorner) {
         HexPair h{x0, y0};
-        while (HexPair_Differs(h, doc.noHexX, doc.noHexY)) h = Walk_Spine(doc, set, h.x, h.y, facing);
+        while (HexPair_Differs(h, c.doc.noHexX, c.doc.noHexY)) h = Walk_Spine(c, h.x, h.y, facing);
     } else if (facing == 1) {
-        Walk_Corner(doc, set, x0, y0, DIR_NORTH_EAST, DIR_NORTH_WEST, -1, CODE_UP);
+        Walk_Corner(c, x0, y0, DIR_NORTH_EAST, DIR_NORTH_WEST, -1, CODE_UP);
     } else if (facing == 4) {
-        Walk_Corner(doc, set, x0, y0, DIR_SOUTH_EAST, DIR_SOUTH_WEST, +1, CODE_DOWN);
+        Walk_Corner(c, x0, y0, DIR_SOUTH_EAST, DIR_SOUTH_WEST, +1, CODE_DOWN);
     }
 }
 
@@ -167,56 +198,53 @@ ArcOrigin Hull_Origin(const CQARVDoc& doc, int afv)
     return a ? ArcOrigin{a->x, a->y, a->hullFacing - HULL_FACING_BASE} : ArcOrigin{NONE, NONE, NONE};
 }
 
-bool Arc_Contains(CQARVDoc& doc, const ArcMarkSet& set, ArcOrigin origin, int x, int y)
+// The arc from its origin walked on a set of its own. The set's records end cleared, as a walk
+// on the records cleared before and after leaves them.
+void Walk_Members(CQARVDoc& doc, const ArcMarkSet& set, ArcOrigin origin, HexMembers& members)
 {
+    members.reset();
+    MemberCanvas c{doc, members};
+    Walk_Arc(c, origin.x, origin.y, origin.facing);
     Clear_Marks(doc, set);
-    Walk_Arc(doc, set, origin.x, origin.y, origin.facing);
-    bool inside = Is_Hex_In_Grid(x, y) && Marked(doc, set, x, y);
-    Clear_Marks(doc, set);
-    return inside;
 }
 
-void Arc_Members(CQARVDoc& doc, const ArcMarkSet& set, ArcOrigin origin, HexMembers& members)
+bool Arc_Contains(CQARVDoc& doc, const ArcMarkSet& set, ArcOrigin origin, int x, int y)
 {
-    Clear_Marks(doc, set);
-    Walk_Arc(doc, set, origin.x, origin.y, origin.facing);
-    for (int i = 0; i < MAP_HEXES; ++i) members[size_t(i)] = doc.hexWork[i].*set.mark != 0;
-    Clear_Marks(doc, set);
+    HexMembers members;
+    Walk_Members(doc, set, origin, members);
+    return Is_Hex_In_Grid(x, y) && members.test(size_t(x * MAP_ROWS + y));
 }
 
 int Arc_Build(CQARVDoc& doc, const ArcMarkSet& set, ArcOrigin origin, ArcDisplaySlot slot)
 {
-    Clear_Marks(doc, set);
-    Walk_Arc(doc, set, origin.x, origin.y, origin.facing);
-    for (int i = 0; i < MAP_HEXES; ++i) {
-        HexWorkRecord& work = doc.hexWork[i];
-        doc.arcDisplay[i][slot] = work.*set.mark;
-        work.*set.mark = 0;
-        work.*set.code = NONE;
-    }
+    HexMembers members;
+    Walk_Members(doc, set, origin, members);
+    for (int i = 0; i < MAP_HEXES; ++i) doc.arcDisplay[i][slot] = members.test(size_t(i)) ? 1 : 0;
     return 0;
 }
 
+RecordCanvas Records(CQARVDoc& doc, const ArcMarkSet& set) { return {doc, set}; }
+
 } // namespace
 
-HexPair Arc_Walk_Spine(CQARVDoc& doc, int x, int y, int facing) { return Walk_Spine(doc, kWeaponMarks, x, y, facing); }
-HexPair Arc_Step_Up_Left(CQARVDoc& doc, int x, int y) { return Step(doc, kWeaponMarks, x, y, DIR_NORTH_WEST, CODE_UP); }
-HexPair Arc_Step_Up_Right(CQARVDoc& doc, int x, int y) { return Step(doc, kWeaponMarks, x, y, DIR_NORTH_EAST, CODE_UP); }
-HexPair Arc_Step_Down_Left(CQARVDoc& doc, int x, int y) { return Step(doc, kWeaponMarks, x, y, DIR_SOUTH_WEST, CODE_DOWN); }
-HexPair Arc_Step_Down_Right(CQARVDoc& doc, int x, int y) { return Step(doc, kWeaponMarks, x, y, DIR_SOUTH_EAST, CODE_DOWN); }
-void Arc_Fill_Up(CQARVDoc& doc, int x, int y) { Fill(doc, kWeaponMarks, x, y, -1, CODE_UP); }
-void Arc_Fill_Down(CQARVDoc& doc, int x, int y) { Fill(doc, kWeaponMarks, x, y, +1, CODE_DOWN); }
+HexPair Arc_Walk_Spine(CQARVDoc& doc, int x, int y, int facing) { return Walk_Spine(Records(doc, kWeaponMarks), x, y, facing); }
+HexPair Arc_Step_Up_Left(CQARVDoc& doc, int x, int y) { return Step(Records(doc, kWeaponMarks), x, y, DIR_NORTH_WEST, CODE_UP); }
+HexPair Arc_Step_Up_Right(CQARVDoc& doc, int x, int y) { return Step(Records(doc, kWeaponMarks), x, y, DIR_NORTH_EAST, CODE_UP); }
+HexPair Arc_Step_Down_Left(CQARVDoc& doc, int x, int y) { return Step(Records(doc, kWeaponMarks), x, y, DIR_SOUTH_WEST, CODE_DOWN); }
+HexPair Arc_Step_Down_Right(CQARVDoc& doc, int x, int y) { return Step(Records(doc, kWeaponMarks), x, y, DIR_SOUTH_EAST, CODE_DOWN); }
+void Arc_Fill_Up(CQARVDoc& doc, int x, int y) { Fill(Records(doc, kWeaponMarks), x, y, -1, CODE_UP); }
+void Arc_Fill_Down(CQARVDoc& doc, int x, int y) { Fill(Records(doc, kWeaponMarks), x, y, +1, CODE_DOWN); }
 
 HexPair Hull_Arc_Walk_Spine(CQARVDoc& doc, int x, int y, int hullFacing)
 {
-    return Walk_Spine(doc, kHullMarks, x, y, hullFacing - HULL_FACING_BASE);
+    return Walk_Spine(Records(doc, kHullMarks), x, y, hullFacing - HULL_FACING_BASE);
 }
-HexPair Hull_Arc_Step_Up_Left(CQARVDoc& doc, int x, int y) { return Step(doc, kHullMarks, x, y, DIR_NORTH_WEST, CODE_UP); }
-HexPair Hull_Arc_Step_Up_Right(CQARVDoc& doc, int x, int y) { return Step(doc, kHullMarks, x, y, DIR_NORTH_EAST, CODE_UP); }
-HexPair Hull_Arc_Step_Down_Left(CQARVDoc& doc, int x, int y) { return Step(doc, kHullMarks, x, y, DIR_SOUTH_WEST, CODE_DOWN); }
-HexPair Hull_Arc_Step_Down_Right(CQARVDoc& doc, int x, int y) { return Step(doc, kHullMarks, x, y, DIR_SOUTH_EAST, CODE_DOWN); }
-void Hull_Arc_Fill_Up(CQARVDoc& doc, int x, int y) { Fill(doc, kHullMarks, x, y, -1, CODE_UP); }
-void Hull_Arc_Fill_Down(CQARVDoc& doc, int x, int y) { Fill(doc, kHullMarks, x, y, +1, CODE_DOWN); }
+HexPair Hull_Arc_Step_Up_Left(CQARVDoc& doc, int x, int y) { return Step(Records(doc, kHullMarks), x, y, DIR_NORTH_WEST, CODE_UP); }
+HexPair Hull_Arc_Step_Up_Right(CQARVDoc& doc, int x, int y) { return Step(Records(doc, kHullMarks), x, y, DIR_NORTH_EAST, CODE_UP); }
+HexPair Hull_Arc_Step_Down_Left(CQARVDoc& doc, int x, int y) { return Step(Records(doc, kHullMarks), x, y, DIR_SOUTH_WEST, CODE_DOWN); }
+HexPair Hull_Arc_Step_Down_Right(CQARVDoc& doc, int x, int y) { return Step(Records(doc, kHullMarks), x, y, DIR_SOUTH_EAST, CODE_DOWN); }
+void Hull_Arc_Fill_Up(CQARVDoc& doc, int x, int y) { Fill(Records(doc, kHullMarks), x, y, -1, CODE_UP); }
+void Hull_Arc_Fill_Down(CQARVDoc& doc, int x, int y) { Fill(Records(doc, kHullMarks), x, y, +1, CODE_DOWN); }
 
 bool Gun_Arc_Contains(CQARVDoc& doc, int gun, int x, int y)
 {
@@ -233,7 +261,7 @@ bool Hull_Arc_Contains(CQARVDoc& doc, int afv, int x, int y)
 
 void Hull_Arc_Members(CQARVDoc& doc, int afv, HexMembers& members)
 {
-    Arc_Members(doc, kHullMarks, Hull_Origin(doc, afv), members);
+    Walk_Members(doc, kHullMarks, Hull_Origin(doc, afv), members);
 }
 
 int Gun_Arc_Build(CQARVDoc& doc, int gun) { return Arc_Build(doc, kWeaponMarks, Gun_Origin(doc, gun), DISPLAY_GUN); }

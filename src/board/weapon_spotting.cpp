@@ -34,7 +34,7 @@ void Spot_Free_In_Hex(Game& g, const Record (&table)[N], std::array<int32_t, N>&
         const Record& r = table[i];
         if (!isFree(r) || r.nationality != side || r.x != x || r.y != y) continue;
         if (!seen)
-            seen = Check_LOS_FOW_Both(g, viewerX, viewerY, x, y) ||
+            seen = Kept_LOS_FOW_Both(g, viewerX, viewerY, x, y) ||
                    Hex_Seen_By_Side(g, x, y, Fog_Viewing_Side(g.doc));
         if (seen) marks[i] = 1;
     }
@@ -118,7 +118,7 @@ void FreeWeaponSpotter::spot(int viewerX, int viewerY, int i)
 {
     WeaponHex& h = hexes_[i];
     if (!Spotting_Possible(g_.doc, viewerX, viewerY, h.hex.x, h.hex.y) || all_marked(h)) return;
-    if (!Check_LOS_FOW_Both(g_, viewerX, viewerY, h.hex.x, h.hex.y) && !seen_by_viewing_side(h)) return;
+    if (!Kept_LOS_FOW_Both(g_, viewerX, viewerY, h.hex.x, h.hex.y) && !seen_by_viewing_side(h)) return;
     for (uint8_t w : h.weapons) g_.doc.swSeen[w] = 1;
     for (uint8_t gun : h.guns) g_.doc.ordnanceSeen[gun] = 1;
 }

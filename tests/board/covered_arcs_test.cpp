@@ -248,6 +248,55 @@ TEST(CoveredArcs, HullMembersAnswerAsTheQueryForEveryHexAndLeaveTheMarksAsItDoes
     EXPECT_GT(outside, 10000);
 }
 
+// The arc of a whole query is walked on a set of its own; the walkers called a step at a time mark
+// the records. Both cover the same hexes, on a map whose holes cut lanes, rays and fills, whatever
+// marks other walks left on the records before the query, and the query leaves the records cleared.
+TEST(CoveredArcs, AWholeArcCoversWhatTheRecordWalkersMark)
+{
+    ArcMap m;
+    for (HexPair hole : {HexPair{13, 10}, HexPair{11, 8}, HexPair{9, 18}, HexPair{12, 25}, HexPair{30, 60}})
+        m.doc.hex(hole.x, hole.y).onMap = 0;
+    // The step-at-a-time walk of facing f on cleared records.
+    auto walk_records = [&](int x0, int y0, int f) {
+        for (HexWorkRecord& w : m.doc.hexWork) {
+            w.hullArcMark = 0;
+            w.hullArcCode = NONE;
+        }
+        if (f == 1 || f == 4) {
+            auto left = f == 1 ? Hull_Arc_Step_Up_Left : Hull_Arc_Step_Down_Left;
+            auto right = f == 1 ? Hull_Arc_Step_Up_Right : Hull_Arc_Step_Down_Right;
+            for (auto step : {right, left})
+                for (HexPair h{x0, y0}; h.x != m.doc.noHexX || h.y != m.doc.noHexY;) h = step(m.doc, h.x, h.y);
+            (f == 1 ? Hull_Arc_Fill_Up : Hull_Arc_Fill_Down)(m.doc, x0, y0);
+        } else {
+            for (HexPair h{x0, y0}; h.x != m.doc.noHexX || h.y != m.doc.noHexY;)
+                h = Hull_Arc_Walk_Spine(m.doc, h.x, h.y, HULL_FACING_BASE + f);
+        }
+        HexMembers marked;
+        for (int i = 0; i < MAP_HEXES; ++i) marked[size_t(i)] = m.doc.hexWork[i].hullArcMark != 0;
+        return marked;
+    };
+    int differing = 0;
+    for (HexPair o : {HexPair{12, 12}, HexPair{12, 20}, HexPair{10, 30}, HexPair{0, 96}, HexPair{39, 0}})
+        for (int f = 0; f < HEX_DIRECTIONS; ++f) {
+            m.place(o.x, o.y, f);
+            const HexMembers want = walk_records(o.x, o.y, f);
+            // Marks of another walk still on the records: a row fill that read them would stop short.
+            for (int i = 0; i < MAP_HEXES; i += 3) {
+                m.doc.hexWork[i].hullArcMark = 1;
+                m.doc.hexWork[i].hullArcCode = 12;
+            }
+            HexMembers members;
+            members.set();
+            Hull_Arc_Members(m.doc, m.afv->id, members);
+            EXPECT_EQ(members, want) << o.x << "," << o.y << " facing " << f;
+            EXPECT_EQ(m.dirty_marks(true), 0);
+            differing += members != walk_records(o.x, o.y, (f + 1) % HEX_DIRECTIONS);
+        }
+    // Arcs of neighbouring facings differ, but at a corner of the map some lie wholly off it.
+    EXPECT_EQ(differing, 27);
+}
+
 TEST(CoveredArcs, WalkersAddMarksWithTheirCodes)
 {
     ArcMap m;

@@ -3,9 +3,13 @@
 #include <functional>
 #include <vector>
 
+#include "board/fog_of_war.h"
 #include "board/hex_seen_by_human.h"
+#include "board/los_answers.h"
+#include "board/los_trace.h"
 #include "board/weapon_spotting.h"
 #include "support/board_builder.h"
+#include "support/los_fixture.h"
 #include "support/walled_map.h"
 
 namespace gh {
@@ -117,6 +121,53 @@ TEST(WeaponSpotting, MarksTheSidesFreeWeaponsOfTheHexWhenSeen)
     g.doc.otherSide = GE;
     Spot_Free_SW_In_Hex(g.game, RU, 5, 5, 31, 11);
     EXPECT_EQ(g.doc.swSeen[0], 1) << "the Russian player's own view";
+}
+
+// Spotting asks its lines through the kept traces: asked again over a board that has not
+// changed, both ways are given from the kept traces, and each spotting leaves what the plain
+// two-way test leaves (answer, count, trace marks and hindrances).
+TEST(WeaponSpotting, AsksItsLinesThroughTheKeptTracesAndLeavesWhatThePlainTestLeaves)
+{
+    SpottingGame g;
+    g.b.free_weapon(31, 11, RU, SW_RU_LIGHT_MG);
+    g.b.free_gun(33, 14, RU, 2004);
+    const TraceAnswers& answers = Trace_Answers(g.game);
+    struct Look { int viewerX, viewerY, x, y; bool seen; };
+    const Look looks[] = {{10, 10, 31, 11, false}, {30, 10, 31, 11, true}, {34, 18, 33, 14, true}};
+    for (const Look& l : looks)
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(std::to_string(l.x) + "," + std::to_string(l.y) + " round " + std::to_string(round));
+            Clear_Free_SW_Seen(g.doc);
+            Clear_Free_Ordnance_Seen(g.doc);
+            g.game.ui.losCheckCount = 0;
+            const int plain = Check_LOS_FOW_Both(g.game, l.viewerX, l.viewerY, l.x, l.y);
+            const int32_t lineTests = g.game.ui.losCheckCount;
+            // Out of the viewer's sight, whether the viewing side's own pieces see the hex is asked.
+            if (!plain) Hex_Seen_By_Side(g.game, l.x, l.y, Fog_Viewing_Side(g.doc));
+            const test::TraceLeavings want(g.game);
+            g.game.ui.losCheckCount = 0;
+            const int64_t hits = answers.hits, misses = answers.misses;
+            Spot_Free_SW_In_Hex(g.game, RU, l.viewerX, l.viewerY, l.x, l.y);
+            Spot_Free_Ordnance_In_Hex(g.game, RU, l.viewerX, l.viewerY, l.x, l.y);
+            EXPECT_EQ(plain != 0, l.seen);
+            EXPECT_EQ(g.doc.swSeen[0] | g.doc.ordnanceSeen[0], l.seen ? 1 : 0);
+            EXPECT_EQ(test::TraceLeavings(g.game), want);
+            // The hex holds one kind of weapon: one of the two spottings looks.
+            const int64_t asked = (answers.hits - hits) + (answers.misses - misses);
+            EXPECT_EQ(asked, lineTests);
+            if (round == 1) {
+                EXPECT_EQ(answers.misses, misses) << "the board did not change";
+            }
+        }
+    // The spotter of the fog-of-war recompute asks the same way.
+    FreeWeaponSpotter spotter(g.game, RU, GE);
+    ASSERT_EQ(spotter.hex_count(), 2);
+    Clear_Free_SW_Seen(g.doc);
+    const int64_t hits = answers.hits, misses = answers.misses;
+    spotter.spot(30, 10, 0);
+    EXPECT_EQ(g.doc.swSeen[0], 1);
+    EXPECT_EQ(answers.hits - hits, 2);
+    EXPECT_EQ(answers.misses, misses);
 }
 
 TEST(WeaponSpotting, MarksStayUntilClearedAndClearingSparesCarriedWeapons)

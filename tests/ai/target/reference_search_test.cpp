@@ -382,9 +382,11 @@ Case Random_Case(CQARVDoc& doc, std::mt19937& random)
     // Now and then the human forces close in: some of their pieces move to hexes around the
     // firer, so that many are in reach and equally good targets meet.
     if (pick(4) != 0) {
+        // (A vehicle search given no vehicle has no firer to close in on.)
         HexPair centre = c.gun < ORDNANCE_RECORDS ? HexPair{doc.ordnance[c.gun].x, doc.ordnance[c.gun].y}
                          : c.afv < AFV_RECORDS    ? HexPair{doc.afvs[c.afv].x, doc.afvs[c.afv].y}
-                                                  : HexPair{doc.units[c.unit].hexX, doc.units[c.unit].hexY};
+                         : c.unit < UNIT_RECORDS  ? HexPair{doc.units[c.unit].hexX, doc.units[c.unit].hexY}
+                                                  : NO_HEX;
         if (centre.x >= 0 && centre.x < MAP_COLUMNS && centre.y >= 0 && centre.y < MAP_ROWS) {
             auto near = [&] {
                 return HexPair{std::clamp(centre.x + pick(11) - 5, 0, MAP_COLUMNS - 1), std::clamp(centre.y + pick(11) - 5, 0, MAP_ROWS - 1)};

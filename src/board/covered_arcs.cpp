@@ -1,6 +1,8 @@
 #include "board/covered_arcs.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "board/hex_geometry.h"
 #include "board/hex_pair_ops.h"
@@ -34,16 +36,6 @@ void Mark(CQARVDoc& doc, const ArcMarkSet& set, int x, int y, int code)
 }
 
 bool Marked(const CQARVDoc& doc, const ArcMarkSet& set, int x, int y) { return doc.work(x, y).*set.mark != 0; }
-
-// Puts the set back in its cleared state. A record already clear is left unwritten.
-void Clear_Marks(CQARVDoc& doc, const ArcMarkSet& set)
-{
-    for (HexWorkRecord& work : doc.hexWork)
-        if (work.*set.mark != 0 || work.*set.code != NONE) {
-            work.*set.mark = 0;
-            work.*set.code = NONE;
-        }
-}
 
 // Where a walk puts its marks. The walkers called one step at a time mark the work records
 // (their codes tell the walks apart). A whole arc asked for only the hexes it covers is walked on
@@ -198,14 +190,80 @@ ArcOrigin Hull_Origin(const CQARVDoc& doc, int afv)
     return a ? ArcOrigin{a->x, a->y, a->hullFacing - HULL_FACING_BASE} : ArcOrigin{NONE, NONE, NONE};
 }
 
-// The arc from its origin walked on a set of its own. The set's records end cleared, as a walk
-// on the records cleared before and after leaves them.
+// Whole arcs already walked. A walk reads nothing but which hexes are on the map (and the
+// "no hex" the steps end on), so an arc is kept by its origin and facing while those read the
+// same; any change to them forgets every arc. Kept per thread, since the arc does not depend on
+// which game asks.
+class ArcMemo {
+public:
+    // Puts the set's records back in their cleared state and, in the same pass, forgets the
+    // arcs when the map's hexes on the map differ from those the arcs were walked on.
+    void Clear_And_Check(CQARVDoc& doc, const ArcMarkSet& set)
+    {
+        bool same = onMap_.size() == size_t(MAP_HEXES) && noHexX_ == doc.noHexX && noHexY_ == doc.noHexY;
+        if (!same) onMap_.assign(size_t(MAP_HEXES), 0);
+        for (int x = 0, i = 0; x < MAP_COLUMNS; ++x)
+            for (int y = 0; y < MAP_ROWS; ++y, ++i) {
+                HexWorkRecord& work = doc.hexWork[i];
+                if (work.*set.mark != 0 || work.*set.code != NONE) {
+                    work.*set.mark = 0;
+                    work.*set.code = NONE;
+                }
+                const uint8_t on = doc.hex(x, y).onMap != 0;
+                if (onMap_[size_t(i)] != on) {
+                    onMap_[size_t(i)] = on;
+                    same = false;
+                }
+            }
+        if (!same) {
+            arcs_.clear();
+            noHexX_ = doc.noHexX;
+            noHexY_ = doc.noHexY;
+        }
+    }
+
+    // The kept arc of the key, or nullptr.
+    const HexMembers* find(int key) const
+    {
+        auto it = arcs_.find(key);
+        return it == arcs_.end() ? nullptr : &it->second;
+    }
+
+    void keep(int key, const HexMembers& members)
+    {
+        if (arcs_.size() >= MAX_ARCS) arcs_.clear();
+        arcs_.emplace(key, members);
+    }
+
+private:
+    static constexpr size_t MAX_ARCS = 512;
+    std::vector<uint8_t> onMap_;
+    int32_t noHexX_ = 0, noHexY_ = 0;
+    std::unordered_map<int, HexMembers> arcs_;
+};
+
+ArcMemo& Arc_Memo()
+{
+    thread_local ArcMemo memo;
+    return memo;
+}
+
+// The arc from its origin walked on a set of its own (or given from the arcs already walked).
+// The set's records end cleared, as a walk on the records cleared before and after leaves them.
 void Walk_Members(CQARVDoc& doc, const ArcMarkSet& set, ArcOrigin origin, HexMembers& members)
 {
+    ArcMemo& memo = Arc_Memo();
+    memo.Clear_And_Check(doc, set);
+    const bool keyed = Is_Hex_In_Grid(origin.x, origin.y) && origin.facing >= 0 && origin.facing < HEX_DIRECTIONS;
+    const int key = keyed ? (origin.x * MAP_ROWS + origin.y) * HEX_DIRECTIONS + origin.facing : NONE;
+    if (const HexMembers* kept = keyed ? memo.find(key) : nullptr) {
+        members = *kept;
+        return;
+    }
     members.reset();
     MemberCanvas c{doc, members};
     Walk_Arc(c, origin.x, origin.y, origin.facing);
-    Clear_Marks(doc, set);
+    if (keyed) memo.keep(key, members);
 }
 
 bool Arc_Contains(CQARVDoc& doc, const ArcMarkSet& set, ArcOrigin origin, int x, int y)

@@ -295,6 +295,25 @@ TEST(CoveredArcs, AWholeArcCoversWhatTheRecordWalkersMark)
         }
     // Arcs of neighbouring facings differ, but at a corner of the map some lie wholly off it.
     EXPECT_EQ(differing, 27);
+
+    // An arc asked again after hexes left or joined the map is walked on the map as it is now.
+    m.place(12, 20, 1);
+    HexMembers before;
+    Hull_Arc_Members(m.doc, m.afv->id, before);
+    ASSERT_TRUE(before.test(size_t(12 * MAP_ROWS + 14)));
+    m.doc.hex(12, 14).onMap = 0;
+    m.doc.hex(13, 10).onMap = 1;
+    HexMembers after;
+    Hull_Arc_Members(m.doc, m.afv->id, after);
+    EXPECT_EQ(m.dirty_marks(true), 0);
+    EXPECT_EQ(after, walk_records(12, 20, 1));
+    EXPECT_FALSE(after.test(size_t(12 * MAP_ROWS + 14)));
+    EXPECT_GT((before ^ after).count(), 1u);
+    // The same for the gun and turret queries, which walk the same arcs.
+    m.doc.hex(12, 14).onMap = 1;
+    EXPECT_TRUE(Gun_Arc_Contains(m.doc, m.gun->id, 12, 14));
+    m.doc.hex(12, 14).onMap = 0;
+    EXPECT_FALSE(Turret_Arc_Contains(m.doc, m.afv->id, 12, 14));
 }
 
 TEST(CoveredArcs, WalkersAddMarksWithTheirCodes)

@@ -68,7 +68,7 @@ public:
     }
 
 private:
-    static constexpr int RUN_LENGTH = 16;
+    static constexpr int RUN_LENGTH = 8;
     static constexpr int RUN_CAPACITY = 2 * RUN_LENGTH;
     struct Block {
         std::array<double, RUN_CAPACITY> f;

@@ -200,26 +200,11 @@ public:
     // arcs when the map's hexes on the map differ from those the arcs were walked on.
     void Clear_And_Check(CQARVDoc& doc, const ArcMarkSet& set)
     {
-        bool same = onMap_.size() == size_t(MAP_HEXES) && noHexX_ == doc.noHexX && noHexY_ == doc.noHexY;
-        if (!same) onMap_.assign(size_t(MAP_HEXES), 0);
-        for (int x = 0, i = 0; x < MAP_COLUMNS; ++x)
-            for (int y = 0; y < MAP_ROWS; ++y, ++i) {
-                HexWorkRecord& work = doc.hexWork[i];
-                if (work.*set.mark != 0 || work.*set.code != NONE) {
-                    work.*set.mark = 0;
-                    work.*set.code = NONE;
-                }
-                const uint8_t on = doc.hex(x, y).onMap != 0;
-                if (onMap_[size_t(i)] != on) {
-                    onMap_[size_t(i)] = on;
-                    same = false;
-                }
-            }
-        if (!same) {
-            arcs_.clear();
-            noHexX_ = doc.noHexX;
-            noHexY_ = doc.noHexY;
-        }
+        // The set's fields named at compile time, so that the pass reads them directly.
+        if (set.mark == &HexWorkRecord::hullArcMark)
+            Clear_And_Check<&HexWorkRecord::hullArcMark, &HexWorkRecord::hullArcCode>(doc);
+        else
+            Clear_And_Check<&HexWorkRecord::arcMark, &HexWorkRecord::arcCode>(doc);
     }
 
     // The kept arc of the key, or nullptr.
@@ -236,6 +221,34 @@ public:
     }
 
 private:
+    template <int32_t HexWorkRecord::*Mark, int16_t HexWorkRecord::*Code>
+    void Clear_And_Check(CQARVDoc& doc)
+    {
+        bool same = onMap_.size() == size_t(MAP_HEXES) && noHexX_ == doc.noHexX && noHexY_ == doc.noHexY;
+        if (!same) onMap_.assign(size_t(MAP_HEXES), 0);
+        HexWorkRecord* work = doc.hexWork;
+        uint8_t* kept = onMap_.data();
+        for (int x = 0; x < MAP_COLUMNS; ++x) {
+            const HexRecord* column = doc.hexes[x];
+            for (int y = 0; y < MAP_ROWS; ++y, ++work, ++kept) {
+                if ((*work).*Mark != 0 || (*work).*Code != NONE) {
+                    (*work).*Mark = 0;
+                    (*work).*Code = NONE;
+                }
+                const uint8_t on = column[y].onMap != 0;
+                if (*kept != on) {
+                    *kept = on;
+                    same = false;
+                }
+            }
+        }
+        if (!same) {
+            arcs_.clear();
+            noHexX_ = doc.noHexX;
+            noHexY_ = doc.noHexY;
+        }
+    }
+
     static constexpr size_t MAX_ARCS = 512;
     std::vector<uint8_t> onMap_;
     int32_t noHexX_ = 0, noHexY_ = 0;

@@ -188,21 +188,11 @@ private:
     size_t next_ = 0;
 };
 
-// The parts of the vehicle step test that depend on the hex entered alone (and on the search:
-// the start hex, the vehicle, the selection).
-bool Vehicle_Entry_Allowed(Game& g, int afv, int startX, int startY, int nx, int ny)
+// The entry tests that read the entered hex's ground alone.
+bool Vehicle_Ground_Entry_Allowed(const CQARVDoc& doc, const AfvRecord& a, int nx, int ny)
 {
-    const CQARVDoc& doc = g.doc;
-    if (afv == NONE || afv < 0 || afv >= AFV_RECORDS) return false;
-    if (!Is_Hex_In_Grid(nx, ny) || !doc.hex(nx, ny).onMap) return false;
-    if (Valid_Hex_Has_Piece_Of_Side(doc, nx, ny, Get_Human_Side(doc))) return false;
-    if (Is_Water_Without_Bridge(doc, nx, ny)) return false;
-    if (Stacking_Check(doc, Get_Computer_Side(doc), startX, startY, nx, ny) != STACK_OK) return false;
-    if (!doc.selAfvChosen || doc.selAfv == NONE || doc.selAfv >= AFV_RECORDS) return false;
-    if (!Hex_Second_Stack_Empty(doc, nx, ny)) return false;
-
     const HexRecord& to = doc.hex(nx, ny);
-    const AfvRecord& a = doc.afvs[afv];
+    if (!to.onMap || Is_Water_Without_Bridge(doc, nx, ny)) return false;
     const bool tracked = a.movementKind == MOVE_FULLY_TRACKED;
     const bool wheeled = a.movementKind == MOVE_HALFTRACK || a.movementKind == MOVE_ARMOURED_CAR;
     if (tracked || wheeled) {
@@ -212,9 +202,31 @@ bool Vehicle_Entry_Allowed(Game& g, int afv, int startX, int startY, int nx, int
         if (Is_Woods_Hex(doc, nx, ny) && to.road == NONE) return false;
     }
     if (wheeled && (to.overlay == OVL_TRENCH || to.overlay == OVL_DEBRIS)) return false;
-    if (In(to.feature, FEAT_LUMBERYARD, FEAT_LUMBERYARD_LAST) || to.overlay == OVL_CRAG) return false;
+    return !(In(to.feature, FEAT_LUMBERYARD, FEAT_LUMBERYARD_LAST) || to.overlay == OVL_CRAG);
+}
+
+// The entry tests that read the pieces, the selection and the vehicle's state.
+bool Vehicle_Pieces_Entry_Allowed(const CQARVDoc& doc, const AfvRecord& a, Nationality human, Nationality computer,
+                                  int startX, int startY, int nx, int ny)
+{
+    if (Valid_Hex_Has_Piece_Of_Side(doc, nx, ny, human)) return false;
+    if (Stacking_Check(doc, computer, startX, startY, nx, ny) != STACK_OK) return false;
+    if (!doc.selAfvChosen || doc.selAfv == NONE || doc.selAfv >= AFV_RECORDS) return false;
+    if (!Hex_Second_Stack_Empty(doc, nx, ny)) return false;
     if (!Hex_Empty_Or_Phasing_Side(doc, nx, ny)) return false;
     return !(a.bogged || a.mired || a.immobilized || a.radioFailed || a.stunned);
+}
+
+// The parts of the vehicle step test that depend on the hex entered alone (and on the search:
+// the start hex, the vehicle, the selection): the ground's and the pieces'.
+bool Vehicle_Entry_Allowed(Game& g, int afv, int startX, int startY, int nx, int ny)
+{
+    const CQARVDoc& doc = g.doc;
+    if (afv == NONE || afv < 0 || afv >= AFV_RECORDS) return false;
+    if (!Is_Hex_In_Grid(nx, ny)) return false;
+    const AfvRecord& a = doc.afvs[afv];
+    return Vehicle_Ground_Entry_Allowed(doc, a, nx, ny) &&
+           Vehicle_Pieces_Entry_Allowed(doc, a, Get_Human_Side(doc), Get_Computer_Side(doc), startX, startY, nx, ny);
 }
 
 // The parts that depend on the step from (x, y) into the neighbour (nx, ny), which has passed
@@ -429,35 +441,6 @@ const HexMembers& Every_Hex_Ahead()
 {
     static const HexMembers all = HexMembers().set();
     return all;
-}
-
-// The entry tests that read the entered hex's ground alone.
-bool Vehicle_Ground_Entry_Allowed(const CQARVDoc& doc, const AfvRecord& a, int nx, int ny)
-{
-    const HexRecord& to = doc.hex(nx, ny);
-    if (!to.onMap || Is_Water_Without_Bridge(doc, nx, ny)) return false;
-    const bool tracked = a.movementKind == MOVE_FULLY_TRACKED;
-    const bool wheeled = a.movementKind == MOVE_HALFTRACK || a.movementKind == MOVE_ARMOURED_CAR;
-    if (tracked || wheeled) {
-        if (In(to.feature, FEAT_WOOD_BUILDING, FEAT_WOOD_BUILDING_LAST)) return false;
-        if (In(to.feature, FEAT_STONE_BUILDING, FEAT_STONE_BUILDING_LAST)) return false;
-        if (to.feature == FEAT_WOOD_RUBBLE || to.feature == FEAT_STONE_RUBBLE) return false;
-        if (Is_Woods_Hex(doc, nx, ny) && to.road == NONE) return false;
-    }
-    if (wheeled && (to.overlay == OVL_TRENCH || to.overlay == OVL_DEBRIS)) return false;
-    return !(In(to.feature, FEAT_LUMBERYARD, FEAT_LUMBERYARD_LAST) || to.overlay == OVL_CRAG);
-}
-
-// The entry tests that read the pieces, the selection and the vehicle's state.
-bool Vehicle_Pieces_Entry_Allowed(const CQARVDoc& doc, const AfvRecord& a, Nationality human, Nationality computer,
-                                  int startX, int startY, int nx, int ny)
-{
-    if (Valid_Hex_Has_Piece_Of_Side(doc, nx, ny, human)) return false;
-    if (Stacking_Check(doc, computer, startX, startY, nx, ny) != STACK_OK) return false;
-    if (!doc.selAfvChosen || doc.selAfv == NONE || doc.selAfv >= AFV_RECORDS) return false;
-    if (!Hex_Second_Stack_Empty(doc, nx, ny)) return false;
-    if (!Hex_Empty_Or_Phasing_Side(doc, nx, ny)) return false;
-    return !(a.bogged || a.mired || a.immobilized || a.radioFailed || a.stunned);
 }
 
 class VehicleMover final : public PathMover {

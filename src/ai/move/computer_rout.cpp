@@ -307,7 +307,9 @@ int Rout_Group_Best_Leader(Game& g, int x, int y)
         const bool unbroken = !u->broken && !u->brokenPlus && !u->pinned;
         if (u->unitClass != UNIT_LEADER) {
             goodOrder += unbroken;
-        } else if (unbroken && !u->wounded) {
+        } else if (unbroken && !u->wounded && !u->outOfCommand) {
+            // A person's rout refuses a leader out of command as it does any unit: the computer's
+            // leader out of command stays too, and with him the group's choice of another.
             leaders[count] = unit;
             types[count] = u->unitType;
             ++count;

@@ -237,6 +237,28 @@ TEST(RoutGroupLeader, BrokenPinnedOrWoundedLeadersStay)
     EXPECT_EQ(Rout_Group_Best_Leader(f.game, X, Y), int(NONE));
 }
 
+TEST(RoutGroupLeader, ALeaderOutOfCommandStaysAndAnotherGoes)
+{
+    {
+        RoutBoard f;
+        const UnitRecord& u = f.broken();
+        const UnitRecord& lower = f.leader(X, Y, 16);
+        f.leader(X, Y, 18).outOfCommand = 1;
+        f.choose_all_of(X, Y);
+        ASSERT_EQ(Rout_Group_Best_Leader(f.game, X, Y), lower.id);
+        EXPECT_EQ(u.leaderLink, lower.id);
+    }
+    {
+        RoutBoard f;
+        f.broken();
+        UnitRecord& alone = f.leader(X, Y, 18);
+        alone.outOfCommand = 1;
+        f.choose_all_of(X, Y);
+        EXPECT_EQ(Rout_Group_Best_Leader(f.game, X, Y), int(NONE));
+        EXPECT_EQ(alone.aiRoutOrder, NONE);
+    }
+}
+
 // --- the hex to rout toward
 
 TEST(NextRoutHex, NoEnterableNeighbourInTheAreaStaysWithoutARoll)

@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "ai/shared/los_cache.h"
 #include "board/hex_geometry.h"
-#include "ai/target/los_cache.h"
 #include "board/los_image.h"
 #include "game/awaited_rules.h"
 #include "game/game.h"

@@ -12,11 +12,11 @@
 
 #include <memory>
 
-#include "ai/fire/order_codes.h"
 #include "ai/move/afv_actions.h"
 #include "ai/move/movement_groups.h"
 #include "ai/move/movement_step.h"
 #include "ai/move/path_search.h"
+#include "ai/shared/order_codes.h"
 #include "game/step_result.h"
 #include "state/document.h"
 #include "state/side_lookups.h"

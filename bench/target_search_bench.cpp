@@ -3,7 +3,7 @@
 // the wrappers (guns: at personnel, at vehicles, for smoke; vehicles: main armament and each
 // machine gun at personnel and at vehicles, smoke; units: fire group and machine-gun group at
 // personnel and vehicles, their support weapons), with the game's searches and with the literal
-// reading of the rules (tests/ai/target/reference_search). Also the whole search of one
+// reading of the rules (tests/ai/target_search/reference_search). Also the whole search of one
 // turreted tank. What each row starts from:
 // - Literal_*: the literal searches keep nothing of their own; the image's line summaries are
 //   those the runs before left (warm, as in a game under way).
@@ -34,11 +34,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "ai/target/los_cache.h"
-#include "ai/target/reference_search.h"
-#include "ai/target/search_step.h"
-#include "ai/target/search_workers.h"
-#include "ai/target/search_wrappers.h"
+#include "ai/shared/los_cache.h"
+#include "ai/shared/search_step.h"
+#include "ai/target_search/reference_search.h"
+#include "ai/target_search/search_workers.h"
+#include "ai/target_search/search_wrappers.h"
 #include "board/afv_classes.h"
 #include "board/weapon_classes.h"
 #include "rules/fire/vehicles/main_armament.h"
@@ -95,7 +95,7 @@ struct Literal {
     static HexPair Light_Mortar(Game& g, int u, int sw) { return test::Literal_Search_Light_Mortar_Target(g, u, sw); }
 };
 
-// --- the wrappers' series, one plan per weapon (as ai/target/search_wrappers builds them)
+// --- the wrappers' series, one plan per weapon (as ai/target_search/search_wrappers builds them)
 
 using test::Against;
 using test::Arcless;

@@ -10,10 +10,10 @@
 // Every reader of the marks goes through Settled_Trace_Marks first. The readers are:
 // - the trace itself (board/los_trace: it clears the marks of the trace before it, then marks
 //   the hexes it counts);
-// - the target search's own look at what the game holds (ai/target/search_step: TraceResults
+// - the target search's own look at what the game holds (ai/shared/search_step: TraceResults
 //   take and same_as) and its cache, before it forgets results the image may point at;
 // - nothing else while a search step is open: the view (ViewServices and the painters) never
-//   reads the marks, and a step writes them out when it closes (ai/target/search_step.h), so a
+//   reads the marks, and a step writes them out when it closes (ai/shared/search_step.h), so a
 //   saved game (state/saved_game copies hexWork whole), a new picture (LosImage::install_picture)
 //   and the tests that read the record after a search see them written.
 

@@ -108,7 +108,7 @@ public:
     // the same game.
     void (*commandPanelRefresh)(Game& g) = nullptr;
     // The line-of-sight answers the computer's target searches keep between searches
-    // (ai/target/los_cache.h); each is checked against its line before it is used again.
+    // (ai/shared/los_cache.h); each is checked against its line before it is used again.
     std::shared_ptr<void> losAnswerCache;
 };
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ai/target/search_wrappers.h"
+#include "ai/target_search/search_wrappers.h"
 #include "board/afv_classes.h"
 #include "board/weapon_classes.h"
 #include "game/game.h"

@@ -1,9 +1,9 @@
 #pragma once
-// The wrappers' series as a computer weapon asks for them (the plan each of ai/target's Find_*
-// wrappers builds), and the position the target-search tests and benchmark start from: "The
+// The wrappers' series as a computer weapon asks for them (the plan each of ai/target_search's
+// Find_* wrappers builds), and the position the target-search tests and benchmark start from: "The
 // Brennmark Crossroads" deployed, side A to the computer in its first Fire segment.
 
-#include "ai/target/search_wrappers.h"
+#include "ai/target_search/search_wrappers.h"
 #include "state/document.h"
 #include "support/game_fixture.h"
 

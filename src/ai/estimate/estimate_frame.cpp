@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "ai/estimate/attack_codes.h"
-#include "ai/target/search_step.h"
+#include "ai/shared/search_step.h"
 #include "board/afv_classes.h"
 #include "board/hex_geometry.h"
 #include "board/hex_piece_state.h"

@@ -4,11 +4,11 @@
 #include <iterator>
 
 #include "ai/estimate/attack_codes.h"
-#include "ai/fire/order_codes.h"
-#include "ai/fire/target_pickers.h"
 #include "ai/fire/fire_execution_passes.h"
-#include "ai/target/search_step.h"
-#include "ai/target/search_wrappers.h"
+#include "ai/fire/target_pickers.h"
+#include "ai/shared/order_codes.h"
+#include "ai/shared/search_step.h"
+#include "ai/target_search/search_wrappers.h"
 #include "board/afv_classes.h"
 #include "board/covered_arcs.h"
 #include "board/hex_piece_state.h"

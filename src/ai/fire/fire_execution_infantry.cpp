@@ -3,10 +3,10 @@
 // groups (machine-gun groups and fire groups), which fire volley after volley.
 
 #include "ai/estimate/group_support.h"
-#include "ai/fire/order_codes.h"
-#include "ai/fire/target_pickers.h"
 #include "ai/fire/fire_execution_passes.h"
-#include "ai/target/search_wrappers.h"
+#include "ai/fire/target_pickers.h"
+#include "ai/shared/order_codes.h"
+#include "ai/target_search/search_wrappers.h"
 #include "board/hex_geometry.h"
 #include "board/weapon_classes.h"
 #include "game/game.h"

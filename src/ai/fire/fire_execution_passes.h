@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "ai/fire/segment_profile.h"
-#include "ai/target/search_step.h"
+#include "ai/shared/search_step.h"
 #include "game/codes.h"
 #include "game/hex_pair.h"
 

@@ -3,12 +3,12 @@
 #include <span>
 
 #include "ai/estimate/group_support.h"
-#include "ai/fire/order_codes.h"
 #include "ai/fire/segment_profile.h"
-#include "ai/target/search_step.h"
-#include "ai/target/search_wrappers.h"
 #include "ai/shared/map_scan.h"
 #include "ai/shared/nearest_hex.h"
+#include "ai/shared/order_codes.h"
+#include "ai/shared/search_step.h"
+#include "ai/target_search/search_wrappers.h"
 #include "board/afv_classes.h"
 #include "board/hex_occupancy.h"
 #include "board/hex_pair_ops.h"

@@ -4,7 +4,7 @@
 
 #include "ai/estimate/group_support.h"
 #include "ai/shared/map_scan.h"
-#include "ai/target/eligibility.h"
+#include "ai/target_search/eligibility.h"
 #include "board/afv_classes.h"
 #include "board/covered_arcs.h"
 #include "board/hex_geometry.h"

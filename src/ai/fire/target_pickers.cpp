@@ -1,8 +1,8 @@
 #include "ai/fire/target_pickers.h"
 
 #include "ai/estimate/group_support.h"
-#include "ai/fire/order_codes.h"
-#include "ai/target/search_wrappers.h"
+#include "ai/shared/order_codes.h"
+#include "ai/target_search/search_wrappers.h"
 #include "board/afv_classes.h"
 #include "board/weapon_classes.h"
 #include "game/game.h"

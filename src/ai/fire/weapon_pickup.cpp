@@ -4,10 +4,10 @@
 #include <iterator>
 
 #include "ai/estimate/group_support.h"
-#include "ai/fire/order_codes.h"
 #include "ai/shared/hex_side_composition.h"
 #include "ai/shared/nearest_hex.h"
-#include "ai/target/eligibility.h"
+#include "ai/shared/order_codes.h"
+#include "ai/target_search/eligibility.h"
 #include "board/hex_geometry.h"
 #include "board/legal_moves.h"
 #include "board/stacking.h"

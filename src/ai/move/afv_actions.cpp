@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "ai/fire/order_codes.h"
 #include "ai/move/cover_choosers.h"
 #include "ai/move/goal_approach.h"
 #include "ai/move/path_search.h"
+#include "ai/shared/arc_walkers.h"
 #include "ai/shared/nearest_hex.h"
 #include "ai/shared/neighbour_order.h"
-#include "ai/target/arc_walkers.h"
+#include "ai/shared/order_codes.h"
+#include "ai/shared/step_toward_goal.h"
 #include "board/afv_classes.h"
 #include "board/hex_geometry.h"
 #include "board/hex_terrain_queries.h"

@@ -4,7 +4,6 @@
 #include <initializer_list>
 
 #include "ai/estimate/group_support.h"
-#include "ai/fire/order_codes.h"
 #include "ai/move/advance_hex_choice.h"
 #include "ai/move/goal_approach.h"
 #include "ai/move/movement_groups.h"
@@ -13,6 +12,7 @@
 #include "ai/shared/map_scan.h"
 #include "ai/shared/nearest_hex.h"
 #include "ai/shared/neighbour_order.h"
+#include "ai/shared/order_codes.h"
 #include "board/hex_geometry.h"
 #include "board/hex_occupancy.h"
 #include "board/hex_stack_queries.h"

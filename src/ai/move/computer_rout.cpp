@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "ai/fire/order_codes.h"
 #include "ai/move/movement_groups.h"
 #include "ai/shared/able_pieces.h"
 #include "ai/shared/candidate_choice.h"
 #include "ai/shared/map_scan.h"
 #include "ai/shared/neighbour_order.h"
+#include "ai/shared/order_codes.h"
 #include "board/hex_geometry.h"
 #include "board/hex_piece_state.h"
 #include "board/hex_stack_queries.h"

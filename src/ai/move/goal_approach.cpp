@@ -1,23 +1,17 @@
 #include "ai/move/goal_approach.h"
 
-#include <array>
-#include <cstddef>
-#include <functional>
-#include <span>
 #include <vector>
 
 #include "ai/estimate/attack_codes.h"
 #include "ai/move/afv_actions.h"
-#include "ai/shared/candidate_choice.h"
+#include "ai/shared/nearest_hex.h"
 #include "ai/shared/neighbour_order.h"
 #include "board/hex_geometry.h"
 #include "board/hex_stack_queries.h"
-#include "board/legal_moves.h"
 #include "board/terrain_effect.h"
 #include "game/game.h"
 #include "state/document.h"
 #include "state/side_lookups.h"
-#include "ai/shared/nearest_hex.h"
 
 namespace gh {
 namespace {
@@ -28,21 +22,6 @@ bool Open_To_Computer(const CQARVDoc& doc, const HexPair& hex)
 }
 
 int Cover_Value(const CQARVDoc& doc, int x, int y) { return Get_Hex_TEM(doc, x, y, NONE); }
-
-// The hex the vehicle may enter nearest to (rx, ry), by the tie rule of the last candidate.
-template <size_t N>
-HexPair Nearest_Enterable(const CQARVDoc& doc, int afv, int rx, int ry, const std::array<HexPair, N>& ring)
-{
-    std::vector<HexPair> candidates;
-    std::vector<int> distance;
-    for (const HexPair& hex : ring) {
-        if (!Hex_Enterable_By_AFV(doc, afv, hex.x, hex.y)) continue;
-        candidates.push_back(hex);
-        distance.push_back(Hex_Distance(rx, ry, hex.x, hex.y));
-    }
-    const int best = Last_Candidate_Tie_Pick(std::span<const int>(distance), std::less<int>());
-    return best < 0 ? NO_HEX : candidates[size_t(best)];
-}
 
 } // namespace
 
@@ -108,18 +87,6 @@ HexPair Neighbour_Nearest_To_Goal(Game& g, int rx, int ry, int x, int y)
         }
     }
     return best;
-}
-
-HexPair Step_Toward_Goal(Game& g, int afv, int rx, int ry, int x, int y)
-{
-    if (!Is_Hex_In_Grid(x, y)) return NO_HEX;
-    return Nearest_Enterable(g.doc, afv, rx, ry, Computer_Neighbours(x, y));
-}
-
-HexPair Step_Toward_Goal_B(Game& g, int afv, int rx, int ry, int x, int y)
-{
-    if (!Is_Hex_In_Grid(x, y)) return NO_HEX;
-    return Nearest_Enterable(g.doc, afv, rx, ry, Ring_Two(x, y));
 }
 
 void Computer_Choose_Hull_Change(Game& g, int afv)

@@ -1,8 +1,9 @@
 #pragma once
 // Where a unit or vehicle goes when it should not, or cannot, go straight to a hex: the
 // neighbour that gives more cover than the hex itself, the neighbour of an occupied target
-// nearest to the mover, the hex beside (or two hexes from) a goal a vehicle cannot enter, and
-// the hull turn that brings a vehicle's next path hex into its hull arc.
+// nearest to the mover, and the hull turn that brings a vehicle's next path hex into its hull
+// arc. The hex beside (or two hexes from) a goal a vehicle cannot enter is
+// ai/shared/step_toward_goal.h, which the whole-map searches share.
 //
 // Every chooser answers the no hex at once for a NONE coordinate and reads the board only;
 // Computer_Choose_Hull_Change writes AfvRecord.hullArcChange and nothing else.
@@ -24,11 +25,6 @@ HexPair Best_Adjacent_Hex_By_Value_C(Game& g, int x, int y);
 
 // The neighbour of (x, y) open to the computer nearest to the reference hex (rx, ry).
 HexPair Neighbour_Nearest_To_Goal(Game& g, int rx, int ry, int x, int y);
-
-// The neighbour (ring two for _B) of (x, y) the vehicle may enter nearest to (rx, ry), by the
-// tie rule of the last candidate.
-HexPair Step_Toward_Goal(Game& g, int afv, int rx, int ry, int x, int y);
-HexPair Step_Toward_Goal_B(Game& g, int afv, int rx, int ry, int x, int y);
 
 // Sets AfvRecord.hullArcChange to the fewest hull turns that bring the vehicle's next marked
 // path hex into its hull arc (NONE when no facing does); unchanged when it already lies there.

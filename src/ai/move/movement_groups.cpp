@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "ai/estimate/attack_codes.h"
-#include "ai/fire/order_codes.h"
 #include "ai/move/cover_choosers.h"
 #include "ai/move/goal_approach.h"
 #include "ai/move/path_search.h"
 #include "ai/shared/candidate_choice.h"
 #include "ai/shared/nearest_hex.h"
 #include "ai/shared/neighbour_order.h"
+#include "ai/shared/order_codes.h"
 #include "board/hex_geometry.h"
 #include "board/hex_stack_queries.h"
 #include "board/stacking.h"

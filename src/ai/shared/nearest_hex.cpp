@@ -1,9 +1,9 @@
 #include "ai/shared/nearest_hex.h"
 
-#include "ai/fire/order_codes.h"
-#include "ai/move/goal_approach.h"
 #include "ai/shared/hex_side_composition.h"
 #include "ai/shared/map_scan.h"
+#include "ai/shared/order_codes.h"
+#include "ai/shared/step_toward_goal.h"
 #include "board/afv_classes.h"
 #include "board/hex_geometry.h"
 #include "board/hex_piece_state.h"

@@ -4,7 +4,7 @@
 // builder to place pieces. Every hex starts uncontrolled; placing a piece gives its hex to its side.
 
 #include "ai/estimate/attack_codes.h"
-#include "ai/fire/order_codes.h"
+#include "ai/shared/order_codes.h"
 #include "board/los_image.h"
 #include "state/document.h"
 #include "support/board_builder.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ai/fire/order_codes.h"
 #include "ai/fire/target_pickers.h"
+#include "ai/shared/order_codes.h"
 #include "fire_fixture.h"
 #include "rules/fire/vehicles/main_armament.h"
 

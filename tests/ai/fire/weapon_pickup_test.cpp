@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ai/fire/order_codes.h"
 #include "ai/fire/weapon_pickup.h"
+#include "ai/shared/order_codes.h"
 #include "fire_fixture.h"
 
 namespace gh {

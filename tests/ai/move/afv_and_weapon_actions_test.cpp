@@ -11,6 +11,7 @@
 #include "ai/move/goal_approach.h"
 #include "ai/move/weapon_actions.h"
 #include "ai/shared/neighbour_order.h"
+#include "ai/shared/step_toward_goal.h"
 #include "computer_move_fixture.h"
 #include "game/step_result.h"
 #include "support/dice_script.h"

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "ai/computer_opponent.h"
-#include "ai/fire/order_codes.h"
 #include "ai/move/computer_advance.h"
 #include "ai/move/crew_exposure.h"
+#include "ai/shared/order_codes.h"
 #include "game/awaited_rules.h"
 #include "game/step_result.h"
 #include "game/text_format.h"

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "ai/fire/order_codes.h"
 #include "ai/move/computer_rout.h"
+#include "ai/shared/order_codes.h"
 #include "support/board_builder.h"
 #include "support/dice_script.h"
 #include "support/game_fixture.h"

@@ -7,6 +7,7 @@
 #include "ai/move/cover_choosers.h"
 #include "ai/move/goal_approach.h"
 #include "ai/shared/neighbour_order.h"
+#include "ai/shared/step_toward_goal.h"
 #include "board/hex_geometry.h"
 #include "board/terrain_effect.h"
 #include "computer_move_fixture.h"

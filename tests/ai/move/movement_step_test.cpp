@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ai/fire/order_codes.h"
 #include "ai/move/movement_groups.h"
 #include "ai/move/movement_step.h"
+#include "ai/shared/order_codes.h"
 #include "board/hex_geometry.h"
 #include "computer_move_fixture.h"
 #include "game/step_result.h"

@@ -6,9 +6,9 @@
 
 #include <random>
 
-#include "ai/move/goal_approach.h"
 #include "ai/shared/nearest_hex.h"
 #include "ai/shared/neighbour_order.h"
+#include "ai/shared/step_toward_goal.h"
 #include "board/hex_geometry.h"
 #include "board/hex_stack_queries.h"
 #include "board/los_trace.h"

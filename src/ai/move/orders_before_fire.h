@@ -1,7 +1,7 @@
 #pragma once
 // The computer's orders before fire: the per-segment resets of its pieces' orders, whether each
 // stack moves or stays this player turn, and where the movers go. The order codes are in
-// ai/fire/order_codes.h.
+// ai/shared/order_codes.h.
 
 namespace gh {
 

@@ -1,4 +1,4 @@
-#include "ai/target/arc_walkers.h"
+#include "ai/shared/arc_walkers.h"
 
 #include "board/covered_arcs.h"
 #include "board/hex_geometry.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ai/target/arc_walkers.h"
+#include "ai/shared/arc_walkers.h"
 #include "board/hex_geometry.h"
 #include "support/board_builder.h"
 #include "support/game_fixture.h"

@@ -3,9 +3,9 @@
 // category, the best human hex to shoot at, chosen through the current fire segment's
 // estimator. On success the search writes the attack (or a fixed fire order) and the target hex
 // into the firer's record; it returns that hex, or the no hex. The wrappers that try the arcs
-// and categories in order are in ai/target/search_wrappers.h.
+// and categories in order are in ai/target_search/search_wrappers.h.
 //
-// Every search is one routine (ai/target/search_worker.h) run with a row of data; each named
+// Every search is one routine (ai/target_search/search_worker.h) run with a row of data; each named
 // search below is a one-line entry point to it.
 //
 // Arguments: unit = the unit that receives the order (a gun's crew); gun, sw = record numbers;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ai/estimate/estimate_frame.h"
-#include "ai/target/los_cache.h"
-#include "ai/target/search_step.h"
+#include "ai/shared/los_cache.h"
+#include "ai/shared/search_step.h"
 #include "board/hex_geometry.h"
 #include "board/los_image.h"
 #include "board/los_queries.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ai/estimate/attack_codes.h"
-#include "ai/target/search_wrappers.h"
+#include "ai/target_search/search_wrappers.h"
 #include "board/afv_classes.h"
 #include "session/first_turn_deployment.h"
 #include "session/game_start.h"

@@ -1,13 +1,13 @@
-#include "ai/target/search_worker.h"
+#include "ai/target_search/search_worker.h"
 
 #include <bitset>
 
 #include "ai/estimate/group_support.h"
-#include "ai/target/arc_walkers.h"
-#include "ai/target/hex_target_values.h"
-#include "ai/target/los_cache.h"
-#include "ai/target/search_step.h"
-#include "ai/fire/order_codes.h"
+#include "ai/shared/arc_walkers.h"
+#include "ai/shared/los_cache.h"
+#include "ai/shared/order_codes.h"
+#include "ai/shared/search_step.h"
+#include "ai/target_search/hex_target_values.h"
 #include "board/afv_classes.h"
 #include "board/hex_geometry.h"
 #include "board/hex_piece_state.h"

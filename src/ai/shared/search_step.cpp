@@ -1,9 +1,9 @@
-#include "ai/target/search_step.h"
+#include "ai/shared/search_step.h"
 
 #include <algorithm>
 
-#include "ai/target/arc_walkers.h"
-#include "ai/target/los_cache.h"
+#include "ai/shared/arc_walkers.h"
+#include "ai/shared/los_cache.h"
 #include "board/hex_geometry.h"
 #include "board/los_image.h"
 #include "board/los_trace.h"

@@ -22,7 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ai/target/search_step.h"
+#include "ai/shared/search_step.h"
 #include "game/game.h"
 
 namespace gh {

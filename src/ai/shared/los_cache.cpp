@@ -1,4 +1,4 @@
-#include "ai/target/los_cache.h"
+#include "ai/shared/los_cache.h"
 
 #include <algorithm>
 

@@ -6,13 +6,13 @@
 // best (highest estimate, then the shortest range, then the last one rated when it is among
 // them, else the first of them), and when the best is good enough writes the order and the
 // target hex into the firer's record. What differs between the searches is a row of data
-// (SearchRow); ai/target/search_workers.cpp holds the rows and the named entry points.
+// (SearchRow); ai/target_search/search_workers.cpp holds the rows and the named entry points.
 //
 // What a search leaves behind is what a plain search of the whole map leaves: the arc marks of
 // its kind cleared on every hex, CQARVDoc.chosenAttackCode NONE once a candidate was rated, the
 // line-of-sight results (hindrances, trace marks, the count of tests) of the last trace that
 // search made, and on success the order fields of the firer. It gets there faster:
-// - the line of sight between two hexes is answered from ai/target/los_cache while nothing
+// - the line of sight between two hexes is answered from ai/shared/los_cache while nothing
 //   on the line has changed, and for a hex the firer may not fire at (asked first: the question
 //   changes nothing) only the traces the test would make are counted;
 // - candidates are kept as they come (the best so far, the nearest of the best, the last one),
@@ -20,7 +20,7 @@
 // - a hex holding several units of the category is rated once: the plain search rates it once
 //   per unit and the answers are the same;
 // - the human hexes, the covered arcs and the line-of-sight answers come from the open search
-//   step (ai/target/search_step.h), so only the human side's hexes are looked at, an arc is
+//   step (ai/shared/search_step.h), so only the human side's hexes are looked at, an arc is
 //   walked once per hex and facing, and the arc marks are cleared only when they may not be.
 
 #include <array>

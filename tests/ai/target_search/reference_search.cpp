@@ -1,4 +1,4 @@
-#include "ai/target/reference_search.h"
+#include "ai/target_search/reference_search.h"
 
 #include <algorithm>
 #include <functional>
@@ -9,10 +9,10 @@
 #include "ai/estimate/group_support.h"
 #include "ai/estimate/ordnance_estimators.h"
 #include "ai/estimate/support_weapon_estimators.h"
-#include "ai/fire/order_codes.h"
-#include "ai/target/arc_walkers.h"
-#include "ai/target/eligibility.h"
-#include "ai/target/hex_target_values.h"
+#include "ai/shared/arc_walkers.h"
+#include "ai/shared/order_codes.h"
+#include "ai/target_search/eligibility.h"
+#include "ai/target_search/hex_target_values.h"
 #include "board/afv_classes.h"
 #include "board/hex_geometry.h"
 #include "board/hex_piece_state.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "ai/target/hex_target_values.h"
+#include "ai/target_search/hex_target_values.h"
 #include "support/board_builder.h"
 #include "support/game_fixture.h"
 

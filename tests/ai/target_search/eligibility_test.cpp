@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ai/target/eligibility.h"
+#include "ai/target_search/eligibility.h"
 #include "support/board_builder.h"
 #include "support/game_fixture.h"
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ai/fire/order_codes.h"
-#include "ai/fire/orders_before_fire.h"
-#include "fire_fixture.h"
+#include "ai/fire/fire_fixture.h"
+#include "ai/move/orders_before_fire.h"
+#include "ai/shared/order_codes.h"
 #include "support/dice_script.h"
 
 namespace gh {

@@ -157,7 +157,7 @@ struct SearchStepFacts {
     std::vector<uint8_t> humanX, humanY;  // (their columns and rows)
     // What the searches at personnel ask of each of those hexes, worked out on first need: an
     // opening of the list (the hex has a unit of the side, its second stack is empty) and how
-    // many of its units meet each unit test (ai/target/search_worker.h's UnitTest).
+    // many of its units meet each unit test (ai/target_search/search_worker.h's UnitTest).
     struct PersonnelFacts {
         bool known = false;
         bool open = false;

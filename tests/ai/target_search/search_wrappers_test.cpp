@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ai/estimate/attack_codes.h"
-#include "ai/target/search_wrappers.h"
+#include "ai/target_search/search_wrappers.h"
 #include "support/board_builder.h"
 #include "support/game_fixture.h"
 

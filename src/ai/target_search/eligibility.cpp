@@ -1,4 +1,4 @@
-#include "ai/target/eligibility.h"
+#include "ai/target_search/eligibility.h"
 
 #include <cstdlib>
 #include <initializer_list>

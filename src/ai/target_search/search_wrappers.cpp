@@ -1,10 +1,10 @@
-#include "ai/target/search_wrappers.h"
+#include "ai/target_search/search_wrappers.h"
 
 #include <algorithm>
 
 #include "ai/estimate/attack_codes.h"
-#include "ai/target/search_step.h"
-#include "ai/target/search_workers.h"
+#include "ai/shared/search_step.h"
+#include "ai/target_search/search_workers.h"
 #include "board/afv_classes.h"
 #include "board/hex_pair_ops.h"
 #include "board/piece_lookup.h"

@@ -1,4 +1,4 @@
-#include "ai/target/hex_target_values.h"
+#include "ai/target_search/hex_target_values.h"
 
 #include "ai/estimate/group_support.h"
 #include "board/piece_lookup.h"

@@ -1,13 +1,13 @@
-#include "ai/target/search_workers.h"
+#include "ai/target_search/search_workers.h"
 
 #include "ai/estimate/afv_estimators.h"
 #include "ai/estimate/group_strength.h"
 #include "ai/estimate/ordnance_estimators.h"
 #include "ai/estimate/support_weapon_estimators.h"
-#include "ai/fire/order_codes.h"
-#include "ai/target/eligibility.h"
-#include "ai/target/hex_target_values.h"
-#include "ai/target/search_worker.h"
+#include "ai/shared/order_codes.h"
+#include "ai/target_search/eligibility.h"
+#include "ai/target_search/hex_target_values.h"
+#include "ai/target_search/search_worker.h"
 #include "game/game.h"
 #include "state/document.h"
 

@@ -20,6 +20,7 @@
 #include "support/game_fixture.h"
 #include "support/los_fixture.h"
 #include "row_by_row_los_paint.h"
+#include "support/build_paths.h"
 
 namespace {
 

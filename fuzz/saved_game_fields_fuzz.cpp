@@ -34,6 +34,7 @@
 #include "state/saved_game_samples.h"
 #include "support/game_fixture.h"
 #include "support/saved_record_fields.h"
+#include "support/build_paths.h"
 
 namespace {
 

@@ -45,6 +45,7 @@
 #include "view/action_timing.h"
 #include "view/multi_tree_ctrl.h"
 #include "view/qarv_view.h"
+#include "support/build_paths.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "state/document.h"
 #include "view/qarv_view.h"
 #include "view/scenario_preview.h"
+#include "support/build_paths.h"
 
 namespace {
 

@@ -41,6 +41,7 @@
 #include "dialogs/skin_button.h"
 #include "dialogs/victory_dialog.h"
 #include "view/multi_tree_ctrl.h"
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

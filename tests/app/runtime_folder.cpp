@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include "support/build_paths.h"
 
 namespace gh::test {
 

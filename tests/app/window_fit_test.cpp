@@ -31,6 +31,7 @@
 #include "state/document.h"
 #include "view/qarv_view.h"
 #include "view/view_layout.h"
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

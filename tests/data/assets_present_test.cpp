@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

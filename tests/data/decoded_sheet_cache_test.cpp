@@ -12,6 +12,7 @@
 
 #include "data/png_image.h"
 #include "support/decoded_sheet_cache.h"
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "support/decoded_sheet_cache.h"
+#include "support/build_paths.h"
 
 namespace gh::test {
 

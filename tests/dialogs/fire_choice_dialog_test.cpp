@@ -10,6 +10,7 @@
 #include "dialogs/modal_script.h"
 #include "game/code.h"
 #include "platform/ui_picture_files.h"
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

@@ -20,6 +20,7 @@
 #include "platform/profile_file.h"
 #include "platform/window_settings.h"
 #include "state/document.h"
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/message_windows.h"
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

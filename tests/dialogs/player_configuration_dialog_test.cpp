@@ -13,6 +13,7 @@
 #include "app/message_recorder.h"
 #include "dialogs/player_configuration_dialog.h"
 #include "state/document.h"
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

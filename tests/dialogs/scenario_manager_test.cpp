@@ -15,6 +15,7 @@
 #include "dialogs/modal_script.h"
 #include "dialogs/scenario_manager.h"
 #include "dialogs/skin_button.h"
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

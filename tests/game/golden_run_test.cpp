@@ -11,6 +11,7 @@
 
 #include "support/game_driver.h"
 #include "support/golden_diff.h"
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

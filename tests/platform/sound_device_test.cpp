@@ -7,6 +7,7 @@
 
 #include "platform/mixer_library.h"
 #include "platform/sound_device.h"
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

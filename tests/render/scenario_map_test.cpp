@@ -6,6 +6,7 @@
 
 #include "render/map_paint_fixture.h"
 #include "view/scenario_preview.h"
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

@@ -17,6 +17,7 @@
 #include "state/saved_game.h"
 #include "support/game_fixture.h"
 #include "support/los_fixture.h"
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

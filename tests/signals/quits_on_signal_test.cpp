@@ -24,6 +24,7 @@
 #include "app/splash_window.h"
 #include "app/termination_signals.h"
 #include "view/qarv_view.h"
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

@@ -38,6 +38,7 @@
 
 #include "soak/both_ways.h"
 #include "soak/soak_player.h"
+#include "support/build_paths.h"
 
 namespace {
 

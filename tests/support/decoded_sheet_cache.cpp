@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/png_image.h"
+#include "support/build_paths.h"
 
 namespace gh::test {
 namespace {

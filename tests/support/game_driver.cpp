@@ -23,6 +23,7 @@
 #include "state/saved_game_image.h"
 #include "support/computer_target_lines.h"
 #include "support/los_fixture.h"
+#include "support/build_paths.h"
 
 namespace gh::test {
 namespace {

@@ -5,6 +5,7 @@
 #include "board/los_image.h"
 #include "data/png_image.h"
 #include "support/decoded_sheet_cache.h"
+#include "support/build_paths.h"
 
 namespace gh::test {
 

@@ -6,6 +6,7 @@
 #include "session/first_turn_deployment.h"
 #include "session/game_start.h"
 #include "support/los_fixture.h"
+#include "support/build_paths.h"
 
 namespace gh::test {
 

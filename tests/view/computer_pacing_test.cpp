@@ -20,6 +20,7 @@
 #include "game/computer_chain.h"
 #include "support/game_driver.h"
 #include "view/view_fixture.h"
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

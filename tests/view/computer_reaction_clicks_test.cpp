@@ -15,6 +15,7 @@
 #include "game/computer_chain.h"
 #include "state/side_lookups.h"
 #include "view/view_fixture.h"
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

@@ -21,6 +21,7 @@
 #include "support/los_fixture.h"
 #include "view/command_ids.h"
 #include "view/view_fixture.h"
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

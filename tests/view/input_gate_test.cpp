@@ -21,6 +21,7 @@
 #include "dialogs/skin_button.h"
 #include "platform/input_gate.h"
 #include "view/view_fixture.h"
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

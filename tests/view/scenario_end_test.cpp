@@ -23,6 +23,7 @@
 #include "session/map_left_click.h"
 #include "view/command_ids.h"
 #include "view/view_fixture.h"
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

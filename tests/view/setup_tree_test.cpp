@@ -16,6 +16,7 @@
 #include "state/scenario_file.h"
 #include "view/multi_tree_ctrl.h"
 #include "view/view_fixture.h"
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

@@ -12,6 +12,7 @@
 #include "view/view_layout.h"
 #include "view/info_windows.h"
 #include "view/view_fixture.h"
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

@@ -32,6 +32,7 @@
 #include "session/game_start.h"
 #include "support/game_fixture.h"
 #include "support/los_fixture.h"
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

@@ -38,6 +38,7 @@
 #include "support/game_fixture.h"
 #include "support/los_fixture.h"
 #include "support/target_search_plans.h"
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

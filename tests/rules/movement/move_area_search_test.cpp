@@ -19,6 +19,7 @@
 #include "support/board_builder.h"
 #include "support/game_fixture.h"
 #include "support/los_fixture.h"
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

@@ -3,7 +3,7 @@
 //   grimhollow [FILE.sav] [--grab FILE.png | --grab-splash FILE.png | --grab-screen FILE.png]
 //              [--grab-delay MS] [--show-controls] [--scenario FILE.scn [--deploy] [--at COLUMN ROW]
 //              [--jump-map]]
-//              [--command ID]
+//              [--command ID [--command-delay MS]]
 //
 // FILE.sav opens that saved game. The other options help to check the look of the game on a
 // machine without a screen (QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ./grimhollow ...,
@@ -17,14 +17,21 @@
 // map from that column and row (top left) rather than from the forces, and --jump-map opens
 // the jump map over it (--grab then takes the jump map's window alone).
 // --command runs the menu command ID (the order of battle 32778, the outcome 32806, ...) once
-// the event loop runs, so a grab shows its window (--grab-screen for a dialog).
+// the event loop runs (or MS milliseconds after start-up, when a game has started), so a grab
+// shows its window (--grab-screen for a dialog).
+//
+// Installed, the game runs once per player: a start naming a saved game while the game runs
+// hands the file to it and ends (app/saved_game_hand_over.h).
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
 #include <QScreen>
 #include <QTimer>
 
 #include "app/main_frame.h"
 #include "app/qarv_app.h"
+#include "app/saved_game_hand_over.h"
 #include "app/splash_window.h"
 #include "app/termination_signals.h"
 #include "view/jump_map_window.h"
@@ -58,19 +65,42 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Grimhollow");
+    // The desktop entry the window belongs to (its icon and name in the task bar).
+    QGuiApplication::setDesktopFileName("grimhollow");
 
     const QStringList args = QApplication::arguments().mid(1);
+    const gh::GameFolders folders = gh::Find_Game_Folders(QCoreApplication::applicationDirPath());
+    QApplication::setWindowIcon(QIcon(folders.data + "/Graphics/grimhollow.png"));
+
+    // A saved game opened from the desktop while the player's game runs goes to that game. Only
+    // an installed game does this: copies run from build folders stay apart, as always.
+    const QString handOverSocket = folders.installed ? gh::Hand_Over_Socket_Name() : QString();
+    const QString savedGame = [&args] {
+        for (const QString& argument : args)
+            if (argument.endsWith(".sav", Qt::CaseInsensitive)) return argument;
+        return QString();
+    }();
+    if (!handOverSocket.isEmpty() && !savedGame.isEmpty() &&
+        gh::Hand_Over_Saved_Game(handOverSocket, QFileInfo(savedGame).absoluteFilePath()))
+        return 0;
     QString grabFile;
     for (const char* option : {"--grab", "--grab-splash", "--grab-screen"})
         if (grabFile.isEmpty()) grabFile = Option_Value(args, option);
     const int grabDelay = args.contains("--grab-delay") ? Option_Value(args, "--grab-delay").toInt() : 500;
 
-    gh::CQARVApp game(gh::AppOptions{{}, std::nullopt, args});
+    gh::CQARVApp game(gh::AppOptions{{}, std::nullopt, args, folders});
     gh::Quit_On_Termination_Signals([&game] {
         if (QWidget* frame = game.Frame()) frame->close();
     });
     // A signal during start-up ended its message boxes and dialogs; the game ends as by Exit.
     if (!game.InitInstance()) return gh::Termination_Requested() ? 0 : game.ExitInstance();
+
+    gh::SavedGameReceiver receiver([&game](const QString& path) {
+        if (gh::CQARVView* view = game.View()) view->Open_Handed_Over_Game(path);
+    });
+    if (!handOverSocket.isEmpty() && !receiver.Listen(handOverSocket))
+        qWarning("Grimhollow: another game listens at %s; saved games opened from the desktop go there",
+                 qPrintable(handOverSocket));
 
     if (args.contains("--show-controls")) {
         // Of the controls that share a place, the one of the movement segment shows.
@@ -93,7 +123,8 @@ int main(int argc, char** argv)
     }
 
     if (const QString command = Option_Value(args, "--command"); !command.isEmpty())
-        QTimer::singleShot(0, [&game, id = command.toInt()] { game.View()->OnCommand(id); });
+        QTimer::singleShot(Option_Value(args, "--command-delay").toInt(),
+                           [&game, id = command.toInt()] { game.View()->OnCommand(id); });
 
     if (!grabFile.isEmpty()) {
         QTimer::singleShot(grabDelay, [&] {

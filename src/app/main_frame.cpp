@@ -35,7 +35,10 @@ CMainFrame::CMainFrame(CQARVDoc& doc, Dice& dice, const FrameEnvironment& enviro
     setCursor(Load_Ui_Cursor(environment.programDir, ui::CURSOR_MAP));
 
     // The frame's client: the main form view, built with its resources.
-    view_ = new CQARVView(doc, dice, {environment.programDir, environment.primaryScreen, this, environment.windowSettings}, this);
+    view_ = new CQARVView(doc, dice,
+                          {environment.programDir, environment.primaryScreen, this, environment.windowSettings,
+                           environment.configurationPath, environment.saveDir},
+                          this);
     setCentralWidget(view_);
 
     Create_Menu();

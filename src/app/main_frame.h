@@ -15,9 +15,11 @@ class QToolBar;
 namespace gh {
 
 struct FrameEnvironment {
-    QString programDir;
+    QString programDir;  // the game's data
     QSize primaryScreen;
     std::optional<WindowSettings> windowSettings;  // as the start-up read them
+    QString configurationPath;  // the player's Configuration.ini
+    QString saveDir;            // the player's saved games
 };
 
 class CMainFrame : public QMainWindow {

@@ -1,6 +1,7 @@
 #include "app/qarv_app.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QScreen>
 
 #include "app/main_frame.h"
@@ -33,16 +34,22 @@ bool CQARVApp::InitInstance()
 {
     screen_ = options_.screenSize ? *options_.screenSize
                                   : QGuiApplication::primaryScreen()->size();
-    programDir_ = options_.programDir.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                : options_.programDir;
+    folders_ = !options_.programDir.isEmpty() ? Folders_Beside(options_.programDir)
+               : options_.folders             ? *options_.folders
+                                              : Find_Game_Folders(QCoreApplication::applicationDirPath());
+    // An installed game keeps the player's settings and saves in his own folders; the first
+    // start gives him a copy of the default settings. Without them the game still runs, on the
+    // defaults of a missing file.
+    if (const QString fault = Prepare_Player_Folders(folders_); !fault.isEmpty())
+        qWarning("Grimhollow: %s", qPrintable(fault));
 
     // Saves and option writes that a kill cut short left their new files behind.
-    Remove_Stale_Temporary_Files((programDir_ + "/Save").toStdString(), SAVED_GAME_ENDING);
-    Remove_Stale_Temporary_Files(programDir_.toStdString(), "Configuration.ini");
+    Remove_Stale_Temporary_Files(folders_.save.toStdString(), SAVED_GAME_ENDING);
+    Remove_Stale_Temporary_Files(QFileInfo(folders_.configuration).absolutePath().toStdString(),
+                                 "Configuration.ini");
 
     // Windowed only for exactly "Yes"; then the window has the configured size.
-    const WindowSettings settings =
-        Read_Window_Settings(ProfileFile((programDir_ + "/Configuration.ini").toStdString()));
+    const WindowSettings settings = Read_Window_Settings(ProfileFile(folders_.configuration.toStdString()));
     const bool windowed = settings.windowed;
     const QSize size = settings.Game_Size(screen_);
 
@@ -58,7 +65,7 @@ bool CQARVApp::InitInstance()
     // is opened into the record.
     doc_ = std::make_unique<CQARVDoc>();
     doc_->OnNewDocument();
-    frame_ = std::make_unique<CMainFrame>(*doc_, dice_, FrameEnvironment{programDir_, screen_, settings});
+    frame_ = std::make_unique<CMainFrame>(*doc_, dice_, FrameEnvironment{folders_.data, screen_, settings, folders_.configuration, folders_.save});
     connect(frame_.get(), &CMainFrame::closed, this, [] { QCoreApplication::quit(); });
     frame_->View()->OnInitialUpdate();
     frame_->Refresh_Check_Marks();

@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include "game/dice.h"
+#include "platform/game_folders.h"
 #include "state/document.h"
 
 namespace gh {
@@ -24,9 +25,12 @@ class CMainFrame;
 class CQARVView;
 
 struct AppOptions {
-    QString programDir;                // empty: the executable's folder
+    QString programDir;                // everything beside this folder; empty: see folders
     std::optional<QSize> screenSize;   // empty: the primary screen
     QStringList arguments;             // the command line without the program name
+    // Where the data and the player's files are, when programDir is empty; empty: found from
+    // the executable's folder (platform/game_folders.h).
+    std::optional<GameFolders> folders;
 };
 
 class CQARVApp : public QObject {
@@ -46,7 +50,9 @@ public:
     CMainFrame* Frame() const { return frame_.get(); }
     CQARVView* View() const;
     CQARVDoc& Document() { return *doc_; }
-    const QString& Program_Dir() const { return programDir_; }
+    // The game's data folder.
+    const QString& Program_Dir() const { return folders_.data; }
+    const GameFolders& Folders() const { return folders_; }
     QSize Screen_Size() const { return screen_; }
 
 protected:
@@ -55,7 +61,7 @@ protected:
 
 private:
     AppOptions options_;
-    QString programDir_;
+    GameFolders folders_;
     QSize screen_;
     std::unique_ptr<CQARVDoc> doc_;
     Dice dice_;

@@ -27,6 +27,10 @@ CQARVView::CQARVView(CQARVDoc& doc, Dice& dice, const ViewEnvironment& environme
       game_(std::make_unique<Game>(doc, *this, dice, *los_)),
       primaryScreen_(environment.primaryScreen),
       mainWindow_(environment.mainWindow),
+      configurationPath_(environment.configurationPath.isEmpty()
+                             ? environment.programDir + "/Configuration.ini"
+                             : environment.configurationPath),
+      saveDir_(environment.saveDir.isEmpty() ? environment.programDir + "/Save" : environment.saveDir),
       keyboard_()
 {
     setObjectName("CQARVView");

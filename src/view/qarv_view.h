@@ -20,10 +20,12 @@
 #include <QBasicTimer>
 #include <QCursor>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QRegion>
 #include <QSize>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include "board/los_image.h"
@@ -49,14 +51,24 @@ class CMultiTreeCtrl;
 class XHexDisplayWindow;
 class XTargetInfo_Window;
 class JumpStart;
+class XScenarioManager;
+
+// What became of the saved games the game start was given (from the command line or handed over
+// by a second start): "opened" or "refused", with the file; off unless the logging rules
+// enable grimhollow.savedgame.info.
+Q_DECLARE_LOGGING_CATEGORY(savedGameLog)
 
 // What the view takes from the application.
 struct ViewEnvironment {
-    QString programDir;       // the executable's folder, no trailing separator
+    QString programDir;       // the game's data (pictures, sounds, scenarios), no trailing separator
     QSize primaryScreen;      // the primary screen in pixels
     QWidget* mainWindow = nullptr;  // receives the close request after a failed resource
     // The window settings the game started with; empty: read from Configuration.ini once.
     std::optional<WindowSettings> windowSettings;
+    // The player's Configuration.ini and Save folder; empty: beside the data, as in the build
+    // folder (an installed game keeps them per user, platform/game_folders.h).
+    QString configurationPath;
+    QString saveDir;
 };
 
 class CQARVView : public QWidget, public ViewServices {
@@ -69,7 +81,8 @@ public:
     CQARVDoc* GetDocument() { return &doc_; }
     Game& game() { return *game_; }
     const QString& Program_Dir() const { return programDir; }
-    QString Configuration_Path() const { return programDir + "/Configuration.ini"; }
+    const QString& Configuration_Path() const { return configurationPath_; }
+    const QString& Save_Dir() const { return saveDir_; }
 
     // --- start-up, options, painting and timers
     void OnInitialUpdate();
@@ -152,6 +165,13 @@ public:
     // The saved-game file dialog, for opening or saving; the chosen path, or empty on Cancel.
     QString Ask_Saved_Game_Path(bool forSaving);
     void OnEndScenario();
+    // End Scenario's reset of the game and the panel, without its question and game start.
+    void End_Scenario();
+    static constexpr const char* END_SCENARIO_QUESTION = "Are you sure you want to end this scenario ?";
+    // A saved game handed over by a second start of the program: opened as Saved Game opens
+    // one, in place of the scenario manager, or after End Scenario's question when a game runs;
+    // while a dialog is up or the computer plays, it waits until the game is free.
+    void Open_Handed_Over_Game(const QString& path);
     void OnFileSave();
     void OnFileSaveAs();
     const QString& Document_Title() const { return documentTitle_; }
@@ -168,6 +188,12 @@ public:
     bool Start_Saved_Game_File(const QString& path);
     QString documentTitle_;
     QString commandLineGame_;
+    QString handedOverGame_;              // waiting for the game to be free
+    QTimer handOverRetry_;                // looks again whether it is
+    XScenarioManager* scenarioManager_ = nullptr;  // while the game start shows it
+    // The scenario manager's result when a handed-over saved game took its place.
+    static constexpr int SAVED_GAME_HANDED_OVER = 0x4848;
+    void Take_Handed_Over_Game();
     // --- end of game start
 
     // --- form buttons (handlers of the control panel's commands)
@@ -246,7 +272,7 @@ public:
     // --- interface state of the view (what the rules read is in game().ui)
     QPoint mousePoint{0, 0};
     ViewResources resources;
-    QString programDir;
+    QString programDir;  // the game's data
     QSize screenSize{0, 0};
     QPoint cursorPos{0, 0};
     QPoint mapOrigin{0, 0};
@@ -383,6 +409,8 @@ private:
     std::unique_ptr<Game> game_;
     QSize primaryScreen_;
     QPointer<QWidget> mainWindow_;
+    QString configurationPath_;  // the player's Configuration.ini
+    QString saveDir_;            // the player's saved games
     QPixmap backgroundTile_;
     QImage backgroundPicture_;   // the view's background as last painted, and its sheet
     qint64 backgroundSheet_ = 0;

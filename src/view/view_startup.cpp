@@ -253,13 +253,18 @@ void CQARVView::Start_Session()
     Finish_Terrain_Sheet();
     if (!commandLineGame_.isEmpty()) {
         const QString path = std::exchange(commandLineGame_, QString());
-        if (Start_Saved_Game_File(path)) {
+        const bool opened = Start_Saved_Game_File(path);
+        qCInfo(savedGameLog, "%s the saved game %s", opened ? "opened" : "refused", qPrintable(path));
+        if (opened) {
             Return_Focus();
             return;
         }
     }
     XScenarioManager manager(programDir, backgroundTile_, mapCursor_);
-    switch (manager.DoModal()) {
+    scenarioManager_ = &manager;
+    const int choice = manager.DoModal();
+    scenarioManager_ = nullptr;
+    switch (choice) {
     case XScenarioManager::IDC_START_SCENARIO:
     case XScenarioManager::IDOK:
         Start_Scenario_Session(manager.selectedPath);
@@ -272,6 +277,10 @@ void CQARVView::Start_Session()
         game_->los = LosImage();
         Post_Close_Request();
         break;
+    case SAVED_GAME_HANDED_OVER:
+        // A saved game opened from the desktop took the manager's place.
+        Start_Session();
+        return;
     default:
         break;
     }
@@ -360,7 +369,7 @@ void CQARVView::Hide_Computer_Step_Button() { buttonComputerStep->hide(); }
 
 QString CQARVView::Ask_Saved_Game_Path(bool forSaving)
 {
-    QFileDialog dialog(nullptr, QString(), programDir + "/Save/", "Dwyk Files (*.sav)");
+    QFileDialog dialog(nullptr, QString(), saveDir_ + "/", "Dwyk Files (*.sav)");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setDefaultSuffix("sav");
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -374,7 +383,13 @@ QString CQARVView::Ask_Saved_Game_Path(bool forSaving)
 
 void CQARVView::OnEndScenario()
 {
-    if (!Ask_Yes_No("Are you sure you want to end this scenario ?")) return;
+    if (!Ask_Yes_No(END_SCENARIO_QUESTION)) return;
+    End_Scenario();
+    Start_Session();
+}
+
+void CQARVView::End_Scenario()
+{
     doc_.OnNewDocument();
     oobPanelShown = 0;
 
@@ -420,7 +435,6 @@ void CQARVView::OnEndScenario()
 
     Draw_View_Background();
     Draw_Map();
-    Start_Session();
 }
 
 void CQARVView::OnFileSaveAs()

@@ -1,0 +1,80 @@
+# The installed game: cmake --install build --prefix P, and its Debian package (cpack -G DEB in
+# the build folder). The program goes to P/bin; its data (Graphics, Sound, Scenarios and the
+# default Configuration.ini) to P/share/grimhollow, where the program finds it from its own
+# folder (platform/game_folders.h); the desktop entry, the icons and the saved games' type to
+# the desktop's shared folders. The player's settings and saves are never installed: the game
+# keeps them per user.
+include(GNUInstallDirs)
+
+set(GRIMHOLLOW_DATA_DESTINATION "${CMAKE_INSTALL_DATADIR}/grimhollow")
+
+install(TARGETS grimhollow RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(DIRECTORY "${GRIMHOLLOW_RUNTIME_DIR}/Graphics" "${GRIMHOLLOW_RUNTIME_DIR}/Sound"
+                  "${GRIMHOLLOW_RUNTIME_DIR}/Scenarios"
+        DESTINATION "${GRIMHOLLOW_DATA_DESTINATION}")
+# The shipped defaults, not the build folder's copy, which holds the developer's own choices.
+install(FILES "${PROJECT_SOURCE_DIR}/assets/Configuration.ini" DESTINATION "${GRIMHOLLOW_DATA_DESTINATION}")
+install(FILES "${PROJECT_SOURCE_DIR}/assets/desktop/grimhollow.desktop"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${PROJECT_SOURCE_DIR}/assets/desktop/grimhollow-mime.xml"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages" RENAME grimhollow.xml)
+install(DIRECTORY "${GRIMHOLLOW_ICON_DIR}/" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons")
+
+# The Debian package. dpkg-shlibdeps computes the libraries the program links; the sound
+# libraries, which the program opens itself once the splash shows (platform/mixer_library.h),
+# are invisible to it, so their packages and versions are taken from the dpkg database of this
+# machine: the package that holds each library, and the dependency its shlibs file declares.
+function(grimhollow_opened_library_dependency soname result)
+  set(${result} "" PARENT_SCOPE)
+  find_program(DPKG_QUERY dpkg-query)
+  find_library(opened_library_${soname} NAMES "${soname}")
+  set(library "${opened_library_${soname}}")
+  if(NOT DPKG_QUERY OR NOT library)
+    return()
+  endif()
+  file(REAL_PATH "${library}" real_library)
+  foreach(path IN ITEMS "${library}" "${real_library}")
+    execute_process(COMMAND "${DPKG_QUERY}" -S "${path}" OUTPUT_VARIABLE owner ERROR_QUIET
+                    OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+    if(status EQUAL 0)
+      break()
+    endif()
+  endforeach()
+  if(NOT status EQUAL 0)
+    return()
+  endif()
+  string(REGEX REPLACE ":.*" "" package "${owner}")
+  execute_process(COMMAND "${DPKG_QUERY}" --control-show "${package}" shlibs OUTPUT_VARIABLE shlibs ERROR_QUIET)
+  # soname libSDL2_mixer-2.0.so.0 is the shlibs line "libSDL2_mixer-2.0 0 <dependency>".
+  string(REGEX REPLACE "^(.*)\\.so\\.([0-9]+)$" "\\1 \\2" shlibs_key "${soname}")
+  string(REGEX MATCH "(^|\n)${shlibs_key} ([^\n]+)" line "${shlibs}")
+  if(line)
+    set(${result} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+  else()
+    set(${result} "${package}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(opened_dependencies "")
+foreach(soname libSDL2-2.0.so.0 libSDL2_mixer-2.0.so.0)
+  grimhollow_opened_library_dependency(${soname} dependency)
+  if(dependency)
+    list(APPEND opened_dependencies "${dependency}")
+  endif()
+endforeach()
+list(JOIN opened_dependencies ", " opened_dependencies)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME grimhollow)
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn-based tactical wargame of the Second World War")
+set(CPACK_PACKAGE_CONTACT "Grimhollow developers <grimhollow@localhost>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${opened_dependencies}")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Squads, leaders, support weapons, guns and tanks of four nations on a hex map,\n two players at one machine or one against the computer.")
+include(CPack)

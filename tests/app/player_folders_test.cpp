@@ -1,0 +1,58 @@
+// An installed game: the data is read from its share folder, while the player's settings and
+// saved games live in his own folders; the save dialogs open there and every option is written
+// there, never into the installed files.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/message_recorder.h"
+#include "app/qarv_app.h"
+#include "app/runtime_folder.h"
+#include "dialogs/modal_script.h"
+#include "view/command_ids.h"
+#include "view/qarv_view.h"
+
+namespace gh {
+namespace {
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(PlayerFolders, AnInstalledGameKeepsThePlayersSettingsAndSavesInHisFolders)
+{
+    test::RuntimeFolder share(test::Windowed(1280, 1024));  // the installed data and defaults
+    const QByteArray defaults = Contents(share.Path() + "/Configuration.ini");
+    QTemporaryDir home;
+    const GameFolders folders{share.Path(), home.path() + "/config/grimhollow/Configuration.ini",
+                              home.path() + "/data/grimhollow/Save", true};
+
+    test::MessageRecorder boxes;
+    QString dialogFolder;
+    test::ModalScript modals([&dialogFolder](QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) dialogFolder = files->directory().absolutePath();
+        return int(QDialog::Rejected);
+    });
+    CQARVApp app({{}, QSize(1920, 1080), {}, folders});
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{}) << "the data was found in the share folder";
+    EXPECT_EQ(app.Program_Dir(), share.Path());
+    EXPECT_EQ(Contents(folders.configuration), defaults) << "the first start copies the defaults";
+    EXPECT_TRUE(QFileInfo(folders.save).isDir());
+
+    app.View()->OnCommand(cmd::HEX_DOT);
+    EXPECT_TRUE(Contents(folders.configuration).contains("HexDot=Yes\n"));
+    EXPECT_EQ(Contents(share.Path() + "/Configuration.ini"), defaults) << "the installed defaults stay as they are";
+
+    app.View()->OnFileSaveAs();
+    EXPECT_EQ(dialogFolder, folders.save);
+}
+
+} // namespace
+} // namespace gh

@@ -1,0 +1,132 @@
+// Where the game finds its data and keeps the player's files: beside the executable when the
+// data is there (the build folder), else the installed layout with the player's files in his
+// XDG folders, his settings copied from the installed defaults on the first start.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/game_folders.h"
+
+namespace gh {
+namespace {
+
+// Sets XDG_CONFIG_HOME and XDG_DATA_HOME for a test and puts them back after it.
+class PlayerHome {
+public:
+    explicit PlayerHome(const QString& root)
+        : config_(qgetenv("XDG_CONFIG_HOME")), data_(qgetenv("XDG_DATA_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
+        qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
+    }
+    ~PlayerHome()
+    {
+        Restore("XDG_CONFIG_HOME", config_);
+        Restore("XDG_DATA_HOME", data_);
+    }
+
+private:
+    static void Restore(const char* name, const QByteArray& value)
+    {
+        if (value.isNull()) qunsetenv(name);
+        else qputenv(name, value);
+    }
+    QByteArray config_, data_;
+};
+
+void Write(const QString& path, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+TEST(GameFolders, DataBesideTheExecutableKeepsEverythingThere)
+{
+    QTemporaryDir root;
+    QDir().mkpath(root.path() + "/game/Graphics");
+    // An installed share folder nearby changes nothing while the data is beside the program.
+    QDir().mkpath(root.path() + "/share/grimhollow/Graphics");
+    PlayerHome home(root.path() + "/home");
+
+    const GameFolders folders = Find_Game_Folders(root.path() + "/game");
+    EXPECT_FALSE(folders.installed);
+    EXPECT_EQ(folders.data, root.path() + "/game");
+    EXPECT_EQ(folders.configuration, root.path() + "/game/Configuration.ini");
+    EXPECT_EQ(folders.save, root.path() + "/game/Save");
+    EXPECT_EQ(Prepare_Player_Folders(folders), QString());
+    EXPECT_FALSE(QFileInfo::exists(root.path() + "/home")) << "nothing is made in the player's folders";
+}
+
+TEST(GameFolders, InstalledDataIsReadFromTheShareFolderAndThePlayersFilesLiveInHisFolders)
+{
+    QTemporaryDir root;
+    QDir().mkpath(root.path() + "/usr/bin");
+    QDir().mkpath(root.path() + "/usr/share/grimhollow/Graphics");
+    PlayerHome home(root.path() + "/home");
+
+    const GameFolders folders = Find_Game_Folders(root.path() + "/usr/bin");
+    EXPECT_TRUE(folders.installed);
+    EXPECT_EQ(folders.data, root.path() + "/usr/share/grimhollow");
+    EXPECT_EQ(folders.configuration, root.path() + "/home/config/grimhollow/Configuration.ini");
+    EXPECT_EQ(folders.save, root.path() + "/home/data/grimhollow/Save");
+}
+
+TEST(GameFolders, NoDataAnywhereLooksBesideTheExecutable)
+{
+    QTemporaryDir root;
+    QDir().mkpath(root.path() + "/bin");
+    const GameFolders folders = Find_Game_Folders(root.path() + "/bin");
+    EXPECT_FALSE(folders.installed);
+    EXPECT_EQ(folders.data, root.path() + "/bin");
+}
+
+TEST(GameFolders, TheFirstStartCopiesTheDefaultSettingsWritableForThePlayer)
+{
+    QTemporaryDir root;
+    const QString share = root.path() + "/usr/share/grimhollow";
+    Write(share + "/Configuration.ini", "[Options]\nWindowed=Yes\n");
+    QFile::setPermissions(share + "/Configuration.ini", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const GameFolders folders{share, root.path() + "/config/grimhollow/Configuration.ini",
+                              root.path() + "/data/grimhollow/Save", true};
+
+    EXPECT_EQ(Prepare_Player_Folders(folders), QString());
+    QFile copy(folders.configuration);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray("[Options]\nWindowed=Yes\n"));
+    EXPECT_TRUE(QFile::permissions(folders.configuration) & QFile::WriteOwner)
+        << "the installed file is read-only; the player's copy is not";
+    EXPECT_TRUE(QFileInfo(folders.save).isDir());
+}
+
+TEST(GameFolders, ThePlayersOwnSettingsAreNeverReplaced)
+{
+    QTemporaryDir root;
+    const QString share = root.path() + "/share";
+    Write(share + "/Configuration.ini", "[Options]\nWindowed=Yes\n");
+    const QString mine = root.path() + "/config/grimhollow/Configuration.ini";
+    Write(mine, "[Options]\nHexDot=Yes\n");
+    const GameFolders folders{share, mine, root.path() + "/data/grimhollow/Save", true};
+
+    EXPECT_EQ(Prepare_Player_Folders(folders), QString());
+    QFile file(mine);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("[Options]\nHexDot=Yes\n"));
+}
+
+TEST(GameFolders, AFolderThatCannotBeMadeIsNamed)
+{
+    QTemporaryDir root;
+    Write(root.path() + "/blocked", "a file where the folder should be");
+    const GameFolders folders{root.path(), root.path() + "/blocked/grimhollow/Configuration.ini",
+                              root.path() + "/data/Save", true};
+    EXPECT_EQ(Prepare_Player_Folders(folders),
+              "cannot create the folder " + root.path() + "/blocked/grimhollow");
+}
+
+} // namespace
+} // namespace gh

@@ -103,6 +103,8 @@ bool Copy_Allows(Game& g, EstimateCopy copy, int afv, int display, bool targetIs
     if (copy != EstimateCopy::DefensiveFire && copy != EstimateCopy::FirstFire) return true;
     if (Main_Armament_Used_Defensive_Fire(a) && Hex_Distance(fx, fy, tx, ty) > 1) return false;
     if (copy == EstimateCopy::DefensiveFire) return true;
+    // Defensive First Fire is at a hex the mover entered, never at the firer's own.
+    if (fx == tx && fy == ty) return false;
     if (!Valid_Hex_Has_Piece_Of_Side(doc, tx, ty, doc.phasingSide)) return false;
     if (!Estimate_Fire_Count(g, display, tx, ty, 1, targetIsVehicle ? 1 : 0)) return false;
     return targetIsVehicle ? Hex_AFV_Has_Moved(doc, tx, ty) : !Hex_Has_No_Moved_Unit(doc, tx, ty);

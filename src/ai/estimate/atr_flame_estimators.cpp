@@ -171,10 +171,11 @@ int ATR_vs_AFV_Computer(Game& g, EstimateCopy copy, int unit, int sw, int fx, in
     const RifleToHit h = Rifle_To_Hit(doc, copy, unit, sw, afv, fx, fy, tx, ty);
     const Aspect aspect = Target_AFV_Hull_Aspect_Computer(g, tx, ty);
     if (Estimate_Clamp(h.base, h.sum) <= 0) return 0;
-    // The number a hit would need to kill, against the armour of the side it strikes.
-    const int toKill = ATR_Basic_To_Kill(g, sw) + ATR_To_Kill_Range_Modifier(g, sw, fx, fy, tx, ty) +
-                       Rear_Aspect_Bonus(aspect) - Hull_Armour_Of_Aspect(doc.afvs[afv], aspect);
-    return toKill > 0 ? toKill : 0;
+    // The computer's rating of the rifle, not the kill number of the shot: the basic number
+    // (doubled while a critical hit stands), the range and the rear; the armour is left out.
+    const int basic = ATR_Basic_To_Kill(g, sw) * (doc.criticalHit ? 2 : 1);
+    const int rating = basic + ATR_To_Kill_Range_Modifier(g, sw, fx, fy, tx, ty) + Rear_Aspect_Bonus(aspect);
+    return rating > 0 ? rating : 0;
 }
 
 int FT_vs_Personnel(Game& g, EstimateCopy copy, int unit, int sw, int fx, int fy, int tx, int ty)

@@ -94,8 +94,12 @@ int Advancing_Firepower(const CQARVDoc& doc, int d)
 {
     float units = 0.0f, weapons = 0.0f;
     bool refused = false;
+    // Only an anti-tank rifle that has not fired yet holds the group to its reach; no other
+    // fired flag is looked at here.
     bool rifleBeyond = false;
-    For_Chosen_Weapons(doc, [&](int sw, const SupportWeaponRecord&) { rifleBeyond = rifleBeyond || (Is_ATR(doc, sw) && d > RIFLE_REACH); });
+    For_Chosen_Weapons(doc, [&](int sw, const SupportWeaponRecord& r) {
+        rifleBeyond = rifleBeyond || (Is_ATR(doc, sw) && !r.firedFire && d > RIFLE_REACH);
+    });
     if (rifleBeyond) return -1;
     For_Chosen_Units(doc, [&](int, const UnitRecord& r) {
         const int range = r.normalRange;

@@ -43,15 +43,17 @@ bool Carried_Weapon_Lies_At(const CQARVDoc& doc, int x, int y)
     return false;
 }
 
-template <class Value>
-HexPair Best_Adjacent(const CQARVDoc& doc, int x, int y, Value value)
+// A neighbour is a candidate only when it is a hex of the playing area that holds the human
+// side's units (or vehicle): hexes off the area, and water without a bridge, are passed over.
+template <class Candidate, class Value>
+HexPair Best_Adjacent(const CQARVDoc& doc, int x, int y, Candidate candidate, Value value)
 {
     HexPair none{doc.noHexX, doc.noHexY};
     if (x == NONE || y == NONE || !Carried_Weapon_Lies_At(doc, x, y)) return none;
     HexPair best = none;
     int bestValue = 0;
     for (HexPair n : Neighbour_Order(x, y)) {
-        if (n.x < 0 || n.x >= MAP_COLUMNS || n.y < 0 || n.y >= MAP_ROWS) continue;
+        if (!candidate(n.x, n.y)) continue;
         int v = value(n.x, n.y);
         if (v == NONE) continue;
         if (v > bestValue) {
@@ -103,12 +105,21 @@ int Best_Able_Leader_In_Hex(const CQARVDoc& doc, int x, int y)
 
 HexPair Best_Adjacent_Human_Unit_Hex(const CQARVDoc& doc, int x, int y)
 {
-    return Best_Adjacent(doc, x, y, [&](int nx, int ny) { return Hex_Human_Unit_Value(doc, nx, ny); });
+    const Nationality human = Get_Human_Side(doc);
+    return Best_Adjacent(
+        doc, x, y,
+        [&](int nx, int ny) {
+            return Valid_Hex_Has_Piece_Of_Side(doc, nx, ny, human) && Hex_Has_Unit_Of_Side(doc, nx, ny, human);
+        },
+        [&](int nx, int ny) { return Hex_Human_Unit_Value(doc, nx, ny); });
 }
 
 HexPair Best_Adjacent_Human_AFV_Hex(const CQARVDoc& doc, int x, int y)
 {
-    return Best_Adjacent(doc, x, y, [&](int nx, int ny) { return int(Hex_Human_AFV_Value(doc, nx, ny)); });
+    const Nationality human = Get_Human_Side(doc);
+    return Best_Adjacent(
+        doc, x, y, [&](int nx, int ny) { return Valid_Hex_Has_AFV_Of_Side(doc, nx, ny, human); },
+        [&](int nx, int ny) { return int(Hex_Human_AFV_Value(doc, nx, ny)); });
 }
 
 } // namespace gh

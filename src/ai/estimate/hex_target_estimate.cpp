@@ -10,7 +10,8 @@ int Hex_Target_Estimate(Game& g, EstimateCopy copy, int display, int base, int s
                         int ty, const HexTargetOdds& odds)
 {
     const bool firstFire = Copy_Row(copy).firstFire;
-    const Nationality side = Estimate_Target_Side(g.doc, copy, display);
+    const Nationality side =
+        display && odds.windowRatesOtherSide ? g.doc.otherSide : Estimate_Target_Side(g.doc, copy, display);
     const int gun = Find_Gun_Of_Side_In_Hex(g, tx, ty, side, firstFire ? 1 : 0);
     const int personnel = Estimate_Clamp(base, sum);
     if (gun < 0 || gun >= ORDNANCE_RECORDS) {

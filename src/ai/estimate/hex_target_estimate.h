@@ -16,6 +16,8 @@ struct HexTargetOdds {
     bool personnelAfterTest; // the personnel odds are written only once the crew estimate passed
     bool crewThresholdAlways = false;  // Defensive First Fire light mortar: the crew number must
                                        // pass the copy's threshold in display mode too
+    bool windowRatesOtherSide = false; // light mortar: the window rates the non-phasing side's
+                                       // pieces in every copy, Defensive First Fire included
 };
 
 // base and sum as the frame forms them; cover is the target hex's cover term (HE).

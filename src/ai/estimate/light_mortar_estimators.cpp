@@ -73,7 +73,7 @@ int Light_MTR_vs_Personnel(Game& g, EstimateCopy copy, int unit, int sw, int dis
     const int base = Light_Mortar_Base(doc, sw, fx, fy, tx, ty);
     int sum = Light_Mortar_Sum(doc, unit, sw, tx, ty) + Copy_Advancing_Term(doc, copy, fx, fy);
     if (firstFire) sum += Moving_Target_Terms(doc, tx, ty, Hindrance_Term(doc), 0, LIGHT_MORTAR_MOVING_TARGET);
-    HexTargetOdds odds{&g.ui.odds.oddsLightMortar[0], &g.ui.odds.oddsLightMortar[1], false, false, true};
+    HexTargetOdds odds{&g.ui.odds.oddsLightMortar[0], &g.ui.odds.oddsLightMortar[1], false, false, true, true};
     return Hex_Target_Estimate(g, copy, display, base, sum, 0, fx, fy, tx, ty, odds);
 }
 

@@ -134,5 +134,28 @@ TEST(AfvMainArmamentEstimators, HeCrewRules)
     EXPECT_EQ(AFV_MA_HE_vs_Hex(w.game, EstimateCopy::Fire, w.tank->id, 1, 10, 10, 10, 14), still - 5);
 }
 
+// Defensive First Fire is at a hex the mover entered: a vehicle whose own hex a moving squad has
+// entered rates that hex 0 and its chooser writes no attack there, in the window and in the
+// computer's search alike; the same squad two hexes off is a target.
+TEST(AfvMainArmamentEstimators, FirstFireNotAtTheFirersOwnHex)
+{
+    VehicleWorld w(5033);
+    w.Enemy_Moving();
+    w.tank->maCrewCode = 400;
+    for (int y : {10, 12}) {
+        UnitRecord& mover = w.squad(10, y, w.enemy);
+        mover.moved = 1;
+        mover.movedIntoHex = 1;
+    }
+    EXPECT_GT(Choose_AFV_MA_Attack_vs_Hex_First_Fire(w.game, w.tank->id, 10, 10, 10, 12), 4);
+    EXPECT_EQ(w.doc.chosenAttackCode, ATTACK_MA_HE);
+
+    w.doc.chosenAttackCode = NONE;
+    EXPECT_EQ(Choose_AFV_MA_Attack_vs_Hex_First_Fire(w.game, w.tank->id, 10, 10, 10, 10), 0);
+    EXPECT_EQ(w.doc.chosenAttackCode, NONE);
+    EXPECT_EQ(AFV_MA_HE_vs_Hex(w.game, EstimateCopy::FirstFire, w.tank->id, 1, 10, 10, 10, 10), 0);
+    EXPECT_TRUE(w.view.messages.empty());
+}
+
 } // namespace
 } // namespace gh

@@ -171,5 +171,32 @@ TEST(FireGroupOdds, LeaderCrewAndLoneLeader)
     EXPECT_EQ(w.game.ui.odds.oddsPersonnel[0], 0.0f);
 }
 
+// Advancing Fire at 13 hexes: a squad of 8 (range 8) gives 8 x 0.25 = 2 and its anti-tank rifle
+// of 4 (range 8) 4 / 4 = 1; 3 firepower is column 2, number 6. Only a rifle that has not fired
+// holds the group to the rifle's 12 hexes; one that has fired still adds its firepower, as no
+// other fired flag is looked at.
+TEST(FireGroupOdds, AdvancingFireRifleBeyondTwelveHexes)
+{
+    struct Case {
+        bool rifleChosen;
+        int rifleFired;
+        int expected;
+    } cases[] = {{false, 0, 5}, {true, 1, 6}, {true, 0, 0}};
+    for (const Case& c : cases) {
+        test::EstimateWorld w;
+        UnitRecord& s = w.squad(10, 10, w.firerSide, 8, 8);
+        s.fired = 1;
+        SupportWeaponRecord& rifle = w.weapon(s, SW_GE_AT_RIFLE, 4, 8);
+        rifle.firedFire = c.rifleFired;
+        w.doc.selUnits[0] = s.id;
+        w.doc.selUnitChosen[0] = 1;
+        w.doc.selSupportWeapons[0] = uint16_t(rifle.id);
+        w.doc.selSupportWeaponChosen[0] = c.rifleChosen;
+        w.squad(10, 23, w.enemy);
+        EXPECT_EQ(Odds_Fire_Group_Advancing_Fire(w.game, 0, 10, 10, 10, 23), c.expected) << c.rifleChosen << c.rifleFired;
+        EXPECT_EQ(w.game.ui.odds.oddsPersonnel[0], c.expected ? Odds_Percent(c.expected) : 0.0f);
+    }
+}
+
 } // namespace
 } // namespace gh

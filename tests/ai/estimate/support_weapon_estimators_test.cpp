@@ -123,6 +123,31 @@ TEST(LightMortarEstimators, MovingTargetTerms)
     }
 }
 
+// The window's light mortar rates the non-phasing side's pieces in Defensive First Fire too: a
+// moving gun crew in the hex is not looked for, and the moving stack shows the personnel number
+// (7, and 1 for the open ground: 8). The computer's search rates the human's crew (hit modifier
+// 4: 7 + 1 - 4 = 4, not above the copy's 4).
+TEST(LightMortarEstimators, FirstFireWindowRatesTheMovingStack)
+{
+    WeaponWorld world(SW_GE_LIGHT_MTR);
+    world.Enemy_Moving();
+    UnitRecord& mover = world.squad(10, 16, world.enemy);
+    mover.moved = 1;
+    mover.assaultMoved = 1;
+    mover.moveFireFactor = 3.0f;
+    UnitRecord& crew = world.squad(10, 16, world.enemy, 0, 0, UNIT_HALF_SQUAD);
+    crew.moved = 1;
+    crew.moveFireFactor = 3.0f;
+    OrdnanceRecord& gun = world.b.manned_gun(crew, 3010);
+    gun.hitModifier = 4;
+    EXPECT_EQ(Odds_Light_MTR_vs_Personnel_First_Fire(world.game, world.carrier->id, world.w->id, 1, 10, 10, 10, 16), 8);
+    EXPECT_EQ(world.game.ui.odds.oddsLightMortar[0], Odds_Percent(8));
+    EXPECT_EQ(world.game.ui.odds.oddsLightMortar[1], 0.0f);
+    EXPECT_TRUE(world.view.messages.empty());
+    EXPECT_EQ(Choose_Light_MTR_Attack_vs_Personnel_First_Fire(world.game, world.carrier->id, world.w->id, 10, 10, 10, 16), 0);
+    EXPECT_EQ(world.game.ui.odds.oddsLightMortar[1], Odds_Percent(4));
+}
+
 // The light anti-tank weapons' reach by type and, for the Panzerfaust, by the scenario's date.
 TEST(LatwEstimators, ReachByTypeAndDate)
 {
@@ -213,10 +238,12 @@ TEST(AtrEstimators, AgainstPersonnel)
     EXPECT_EQ(Odds_ATR_vs_Personnel_Fire(world.game, world.carrier->id, world.w->id, 1, 10, 10, 10, 12), 3);
 }
 
-// A type 13 rifle at 3 hexes against the rear of hull side armour 4: to kill 6 + 1 + 1 - 4 = 4,
-// in the window and for the computer alike, a pending critical hit or not.
+// A type 13 rifle at 3 hexes against the rear of hull side armour 4: the window shows to kill
+// 6 + 1 + 1 - 4 = 4. The computer rates the rifle without the armour: 6 + 1 + 1 = 8 at the rear
+// (7 elsewhere), the basic number doubled while a critical hit stands: 12 + 1 + 1 = 14.
 TEST(AtrEstimators, AgainstVehicles)
 {
+    bool sawRear = false;
     for (int facing = 0; facing < 6; ++facing) {
         WeaponWorld world(SW_RU_AT_RIFLE, NAT_RUSSIAN);
         world.doc.controllerA = CTRL_COMPUTER;
@@ -230,11 +257,33 @@ TEST(AtrEstimators, AgainstVehicles)
         Aspect seen{world.game.ui.targetFacing};
         int expected = seen == FACING_FRONT ? 6 + 1 - 6 : seen == FACING_SIDE ? 6 + 1 - 4 : 6 + 1 + 1 - 4;
         EXPECT_EQ(window, expected);
-        int computer = Odds_ATR_vs_AFV_Computer_Fire(world.game, world.carrier->id, world.w->id, 10, 10, 10, 13);
-        EXPECT_EQ(computer, expected > 0 ? expected : 0);
+        const int rear = seen == FACING_REAR ? 1 : 0;
+        sawRear = sawRear || rear;
+        EXPECT_EQ(Odds_ATR_vs_AFV_Computer_Fire(world.game, world.carrier->id, world.w->id, 10, 10, 10, 13), 6 + 1 + rear)
+            << facing;
         world.doc.criticalHit = 1;
-        EXPECT_EQ(Odds_ATR_vs_AFV_Computer_Fire(world.game, world.carrier->id, world.w->id, 10, 10, 10, 13), computer);
+        EXPECT_EQ(Odds_ATR_vs_AFV_Computer_Fire(world.game, world.carrier->id, world.w->id, 10, 10, 10, 13), 12 + 1 + rear)
+            << facing;
     }
+    EXPECT_TRUE(sawRear);
+}
+
+// The computer's rating of a rifle needs a hit first: a to-hit number of exactly 0 gives 0,
+// however good the rating would be.
+TEST(AtrEstimators, ComputerRatingNeedsAHit)
+{
+    WeaponWorld world(SW_RU_AT_RIFLE, NAT_RUSSIAN);
+    world.doc.controllerA = CTRL_COMPUTER;
+    AfvRecord& a = world.target_vehicle(10, 13, 0);
+    a.hullFrontAf = a.hullSideAf = 1;
+    // Base 10 at 3 hexes; moving (+2) and a leader of +8 make the sum 10: no hit.
+    a.inMotion = 1;
+    UnitRecord& leader = world.squad(10, 10, world.firerSide, 0, 0, UNIT_LEADER);
+    leader.leadershipDrm = 8;
+    world.doc.actingLeader = int16_t(leader.id);
+    EXPECT_EQ(Odds_ATR_vs_AFV_Computer_Fire(world.game, world.carrier->id, world.w->id, 10, 10, 10, 13), 0);
+    leader.leadershipDrm = 7;
+    EXPECT_GT(Odds_ATR_vs_AFV_Computer_Fire(world.game, world.carrier->id, world.w->id, 10, 10, 10, 13), 0);
 }
 
 // The flame thrower against a vehicle: 4 at two hexes at a closed, buttoned one; 11 adjacent to

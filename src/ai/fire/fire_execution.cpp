@@ -392,16 +392,17 @@ bool FireExecution::Vehicle_Pass(int x, int y, bool hull)
         // A hull-aimed vehicle fires only open, or with its crew exposed.
         if (!(v.topKind == 303 || (v.topKind == 302 && v.crewExposed))) return false;
     }
-    const bool maFired = Main_Armament(afv, x, y, hull);
-    Machine_Guns(afv, x, y, hull);
-    return maFired;
+    const int maShots = Main_Armament(afv, x, y, hull);
+    // In Defensive First Fire the machine guns have their turn only while the main armament
+    // left some of the move's shots unused.
+    if (!Limit_Reached(maShots)) Machine_Guns(afv, x, y, hull);
+    return maShots > 0;
 }
 
-bool FireExecution::Main_Armament(int afv, int x, int y, bool hull)
+int FireExecution::Main_Armament(int afv, int x, int y, bool hull)
 {
     AfvRecord& v = doc.afvs[afv];
     int16_t& arc = hull ? v.hullArcChange : v.turretArcChange;
-    bool fired = false;
     int shots = 0;
     for (int turn = 0; turn < REPEAT_CAP; ++turn) {
         Clear_Selection_Lists(g);
@@ -416,7 +417,6 @@ bool FireExecution::Main_Armament(int afv, int x, int y, bool hull)
         if (!Found(t)) break;
         const int code = v.aiOrder;  // the picker may have given a new attack
         ++shots;
-        fired = true;
         if (!In(code, ATTACK_MA_HE, ATTACK_MA_HEAT) && !(rules.maSmoke && (code == ATTACK_MA_SMOKE || code == ATTACK_MA_WP))) {
             // Re-targeting gave an attack this segment does not fire: the attempt counts all the same.
             arc = NONE;
@@ -447,7 +447,7 @@ bool FireExecution::Main_Armament(int afv, int x, int y, bool hull)
         if (!watch.Resolved()) break;  // the fire routine refused the shot: it would refuse it again
     }
     Clear_Selection_Lists(g);
-    return fired;
+    return shots;
 }
 
 void FireExecution::Machine_Guns(int afv, int x, int y, bool hull)

@@ -38,7 +38,7 @@ private:
 
     // --- passes 1 to 4 (fire_execution.cpp)
     bool Vehicle_Pass(int x, int y, bool hull);
-    bool Main_Armament(int afv, int x, int y, bool hull);
+    int Main_Armament(int afv, int x, int y, bool hull);  // the shots made (attempts counted)
     void Machine_Guns(int afv, int x, int y, bool hull);
     bool Halftrack_Pass(int x, int y);
     bool Gun_Pass(int x, int y);

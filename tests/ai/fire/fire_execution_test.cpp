@@ -228,5 +228,44 @@ TEST(ComputerFireExecution, DefensiveFirstFireLimitZeroHoldsGroups)
     EXPECT_TRUE(w.view.log.empty());  // the log is cleared even when nothing fires
 }
 
+// A tank's machine guns react to a move only while the main armament left some of the move's
+// shots unused: a step that cost less than one movement point (limit 0) lets the coaxial gun
+// hold its fire although it has a target; with a limit of 1 and no main-armament target it fires.
+TEST(ComputerFireExecution, DefensiveFirstFireMachineGunsWithinTheShotLimit)
+{
+    struct Case {
+        int limit, result, reports;
+    } cases[] = {{0, 1, 0}, {1, 2, 1}};
+    for (const Case& c : cases) {
+        FireWorld w;
+        w.Segment_Of(SEG_MOVEMENT_1, w.human);
+        AfvRecord& tank = w.b.vehicle(10, 20, w.computer);
+        w.doc.hex(10, 20).control = w.computer;
+        tank.typeCode = 5003;
+        tank.nameIndex = 3;
+        tank.hullFacing = 10;
+        tank.turretFacing = 0;
+        tank.crewExposed = 0;
+        tank.topKind = 303;
+        tank.aiOrder = NONE;
+        tank.aiTargetX = tank.aiTargetY = NONE;
+        tank.turretArcChange = tank.hullArcChange = NONE;
+        tank.coaxMg = {};
+        tank.coaxMg.firepower = 2;
+        tank.coaxMg.normalRange = 8;
+        tank.bowMg.firepower = tank.aaMg.firepower = NONE;
+        tank.coaxMgOrder[0] = ATTACK_COAX_MG;
+        tank.coaxMgOrder[1] = 12;
+        tank.coaxMgOrder[2] = 20;
+        UnitRecord& mover = w.squad(12, 20, w.human);
+        mover.moved = 1;
+        mover.movedIntoHex = 1;
+        mover.moveFireFactor = 1.0f;
+        EXPECT_EQ(Computer_Execute_Defensive_First_Fire(w.game, c.limit, 12, 20), c.result) << c.limit;
+        EXPECT_EQ(w.fire_reports(), c.reports) << c.limit;
+        EXPECT_EQ(tank.coaxMg.firstFired, c.reports) << c.limit;
+    }
+}
+
 } // namespace
 } // namespace gh

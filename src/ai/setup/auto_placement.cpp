@@ -74,12 +74,12 @@ void Place_Unit_On_Setup_Hex(Game& g, int unit, int x, int y)
     CQARVDoc& doc = g.doc;
     UnitRecord& u = doc.units[unit];
     const HexRecord& hex = doc.hex(x, y);
-    // Decide: squad limit, one gun per hex, the stacking limit of the class, a free slot.
+    // Decide: squad limit, one gun per hex, the stacking limit of the class; then the deployment
+    // roll, which a unit sent to a hex without a free slot makes (and may fail) all the same.
     if (!Setup_Stacking_Ok(doc, unit, x, y, hex.squadLimit)) return;
     const PlacementStack stack = Count_Placement_Stack(doc, x, y);
     if (stack.gunCrews > 0 && Is_Gun_Crew(doc, unit)) return;
     if (!Class_Stacking_Allows(u.unitClass.v, stack)) return;
-    if (First_Free_Unit_Slot(hex) < 0) return;
 
     const DeploymentRoll roll = Roll_For_Deployment(g, x, y);
     if (!roll.deployed) {
@@ -88,6 +88,7 @@ void Place_Unit_On_Setup_Hex(Game& g, int unit, int x, int y)
         g.view.Fill_Setup_Tree();
         return;
     }
+    if (First_Free_Unit_Slot(hex) < 0) return;
     Enter_Unit_Into_Hex(g, unit, x, y, u.unitClass.v, GunFacingRule::ZeroWithoutSetupFacing);
     // The player's selection is loaded again (a hex off the grid is no selection to load).
     const HexPair selected = g.ui.selectedHex;
@@ -100,8 +101,8 @@ void Place_AFV_On_Setup_Hex(Game& g, int afv, int x, int y)
 {
     CQARVDoc& doc = g.doc;
     AfvRecord& v = doc.afvs[afv];
-    if (doc.hex(x, y).afv != NONE) return;
-
+    // The deployment roll comes first, as for a unit; a hex that has its vehicle already takes
+    // no second one.
     const DeploymentRoll roll = Roll_For_Deployment(g, x, y);
     if (!roll.deployed) {
         Report_Failed_Deployment(g, v.side, Afv_Name(v.nameIndex), afv, roll.roll);
@@ -110,6 +111,7 @@ void Place_AFV_On_Setup_Hex(Game& g, int afv, int x, int y)
         doc.placingWeapon = 0;
         return;
     }
+    if (doc.hex(x, y).afv != NONE) return;
     Enter_AFV_Into_Hex(g, afv, x, y);
     Select_Hex(g, x, y);
     g.view.Display_Hex_Units();

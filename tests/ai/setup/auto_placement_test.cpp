@@ -249,6 +249,44 @@ TEST(DeploymentRollVehicle, FailsWithTheVehiclesNameForAPersonOnly)
     }
 }
 
+// The deployment roll comes before the free slot: a squad sent to a deployment-roll hex whose ten
+// slots are full (two squads and eight leaders, within every stacking limit) rolls its die; a
+// failed roll costs it its deployment, a good one places nothing. A vehicle sent to a hex that
+// has its vehicle rolls too.
+TEST(DeploymentRollUnit, IsRolledBeforeTheFreeSlotIsLookedFor)
+{
+    for (int roll : {2, 1}) {
+        SetupFixture f;
+        f.doc.hex(3, 3).entryRoll = HEX_DEPLOY_ROLL;
+        UnitRecord& u = f.waiting();
+        for (int i = 0; i < 2; ++i) f.standing(3, 3);
+        for (int i = 0; i < 8; ++i) f.standing(3, 3, UNIT_LEADER);
+        const uint16_t state = test::State_For_Rolls({{6, roll}});
+        f.dice.set_state(state);
+
+        Place_Unit_On_Setup_Hex(f.game, u.id, 3, 3);
+
+        EXPECT_EQ(f.dice.state(), uint16_t(state * 25173 + 13849)) << "one die rolled, roll " << roll;
+        EXPECT_EQ(u.mayDeploy, roll == 1 ? 1 : 0) << roll;
+        EXPECT_FALSE(u.onMap) << roll;
+        const std::vector<std::string> none, failed{SQUAD_FAILS_TURN_0};
+        EXPECT_EQ(f.view.messages, roll == 1 ? none : failed) << roll;
+    }
+
+    SetupFixture f;
+    f.Computer_Plays_Germans();
+    f.doc.hex(3, 3).entryRoll = HEX_DEPLOY_ROLL;
+    AfvRecord& first = f.waiting_vehicle();
+    f.doc.hex(3, 3).afv = first.id;
+    AfvRecord& second = f.waiting_vehicle();
+    f.dice.set_state(test::State_For_Rolls({{6, 5}}));
+    Place_AFV_On_Setup_Hex(f.game, second.id, 3, 3);
+    EXPECT_EQ(second.mayDeploy, 0);
+    EXPECT_FALSE(second.onMap);
+    EXPECT_EQ(f.doc.hex(3, 3).afv, first.id);
+    EXPECT_TRUE(f.view.messages.empty());
+}
+
 // --- what a placement writes
 
 TEST(PlaceAfvOnSetupHex, TurnsHullAndTurretToTheSetUpFacing)

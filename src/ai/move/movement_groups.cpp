@@ -258,9 +258,10 @@ int Attach_Leader_To_Group(Game& g, int x, int y)
     const OrderCount orders = Count_Orders(doc, x, y);
     if (orders.firers > 0 && orders.movers == 0 && candidates.size() == 1) return NONE;
     const int best = Best_Leader(doc, candidates);
-    // No leader of the hex can go: none goes (a leader linked from elsewhere is not this hex's).
-    if (best == NONE) return NONE;
     const int slot = First_Chosen_Slot(doc);
+    // No new leader can go: the group keeps the leader its first unit is linked to (the one
+    // attached at an earlier hex walks on with it).
+    if (best == NONE) return slot == NONE || doc.selUnits[slot] >= UNIT_RECORDS ? int(NONE) : int(doc.units[doc.selUnits[slot]].leaderLink);
     if (slot == NONE) return best;
     UnitRecord& leader = doc.units[best];
     UnitRecord& first = doc.units[doc.selUnits[slot]];

@@ -136,6 +136,35 @@ TEST(MovementGroups, LeaderTieRule)
     EXPECT_EQ(Pick_Group_Leader(b.game, 4, 4, ORDER_MOVE_HEX_NEAR), l1.id);
 }
 
+// A standing-order group whose leader was attached at an earlier hex: he is on the group's
+// errand (no candidate any more), and the group keeps him, the leader its first chosen unit is
+// linked to; nothing is written. With no chosen slot, or no link, no leader goes.
+TEST(MovementGroups, AStandingOrderGroupKeepsItsLinkedLeader)
+{
+    MoveBoard b;
+    UnitRecord& squad = b.German(4, 4);
+    UnitRecord& leader = b.German(4, 4, UNIT_LEADER);
+    for (UnitRecord* u : {&squad, &leader}) {
+        u->aiOrder = ORDER_GET_MG_NEAR;
+        u->aiPlanned = 1;
+        u->aiTargetX = 6;
+        u->aiTargetY = 4;
+    }
+    squad.leaderLink = leader.id;
+    leader.leaderLink = leader.id;
+    b.Choose(squad);
+    b.Choose(leader);
+    EXPECT_EQ(Attach_Leader_To_Group(b.game, 4, 4), leader.id);
+    EXPECT_EQ(leader.aiOrder, ORDER_GET_MG_NEAR);
+    EXPECT_EQ(b.doc.selUnits[2], NONE) << "he is not added to the selection again";
+
+    squad.leaderLink = NONE;
+    EXPECT_EQ(Attach_Leader_To_Group(b.game, 4, 4), int(NONE));
+    squad.leaderLink = leader.id;
+    b.doc.selUnitChosen[0] = b.doc.selUnitChosen[1] = 0;
+    EXPECT_EQ(Attach_Leader_To_Group(b.game, 4, 4), int(NONE));
+}
+
 TEST(MovementGroups, LeadersWithOnlyFiringUnitsBesideThemStay)
 {
     MoveBoard b;

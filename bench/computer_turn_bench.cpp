@@ -1,14 +1,20 @@
-// One whole player turn of the computer on "The Brennmark Crossroads": the computer plays the
-// Russians (side B, the first to act each game turn) against a human who only presses the
-// next-segment button, both sides set up by the Quick Setup, fog of war on, Fire Interruption
-// off. The position is the end of game turn 1; a run is the computer's player turn of game turn 2
-// from its Reinforcements segment to the end of its Close Combat segment, every segment of it
-// (the human's Administrative, Defensive Fire and Rout steps between are his one press of the
-// next-segment button each), with no pause waited for: the computer's resumes are pressed, or
-// run at once, as soon as they are due. The counters give the milliseconds of each kind of
-// segment in a run. Goal: the whole turn under 1 s.
+// One whole player turn of the computer in each scenario, from the one-board maps to the twelve
+// boards of "The Brennmark Crossroads": the computer plays side B against a human who only
+// presses the next-segment button, both sides set up by the Quick Setup, fog of war on, Fire
+// Interruption off. The position is the human's first Advance segment (on Brennmark, where the
+// Russians of side B act first each game turn, the end of game turn 1); a run is the computer's
+// next player turn from its Reinforcements segment to the end of its Close Combat segment, every
+// segment of it (the human's Administrative, Defensive Fire and Rout steps between are his one
+// press of the next-segment button each), with no pause waited for: the computer's resumes are
+// pressed, or run at once, as soon as they are due. The counters give the milliseconds of each
+// kind of segment in a run and the pieces on the map (units and vehicles; the computer's and
+// both sides'), so that the cost per piece can be compared from one map to the next.
+// Goal on Brennmark: the whole turn under 1 s, at most 1.5 G instructions (callgrind, see
+// counted_region.h).
 //
 //   build-release/bench/grimhollow_bench --benchmark_filter=ComputerTurn
+//   valgrind --tool=callgrind --instr-atstart=no build-release/bench/grimhollow_bench \
+//       --benchmark_filter=ComputerTurn_Brennmark
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ai/drivers/computer_pump.h"
 #include "game/computer_chain.h"
@@ -25,6 +32,7 @@
 #include "state/segment_table.h"
 #include "state/side_lookups.h"
 #include "support/game_driver.h"
+#include "counted_region.h"
 
 namespace {
 
@@ -51,27 +59,34 @@ const char* Kind_Name(gh::Segment s)
     return "?";
 }
 
-// The game at the end of game turn 1 (the human's Advance segment, his Close Combat next), saved
-// in the driver.
-std::unique_ptr<gh::test::GameDriver> Turn_Ready(benchmark::State& state)
+// The human's own Advance segment, the last he waits in before his Close Combat ends his player
+// turn and the computer's begins.
+bool Human_Advance(const gh::CQARVDoc& doc)
+{
+    return gh::Segment_Kind(doc.segment) == gh::SegmentKind::Advance && doc.phasingSide == gh::Get_Human_Side(doc) &&
+           !doc.computerToAct;
+}
+
+// The game at the human's first Advance segment, saved in the driver.
+std::unique_ptr<gh::test::GameDriver> Turn_Ready(benchmark::State& state, const std::string& scenario)
 {
     auto d = std::make_unique<gh::test::GameDriver>();
     int line = 0;
-    for (const char* l : {"dice 11", "config sideA=human sideB=computer fog=on", "scenario \"The Brennmark Crossroads\"",
+    const std::string open = "scenario \"" + scenario + "\"";
+    for (const char* l : {"dice 11", "config sideA=human sideB=computer fog=on", open.c_str(),
                           "option fireInterruption off", "key K", "next"})
         if (!d->Run_Line(l, ++line)) {
             state.SkipWithError(("the scenario did not start: " + d->error()).c_str());
             return nullptr;
         }
     const gh::CQARVDoc& doc = d->game().doc;
-    // The human's Advance segment, the last he waits in before his Close Combat ends the turn.
-    for (int i = 0; i < 5000 && !(doc.turn == 0 && doc.segment == gh::SEG_ADVANCE_2 && !doc.computerToAct); ++i)
+    for (int i = 0; i < 5000 && !Human_Advance(doc); ++i)
         if (!d->Run_Line(doc.computerToAct ? "computer" : "next", ++line)) {
-            state.SkipWithError(("turn 1 did not end: " + d->error()).c_str());
+            state.SkipWithError(("the human's Advance segment did not come: " + d->error()).c_str());
             return nullptr;
         }
-    if (doc.turn != 0 || doc.segment != gh::SEG_ADVANCE_2) {
-        state.SkipWithError("the human's Advance segment of turn 1 did not come");
+    if (!Human_Advance(doc)) {
+        state.SkipWithError("the human's Advance segment did not come");
         return nullptr;
     }
     if (!d->Run_Line("save", ++line)) {
@@ -128,10 +143,23 @@ bool Play_Computer_Turn(gh::Game& g, SegmentClock& clock, int& actions)
     return false;
 }
 
-void BM_ComputerTurn_Brennmark(benchmark::State& state)
+// The pieces on the map (units and vehicles) of one side, or of both with side NONE.
+int Pieces_On_Map(const gh::CQARVDoc& doc, gh::Nationality side)
 {
-    auto d = Turn_Ready(state);
+    int pieces = 0;
+    for (const gh::UnitRecord& u : doc.units)
+        pieces += u.id != gh::NONE && u.onMap && !u.eliminated && !u.exitedMap && (side == gh::NONE || u.side == side);
+    for (const gh::AfvRecord& a : doc.afvs)
+        pieces += a.id != gh::NONE && a.onMap && !a.eliminated && !a.exitedMap && (side == gh::NONE || a.side == side);
+    return pieces;
+}
+
+void BM_ComputerTurn(benchmark::State& state, const std::string& scenario)
+{
+    auto d = Turn_Ready(state, scenario);
     if (!d) return;
+    state.counters["computer_pieces"] = Pieces_On_Map(d->game().doc, gh::Get_Computer_Side(d->game().doc));
+    state.counters["pieces"] = Pieces_On_Map(d->game().doc, gh::NONE);
     SegmentClock clock;
     int actions = 0;
     for (auto _ : state) {
@@ -146,7 +174,12 @@ void BM_ComputerTurn_Brennmark(benchmark::State& state)
         clock.current = "HumanCloseCombat";
         d->view().onSegmentHeader = [&clock](gh::Segment s) { clock.Enter(s); };
         state.ResumeTiming();
-        if (!Play_Computer_Turn(d->game(), clock, actions)) {
+        bool ended = false;
+        {
+            const gh::bench::CountedRegion counted;
+            ended = Play_Computer_Turn(d->game(), clock, actions);
+        }
+        if (!ended) {
             state.SkipWithError("the computer's turn did not end");
             return;
         }
@@ -156,6 +189,21 @@ void BM_ComputerTurn_Brennmark(benchmark::State& state)
             state.counters[kind + "_ms"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
     state.counters["actions"] = actions;
 }
-BENCHMARK(BM_ComputerTurn_Brennmark)->Unit(benchmark::kMillisecond)->Iterations(5);
+// One benchmark per scenario, the twelve-board map first (its name is the one the goal and the
+// figures of the README use).
+const bool SCENARIOS_REGISTERED = [] {
+    const std::pair<const char*, const char*> scenarios[] = {
+        {"BM_ComputerTurn_Brennmark", "The Brennmark Crossroads"},
+        {"BM_ComputerTurn_HollinCross", "First Light at Hollin Cross"},
+        {"BM_ComputerTurn_Vessna", "Ice on the Vessna"},
+        {"BM_ComputerTurn_Hohenkamm", "The Hohenkamm Crags"},
+        {"BM_ComputerTurn_Beauclerc", "The Lanes of Beauclerc"},
+    };
+    for (const auto& [name, scenario] : scenarios)
+        benchmark::RegisterBenchmark(name, BM_ComputerTurn, std::string(scenario))
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+    return true;
+}();
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "state/document.h"
 #include "support/game_fixture.h"
 #include "support/los_fixture.h"
+#include "counted_region.h"
 #include "row_by_row_los_paint.h"
 #include "support/build_paths.h"
 
@@ -64,7 +65,10 @@ void BM_GameStart_NewGame_Brennmark(benchmark::State& state)
         state.PauseTiming();
         auto f = std::make_unique<gh::test::GameFixture>();
         state.ResumeTiming();
-        if (!Start(*f, state)) return;
+        {
+            const gh::bench::CountedRegion counted;
+            if (!Start(*f, state)) return;
+        }
         state.PauseTiming();
         f.reset();
         state.ResumeTiming();

@@ -2,9 +2,10 @@
 // set-up: every computer unit and vehicle given a destination as the orders before fire would
 // (the advance destination of each unit, the goal of each vehicle), every hex hidden from the
 // human so that the segment runs without a pause, and the step called until it is done.
-// Goal: under 300 ms. Most of what is left is the route searches of every step (about 400,
-// counted in route_searches) and the line of sight that the human's own move routines trace for
-// the fog of war after each move (lines new to the picture's cache in a fresh game).
+// Goal: under 300 ms, at most 1.0 G instructions (callgrind, see counted_region.h). Most of
+// what is left is the route searches of every step (about 400, counted in route_searches) and
+// the line of sight that the human's own move routines trace for the fog of war after each move
+// (lines new to the picture's cache in a fresh game).
 //
 //   build/bench/grimhollow_bench --benchmark_filter=MovementSegment
 
@@ -21,6 +22,7 @@
 #include "state/document.h"
 #include "state/side_lookups.h"
 #include "support/game_driver.h"
+#include "counted_region.h"
 
 namespace {
 
@@ -72,9 +74,12 @@ void BM_MovementSegment_Computer_Brennmark(benchmark::State& state)
         state.ResumeTiming();
         steps = 0;
         int result = gh::STEP_AGAIN;
-        while (result != gh::STEP_DONE && steps < 20000) {
-            result = gh::Computer_Movement_Step(d->game());
-            ++steps;
+        {
+            const gh::bench::CountedRegion counted;
+            while (result != gh::STEP_DONE && steps < 20000) {
+                result = gh::Computer_Movement_Step(d->game());
+                ++steps;
+            }
         }
         state.PauseTiming();
         searches = gh::Route_Searches_Run() - searchesBefore;

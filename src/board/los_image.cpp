@@ -57,6 +57,8 @@ constexpr uint8_t CLASS_BITS = 0x0F;
 static_assert(OTHER_COLOUR <= CLASS_BITS && ((REACH_CAP - 1) << REACH_SHIFT) <= 0xFF);
 // Rows per band of the picture's builds.
 constexpr int BAND_ROWS = 64;
+// Rows per band of the reach's build: each band also works REACH_CAP + 1 rows either side.
+constexpr int REACH_BAND_ROWS = 256;
 
 // Runs work(worker, first, last) over the bands of rows [0, rows).
 template <class Work>
@@ -70,8 +72,9 @@ void For_Row_Bands(int rows, Work&& work)
 struct BandScratch {
     Raster band;                  // the picture's rows of a band
     std::vector<uint16_t> owners;  // the owners of a band's rows and their margins
-    std::vector<uint32_t> keys;    // owner and colour class of the same pixels
+    std::vector<uint16_t> keys;    // owner and colour class of the same pixels
     std::vector<uint8_t> reach;
+    std::vector<uint8_t> rowCopy;
 };
 struct BuildScratch {
     std::mutex guard;  // one build at a time uses the workers' memory
@@ -399,6 +402,27 @@ int LosImage::owner_from_cells(int px, int py) const
     return -1;
 }
 
+namespace {
+
+// A row of reach seeds: 1 at both ends and where a pixel's key differs from one of its eight
+// neighbours' (the key rows above and below the row's are read), else the cap. Written so that
+// the compiler works many pixels at once: the row of reach is known not to overlap the keys.
+void Mark_Seeds(const uint16_t* __restrict keys, int w, uint8_t* __restrict reach)
+{
+    const uint16_t* __restrict above = keys - w;
+    const uint16_t* __restrict below = keys + w;
+    reach[0] = reach[w - 1] = 1;
+    for (int x = 1; x < w - 1; ++x) {
+        const uint16_t key = keys[x];
+        const uint16_t differ = uint16_t((keys[x - 1] ^ key) | (keys[x + 1] ^ key) | (above[x - 1] ^ key) |
+                                         (above[x] ^ key) | (above[x + 1] ^ key) | (below[x - 1] ^ key) |
+                                         (below[x] ^ key) | (below[x + 1] ^ key));
+        reach[x] = uint8_t(differ ? 1 : REACH_CAP);
+    }
+}
+
+} // namespace
+
 void LosImage::paint_owner_rows(uint16_t* owners, int width, int top, int rows) const
 {
     // Each cell's hexagon painted over the later ones, the last hex first: a pixel keeps the
@@ -424,24 +448,28 @@ void LosImage::paint_owner_rows(uint16_t* owners, int width, int top, int rows) 
 void LosImage::build_colour_reach()
 {
     // A pixel's key is its owner and colour class together; the reach spreads from the pixels
-    // whose key differs from a neighbour's (and from the grid's border), up to REACH_CAP. Each
-    // band of rows works it out over its rows and REACH_CAP rows either side (the seeds further
-    // away cannot lower a reach below the cap), the key of one more row either side telling the
-    // seeds.
+    // whose key differs from a neighbour's (and from the grid's border), up to REACH_CAP: one
+    // more than the chessboard distance to the nearest such pixel. Each band of rows works it
+    // out over its rows and REACH_CAP rows either side (the seeds further away cannot lower a
+    // reach below the cap), the key of one more row either side telling the seeds. The bands
+    // are tall, so that little of the margins is worked twice.
     constexpr int BLOCK = TiledGrid<uint8_t>::BLOCK;
     const int w = colourIndex_.width(), h = colourIndex_.height();
     classReach_.reshape(w, h);
-    static_assert(BAND_ROWS % CLASS_TILE == 0, "a band holds whole rows of tiles");
+    static_assert(REACH_BAND_ROWS % CLASS_TILE == 0, "a band holds whole rows of tiles");
     tilesX_ = (w + CLASS_TILE - 1) / CLASS_TILE;
     tilesY_ = (h + CLASS_TILE - 1) / CLASS_TILE;
     tileClasses_.assign(size_t(tilesX_) * tilesY_, 0);
-    static_assert(CLASS_TILE % FINE_TILE == 0, "a tile holds whole smaller tiles");
+    static_assert(CLASS_TILE % FINE_TILE == 0 && BLOCK % CLASS_TILE == 0, "a run holds whole tiles");
     fineTilesX_ = (w + FINE_TILE - 1) / FINE_TILE;
     fineTileClasses_.assign(size_t(fineTilesX_) * ((h + FINE_TILE - 1) / FINE_TILE), 0);
+    // The key in 16 bits: hex number + 1 (0 for none) above the colour class.
+    constexpr int OWNER_SHIFT = 4;
+    static_assert(MAP_HEXES < (1 << (16 - OWNER_SHIFT)) && CLASS_BITS < (1 << OWNER_SHIFT));
     BuildScratch& scratch = Scratch();
     std::lock_guard<std::mutex> lock(scratch.guard);
     scratch.workers.resize(size_t(Worker_Count()));
-    For_Row_Bands(h, [&](int worker, int first, int last) {
+    Run_On_Workers(h, REACH_BAND_ROWS, [&](int worker, int first, int last) {
         BandScratch& mine = scratch.workers[size_t(worker)];
         const int keyTop = std::max(0, first - REACH_CAP - 1), keyBottom = std::min(h, last + REACH_CAP + 1);
         const int top = std::max(0, first - REACH_CAP), bottom = std::min(h, last + REACH_CAP);
@@ -449,84 +477,86 @@ void LosImage::build_colour_reach()
         if (mine.owners.size() < keyCells) mine.owners.resize(keyCells);
         if (mine.keys.size() < keyCells) mine.keys.resize(keyCells);
         if (mine.reach.size() < size_t(bottom - top) * w) mine.reach.resize(size_t(bottom - top) * w);
-        uint32_t* keys = mine.keys.data();
+        uint16_t* keys = mine.keys.data();
         uint8_t* reach = mine.reach.data();
 
         paint_owner_rows(mine.owners.data(), w, keyTop, keyBottom - keyTop);
         for (int y = keyTop; y < keyBottom; ++y) {
             const uint16_t* owner = mine.owners.data() + size_t(y - keyTop) * w;
-            uint32_t* row = keys + size_t(y - keyTop) * w;
+            uint16_t* row = keys + size_t(y - keyTop) * w;
             for (int x0 = 0; x0 < w; x0 += BLOCK) {
                 const uint8_t* index = colourIndex_.run(x0, y);
                 for (int i = 0, n = std::min(BLOCK, w - x0); i < n; ++i)
-                    row[x0 + i] = uint32_t(owner[x0 + i]) << 8 | paletteClass_[index[i]];
+                    row[x0 + i] = uint16_t(owner[x0 + i] << OWNER_SHIFT | paletteClass_[index[i]]);
             }
         }
 
-        // Seeds: the grid's border, and both pixels of every neighbouring pair whose keys differ
-        // (each pair compared once, from its upper or left pixel).
+        // Seeds: the grid's border, and every pixel with a neighbour (of the eight) whose key
+        // differs from its own.
         for (int y = top; y < bottom; ++y) {
-            uint8_t* row = reach + size_t(y - top) * w;
-            const bool border = y == 0 || y == h - 1;
-            std::fill(row, row + w, uint8_t(border ? 1 : REACH_CAP));
-            row[0] = row[w - 1] = 1;
-        }
-        auto reach_row = [&](int y) { return y >= top && y < bottom ? reach + size_t(y - top) * w : nullptr; };
-        for (int y = std::max(keyTop, top - 1); y < std::min(keyBottom - 1, bottom); ++y) {
-            const uint32_t* k = keys + size_t(y - keyTop) * w;
-            const uint32_t* below = k + w;
-            uint8_t* r = reach_row(y);
-            uint8_t* rBelow = reach_row(y + 1);
-            auto mark = [](uint8_t* row, int x) {
-                if (row) row[x] = 1;
-            };
-            for (int x = 0; x < w; ++x) {
-                const uint32_t key = k[x];
-                if (x + 1 < w && k[x + 1] != key) mark(r, x), mark(r, x + 1);
-                if (x > 0 && below[x - 1] != key) mark(r, x), mark(rBelow, x - 1);
-                if (below[x] != key) mark(r, x), mark(rBelow, x);
-                if (x + 1 < w && below[x + 1] != key) mark(r, x), mark(rBelow, x + 1);
+            uint8_t* r = reach + size_t(y - top) * w;
+            if (y == 0 || y == h - 1) {
+                std::fill(r, r + w, uint8_t(1));
+                continue;
             }
+            Mark_Seeds(keys + size_t(y - keyTop) * w, w, r);
         }
 
-        // The two passes of a chessboard distance, within the band's rows.
-        auto relax = [](uint8_t& r, uint8_t n) {
-            if (n + 1 < r) r = uint8_t(n + 1);
+        // The two passes of a chessboard distance over the band's rows: each row takes what
+        // the row before it in the pass gives (its three neighbours), then what its own
+        // neighbour before it on the row gives, in the pass's order.
+        auto from_row = [w](uint8_t* r, const uint8_t* other) {
+            for (int x = 1; x < w - 1; ++x) {
+                const uint8_t n = uint8_t(std::min(std::min(other[x - 1], other[x]), other[x + 1]) + 1);
+                r[x] = std::min(r[x], n);
+            }
+        };
+        // Along a row, what the neighbours before a pixel give is the least of each one's reach
+        // plus its distance, over the REACH_CAP - 1 pixels before it (further ones give more than
+        // the cap): worked out in steps of 1, 2, 4 and 8 pixels, each step over the whole row at
+        // once from a copy of the row as the step before left it.
+        if (mine.rowCopy.size() < size_t(w)) mine.rowCopy.resize(size_t(w));
+        uint8_t* copy = mine.rowCopy.data();
+        static_assert(REACH_CAP == 16, "four steps of a row reach 15 pixels back");
+        auto along_row = [w, copy](uint8_t* r, bool forward) {
+            for (int step = 1; step < REACH_CAP; step *= 2) {
+                std::copy(r, r + w, copy);
+                const uint8_t add = uint8_t(step);
+                if (forward) {
+                    for (int x = std::max(1, step); x < w - 1; ++x) r[x] = std::min(copy[x], uint8_t(copy[x - step] + add));
+                } else {
+                    for (int x = 1; x + step < w; ++x) r[x] = std::min(copy[x], uint8_t(copy[x + step] + add));
+                }
+            }
         };
         for (int y = top; y < bottom; ++y) {
-            uint8_t* row = reach + size_t(y - top) * w;
-            const uint8_t* above = y > top ? row - w : nullptr;
-            for (int x = 1; x < w - 1; ++x) {
-                relax(row[x], row[x - 1]);
-                if (!above) continue;
-                relax(row[x], above[x - 1]);
-                relax(row[x], above[x]);
-                relax(row[x], above[x + 1]);
-            }
+            uint8_t* r = reach + size_t(y - top) * w;
+            if (y > top) from_row(r, r - w);
+            along_row(r, true);
         }
         for (int y = bottom - 1; y >= top; --y) {
-            uint8_t* row = reach + size_t(y - top) * w;
-            const uint8_t* below = y < bottom - 1 ? row + w : nullptr;
-            for (int x = w - 2; x >= 1; --x) {
-                relax(row[x], row[x + 1]);
-                if (!below) continue;
-                relax(row[x], below[x + 1]);
-                relax(row[x], below[x]);
-                relax(row[x], below[x - 1]);
-            }
+            uint8_t* r = reach + size_t(y - top) * w;
+            if (y < bottom - 1) from_row(r, r + w);
+            along_row(r, false);
         }
+
         for (int y = first; y < last; ++y) {
             const uint8_t* row = reach + size_t(y - top) * w;
-            const uint32_t* key = keys + size_t(y - keyTop) * w;
+            const uint16_t* key = keys + size_t(y - keyTop) * w;
             uint16_t* tiles = &tileClasses_[size_t(y / CLASS_TILE) * tilesX_];
             uint16_t* fineTiles = &fineTileClasses_[size_t(y / FINE_TILE) * fineTilesX_];
             for (int x0 = 0; x0 < w; x0 += BLOCK) {
                 uint8_t* cells = classReach_.run(x0, y);
-                for (int i = 0, n = std::min(BLOCK, w - x0); i < n; ++i) {
+                const int n = std::min(BLOCK, w - x0);
+                for (int i = 0; i < n; ++i)
                     cells[i] = uint8_t((row[x0 + i] - 1) << REACH_SHIFT | (key[x0 + i] & CLASS_BITS));
-                    const uint16_t bit = uint16_t(1u << (key[x0 + i] & CLASS_BITS));
-                    tiles[(x0 + i) / CLASS_TILE] |= bit;
-                    fineTiles[(x0 + i) / FINE_TILE] |= bit;
+                // The classes of each smaller tile of the run, and of each tile.
+                for (int t = 0; t < n; t += FINE_TILE) {
+                    uint16_t bits = 0;
+                    for (int i = t, e = std::min(n, t + FINE_TILE); i < e; ++i)
+                        bits |= uint16_t(1u << (key[x0 + i] & CLASS_BITS));
+                    fineTiles[(x0 + t) / FINE_TILE] |= bits;
+                    tiles[(x0 + t) / CLASS_TILE] |= bits;
                 }
             }
         }

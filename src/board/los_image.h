@@ -124,6 +124,22 @@ public:
     // The whole picture, row by row (for showing it).
     Raster image() const;
 
+    // What the walks read, for the tests: the grid's size (the picture's, or more to cover every
+    // cell), a pixel's colour class and reach packed in one byte (reach - 1 in the high four
+    // bits), and the colour classes (bit c for class c) of the 16 x 16 and the 8 x 8 tile
+    // holding a pixel.
+    int grid_width() const { return colourIndex_.width(); }
+    int grid_height() const { return colourIndex_.height(); }
+    uint8_t class_and_reach(int px, int py) const { return classReach_.get(px, py); }
+    uint16_t tile_classes(int px, int py) const
+    {
+        return tileClasses_[size_t(py / CLASS_TILE) * size_t(tilesX_) + size_t(px / CLASS_TILE)];
+    }
+    uint16_t fine_tile_classes(int px, int py) const
+    {
+        return fineTileClasses_[size_t(py / FINE_TILE) * size_t(fineTilesX_) + size_t(px / FINE_TILE)];
+    }
+
     // The hex owning a pixel: the first hex, in row-major order, whose cell holds the pixel
     // where the mask is white; (-1, -1) for boundary pixels and pixels off the map. The cell
     // test reaches one pixel past the mask on the right and at the bottom: those read as

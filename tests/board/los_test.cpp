@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "board/hex_geometry.h"
 #include "board/los_answers.h"
@@ -403,6 +404,74 @@ TEST_F(LineOfSight, LineSummariesAreThoseOfAWalkOverEveryPixel)
     for (size_t c = 0; c < std::size(searched); ++c) {
         EXPECT_GT(linesMeeting[c], 10) << "colour " << c;
         EXPECT_LT(linesMeeting[c], 490) << "colour " << c;
+    }
+}
+
+// What the walks read of the picture, against the plain computation over the whole grid at once:
+// each pixel's key is its owner and colour class; a pixel is a seed on the grid's border or where
+// one of its eight neighbours has another key; its reach is one more than its chessboard distance
+// to the nearest seed, at most 16; each tile's classes are those of its pixels. Maps of random
+// ground, painted anew, each compared pixel by pixel.
+TEST_F(LineOfSight, ClassReachAndTileClassesAreThoseOfThePlainComputation)
+{
+    const uint32_t searched[] = {LOS_WHITE,           LOS_LEVEL_COLOURS[1], LOS_LEVEL_COLOURS[2], LOS_LEVEL_COLOURS[3],
+                                 LOS_LEVEL_COLOURS[4], LOS_ROAD_COLOURS[0], LOS_ROAD_COLOURS[1],  LOS_WATER};
+    auto colour_class = [&](uint32_t colour) {
+        for (size_t c = 0; c < std::size(searched); ++c)
+            if (searched[c] == colour) return int(c);
+        return int(std::size(searched));
+    };
+    constexpr int CAP = 16;
+    for (unsigned seed : {5u, 41u}) {
+        std::mt19937 random(seed);
+        Shape_Every_Terrain(f, random);
+        f.doc.scenario.month = int16_t(seed % 2 ? 7 : 3);
+        f.paint();
+        const LosImage& los = f.game.los;
+        const int w = los.grid_width(), h = los.grid_height();
+        std::vector<int> keys(size_t(w) * h);
+        std::vector<uint16_t> tiles(size_t((w + 15) / 16) * ((h + 15) / 16)), fine(size_t((w + 7) / 8) * ((h + 7) / 8));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const HexPair owner = los.pixel_owner(x, y);
+                const int c = colour_class(los.colour_at(x, y));
+                keys[size_t(y) * w + x] = (owner.x < 0 ? 0 : owner.x * MAP_ROWS + owner.y + 1) * 16 + c;
+                tiles[size_t(y / 16) * ((w + 15) / 16) + x / 16] |= uint16_t(1u << c);
+                fine[size_t(y / 8) * ((w + 7) / 8) + x / 8] |= uint16_t(1u << c);
+            }
+        std::vector<int> reach(size_t(w) * h, CAP);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                bool seed = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+                for (int dy = -1; dy <= 1 && !seed; ++dy)
+                    for (int dx = -1; dx <= 1 && !seed; ++dx)
+                        seed = keys[size_t(y + dy) * w + x + dx] != keys[size_t(y) * w + x];
+                if (seed) reach[size_t(y) * w + x] = 1;
+            }
+        // The chessboard distance in two passes over the whole grid.
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i < h; ++i)
+                for (int j = 0; j < w; ++j) {
+                    const int y = pass ? h - 1 - i : i, x = pass ? w - 1 - j : j, back = pass ? 1 : -1;
+                    int& r = reach[size_t(y) * w + x];
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (y + back >= 0 && y + back < h && x + dx >= 0 && x + dx < w)
+                            r = std::min(r, reach[size_t(y + back) * w + x + dx] + 1);
+                    if (x + back >= 0 && x + back < w) r = std::min(r, reach[size_t(y) * w + x + back] + 1);
+                }
+        int longest = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int r = reach[size_t(y) * w + x];
+                longest = std::max(longest, r);
+                ASSERT_EQ(los.class_and_reach(x, y), (r - 1) << 4 | (keys[size_t(y) * w + x] & 15))
+                    << "pixel " << x << "," << y << " of map " << seed;
+                ASSERT_EQ(los.tile_classes(x, y), tiles[size_t(y / 16) * ((w + 15) / 16) + x / 16])
+                    << "pixel " << x << "," << y << " of map " << seed;
+                ASSERT_EQ(los.fine_tile_classes(x, y), fine[size_t(y / 8) * ((w + 7) / 8) + x / 8])
+                    << "pixel " << x << "," << y << " of map " << seed;
+            }
+        EXPECT_EQ(longest, CAP) << "open stretches reach the cap";
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ai/move/weapon_actions.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "board/fog_of_war.h"
@@ -39,6 +41,7 @@ bool May_Take_Up(const UnitRecord& u, Nationality side)
 struct TakeUp {
     bool (*candidate)(const UnitRecord& u);
     bool (*weaponFree)(const CQARVDoc& doc, int w, Nationality side, int x, int y);
+    HexPair (*weaponHex)(const CQARVDoc& doc, int w);
     int weapons;
     void (*hand)(CQARVDoc& doc, int unit, int w);
 };
@@ -62,6 +65,9 @@ bool SW_Free(const CQARVDoc& doc, int w, Nationality side, int x, int y)
            sw.owner == NONE && sw.x == x && sw.y == y;
 }
 
+HexPair Gun_Hex(const CQARVDoc& doc, int w) { return {doc.ordnance[w].x, doc.ordnance[w].y}; }
+HexPair SW_Hex(const CQARVDoc& doc, int w) { return {doc.supportWeapons[w].x, doc.supportWeapons[w].y}; }
+
 void Man_Gun(CQARVDoc& doc, int unit, int w)
 {
     doc.units[unit].ordnance = uint16_t(w);
@@ -73,8 +79,8 @@ void Take_SW(CQARVDoc& doc, int unit, int w)
     doc.supportWeapons[w].owner = int16_t(unit);
 }
 
-constexpr TakeUp CREWS_MAN_GUNS{Crew_Without_Gun, Gun_Free, ORDNANCE_RECORDS, Man_Gun};
-constexpr TakeUp UNITS_TAKE_SW{Unit_Without_SW, SW_Free, SUPPORT_WEAPON_RECORDS, Take_SW};
+constexpr TakeUp CREWS_MAN_GUNS{Crew_Without_Gun, Gun_Free, Gun_Hex, ORDNANCE_RECORDS, Man_Gun};
+constexpr TakeUp UNITS_TAKE_SW{Unit_Without_SW, SW_Free, SW_Hex, SUPPORT_WEAPON_RECORDS, Take_SW};
 
 // In the Movement segment taking up a weapon is an assault move's worth of the unit's movement.
 bool Pays_For_Taking_Up(UnitRecord& u, Segment segment)
@@ -93,23 +99,52 @@ bool Pays_For_Taking_Up(UnitRecord& u, Segment segment)
     return true;
 }
 
+// The free weapons of the side, by the hex they lie in, each hex's in record order. Taking one
+// up changes only that weapon, in the hex being worked, so the lists of the hexes still to come
+// stay those a scan of the records would give when the walk reaches them.
+class FreeWeaponsByHex {
+public:
+    FreeWeaponsByHex(const CQARVDoc& doc, const TakeUp& row, Nationality side)
+    {
+        first_.fill(-1);
+        for (int w = row.weapons - 1; w >= 0; --w) {
+            const HexPair at = row.weaponHex(doc, w);
+            if (!Is_Hex_In_Grid(at.x, at.y) || !row.weaponFree(doc, w, side, at.x, at.y)) continue;
+            int& head = first_[size_t(at.x * MAP_ROWS + at.y)];
+            next_[size_t(w)] = head;
+            head = w;
+        }
+    }
+    void list(int x, int y, std::vector<int>& weapons) const
+    {
+        weapons.clear();
+        for (int w = first_[size_t(x * MAP_ROWS + y)]; w >= 0; w = next_[size_t(w)]) weapons.push_back(w);
+    }
+
+private:
+    std::array<int, MAP_HEXES> first_;
+    std::array<int, std::max(ORDNANCE_RECORDS, SUPPORT_WEAPON_RECORDS)> next_{};
+};
+
 int Take_Up_Weapons(Game& g, const TakeUp& row)
 {
     CQARVDoc& doc = g.doc;
     const Nationality side = doc.phasingSide;
     Clear_Selection_Lists(g);
     Deselect_Hex(g, g.ui.selectedHex.x, g.ui.selectedHex.y);
+    const FreeWeaponsByHex free(doc, row, side);
+    std::vector<int> candidates, weapons;
     for (int y = 0; y < MAP_ROWS; ++y)
         for (int x = 0; x < MAP_COLUMNS; ++x) {
             HexRecord& hex = doc.hex(x, y);
             if (hex.control != side) continue;
-            std::vector<int> candidates, weapons;
+            candidates.clear();
             for (uint16_t n : hex.units)
                 if (n != NONE && n < UNIT_RECORDS && May_Take_Up(doc.units[n], side) && row.candidate(doc.units[n]))
                     candidates.push_back(n);
-            for (int w = 0; w < row.weapons; ++w)
-                if (row.weaponFree(doc, w, side, x, y)) weapons.push_back(w);
-            if (candidates.empty() || weapons.empty()) continue;
+            if (candidates.empty()) continue;
+            free.list(x, y, weapons);
+            if (weapons.empty()) continue;
             for (int unit : candidates) {
                 if (weapons.empty()) break;
                 const int drawn = Roll_Die(g, uint16_t(weapons.size())) - 1;

@@ -312,6 +312,41 @@ TEST(ComputerWeaponActions, ASeenHexPausesAfterEachTry)
     EXPECT_EQ(Computer_Crews_Man_Guns(b.game), STEP_DONE) << "manned: nothing left to try";
 }
 
+// Each hex draws among its own free guns, in record order, whatever the other hexes hold: the
+// guns of two hexes interleaved in the records, a third hex with a gun but no crew, a fourth of
+// the other side with a crew and a gun (its hex not held by the movers). The first hex (2, 2)
+// draws the second of its guns, the next (4, 2) the first of its own.
+TEST(ComputerWeaponActions, EachHexDrawsAmongItsOwnGunsInRecordOrder)
+{
+    GunBoard b;
+    UnitRecord& first = b.Crew();
+    b.doc.hex(4, 2).control = NAT_GERMAN;
+    b.doc.hex(4, 2).fowState = HEX_HIDDEN;
+    UnitRecord& second = b.board.crew(4, 2, NAT_GERMAN);
+    second.ordnance = NONE;
+    for (float* pool : {&second.moveFactorsLeft, &second.moveWithLeaderLeft, &second.runLeft, &second.runWithLeaderLeft,
+                        &second.woundedMoveLeft})
+        *pool = 4.0f;
+    second.assaultMoved = 1;
+    b.doc.hex(1, 4).control = NAT_RUSSIAN;
+    UnitRecord& enemy = b.board.crew(1, 4, NAT_RUSSIAN);
+    enemy.ordnance = NONE;
+    OrdnanceRecord& a0 = b.board.free_gun(2, 2, NAT_GERMAN, 1);
+    OrdnanceRecord& b0 = b.board.free_gun(4, 2, NAT_GERMAN, 1);
+    b.board.free_gun(1, 4, NAT_RUSSIAN, 1);
+    OrdnanceRecord& a1 = b.board.free_gun(2, 2, NAT_GERMAN, 1);
+    OrdnanceRecord& lone = b.board.free_gun(3, 3, NAT_GERMAN, 1);
+    OrdnanceRecord& b1 = b.board.free_gun(4, 2, NAT_GERMAN, 1);
+    b.dice.set_state(test::State_For_Rolls({{2, 2}, {6, 1}, {2, 1}, {6, 1}}));
+    EXPECT_EQ(Computer_Crews_Man_Guns(b.game), STEP_DONE);
+    EXPECT_EQ(first.ordnance, uint16_t(a1.id));
+    EXPECT_EQ(a0.crew, NONE);
+    EXPECT_EQ(second.ordnance, uint16_t(b0.id));
+    EXPECT_EQ(b1.crew, NONE);
+    EXPECT_EQ(lone.crew, NONE);
+    EXPECT_EQ(enemy.ordnance, NONE);
+}
+
 TEST(ComputerWeaponActions, AUnitTakesUpTheSupportWeaponInItsHex)
 {
     GunBoard b;

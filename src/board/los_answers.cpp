@@ -1,6 +1,5 @@
 #include "board/los_answers.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "board/hex_geometry.h"
@@ -12,7 +11,6 @@
 namespace gh {
 namespace {
 
-constexpr uint32_t EMPTY = 0xFFFFFFFFu;  // no line key reaches it
 // Kept traces and the hexes they read, at most; beyond, all are forgotten and kept afresh.
 constexpr size_t ENTRY_LIMIT = size_t(1) << 18;
 constexpr size_t READ_LIMIT = size_t(1) << 22;
@@ -46,52 +44,9 @@ uint32_t Scenario_State(const CQARVDoc& doc)
 
 uint64_t Hex_Trace_State(const CQARVDoc& doc, int x, int y) { return Trace_State_Of(doc, uint16_t(x * MAP_ROWS + y)); }
 
-TraceAnswers::Entry* TraceAnswers::find(uint32_t key)
-{
-    if (keys_.empty()) return nullptr;
-    const size_t mask = keys_.size() - 1;
-    for (size_t i = size_t((uint64_t(key) * 0x9E3779B97F4A7C15ull) >> shift_);; i = (i + 1) & mask) {
-        if (keys_[i] == key) return &entries_[i];
-        if (keys_[i] == EMPTY) return nullptr;
-    }
-}
-
-TraceAnswers::Entry& TraceAnswers::insert(uint32_t key)
-{
-    if (2 * (size_ + 1) > keys_.size()) grow();
-    const size_t mask = keys_.size() - 1;
-    size_t i = size_t((uint64_t(key) * 0x9E3779B97F4A7C15ull) >> shift_);
-    while (keys_[i] != EMPTY && keys_[i] != key) i = (i + 1) & mask;
-    if (keys_[i] == EMPTY) {
-        keys_[i] = key;
-        ++size_;
-    }
-    return entries_[i];
-}
-
-void TraceAnswers::grow()
-{
-    std::vector<uint32_t> keys(keys_.empty() ? size_t(1) << 12 : 2 * keys_.size(), EMPTY);
-    std::vector<Entry> entries(keys.size());
-    int shift = 64;
-    for (size_t n = keys.size(); n > 1; n >>= 1) --shift;
-    keys_.swap(keys);
-    entries_.swap(entries);
-    shift_ = shift;
-    const size_t mask = keys_.size() - 1;
-    for (size_t j = 0; j < keys.size(); ++j) {
-        if (keys[j] == EMPTY) continue;
-        size_t i = size_t((uint64_t(keys[j]) * 0x9E3779B97F4A7C15ull) >> shift_);
-        while (keys_[i] != EMPTY) i = (i + 1) & mask;
-        keys_[i] = keys[j];
-        entries_[i] = entries[j];
-    }
-}
-
 void TraceAnswers::clear()
 {
-    std::fill(keys_.begin(), keys_.end(), EMPTY);
-    size_ = 0;
+    entries_.clear();
     read_.clear();
     marks_.clear();
 }
@@ -156,7 +111,7 @@ int TraceAnswers::trace(Game& g, int x1, int y1, int x2, int y2)
     if (visibility != NONE && Hex_Distance(x1, y1, x2, y2) > visibility) return Check_LOS_FOW(g, x1, y1, x2, y2);
     check_scenario(g);
     const uint32_t key = Line_Key(x1, y1, x2, y2);
-    if (const Entry* e = find(key); e && stands(doc, *e)) {
+    if (const Entry* e = entries_.find(key); e && stands(doc, *e)) {
         ++hits;
         give_again(g, *e);
         return e->answer;
@@ -165,10 +120,10 @@ int TraceAnswers::trace(Game& g, int x1, int y1, int x2, int y2)
     ++misses;
     reading_.clear();
     const int answer = Check_LOS_FOW_Reading(g, x1, y1, x2, y2, reading_);
-    if (size_ >= ENTRY_LIMIT || read_.size() + reading_.size() + 2 > READ_LIMIT) clear();
+    if (entries_.size() >= ENTRY_LIMIT || read_.size() + reading_.size() + 2 > READ_LIMIT) clear();
     // A picture painted anew while tracing (it never is) would leave nothing to keep.
     check_scenario(g);
-    Entry& e = insert(key);
+    Entry& e = entries_[key];
     e.first = uint32_t(read_.size());
     auto read = [&](uint16_t h) {
         read_.push_back(h);

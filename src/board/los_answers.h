@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/open_table.h"
+
 namespace gh {
 
 class CQARVDoc;
@@ -32,7 +34,7 @@ public:
     // stands.
     int trace(Game& g, int x1, int y1, int x2, int y2);
     void clear();
-    size_t size() const { return size_; }
+    size_t size() const { return entries_.size(); }
     // Traces given again and traces run (for the benchmarks and tests).
     int64_t hits = 0;
     int64_t misses = 0;
@@ -47,9 +49,6 @@ private:
         int16_t hindrance = 0, smokeHindrance = 0;
         uint8_t answer = 0;
     };
-    Entry* find(uint32_t key);
-    Entry& insert(uint32_t key);
-    void grow();
     bool stands(const CQARVDoc& doc, const Entry& e);
     // Looks at hex h again: its change moment is renewed when it reads otherwise than before.
     uint32_t changed_at(const CQARVDoc& doc, uint16_t h);
@@ -57,11 +56,8 @@ private:
     // The scenario and image the kept traces were made on; a change forgets them all.
     void check_scenario(Game& g);
 
-    // The kept traces by line key: open addressing, at most half full.
-    std::vector<uint32_t> keys_;  // EMPTY: free
-    std::vector<Entry> entries_;
-    size_t size_ = 0;
-    int shift_ = 64;
+    // The kept traces by line key.
+    OpenTable<Entry> entries_;
     std::vector<uint16_t> read_;    // hex index x * 97 + y
     // Per hex: what it read as when last looked at (Hex_Trace_State), and when that changed.
     std::vector<uint64_t> known_;

@@ -39,55 +39,6 @@ uint32_t Scenario_State(const CQARVDoc& doc)
 
 } // namespace
 
-LosAnswerCache::Entry* LosAnswerCache::Entries::find(uint32_t key)
-{
-    if (keys_.empty()) return nullptr;
-    const size_t mask = keys_.size() - 1;
-    for (size_t i = slot(key);; i = (i + 1) & mask) {
-        if (keys_[i] == key + 1) return &entries_[i];
-        if (keys_[i] == 0) return nullptr;
-    }
-}
-
-LosAnswerCache::Entry& LosAnswerCache::Entries::operator[](uint32_t key)
-{
-    if (2 * (size_ + 1) > keys_.size()) grow();
-    const size_t mask = keys_.size() - 1;
-    size_t i = slot(key);
-    while (keys_[i] != 0 && keys_[i] != key + 1) i = (i + 1) & mask;
-    if (keys_[i] == 0) {
-        keys_[i] = key + 1;
-        entries_[i] = Entry{};
-        ++size_;
-    }
-    return entries_[i];
-}
-
-void LosAnswerCache::Entries::grow()
-{
-    std::vector<uint32_t> keys(keys_.empty() ? size_t(1) << 12 : 2 * keys_.size(), 0);
-    std::vector<Entry> entries(keys.size());
-    int shift = 64;
-    for (size_t n = keys.size(); n > 1; n >>= 1) --shift;
-    keys_.swap(keys);
-    entries_.swap(entries);
-    shift_ = shift;
-    const size_t mask = keys_.size() - 1;
-    for (size_t j = 0; j < keys.size(); ++j) {
-        if (keys[j] == 0) continue;
-        size_t i = slot(keys[j] - 1);
-        while (keys_[i] != 0) i = (i + 1) & mask;
-        keys_[i] = keys[j];
-        entries_[i] = entries[j];
-    }
-}
-
-void LosAnswerCache::Entries::clear()
-{
-    std::fill(keys_.begin(), keys_.end(), 0u);
-    size_ = 0;
-}
-
 void LosAnswerCache::refresh_board(const CQARVDoc& doc)
 {
     // What a trace reads of each hex, compared with what it read when last looked at: a hex

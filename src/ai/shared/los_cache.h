@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "ai/shared/search_step.h"
+#include "board/open_table.h"
 #include "game/game.h"
 
 namespace gh {
@@ -104,24 +105,8 @@ private:
     // Refreshes the board's stamps once a step.
     void look_at_board(Game& g);
 
-    // The kept answers by line key: open addressing, grown to stay at most half full (a step
-    // asks some thousands of pairs, each once from here).
-    class Entries {
-    public:
-        Entry* find(uint32_t key);
-        Entry& operator[](uint32_t key);
-        size_t size() const { return size_; }
-        void clear();
-
-    private:
-        size_t slot(uint32_t key) const { return size_t((uint64_t(key) * 0x9E3779B97F4A7C15ull) >> shift_); }
-        void grow();
-        std::vector<uint32_t> keys_;  // key + 1; 0 free
-        std::vector<Entry> entries_;
-        size_t size_ = 0;
-        int shift_ = 64;
-    };
-    Entries entries_;
+    // The kept answers by line key (a step asks some thousands of pairs, each once from here).
+    OpenTable<Entry> entries_;
     std::unordered_map<uint64_t, std::pair<Entry, KeptTrace>> traces_;
     std::vector<uint16_t> pool_;
     std::vector<uint64_t> hexState_;

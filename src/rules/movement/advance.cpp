@@ -73,13 +73,6 @@ void Selection_Follows(Game& g, HexPair to)
     g.view.Draw_Map();
 }
 
-int Free_Slots(const uint16_t (&stack)[HEX_UNIT_SLOTS])
-{
-    int n = 0;
-    for (uint16_t s : stack) n += s == NONE;
-    return n;
-}
-
 } // namespace
 
 int Fortified_Hex_Blocks_Advance(Game& g, Nationality side, int x, int y)
@@ -249,10 +242,7 @@ void Advance_Stack(Game& g)
             if (const UnitRecord* u = Chosen_Unit(doc, i); u && !u->advanced) ++advancers;
         const bool second = work.moveFlag && !work.legalMove && !Hex_Is_Empty_Unchecked(doc, to.x, to.y) &&
                             !Hex_Has_Side_Unit_Or_AFV_B(doc, to.x, to.y, doc.phasingSide);
-        if (advancers > Free_Slots(second ? target.units2 : target.units)) {
-            g.view.Message_Box("There is no room in the target HEX for the moving UNITs");
-            return;
-        }
+        if (!Room_For_Movers(g, second ? target.units2 : target.units, advancers)) return;
     }
 
     if (target.afv != NONE && target.control != NONE && target.control != doc.phasingSide) {

@@ -19,6 +19,7 @@
 #include "rules/fire/fire_effects.h"
 #include "rules/fire/infantry/fire_report.h"
 #include "rules/fire/ordnance/to_hit_numbers.h"
+#include "rules/fire/shot_terms.h"
 #include "rules/morale/unit_replacement.h"
 #include "rules/movement/movement_common.h"
 #include "rules/selection/selection.h"
@@ -95,7 +96,6 @@ bool Range_Below_Level_Difference(const CQARVDoc& doc, int fx, int fy, int tx, i
     return d > 0 && range < d;
 }
 
-bool Computer_Phasing(const CQARVDoc& doc) { return Is_Side_A_Computer_Phasing(doc) || Is_Side_B_Computer_Phasing(doc); }
 bool Open_Topped(const AfvRecord& v) { return v.topKind >= 300 && v.topKind <= 302; }
 bool Mortar_Carrier(int type) { return type == 5045 || type == 5051 || type == 7023 || type == 7024 || type == 8028; }
 
@@ -121,6 +121,14 @@ bool Opening(Game& g, int fx, int fy, int tx, int ty, bool rangeFirst)
     return true;
 }
 
+// The chosen vehicle of the two vehicle commands, after the opening (range first); nullptr
+// ends the command.
+AfvRecord* Interdicting_Vehicle(Game& g, int fx, int fy, int tx, int ty)
+{
+    AfvRecord* v = Chosen_Vehicle(g.doc);
+    return v && Opening(g, fx, fy, tx, ty, true) ? v : nullptr;
+}
+
 // Line of sight without hindrance, and no height advantage for the target.
 bool Line_Of_Fire(Game& g, int fx, int fy, int tx, int ty)
 {
@@ -137,21 +145,20 @@ bool Line_Of_Fire(Game& g, int fx, int fy, int tx, int ty)
     return true;
 }
 
-bool Firer_Hex_Ready(Game& g, int fx, int fy)
-{
-    const CQARVDoc& doc = g.doc;
-    return doc.hex(fx, fy).onMap && doc.areaDisplay && !Is_Water_Without_Bridge(doc, fx, fy);
-}
-
-void Begin_Shot(Game& g, int fx, int fy, int tx, int ty, int mainArmament, int weapon)
+// The shot itself, once every refusal has passed: the fire report (`mainArmament`, `weapon` as it
+// takes them; `blankLine` one empty line after it), the pin checks of the target hex's movers,
+// the fire line and the effects of the weapon, and the firer hex selected again.
+template <class Effects>
+void Resolve_Interdiction(Game& g, int fx, int fy, int tx, int ty, int mainArmament, int weapon, bool blankLine,
+                          Effects&& playEffects)
 {
     g.view.Draw_Map();
-    if (!Computer_Phasing(g.doc)) g.view.Log_Clear();
-    Log_Fire_Report(g, fx, fy, tx, ty, mainArmament, weapon);
-}
-
-void End_Shot(Game& g, int fx, int fy)
-{
+    Open_Fire_Report(g, fx, fy, tx, ty, mainArmament, weapon);
+    if (blankLine) g.view.Log_Write("");
+    Interdiction_Pin_Checks(g, tx, ty);
+    g.ui.fireSource = {fx, fy};
+    g.ui.fireTarget = {tx, ty};
+    playEffects();
     g.view.Draw_Map();
     Select_Hex(g, fx, fy);
     g.view.Display_Hex_Units();
@@ -167,18 +174,44 @@ void Drop_Other_Acquisition(Acquired& piece, int tx, int ty)
     }
 }
 
+// The refusals of a weapon whose holder (a support weapon's owner, a gun's crew) may not
+// interdict, in the order they are asked; a null text is not asked.
+struct HolderRefusals {
+    const char* leader;
+    const char* broken;
+    const char* pinned;
+    const char* notCrew;  // a half-squad that is no crew
+    const char* tired;
+};
+
+constexpr HolderRefusals WEAPON_OWNER_REFUSALS{
+    "SUPPORT WEAPON attached to LEADER cannot interdict", "SUPPORT WEAPON attached to Broken UNIT cannot interdict",
+    "SUPPORT WEAPON attached to Pinned UNIT cannot interdict", nullptr,
+    "SUPPORT WEAPON attached to TIRED UNIT cannot interdict"};
+constexpr HolderRefusals GUN_CREW_REFUSALS{
+    "ORDNANCE attached to LEADER cannot interdict", "ORDNANCE attached to Broken UNIT cannot interdict",
+    "ORDNANCE attached to Pinned UNIT cannot interdict", "ORDNANCE attached to non-CREW UNIT cannot interdict",
+    "ORDNANCE manned by a TIRED CREW cannot interdict"};
+
+const char* Holder_Refusal(const CQARVDoc& doc, const UnitRecord* holder, const HolderRefusals& texts)
+{
+    if (!holder) return nullptr;
+    if (holder->unitClass == UNIT_LEADER) return texts.leader;
+    if (holder->broken) return texts.broken;
+    if (holder->pinned) return texts.pinned;
+    if (texts.notCrew && holder->unitClass == UNIT_HALF_SQUAD && !Is_Crew_Unit(doc, holder->id)) return texts.notCrew;
+    if (holder->tired) return texts.tired;
+    return nullptr;
+}
+
 // The support weapon's refusals; false ends the command (after its message).
 bool Weapon_May_Interdict(Game& g, int n, int fx, int fy, int tx, int ty, int range, FireKinds& kinds)
 {
     CQARVDoc& doc = g.doc;
     SupportWeaponRecord& sw = doc.supportWeapons[n];
     const UnitRecord* owner = sw.owner >= 0 && sw.owner < UNIT_RECORDS ? &doc.units[sw.owner] : nullptr;
-    const char* refusal = nullptr;
-    if (owner && owner->unitClass == UNIT_LEADER) refusal = "SUPPORT WEAPON attached to LEADER cannot interdict";
-    else if (owner && owner->broken) refusal = "SUPPORT WEAPON attached to Broken UNIT cannot interdict";
-    else if (owner && owner->pinned) refusal = "SUPPORT WEAPON attached to Pinned UNIT cannot interdict";
-    else if (owner && owner->tired) refusal = "SUPPORT WEAPON attached to TIRED UNIT cannot interdict";
-    else if (sw.malfunctioned) refusal = "Broken SUPPORT WEAPON cannot interdict";
+    const char* refusal = Holder_Refusal(doc, owner, WEAPON_OWNER_REFUSALS);
+    if (!refusal && sw.malfunctioned) refusal = "Broken SUPPORT WEAPON cannot interdict";
     WeaponKind kind = WeaponKind::LightMortar;
     if (!refusal) {
         if (const WeaponRow* row = Weapon_Row(sw.type.v)) {
@@ -216,13 +249,7 @@ bool Gun_May_Interdict(Game& g, int n, int fx, int fy, int tx, int ty, int range
     CQARVDoc& doc = g.doc;
     OrdnanceRecord& gun = doc.ordnance[n];
     const UnitRecord* crew = gun.crew >= 0 && gun.crew < UNIT_RECORDS ? &doc.units[gun.crew] : nullptr;
-    const char* refusal = nullptr;
-    if (crew && crew->unitClass == UNIT_LEADER) refusal = "ORDNANCE attached to LEADER cannot interdict";
-    else if (crew && crew->broken) refusal = "ORDNANCE attached to Broken UNIT cannot interdict";
-    else if (crew && crew->pinned) refusal = "ORDNANCE attached to Pinned UNIT cannot interdict";
-    else if (crew && crew->unitClass == UNIT_HALF_SQUAD && !Is_Crew_Unit(doc, crew->id))
-        refusal = "ORDNANCE attached to non-CREW UNIT cannot interdict";
-    else if (crew && crew->tired) refusal = "ORDNANCE manned by a TIRED CREW cannot interdict";
+    const char* refusal = Holder_Refusal(doc, crew, GUN_CREW_REFUSALS);
     if (!refusal) {
         const bool inArc = Gun_Arc_Contains(doc, n, tx, ty);
         const char* levelText =
@@ -275,6 +302,55 @@ const char* Crew_Refusal(const AfvRecord& v)
     if (v.stunned || v.stunnedSevere) return "AFV that is Stunned cannot interdict";
     if (Firer_Drm_Flag(v)) return "AFV that was Stunned cannot interdict";
     return nullptr;
+}
+
+// A vehicle machine gun's refusals that are data: the gun, its texts for a gun it lacks, a
+// disabled and a malfunctioned one, its range (the gun's normal range at %d), and its level
+// rule (none for the AA gun).
+struct MgRow {
+    int choice;
+    AfvMgRecord AfvRecord::*gun;
+    const char* missing;
+    const char* disabled;
+    const char* malfunctioned;
+    const char* rangeFormat;
+    const char* levelText;
+};
+
+constexpr MgRow MG_ROWS[] = {
+    {CHOICE_BOW, &AfvRecord::bowMg, "This AFV does not have Bow MACHINE GUN.", "The Bow MACHINE GUN is disabled.",
+     "The BowMG   Malfunctioned.", "This Bow MACHINE GUN can fire at maximum distance of %d Hexes",
+     "BOW MACHINE GUN may fire at a different-level Target only if the range is = the elevation difference between them"},
+    {CHOICE_COAX, &AfvRecord::coaxMg, "This AFV does not have Coax MACHINE GUN.", "The Coax MACHINE GUN is disabled.",
+     "The Coax MACHINE GUN   Malfunctioned.", "This Coax MACHINE GUN can fire at maximum distance of %d Hexes",
+     "Coax MACHINE GUN may fire at a different-level Target only if the range is = the elevation difference between them"},
+    {CHOICE_AAMG, &AfvRecord::aaMg, "This AFV does not have AAMG.", "The AAMG is disabled.", "The AAMG   Malfunctioned.",
+     "This AAMG can fire at maximum distance of %d Hexes", nullptr},
+};
+
+const MgRow* Mg_Row(int weapon)
+{
+    for (const MgRow& row : MG_ROWS)
+        if (row.choice == weapon) return &row;
+    return nullptr;
+}
+
+// The coaxial gun fires where the turret points (the hull of a vehicle without a turret), and
+// not while a crew that must button up to serve it is exposed, nor from an open-topped vehicle
+// whose crew is not.
+std::string Coax_Refusal(CQARVDoc& doc, const AfvRecord& v, const char* name, int tx, int ty)
+{
+    const int afv = v.id;
+    const bool turreted = Is_AFV_Turreted_Tank(doc, afv) || Is_AFV_Turreted_Armoured_Car(doc, afv);
+    if (turreted && !Turret_Arc_Contains(doc, afv, tx, ty))
+        return Format_Text("%s ID#:  %d  Target outside of TURRET facing", name, afv);
+    if (!turreted && !Hull_Arc_Contains(doc, afv, tx, ty))
+        return Format_Text("%s ID#: %d can fire its Coax MACHINE GUN through HULL facing only", name, afv);
+    if ((v.maCrewCode == 402 || v.maCrewCode == 403) && v.crewExposed)
+        return Format_Text("%s ID#: %d cannot fire its Coax MACHINE GUN while CREW is Exposed", name, afv);
+    if (Open_Topped(v) && !v.crewExposed)
+        return "An OpenTopped AFV can only fire its Coax MACHINE GUN while CREW is Exposed.";
+    return {};
 }
 
 } // namespace
@@ -342,7 +418,7 @@ void Interdict_Infantry(Game& g, int fx, int fy, int tx, int ty)
             return;
     }
     if (!Line_Of_Fire(g, fx, fy, tx, ty)) return;
-    if (!Firer_Hex_Ready(g, fx, fy)) return;
+    if (!Firer_Hex_Ready(doc, fx, fy)) return;
     for (int i = 0; i < SELECTED_UNITS; ++i) {
         const UnitRecord* u = Chosen_Unit(doc, i);
         if (!u || u->unitClass == UNIT_LEADER) continue;
@@ -352,77 +428,55 @@ void Interdict_Infantry(Game& g, int fx, int fy, int tx, int ty)
         }
         Clear_Acquisition(g, *u);
     }
-    Begin_Shot(g, fx, fy, tx, ty, 0, NONE);
-    Interdiction_Pin_Checks(g, tx, ty);
-    g.ui.fireSource = {fx, fy};
-    g.ui.fireTarget = {tx, ty};
-    if (kinds.units || kinds.machineGun || kinds.flame)
-        Play_Fire_Effects(g, kinds.units, kinds.machineGun, kinds.flame, 0, 0, 0, NONE, NONE, 0, 0);
-    else if (kinds.atr)
-        Play_Fire_Effects(g, 0, 0, 0, 0, 0, 0, NONE, NONE, 0, 1);
-    else if (kinds.piat)
-        Play_Fire_Effects(g, 0, 0, 0, 0, 1, 0, NONE, NONE, 0, 0);
-    else if (kinds.bazooka)
-        Play_Fire_Effects(g, 0, 0, 0, 1, 0, 0, NONE, NONE, 0, 0);
-    else if (kinds.lightMortar || kinds.mortarGun)
-        Play_Fire_Effects(g, 0, 0, 0, 0, 0, 1, NONE, NONE, 0, 0);
-    else if (kinds.otherGun != NONE)
-        Play_Fire_Effects(g, 0, 0, 0, 0, 0, 0, kinds.otherGun, NONE, 0, 0);
-    End_Shot(g, fx, fy);
+    Resolve_Interdiction(g, fx, fy, tx, ty, 0, NONE, false, [&] {
+        if (kinds.units || kinds.machineGun || kinds.flame)
+            Play_Fire_Effects(g, kinds.units, kinds.machineGun, kinds.flame, 0, 0, 0, NONE, NONE, 0, 0);
+        else if (kinds.atr)
+            Play_Fire_Effects(g, 0, 0, 0, 0, 0, 0, NONE, NONE, 0, 1);
+        else if (kinds.piat)
+            Play_Fire_Effects(g, 0, 0, 0, 0, 1, 0, NONE, NONE, 0, 0);
+        else if (kinds.bazooka)
+            Play_Fire_Effects(g, 0, 0, 0, 1, 0, 0, NONE, NONE, 0, 0);
+        else if (kinds.lightMortar || kinds.mortarGun)
+            Play_Fire_Effects(g, 0, 0, 0, 0, 0, 1, NONE, NONE, 0, 0);
+        else if (kinds.otherGun != NONE)
+            Play_Fire_Effects(g, 0, 0, 0, 0, 0, 0, kinds.otherGun, NONE, 0, 0);
+    });
 }
 
 void Interdict_AFV_MG(Game& g, int weapon, int fx, int fy, int tx, int ty)
 {
     CQARVDoc& doc = g.doc;
-    AfvRecord* v = Chosen_Vehicle(doc);
-    if (!v || !Opening(g, fx, fy, tx, ty, true)) return;
+    AfvRecord* v = Interdicting_Vehicle(g, fx, fy, tx, ty);
+    if (!v) return;
     const int range = Hex_Distance(fx, fy, tx, ty);
     const int afv = v->id;
     const char* name = Afv_Display_Name(*v);
     std::string refusal;
     if (const char* crew = Crew_Refusal(*v)) refusal = crew;
-    const bool turreted = Is_AFV_Turreted_Tank(doc, afv) || Is_AFV_Turreted_Armoured_Car(doc, afv);
-    if (refusal.empty() && weapon == CHOICE_BOW) {
-        const AfvMgRecord& m = v->bowMg;
-        if (m.firepower == int16_t(NONE)) refusal = "This AFV does not have Bow MACHINE GUN.";
-        else if (m.disabled) refusal = "The Bow MACHINE GUN is disabled.";
-        else if (m.malfunctioned) refusal = "The BowMG   Malfunctioned.";
-        else if (!Hull_Arc_Contains(doc, afv, tx, ty)) refusal = Format_Text("%s ID#:  %d  Target outside of HULL facing", name, afv);
-        else if (range > m.normalRange)
-            refusal = Format_Text("This Bow MACHINE GUN can fire at maximum distance of %d Hexes", int(m.normalRange));
-        else if (Range_Below_Level_Difference(doc, fx, fy, tx, ty, range))
-            refusal = "BOW MACHINE GUN may fire at a different-level Target only if the range is = the elevation difference between them";
-    } else if (refusal.empty() && weapon == CHOICE_COAX) {
-        const AfvMgRecord& m = v->coaxMg;
-        if (m.firepower == int16_t(NONE)) refusal = "This AFV does not have Coax MACHINE GUN.";
-        else if (m.disabled) refusal = "The Coax MACHINE GUN is disabled.";
-        else if (m.malfunctioned) refusal = "The Coax MACHINE GUN   Malfunctioned.";
-        else if (turreted && !Turret_Arc_Contains(doc, afv, tx, ty))
-            refusal = Format_Text("%s ID#:  %d  Target outside of TURRET facing", name, afv);
-        else if (!turreted && !Hull_Arc_Contains(doc, afv, tx, ty))
-            refusal = Format_Text("%s ID#: %d can fire its Coax MACHINE GUN through HULL facing only", name, afv);
-        else if ((v->maCrewCode == 402 || v->maCrewCode == 403) && v->crewExposed)
-            refusal = Format_Text("%s ID#: %d cannot fire its Coax MACHINE GUN while CREW is Exposed", name, afv);
-        else if (Open_Topped(*v) && !v->crewExposed)
-            refusal = "An OpenTopped AFV can only fire its Coax MACHINE GUN while CREW is Exposed.";
+    const MgRow* row = Mg_Row(weapon);
+    if (refusal.empty() && row) {
+        const AfvMgRecord& m = v->*row->gun;
+        if (m.firepower == int16_t(NONE)) refusal = row->missing;
+        else if (m.disabled) refusal = row->disabled;
+        else if (m.malfunctioned) refusal = row->malfunctioned;
+        else if (weapon == CHOICE_BOW && !Hull_Arc_Contains(doc, afv, tx, ty))
+            refusal = Format_Text("%s ID#:  %d  Target outside of HULL facing", name, afv);
+        else if (weapon == CHOICE_COAX)
+            refusal = Coax_Refusal(doc, *v, name, tx, ty);
         if (refusal.empty()) {
-            if (v->acquiredX != NONE && v->acquiredY != NONE && (v->acquiredX != tx || v->acquiredY != ty)) {
+            // The coaxial gun shares the main armament's aim: a shot elsewhere gives up its hex.
+            if (weapon == CHOICE_COAX && v->acquiredX != NONE && v->acquiredY != NONE &&
+                (v->acquiredX != tx || v->acquiredY != ty)) {
                 v->acquiredX = NONE;
                 v->acquiredY = NONE;
                 v->acquisitionDrm = 0;
             }
             if (range > m.normalRange)
-                refusal = Format_Text("This Coax MACHINE GUN can fire at maximum distance of %d Hexes", int(m.normalRange));
-            else if (Range_Below_Level_Difference(doc, fx, fy, tx, ty, range))
-                refusal = "Coax MACHINE GUN may fire at a different-level Target only if the range is = the elevation difference between them";
+                refusal = Format_Text(row->rangeFormat, int(m.normalRange));
+            else if (row->levelText && Range_Below_Level_Difference(doc, fx, fy, tx, ty, range))
+                refusal = row->levelText;
         }
-    } else if (refusal.empty() && weapon == CHOICE_AAMG) {
-        const AfvMgRecord& m = v->aaMg;
-        if (m.firepower == int16_t(NONE)) refusal = "This AFV does not have AAMG.";
-        else if (m.disabled) refusal = "The AAMG is disabled.";
-        else if (m.malfunctioned) refusal = "The AAMG   Malfunctioned.";
-        else if (range > m.normalRange)
-            refusal = Format_Text("This AAMG can fire at maximum distance of %d Hexes", int(m.normalRange));
     }
     if (refusal.empty() && v->typeCode >= 5027 && v->typeCode <= 5030 && !Hull_Arc_Contains(doc, afv, tx, ty))
         refusal = Format_Text("%s ID#: %d can fire its MACHINE GUNS through HULL facing only", name, afv);
@@ -430,20 +484,16 @@ void Interdict_AFV_MG(Game& g, int weapon, int fx, int fy, int tx, int ty)
         g.view.Message_Box(refusal);
         return;
     }
-    if (!Line_Of_Fire(g, fx, fy, tx, ty) || !Firer_Hex_Ready(g, fx, fy)) return;
-    Begin_Shot(g, fx, fy, tx, ty, 0, weapon);
-    Interdiction_Pin_Checks(g, tx, ty);
-    g.ui.fireSource = {fx, fy};
-    g.ui.fireTarget = {tx, ty};
-    Play_Fire_Effects(g, 0, 0, 0, 0, 0, 0, NONE, NONE, 1, 0);
-    End_Shot(g, fx, fy);
+    if (!Line_Of_Fire(g, fx, fy, tx, ty) || !Firer_Hex_Ready(doc, fx, fy)) return;
+    Resolve_Interdiction(g, fx, fy, tx, ty, 0, weapon, false,
+                         [&] { Play_Fire_Effects(g, 0, 0, 0, 0, 0, 0, NONE, NONE, 1, 0); });
 }
 
 void Interdict_AFV_MA(Game& g, int fx, int fy, int tx, int ty)
 {
     CQARVDoc& doc = g.doc;
-    AfvRecord* v = Chosen_Vehicle(doc);
-    if (!v || !Opening(g, fx, fy, tx, ty, true)) return;
+    AfvRecord* v = Interdicting_Vehicle(g, fx, fy, tx, ty);
+    if (!v) return;
     const int range = Hex_Distance(fx, fy, tx, ty);
     const int afv = v->id;
     const char* name = Afv_Display_Name(*v);
@@ -473,14 +523,9 @@ void Interdict_AFV_MA(Game& g, int fx, int fy, int tx, int ty)
         g.view.Message_Box(Format_Text("%s ID#: %d MTR  has minimum firing range of 2 Hexes", name, afv));
         return;
     }
-    if (!Firer_Hex_Ready(g, fx, fy)) return;
-    Begin_Shot(g, fx, fy, tx, ty, 1, NONE);
-    g.view.Log_Write("");
-    Interdiction_Pin_Checks(g, tx, ty);
-    g.ui.fireSource = {fx, fy};
-    g.ui.fireTarget = {tx, ty};
-    Play_Fire_Effects(g, 0, 0, 0, 0, 0, carrier ? 1 : 0, NONE, afv, 0, 0);
-    End_Shot(g, fx, fy);
+    if (!Firer_Hex_Ready(doc, fx, fy)) return;
+    Resolve_Interdiction(g, fx, fy, tx, ty, 1, NONE, true,
+                         [&] { Play_Fire_Effects(g, 0, 0, 0, 0, 0, carrier ? 1 : 0, NONE, afv, 0, 0); });
 }
 
 } // namespace gh

@@ -90,12 +90,7 @@ void Low_Crawl_Stack(Game& g)
             if (u->routLeft == 0.0f) break;
             ++crawlers;
         }
-    int free = 0;
-    for (uint16_t s : doc.hex(to.x, to.y).units) free += s == NONE;
-    if (crawlers > free) {
-        g.view.Message_Box("There is no room in the target HEX for the moving UNITs");
-        return;
-    }
+    if (!Room_For_Movers(g, doc.hex(to.x, to.y).units, crawlers)) return;
 
     Swap_Move_Marks(doc, from.x, from.y, to.x, to.y);
     for (UnitRecord& u : doc.units) {
@@ -119,12 +114,7 @@ void Low_Crawl_Stack(Game& g)
             continue;
         }
         if (u->routLeft == 0.0f) break;
-        Take_From_Stack(doc.hex(from.x, from.y).units, u->id);
-        Put_Into_Stack(doc.hex(to.x, to.y).units, u->id);
-        doc.hex(to.x, to.y).control = doc.phasingSide;
-        u->routLeft -= cost;
-        u->hexX = uint16_t(to.x);
-        u->hexY = uint16_t(to.y);
+        Rout_Step_Unit(doc, *u, from, to, cost);
         Free_Known_Enemies_Of(g, u->id);
         u->moved = 1;
         u->interdicted = 0;
@@ -134,9 +124,7 @@ void Low_Crawl_Stack(Game& g)
         Mark_Trail_If_Seen(doc, to.x, to.y);
         anyMoved = true;
     }
-    Update_FOW_Hex(g, to.x, to.y);
-    Show_LOS_Tool(g);
-    if (g.ui.optRoutTool) Mark_Rout_Obligations(g);
+    After_Rout_Step(g, to);
     if (!anyMoved) return;
     g.ui.selectedHex = to;
     Play_Infantry_Step_Sound(g);

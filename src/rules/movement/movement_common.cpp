@@ -63,6 +63,20 @@ bool Stack_Has_Free_Slot(const uint16_t (&stack)[HEX_UNIT_SLOTS])
     return false;
 }
 
+int Free_Slots(const uint16_t (&stack)[HEX_UNIT_SLOTS])
+{
+    int n = 0;
+    for (uint16_t s : stack) n += s == NONE;
+    return n;
+}
+
+bool Room_For_Movers(Game& g, const uint16_t (&stack)[HEX_UNIT_SLOTS], int movers)
+{
+    if (movers <= Free_Slots(stack)) return true;
+    g.view.Message_Box("There is no room in the target HEX for the moving UNITs");
+    return false;
+}
+
 const char* Unit_Display_Name(const UnitRecord& u)
 {
     const char* name = Unit_Type_Name(u.unitType);

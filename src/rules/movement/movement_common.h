@@ -32,6 +32,10 @@ bool Take_From_Stack(uint16_t (&stack)[HEX_UNIT_SLOTS], uint16_t unit);
 // Puts the unit into the first free slot of the stack. False when every slot is taken.
 bool Put_Into_Stack(uint16_t (&stack)[HEX_UNIT_SLOTS], uint16_t unit);
 bool Stack_Has_Free_Slot(const uint16_t (&stack)[HEX_UNIT_SLOTS]);
+int Free_Slots(const uint16_t (&stack)[HEX_UNIT_SLOTS]);
+// Whether the stack has a free slot for each of `movers` units; else the refusal of a step into
+// a hex without room, and false. Every move of a group decides this before anything changes.
+bool Room_For_Movers(Game& g, const uint16_t (&stack)[HEX_UNIT_SLOTS], int movers);
 
 // The unit's display name ("[GE] SQUAD: 1st Line"), a vehicle's and a gun's.
 const char* Unit_Display_Name(const UnitRecord& u);

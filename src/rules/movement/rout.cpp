@@ -220,6 +220,23 @@ void Build_Rout_Area(Game& g, Nationality side)
     doc.legalHexes.clear();
 }
 
+void Rout_Step_Unit(CQARVDoc& doc, UnitRecord& u, HexPair from, HexPair to, float cost)
+{
+    Take_From_Stack(doc.hex(from.x, from.y).units, u.id);
+    Put_Into_Stack(doc.hex(to.x, to.y).units, u.id);
+    doc.hex(to.x, to.y).control = doc.phasingSide;
+    u.routLeft -= cost;
+    u.hexX = uint16_t(to.x);
+    u.hexY = uint16_t(to.y);
+}
+
+void After_Rout_Step(Game& g, HexPair to)
+{
+    Update_FOW_Hex(g, to.x, to.y);
+    Show_LOS_Tool(g);
+    if (g.ui.optRoutTool) Mark_Rout_Obligations(g);
+}
+
 void Rout_Move_Stack(Game& g)
 {
     CQARVDoc& doc = g.doc;
@@ -236,12 +253,7 @@ void Rout_Move_Stack(Game& g)
             if (u->routLeft == 0.0f) break;
             ++routers;
         }
-    int free = 0;
-    for (uint16_t s : doc.hex(to.x, to.y).units) free += s == NONE;
-    if (routers > free) {
-        g.view.Message_Box("There is no room in the target HEX for the moving UNITs");
-        return;
-    }
+    if (!Room_For_Movers(g, doc.hex(to.x, to.y).units, routers)) return;
 
     Swap_Move_Marks(doc, from.x, from.y, to.x, to.y);
     for (UnitRecord& u : doc.units) {
@@ -259,12 +271,7 @@ void Rout_Move_Stack(Game& g)
         UnitRecord* u = Chosen_Unit(doc, i);
         if (!u) continue;
         if (u->routLeft == 0.0f) break;
-        Take_From_Stack(doc.hex(from.x, from.y).units, u->id);
-        Put_Into_Stack(doc.hex(to.x, to.y).units, u->id);
-        doc.hex(to.x, to.y).control = doc.phasingSide;
-        u->routLeft -= cost;
-        u->hexX = uint16_t(to.x);
-        u->hexY = uint16_t(to.y);
+        Rout_Step_Unit(doc, *u, from, to, cost);
         if (u->routLeft <= 0.0f) {
             Free_Known_Enemies_Of(g, u->id);
         } else {
@@ -282,9 +289,7 @@ void Rout_Move_Stack(Game& g)
         Mark_Trail_If_Seen(doc, to.x, to.y);
     }
 
-    Update_FOW_Hex(g, to.x, to.y);
-    Show_LOS_Tool(g);
-    if (g.ui.optRoutTool) Mark_Rout_Obligations(g);
+    After_Rout_Step(g, to);
     g.ui.selectedHex = to;
     Play_Infantry_Step_Sound(g);
     doc.areaDisplay = 1;

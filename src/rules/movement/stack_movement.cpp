@@ -134,13 +134,6 @@ int Count_Steppers(CQARVDoc& doc, const MoveKindRow& row, bool assault, RoadBonu
     return n;
 }
 
-int Free_Slots(const uint16_t (&stack)[HEX_UNIT_SLOTS])
-{
-    int n = 0;
-    for (uint16_t s : stack) n += s == NONE;
-    return n;
-}
-
 void Offer_Exit(Game& g)
 {
     CQARVDoc& doc = g.doc;
@@ -177,10 +170,7 @@ void Step_Stack(Game& g, const MoveKindRow& row, bool assault)
         }
         return true;
     };
-    if (Count_Steppers(doc, row, assault, keepsRoadBonus) > Free_Slots(doc.hex(to.x, to.y).units)) {
-        g.view.Message_Box("There is no room in the target HEX for the moving UNITs");
-        return;
-    }
+    if (!Room_For_Movers(g, doc.hex(to.x, to.y).units, Count_Steppers(doc, row, assault, keepsRoadBonus))) return;
 
     if (assault) {
         Swap_Move_Marks(doc, from.x, from.y, to.x, to.y);

@@ -95,7 +95,7 @@ bool Attack_Group(HeShot& h, Group group, int row, int column, bool alone, const
         Collect_Target_Units(s.g, ft, drawn.named1(), drawn.named2(), crew, marked, s.tx, s.ty) <= 0)
         return false;
     row = std::max(row, 0);
-    IftResult result = Fire_Table_Result(s, row, column);
+    IftResult result = Fire_Table_Result(s.doc(), row, column);
     s.tally = Raise_KIA_Result(s.tally, result);
     Apply_IFT_Result(s.g, result, 0, row, column, ft, 0, alone ? 1 : 0, drawn.named1(), drawn.named2(), crew, marked,
                      s.tx, s.ty);
@@ -122,7 +122,8 @@ void Attack_Groups(HeShot& h, int row, int column, const Drawn& leftOut, bool sp
         int markedRow = row;
         if (s.shot == GunShot::Area) {
             // A weak result on the marked guns' crews is read further down the column.
-            if (Fire_Table_Result(s, row, column).v < IFT_4MC.v) markedRow += woodsTem == 0 ? 2 : woodsTem == 1 ? 1 : 0;
+            if (Fire_Table_Result(s.doc(), row, column).v < IFT_4MC.v)
+                markedRow += woodsTem == 0 ? 2 : woodsTem == 1 ? 1 : 0;
         } else if (s.shot == GunShot::MortarArea) {
             if (woodsTem < 1) markedRow += 1;
         }
@@ -147,7 +148,7 @@ void Attack_Personnel(HeShot& h)
     if (s.critical) {
         h.wasCritical = true;
         int row = effect - (crewHex ? h.gunTem : h.tem);
-        if (s.first_fire()) row += Moving_Target_Modifiers(s, false);
+        if (s.first_fire()) row += Moving_Target_Modifier(s.doc(), s.tx, s.ty, false, true);
         if (h.drawn.unit != NONE) {
             Group group = h.drawn.crew && (s.shot == GunShot::HeAtInfantry || crewHex) ? Group::Crew : Group::Ordinary;
             Attack_Group(h, group, row, doubled, true, h.drawn);
@@ -167,44 +168,7 @@ void Attack_Personnel(HeShot& h)
 // A K result on a vehicle of the hex: a turret hit shocks it, a hull hit immobilizes it.
 void Area_Hit_On_Vehicle(HeShot& h, AfvRecord& afv)
 {
-    GunShotState& s = h.s;
-    Game& g = s.g;
-    bool wasStopped = afv.stopped;
-    bool wasExposed = afv.crewExposed;
-    afv.motionStarted = afv.inMotion = afv.startedForward = afv.startedReverse = afv.outOfCommand = 0;
-    afv.commandState = NONE;
-    afv.aiTargetX = afv.aiTargetY = afv.turretArcChange = afv.hullArcChange = NONE;
-    for (int16_t* order : {afv.bowMgOrder, afv.coaxMgOrder, afv.aaMgOrder}) std::fill(order, order + 3, int16_t(NONE));
-    afv.aiOrder = 0;
-    const char* name = Afv_Name(afv.nameIndex);
-    if (h.effectRed < h.effectWhite) {
-        afv.acquiredX = afv.acquiredY = NONE;
-        afv.acquisitionDrm = 0;
-        afv.crewExposed = 0;
-        afv.shocked = afv.stopped = 1;
-        g.view.Log_Write("");
-        g.view.Log_Write("TURRET HIT");
-        g.view.Log_Write("");
-        g.view.Log_Write_Color(Fire_Text("%s ID#: %d is Shocked.", name, int(afv.id)), LOG_RED_LINE);
-        if (!wasStopped) {
-            g.view.Log_Write("");
-            g.view.Log_Write(Fire_Text("%s ID#: %d  has Stopped  in HEX [ %d, %d ]", name, int(afv.id), s.tx, s.ty));
-            g.view.Log_Write("");
-        }
-    } else {
-        afv.immobilized = afv.stopped = 1;
-        afv.crewExposed = 0;
-        g.view.Log_Write("");
-        g.view.Log_Write("HULL HIT");
-        g.view.Log_Write("");
-        g.view.Log_Write_Color(Fire_Text("%s ID#: %d  is IMMOBILIZED  in HEX [ %d, %d ]", name, int(afv.id), s.tx, s.ty),
-                               LOG_RED_LINE);
-        g.view.Log_Write("");
-    }
-    if (g.ui.optSoundFx) {
-        if (!wasStopped) g.view.Play_Sound("AFV_STOP");
-        if (wasExposed) g.view.Play_Sound("BU");
-    }
+    Shock_Or_Immobilize_Vehicle(h.s, afv, h.effectRed < h.effectWhite, true);
 }
 
 // The attack of an area shot on the vehicle it struck; its result is no part of the KIA tally.
@@ -221,7 +185,7 @@ void Attack_Vehicle(HeShot& h)
     if (afv.topKind == 302) row -= 1;
     row = std::max(row, 0);
     int column = h.wasCritical && !h.drawnAttacked ? FP_To_IFT_Column(2 * h.firepower) : FP_To_IFT_Column(h.firepower);
-    IftResult result = Fire_Table_Result(s, row, column);
+    IftResult result = Fire_Table_Result(s.doc(), row, column);
     if (result.v >= IFT_1KIA.v && result.v <= IFT_7KIA.v) {
         Eliminate_AFV(s.g, h.vehicle, s.tx, s.ty);
         if (!s.first_fire()) Compact_Hex_Stacks(s.g, s.tx, s.ty);
@@ -281,7 +245,7 @@ bool He_Checks(GunShotState& s)
         if (!Check_LOS(s.g, 1, s.fx, s.fy, s.tx, s.ty)) return false;
         if (Is_Building_Hex(doc, s.fx, s.fy)) return s.refuse("MTR ORDNANCE cannot fire from Wood or Stone building"), false;
         if (!Check_Ordnance_Mortar_Range(s.g, s.gun, 1, s.fx, s.fy, s.tx, s.ty)) return false;
-        return Not_Yet_Fired(s) && Ready_To_Fire(s);
+        return Not_Yet_Fired(s) && Firer_Hex_Ready(s.doc(), s.fx, s.fy);
     }
     if (!He_Supply_Passes(s)) return false;
     if (s.shot == GunShot::Area) {
@@ -291,7 +255,7 @@ bool He_Checks(GunShotState& s)
     }
     if (!Gun_Arc_Contains(doc, s.gun, s.tx, s.ty)) return s.refuse("Target out of CA."), false;
     if (!Check_LOS(s.g, 1, s.fx, s.fy, s.tx, s.ty)) return false;
-    return Level_Rule_Passes(s) && Building_Rule_Passes(s) && Not_Yet_Fired(s) && Ready_To_Fire(s);
+    return Level_Rule_Passes(s) && Building_Rule_Passes(s) && Not_Yet_Fired(s) && Firer_Hex_Ready(s.doc(), s.fx, s.fy);
 }
 
 // --- the to-hit roll
@@ -314,8 +278,8 @@ int To_Hit_Modifiers(HeShot& h)
         int range = Hex_Distance(s.fx, s.fy, s.tx, s.ty);
         drm += range == 1 ? -2 : range == 2 ? -1 : 0;
     }
-    if (s.first_fire()) drm += Moving_Target_Modifiers(s, true);
-    if (s.policy.segment == FireSegment::Advancing) drm += Advancing_Fire_Modifier(s);
+    if (s.first_fire()) drm += Moving_Target_Modifier(s.doc(), s.tx, s.ty, true, true);
+    if (s.policy.segment == FireSegment::Advancing) drm += Advancing_Fire_Modifier(s.doc(), s.fx, s.fy);
     return drm;
 }
 
@@ -381,7 +345,7 @@ void Fire_Gun_HE(GunShotState& s)
 {
     if (!He_Checks(s)) return;
     CQARVDoc& doc = s.doc();
-    Open_Fire_Report(s);
+    Open_Fire_Report(s.g, s.fx, s.fy, s.tx, s.ty, 0, NONE);
     HeShot h{s, 0, 0, false, 0, Drawn{}};
     h.tem = Get_Hex_TEM(doc, s.tx, s.ty, NONE);
     // HE at personnel: a target on higher ground than the gun has at least the cover of 1, in
@@ -393,7 +357,7 @@ void Fire_Gun_HE(GunShotState& s)
 
     s.toHit = To_Hit_Number(s);
     int drm = To_Hit_Modifiers(h);
-    Roll_To_Hit_Dice(s);
+    Roll_Two_Dice(s.g, s.red, s.white, s.dr);
     bool lastHeShot = false;
     Spend_HE(h, lastHeShot);
     h.firepower = Gun_HE_Firepower(s.g, s.gun) / (area ? 2 : 1);

@@ -71,7 +71,7 @@ bool Smoke_Checks(GunShotState& s, bool smoke)
             return s.refuse(Fire_Text("%s ID#: %d  already fired using HE Ammunition so it cannot fire WP in the current Segment", name, id)), false;
     }
     if (o.firedSpecial) return s.refuse(Fire_Text("%s ID#: %d  already fired Smoke/WP in the current Segment", name, id)), false;
-    return Ready_To_Fire(s);
+    return Firer_Hex_Ready(s.doc(), s.fx, s.fy);
 }
 
 // The anti-aircraft guns: a few checks, then always the refusal.
@@ -99,14 +99,14 @@ void Fire_Gun_Smoke(GunShotState& s)
     if (!Smoke_Checks(s, smoke)) return;
     CQARVDoc& doc = s.doc();
     Game& g = s.g;
-    Open_Fire_Report(s);
+    Open_Fire_Report(s.g, s.fx, s.fy, s.tx, s.ty, 0, NONE);
     bool mortar = s.shot == GunShot::MortarSmoke;
     s.toHit = mortar ? Mortar_To_Hit_Number(s.fx, s.fy, s.tx, s.ty) + Mortar_Range_Modifier(s.fx, s.fy, s.tx, s.ty)
                      : Basic_To_Hit_Number(doc, s.gun, NONE, 0, s.fx, s.fy, s.tx, s.ty) +
                            Gun_Class_Range_To_Hit_Modifier(s.o->type, NONE, 0, s.fx, s.fy, s.tx, s.ty);
     if (Hex_Distance(s.fx, s.fy, s.tx, s.ty) <= 12) s.toHit += 2;
     int drm = Shared_To_Hit_Modifiers(s, false);
-    Roll_To_Hit_Dice(s);
+    Roll_Two_Dice(s.g, s.red, s.white, s.dr);
     int16_t supply = smoke ? Gun_Smoke_Check(g, uint16_t(s.gun), s.dr) : Gun_WP_Check(g, uint16_t(s.gun), s.dr);
     if (supply != SPECIAL_AMMO_AVAILABLE) return;
     s.critical = s.dr == 2;

@@ -34,8 +34,7 @@ namespace gh {
 
 namespace {
 
-constexpr int HULL_FRONT = FACING_FRONT.v, HULL_SIDE = FACING_SIDE.v, HULL_REAR = FACING_REAR.v;
-constexpr int TURRET_FRONT = FACING_TURRET_FRONT.v, TURRET_SIDE = FACING_TURRET_SIDE.v, TURRET_REAR = FACING_TURRET_REAR.v;
+constexpr int HULL_REAR = FACING_REAR.v;
 
 // The enemy vehicle of the target hex: the first vehicle slot's, else the second's.
 int Target_Vehicle(GunShotState& s)
@@ -69,7 +68,7 @@ bool Vehicle_Checks(GunShotState& s, int& vehicle, const AmmoKind*& ammo)
         return s.refuse(Fire_Text(ammo->notAtDate, s.gun_name(), int(o.id), int(doc.scenario.year))), false;
     if (!Gun_Arc_Contains(doc, s.gun, s.tx, s.ty)) return s.refuse("Target out of CA."), false;
     if (!Check_LOS(s.g, 1, s.fx, s.fy, s.tx, s.ty)) return false;
-    return Level_Rule_Passes(s) && Building_Rule_Passes(s) && Not_Yet_Fired(s) && Ready_To_Fire(s);
+    return Level_Rule_Passes(s) && Building_Rule_Passes(s) && Not_Yet_Fired(s) && Firer_Hex_Ready(s.doc(), s.fx, s.fy);
 }
 
 int Vehicle_To_Hit_Modifiers(GunShotState& s, const AfvRecord& target, int vehicle)
@@ -85,60 +84,10 @@ int Vehicle_To_Hit_Modifiers(GunShotState& s, const AfvRecord& target, int vehic
     drm += size == 1 || size == -1 || size == -2 ? size : 0;
     bool moving = s.first_fire() ? bool(target.movedThisSegment) : (target.inMotion || target.hasMoved);
     if (moving) drm += 2;
-    if (s.policy.segment == FireSegment::Advancing) drm += Advancing_Fire_Modifier(s);
+    if (s.policy.segment == FireSegment::Advancing) drm += Advancing_Fire_Modifier(s.doc(), s.fx, s.fy);
     return drm;
 }
 
-const char* Penetration_Line(bool turret, int aspect)
-{
-    switch (aspect) {
-    case TURRET_FRONT: return "FRONT TURRET PENETRATION";
-    case TURRET_SIDE: return "SIDE TURRET PENETRATION";
-    case TURRET_REAR: return "REAR TURRET PENETRATION";
-    case HULL_FRONT: return "FRONT HULL PENETRATION";
-    case HULL_SIDE: return "SIDE HULL PENETRATION";
-    case HULL_REAR: return "REAR HULL PENETRATION";
-    }
-    return turret ? "TURRET PENETRATION" : "HULL PENETRATION";
-}
-
-void Disable_Vehicle(GunShotState& s, AfvRecord& afv, bool turret)
-{
-    Game& g = s.g;
-    bool wasStopped = afv.stopped;
-    bool wasExposed = afv.crewExposed;
-    afv.outOfCommand = 0;
-    afv.commandState = NONE;
-    afv.aiOrder = 0;
-    afv.aiTargetX = afv.aiTargetY = afv.turretArcChange = afv.hullArcChange = NONE;
-    for (int16_t* order : {afv.bowMgOrder, afv.coaxMgOrder, afv.aaMgOrder}) std::fill(order, order + 3, int16_t(NONE));
-    afv.startedForward = afv.startedReverse = afv.inMotion = afv.motionStarted = 0;
-    const char* name = Afv_Name(afv.nameIndex);
-    if (turret) {
-        afv.acquiredX = afv.acquiredY = NONE;
-        afv.acquisitionDrm = 0;
-        afv.shocked = afv.stopped = 1;
-        afv.crewExposed = 0;
-        g.view.Log_Write("");
-        g.view.Log_Write_Color(Fire_Text("%s ID#: %d is Shocked.", name, int(afv.id)), LOG_RED_LINE);
-        if (!wasStopped) {
-            g.view.Log_Write("");
-            g.view.Log_Write(Fire_Text("%s ID#: %d  has Stopped  in HEX [ %d, %d ]", name, int(afv.id), s.tx, s.ty));
-            g.view.Log_Write("");
-        }
-    } else {
-        afv.immobilized = afv.stopped = 1;
-        afv.crewExposed = 0;
-        g.view.Log_Write("");
-        g.view.Log_Write_Color(Fire_Text("%s ID#: %d  is IMMOBILIZED  in HEX [ %d, %d ]", name, int(afv.id), s.tx, s.ty),
-                               LOG_RED_LINE);
-        g.view.Log_Write("");
-    }
-    if (g.ui.optSoundFx) {
-        if (!wasStopped) g.view.Play_Sound("AFV_STOP");
-        if (wasExposed) g.view.Play_Sound("BU");
-    }
-}
 
 } // namespace
 
@@ -151,12 +100,12 @@ void Fire_Gun_At_Vehicle(GunShotState& s)
     Game& g = s.g;
     OrdnanceRecord& o = *s.o;
     AfvRecord& target = doc.afvs[vehicle];
-    Open_Fire_Report(s);
+    Open_Fire_Report(s.g, s.fx, s.fy, s.tx, s.ty, 0, NONE);
 
     s.toHit = Basic_To_Hit_Number(doc, s.gun, NONE, 0, s.fx, s.fy, s.tx, s.ty) +
               Gun_Class_Range_To_Hit_Modifier(o.type, NONE, 0, s.fx, s.fy, s.tx, s.ty);
     int drm = Vehicle_To_Hit_Modifiers(s, target, vehicle);
-    Roll_To_Hit_Dice(s);
+    Roll_Two_Dice(s.g, s.red, s.white, s.dr);
     s.total = s.dr + drm;
     s.hit = s.total <= s.toHit;
     if (s.depletion != DEPLETION_UNLIMITED && s.dr > s.depletion) {
@@ -167,12 +116,7 @@ void Fire_Gun_At_Vehicle(GunShotState& s)
         o.*ammo->exhausted = 1;
     }
 
-    int hull = Target_AFV_Hull_Aspect(g, s.tx, s.ty).v;
-    int turret = Target_AFV_Turret_Aspect(g, s.tx, s.ty).v;
-    if (Is_AFV_Casemate(doc, vehicle) || Is_AFV_Halftrack(doc, vehicle) || Is_AFV_Turretless_Armoured_Car(doc, vehicle) ||
-        Is_AFV_SP_Artillery(doc, vehicle)) {
-        if (hull >= HULL_FRONT && hull <= HULL_REAR) turret = hull + (TURRET_FRONT - HULL_FRONT);
-    }
+    const auto [hull, turret] = Struck_Aspects(g, vehicle, s.tx, s.ty);
     s.critical = s.dr == 2;
     doc.criticalHit = s.critical ? 1 : 0;
     int modifier = ammo->rangeModifier ? ammo->rangeModifier(g, s.gun, s.fx, s.fy, s.tx, s.ty) : 0;
@@ -185,22 +129,17 @@ void Fire_Gun_At_Vehicle(GunShotState& s)
     int toKill = ammo->basicToKill(g, s.gun) * (s.critical ? 2 : 1) + modifier + (hull == HULL_REAR ? 1 : 0);
     bool turretHit = s.red < s.white;
     int aspect = turretHit ? turret : hull;
-    int armour = aspect == TURRET_FRONT                               ? target.turretFrontAf
-                 : aspect == TURRET_SIDE || aspect == TURRET_REAR ? target.turretSideAf
-                 : aspect == HULL_FRONT                                      ? target.hullFrontAf
-                 : aspect == HULL_SIDE || aspect == HULL_REAR              ? target.hullSideAf
-                                                                               : 0;
-    toKill -= armour;
+    toKill -= Armour_Of_Aspect(target, aspect);
 
     if (s.hit) {
         int kill = Roll_Die(g, 6) + Roll_Die(g, 6);
         if (kill < toKill) {
-            g.view.Log_Write(Penetration_Line(turretHit, aspect));
+            g.view.Log_Write(Penetration_Line(aspect, turretHit ? "TURRET PENETRATION" : "HULL PENETRATION"));
             Eliminate_AFV(g, vehicle, s.tx, s.ty);
             if (!s.first_fire()) Compact_Hex_Stacks(g, s.tx, s.ty);
             g.view.Log_Write("");
         } else if (kill == toKill) {
-            Disable_Vehicle(s, target, turretHit);
+            Shock_Or_Immobilize_Vehicle(s, target, turretHit, false);
         } else {
             g.view.Log_Write(Fire_Text("%s ID#: %d  failed to penetrate AF of  %s ID#: %d  in HEX [ %d, %d ]", s.gun_name(),
                                        int(o.id), Afv_Name(target.nameIndex), int(target.id), s.tx, s.ty));

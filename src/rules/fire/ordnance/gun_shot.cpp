@@ -1,6 +1,7 @@
 #include "rules/fire/ordnance/gun_shot.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "board/hex_geometry.h"
 #include "board/hex_piece_state.h"
@@ -8,12 +9,12 @@
 #include "board/los_queries.h"
 #include "board/terrain_effect.h"
 #include "board/weapon_classes.h"
+#include "data/afv_names.h"
 #include "data/gun_names.h"
 #include "game/awaited_rules.h"
 #include "rules/combat/stack_compaction.h"
 #include "rules/fire/fire_effects.h"
 #include "rules/fire/infantry/fire_records.h"
-#include "rules/fire/infantry/fire_report.h"
 #include "rules/fire/infantry/residual_fire.h"
 #include "rules/fire/ordnance/fire_helpers.h"
 #include "rules/fire/ordnance/fire_text.h"
@@ -161,55 +162,16 @@ bool Not_Yet_Fired(GunShotState& s)
     return true;
 }
 
-bool Ready_To_Fire(GunShotState& s)
-{
-    CQARVDoc& doc = s.doc();
-    return doc.hex(s.fx, s.fy).onMap && doc.areaDisplay && !Is_Water_Without_Bridge(doc, s.fx, s.fy);
-}
-
-void Open_Fire_Report(GunShotState& s)
-{
-    CQARVDoc& doc = s.doc();
-    if (!Is_Side_A_Computer_Phasing(doc) && !Is_Side_B_Computer_Phasing(doc)) s.g.view.Log_Clear();
-    Log_Fire_Report(s.g, s.fx, s.fy, s.tx, s.ty, 0, NONE);
-}
-
-void Roll_To_Hit_Dice(GunShotState& s)
-{
-    s.red = Roll_Die(s.g, 6);
-    s.white = Roll_Die(s.g, 6);
-    s.dr = s.red + s.white;
-}
-
 int Shared_To_Hit_Modifiers(GunShotState& s, bool withAcquisition)
 {
     CQARVDoc& doc = s.doc();
-    int drm = doc.losHindrance + doc.losSmokeHindrance;
+    int drm = Hindrance(doc);
     if (withAcquisition && s.o->acquiredX == s.tx && s.o->acquiredY == s.ty) drm += s.o->acquisition;
     if (UnitRecord* leader = Unit_Of(doc, doc.actingLeader)) drm += leader->leadershipDrm;
     if (s.crew && s.crew->tired) drm += 1;
     if (s.crew && s.crew->pinned) drm += 2;
     drm += s.o->caChangeDrm;
     return drm;
-}
-
-int Moving_Target_Modifiers(GunShotState& s, bool withMovedInto)
-{
-    CQARVDoc& doc = s.doc();
-    if (Hex_First_Moved_Into_Unit(doc, s.tx, s.ty)) return withMovedInto ? -2 : 0;
-    const HexRecord& hex = doc.hex(s.tx, s.ty);
-    int moving = -1;
-    for (uint16_t number : hex.units)
-        if (UnitRecord* unit = Unit_Of(doc, number); unit && unit->moved && unit->assaultMoved) moving = 0;
-    bool openTerrain = hex.terrain == TER_CLEAR || (hex.terrain >= TER_HILL_1 && hex.terrain <= TER_HILL_4);
-    bool open = hex.smoke == NONE && openTerrain && hex.feature == NONE && doc.losHindrance + doc.losSmokeHindrance == 0;
-    return moving + (open ? -1 : 0);
-}
-
-int Advancing_Fire_Modifier(GunShotState& s)
-{
-    CQARVDoc& doc = s.doc();
-    return Is_Woods_Hex(doc, s.fx, s.fy) || Is_Building_Or_Rubble_Hex(doc, s.fx, s.fy) ? 3 : 2;
 }
 
 void Show_Fire(GunShotState& s, bool lightMortarSound)
@@ -299,18 +261,7 @@ void Settle_Rate_Of_Fire(GunShotState& s, bool neverKeeps, int32_t OrdnanceRecor
 void Acquire_Target_Hex(GunShotState& s)
 {
     if (s.skipAcquisition) return;
-    OrdnanceRecord& o = *s.o;
-    if (o.acquiredX == NONE && o.acquiredY == NONE) {
-        o.acquiredX = int16_t(s.tx);
-        o.acquiredY = int16_t(s.ty);
-        o.acquisition -= 1;
-    } else if (o.acquiredX == s.tx && o.acquiredY == s.ty) {
-        if (o.acquisition == -1) o.acquisition = -2;
-    } else {
-        o.acquiredX = int16_t(s.tx);
-        o.acquiredY = int16_t(s.ty);
-        o.acquisition = -1;
-    }
+    Acquire_Hex(s.o->acquiredX, s.o->acquiredY, s.o->acquisition, s.tx, s.ty);
 }
 
 void Spend_Covered_Arc_Change(GunShotState& s)
@@ -318,6 +269,51 @@ void Spend_Covered_Arc_Change(GunShotState& s)
     s.o->caChangeCount = 0;
     s.o->caRofPenalty = 0;
     s.o->caChangeDrm = 0;
+}
+
+void Shock_Or_Immobilize_Vehicle(GunShotState& s, AfvRecord& afv, bool turret, bool hitLine)
+{
+    Game& g = s.g;
+    bool wasStopped = afv.stopped;
+    bool wasExposed = afv.crewExposed;
+    afv.motionStarted = afv.inMotion = afv.startedForward = afv.startedReverse = afv.outOfCommand = 0;
+    afv.commandState = NONE;
+    afv.aiTargetX = afv.aiTargetY = afv.turretArcChange = afv.hullArcChange = NONE;
+    for (int16_t* order : {afv.bowMgOrder, afv.coaxMgOrder, afv.aaMgOrder}) std::fill(order, order + 3, int16_t(NONE));
+    afv.aiOrder = 0;
+    const char* name = Afv_Name(afv.nameIndex);
+    if (turret) {
+        afv.acquiredX = afv.acquiredY = NONE;
+        afv.acquisitionDrm = 0;
+        afv.crewExposed = 0;
+        afv.shocked = afv.stopped = 1;
+        g.view.Log_Write("");
+        if (hitLine) {
+            g.view.Log_Write("TURRET HIT");
+            g.view.Log_Write("");
+        }
+        g.view.Log_Write_Color(Fire_Text("%s ID#: %d is Shocked.", name, int(afv.id)), LOG_RED_LINE);
+        if (!wasStopped) {
+            g.view.Log_Write("");
+            g.view.Log_Write(Fire_Text("%s ID#: %d  has Stopped  in HEX [ %d, %d ]", name, int(afv.id), s.tx, s.ty));
+            g.view.Log_Write("");
+        }
+    } else {
+        afv.immobilized = afv.stopped = 1;
+        afv.crewExposed = 0;
+        g.view.Log_Write("");
+        if (hitLine) {
+            g.view.Log_Write("HULL HIT");
+            g.view.Log_Write("");
+        }
+        g.view.Log_Write_Color(Fire_Text("%s ID#: %d  is IMMOBILIZED  in HEX [ %d, %d ]", name, int(afv.id), s.tx, s.ty),
+                               LOG_RED_LINE);
+        g.view.Log_Write("");
+    }
+    if (g.ui.optSoundFx) {
+        if (!wasStopped) g.view.Play_Sound("AFV_STOP");
+        if (wasExposed) g.view.Play_Sound("BU");
+    }
 }
 
 void End_Gun_Shot(GunShotState& s, bool usedGunMarks)
@@ -333,12 +329,6 @@ void End_Gun_Shot(GunShotState& s, bool usedGunMarks)
         s.g.view.Display_Hex_Units();
     }
     s.g.view.Draw_Map();
-}
-
-IftResult Fire_Table_Result(GunShotState& s, int row, int column)
-{
-    // Rows past the last read the last: the weakest results of the column.
-    return s.doc().fireTable.at(std::clamp(row, 0, FIRE_TABLE_ROWS - 1), column);
 }
 
 void Place_Residual_Fire(GunShotState& s, int firepower)

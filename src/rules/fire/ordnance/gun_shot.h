@@ -1,11 +1,14 @@
 #pragma once
 // The parts of a gun shot that every kind of shot shares: the segment's policy (fired flag,
-// crew marks, rate of fire), the shot's working record, and the steps of the frame.
+// crew marks, rate of fire), the shot's working record, and the steps of the frame. The steps
+// and terms every weapon's shot shares (the firer hex ready, the fire report, the to-hit dice,
+// the moving-target and Advancing Fire modifiers, acquisition) are rules/fire/shot_terms.h.
 
 #include <cstdint>
 
 #include "game/game.h"
 #include "rules/fire/ordnance/gun_fire.h"
+#include "rules/fire/shot_terms.h"
 #include "state/document.h"
 
 namespace gh {
@@ -65,16 +68,8 @@ bool Level_Rule_Passes(GunShotState& s);
 bool Building_Rule_Passes(GunShotState& s);
 // The segment's already-fired and moved-target tests, with the texts of this kind of shot.
 bool Not_Yet_Fired(GunShotState& s);
-// Firer hex on the playing area, the selection may act, no water without a bridge.
-bool Ready_To_Fire(GunShotState& s);
-void Open_Fire_Report(GunShotState& s);
-void Roll_To_Hit_Dice(GunShotState& s);
 // The to-hit modifiers every gun shot shares: hindrance, acquisition, leader, crew, arc change.
 int Shared_To_Hit_Modifiers(GunShotState& s, bool withAcquisition);
-// The First Fire modifiers of a moving target (-2 moved into the hex, else moving and open
-// ground), and the Advancing Fire modifier.
-int Moving_Target_Modifiers(GunShotState& s, bool withMovedInto);
-int Advancing_Fire_Modifier(GunShotState& s);
 // Fire line, firing sound and hit animation, then the repaint.
 void Show_Fire(GunShotState& s, bool lightMortarSound);
 void Mark_Leader_And_Crew(GunShotState& s);
@@ -82,11 +77,14 @@ void Mark_Leader_And_Crew(GunShotState& s);
 // `ordinary` is the flag of what the gun fired (HE or armour-piercing, or Smoke/WP).
 void Settle_Rate_Of_Fire(GunShotState& s, bool neverKeeps, int32_t OrdnanceRecord::*ordinary, bool malfunctionClearsAcquisition);
 void Acquire_Target_Hex(GunShotState& s);
+// A hit that neither destroys the vehicle nor misses: a turret hit shocks it, a hull hit
+// immobilizes it; it stops, its crew buttons up and the computer's orders for it go, with the
+// log lines and sounds of the hit. `hitLine` writes "TURRET HIT" / "HULL HIT" first, as an area
+// shot's K result on a vehicle of the hex does.
+void Shock_Or_Immobilize_Vehicle(GunShotState& s, AfvRecord& afv, bool turret, bool hitLine);
 void Spend_Covered_Arc_Change(GunShotState& s);
 // The end of a shot: the selection has acted, the marks go, the firer hex is selected again.
 void End_Gun_Shot(GunShotState& s, bool usedGunMarks);
-// A fire-table result at a row (held within the table's rows) and a column.
-IftResult Fire_Table_Result(GunShotState& s, int row, int column);
 // Residual fire of a First Fire hit.
 void Place_Residual_Fire(GunShotState& s, int firepower);
 

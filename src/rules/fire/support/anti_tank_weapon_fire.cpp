@@ -79,7 +79,7 @@ struct PersonnelShot {
         if (!alone && counted &&
             Collect_Target_Units(g, ftGroup, drawn.named1(), drawn.named2(), crewGroup, 0, s.tx, s.ty) <= 0)
             return;
-        IftResult result = Support_Fire_Table_Result(s.doc(), row, column);
+        IftResult result = Fire_Table_Result(s.doc(), row, column);
         Apply_IFT_Result(g, result, s.first_fire() ? 1 : 0, row, column, ftGroup, 0, alone ? 1 : 0, drawn.named1(),
                          drawn.named2(), crewGroup, 0, s.tx, s.ty);
     }
@@ -172,7 +172,7 @@ void Anti_Tank_Weapon_Fire(Game& g, AntiTankFamily family, FireSegment segment, 
     if (!Take_Chosen_Weapon(s)) return;
     if (!row.weaponRules(s)) return;
     if (!Not_Fired_In_Segment(s, row.texts)) return;
-    if (!Ready_To_Fire(s)) return;
+    if (!Firer_Hex_Ready(s.doc(), s.fx, s.fy)) return;
     const AntiTankWeaponRow* weapon = Anti_Tank_Weapon_Row(s.w->type);
     if (!weapon) return;
     // The vehicle is handed the shot when it is not the firer's own, whoever holds the hex; a hex
@@ -184,7 +184,7 @@ void Anti_Tank_Weapon_Fire(Game& g, AntiTankFamily family, FireSegment segment, 
     // --- the shot
     bool quiet = row.quietOpening && (segment == FireSegment::FirstFire || segment == FireSegment::Defensive);
     if (!quiet) g.view.Draw_Map();
-    Open_Shot_Report(s);
+    Open_Fire_Report(s.g, s.fx, s.fy, s.tx, s.ty, 0, NONE);
     if (vehicleTarget) {
         Nationality vehicleSide = doc.afvs[afv].side;
         if (s.first_fire() && row.fireCountForVehicle && !Check_Fire_Count(g, tx, ty, 0, 1)) return;
@@ -207,9 +207,9 @@ void Anti_Tank_Weapon_Fire(Game& g, AntiTankFamily family, FireSegment segment, 
     int elevation = Elevation_Bonus(s, tem);
     PersonnelShot p{s, building, tem, tem == 0 || tem == 1 ? 2 : 0, 0, weapon->firepower};
     p.common = Hindrance(doc) + elevation + (row.leader ? Leader_Modifier(s) : 0);
-    if (s.first_fire()) p.common += First_Fire_Terms(s, elevation);
+    if (s.first_fire()) p.common += Moving_Target_Modifier(s.doc(), s.tx, s.ty, true, elevation == 0);
     if (segment == FireSegment::Advancing) p.common += 2;
-    Roll_Shot_Dice(s);
+    Roll_Two_Dice(s.g, s.red, s.white, s.dr);
     bool critical = s.dr == 2;
     doc.criticalHit = critical ? 1 : 0;
     int targetTerm = building ? p.tem : p.emplacement;

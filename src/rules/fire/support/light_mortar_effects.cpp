@@ -44,7 +44,7 @@ void Attack_Group(LightMortarShot& m, int row, int column, int32_t ftGroup, int3
     if (!alone && s.segment == FireSegment::Fire &&
         Collect_Target_Units(s.g, ftGroup, named1, named2, crewGroup, markedGroup, s.tx, s.ty) <= 0)
         return;
-    IftResult result = Support_Fire_Table_Result(s.doc(), row, column);
+    IftResult result = Fire_Table_Result(s.doc(), row, column);
     Apply_IFT_Result(s.g, result, 0, row, column, ftGroup, 0, alone ? 1 : 0, named1, named2, crewGroup, markedGroup, s.tx, s.ty);
 }
 
@@ -99,7 +99,7 @@ void Attack_Vehicle(LightMortarShot& m)
     row = std::max(row, 0);
     bool doubled = m.critical && !m.drawnAttacked;
     int column = FP_To_IFT_Column(doubled ? 2 * m.firepower : m.firepower);
-    IftResult result = Support_Fire_Table_Result(s.doc(), row, column);
+    IftResult result = Fire_Table_Result(s.doc(), row, column);
     if (result.v >= IFT_1KIA.v && result.v <= IFT_7KIA.v) {
         Eliminate_AFV(s.g, m.vehicle, s.tx, s.ty);
         if (!s.first_fire()) Compact_Hex_Stacks(s.g, s.tx, s.ty);
@@ -168,7 +168,8 @@ void Light_Mortar_HE_Effects(LightMortarShot& m)
 
     if (m.critical) {
         int row = effect - (m.gunHex ? emplacement : tem);
-        if (s.first_fire() && !Hex_First_Moved_Into_Unit(doc, s.tx, s.ty)) row += First_Fire_Terms(s, 0);
+        if (s.first_fire() && !Hex_First_Moved_Into_Unit(doc, s.tx, s.ty))
+            row += Moving_Target_Modifier(s.doc(), s.tx, s.ty, true, true);
         row = std::max(row, 0);
         int doubled = FP_To_IFT_Column(2 * m.firepower);
         if (m.drawn != NONE && !m.drawnCrew && Hex_Has_Unit_Without_Flame_Thrower(doc, s.tx, s.ty)) {

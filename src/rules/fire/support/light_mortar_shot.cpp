@@ -124,7 +124,7 @@ bool Light_Mortar_Checks(LightMortarShot& m)
     } else if (s.segment == FireSegment::Defensive && (w.firedFirstFire || w.firedDefensive)) {
         return s.refuse("The LIGHT MORTAR lost ROF cannot fire anymore"), false;
     }
-    return Ready_To_Fire(s);
+    return Firer_Hex_Ready(s.doc(), s.fx, s.fy);
 }
 
 int To_Hit_Modifiers(LightMortarShot& m)
@@ -136,7 +136,7 @@ int To_Hit_Modifiers(LightMortarShot& m)
     if (m.round != MortarRound::HE) return drm;
     bool acquired = w.acquiredX == s.tx && w.acquiredY == s.ty;
     if (acquired && s.segment != FireSegment::Advancing) drm += w.acquisition;
-    if (s.first_fire()) drm += First_Fire_Terms(s, 0);
+    if (s.first_fire()) drm += Moving_Target_Modifier(s.doc(), s.tx, s.ty, true, true);
     if (s.segment == FireSegment::Advancing)
         drm += Is_Woods_Hex(doc, s.fx, s.fy) || Is_Building_Or_Rubble_Hex(doc, s.fx, s.fy) ? 3 : 2;
     return drm;
@@ -239,18 +239,7 @@ bool Settle_Rate_Of_Fire(LightMortarShot& m, const MortarSegmentRow& row, int32_
 
 void Acquire_Target_Hex(SupportShot& s)
 {
-    SupportWeaponRecord& w = *s.w;
-    if (w.acquiredX == NONE && w.acquiredY == NONE) {
-        w.acquiredX = int16_t(s.tx);
-        w.acquiredY = int16_t(s.ty);
-        w.acquisition -= 1;
-    } else if (w.acquiredX == s.tx && w.acquiredY == s.ty) {
-        if (w.acquisition == -1) w.acquisition = -2;
-    } else {
-        w.acquiredX = int16_t(s.tx);
-        w.acquiredY = int16_t(s.ty);
-        w.acquisition = -1;
-    }
+    Acquire_Hex(s.w->acquiredX, s.w->acquiredY, s.w->acquisition, s.tx, s.ty);
 }
 
 // Residual fire of a First Fire hit: half the firepower less the hindrance; woods raise the
@@ -286,12 +275,12 @@ void Light_Mortar_Shot(Game& g, MortarRound round, FireSegment segment, int fx, 
     const LightMortarRow* mortar = Light_Mortar_Row(s.w->type);
     m.firepower = mortar ? mortar->firepower : 0;
     bool he = round == MortarRound::HE;
-    Open_Shot_Report(s);
+    Open_Fire_Report(s.g, s.fx, s.fy, s.tx, s.ty, 0, NONE);
 
     m.toHit = Mortar_To_Hit_Number(fx, fy, tx, ty) + Light_Mortar_Range_Modifier(s.w->type.v, fx, fy, tx, ty);
     if (!he && s.range() <= 12) m.toHit += 2;
     int drm = To_Hit_Modifiers(m);
-    Roll_Shot_Dice(s);
+    Roll_Two_Dice(s.g, s.red, s.white, s.dr);
     if (!he) {
         int16_t supply = round == MortarRound::Smoke ? Light_Mortar_Smoke_Check(g, uint16_t(s.sw), s.dr)
                                                      : Light_Mortar_WP_Check(g, uint16_t(s.sw), s.dr);

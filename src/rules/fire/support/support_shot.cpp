@@ -1,7 +1,5 @@
 #include "rules/fire/support/support_shot.h"
 
-#include <algorithm>
-
 #include "board/hex_geometry.h"
 #include "board/hex_piece_state.h"
 #include "board/hex_stack_queries.h"
@@ -10,7 +8,6 @@
 #include "board/view_hex_predicates.h"
 #include "data/support_weapon_names.h"
 #include "rules/fire/fire_effects.h"
-#include "rules/fire/infantry/fire_report.h"
 #include "rules/selection/selection.h"
 #include "state/side_lookups.h"
 
@@ -111,28 +108,6 @@ bool Not_Fired_In_Segment(SupportShot& s, const FiredTexts& texts)
     return true;
 }
 
-bool Ready_To_Fire(SupportShot& s)
-{
-    CQARVDoc& doc = s.doc();
-    return doc.hex(s.fx, s.fy).onMap && doc.areaDisplay && !Is_Water_Without_Bridge(doc, s.fx, s.fy);
-}
-
-void Open_Shot_Report(SupportShot& s)
-{
-    CQARVDoc& doc = s.doc();
-    if (!Is_Side_A_Computer_Phasing(doc) && !Is_Side_B_Computer_Phasing(doc)) s.g.view.Log_Clear();
-    Log_Fire_Report(s.g, s.fx, s.fy, s.tx, s.ty, 0, NONE);
-}
-
-void Roll_Shot_Dice(SupportShot& s)
-{
-    s.red = Roll_Die(s.g, 6);
-    s.white = Roll_Die(s.g, 6);
-    s.dr = s.red + s.white;
-}
-
-int Hindrance(const CQARVDoc& doc) { return doc.losHindrance + doc.losSmokeHindrance; }
-
 int Carrier_Modifier(const SupportShot& s, bool tired, bool pinned)
 {
     int drm = 0;
@@ -151,19 +126,6 @@ int Elevation_Bonus(const SupportShot& s, int tem)
 {
     const CQARVDoc& doc = s.g.doc;
     return tem == 0 && Get_Hex_Level(doc, s.fx, s.fy) < Get_Hex_Level(doc, s.tx, s.ty) ? 1 : 0;
-}
-
-int First_Fire_Terms(SupportShot& s, int elevationBonus)
-{
-    CQARVDoc& doc = s.doc();
-    if (Hex_First_Moved_Into_Unit(doc, s.tx, s.ty)) return -2;
-    const HexRecord& hex = doc.hex(s.tx, s.ty);
-    int assault = -1;
-    for (uint16_t number : hex.units)
-        if (const UnitRecord* unit = Unit_Of(doc, number); unit && unit->moved && unit->assaultMoved) assault = 0;
-    bool openTerrain = hex.terrain == TER_CLEAR || (hex.terrain >= TER_HILL_1 && hex.terrain <= TER_HILL_4);
-    bool open = hex.smoke == NONE && openTerrain && hex.feature == NONE && Hindrance(doc) == 0 && elevationBonus == 0;
-    return assault + (open ? -1 : 0);
 }
 
 int Breakdown_Reduction(const SupportShot& s)
@@ -218,12 +180,6 @@ void Finish_Shot(SupportShot& s)
         s.g.view.Display_Hex_Units();
     }
     s.g.view.Draw_Map();
-}
-
-IftResult Support_Fire_Table_Result(const CQARVDoc& doc, int row, int column)
-{
-    // Rows past the last read the last: the weakest results of the column.
-    return doc.fireTable.at(std::clamp(row, 0, FIRE_TABLE_ROWS - 1), column);
 }
 
 } // namespace gh

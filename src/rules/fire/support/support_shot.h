@@ -8,6 +8,7 @@
 
 #include "game/game.h"
 #include "rules/fire/ordnance/gun_fire.h"
+#include "rules/fire/shot_terms.h"
 #include "state/document.h"
 
 namespace gh {
@@ -54,23 +55,12 @@ bool Target_Hex_Occupied(SupportShot& s);
 // Movement: a moved target and a weapon not yet first fired; Defensive Fire: a weapon that has
 // fired in neither. Other segments pass. False after the refusal.
 bool Not_Fired_In_Segment(SupportShot& s, const FiredTexts& texts);
-// Firer hex on the playing area, the selection may act, the firer not in water without a bridge.
-bool Ready_To_Fire(SupportShot& s);
-// The log emptied (unless the computer plays the phasing side), then the fire report.
-void Open_Shot_Report(SupportShot& s);
-// The red die, then the white die.
-void Roll_Shot_Dice(SupportShot& s);
-
-int Hindrance(const CQARVDoc& doc);
 // +1 for a TIRED carrier, +2 for a pinned one, as asked.
 int Carrier_Modifier(const SupportShot& s, bool tired, bool pinned);
 // The acting leader's leadership modifier; 0 without one.
 int Leader_Modifier(const SupportShot& s);
 // 1 when the target hex has no terrain effect and stands higher than the firer hex.
 int Elevation_Bonus(const SupportShot& s, int tem);
-// The First Fire terms of a moving target: -2 when a unit moved into the hex, else -1 unless a
-// unit of the first stack assault moved, and -1 for open ground (not with an elevation bonus).
-int First_Fire_Terms(SupportShot& s, int elevationBonus);
 // A breakdown reduction of 1 for a Conscript carrier, or a Green one without a good-order LEADER
 // chosen in the selection.
 int Breakdown_Reduction(const SupportShot& s);
@@ -83,8 +73,5 @@ void Show_Shot(SupportShot& s, ShotSound sound);
 // The selection has acted; the firer hex is selected again (in the Movement segment only for
 // the human's fire), and the map repainted.
 void Finish_Shot(SupportShot& s);
-
-// A fire-table result at a row (held within the table's rows) and a column.
-IftResult Support_Fire_Table_Result(const CQARVDoc& doc, int row, int column);
 
 } // namespace gh

@@ -31,8 +31,7 @@ namespace gh {
 
 namespace {
 
-constexpr int HULL_FRONT = FACING_FRONT.v, HULL_SIDE = FACING_SIDE.v, HULL_REAR = FACING_REAR.v;
-constexpr int TURRET_FRONT = FACING_TURRET_FRONT.v, TURRET_SIDE = FACING_TURRET_SIDE.v, TURRET_REAR = FACING_TURRET_REAR.v;
+constexpr int HULL_REAR = FACING_REAR.v;
 
 bool No_Weapon_Rules(SupportShot&) { return true; }
 
@@ -105,7 +104,7 @@ bool Vehicle_Shot_Checks(SupportShot& s, const KillModelRow& row, int& vehicle)
     if (!Take_Chosen_Weapon(s)) return false;
     if (!row.weaponRules(s)) return false;
     if (!Not_Fired_In_Segment(s, row.texts)) return false;
-    return Ready_To_Fire(s);
+    return Firer_Hex_Ready(s.doc(), s.fx, s.fy);
 }
 
 int To_Hit_Number(SupportShot& s, const KillModelRow& row)
@@ -132,18 +131,6 @@ int To_Hit_Modifiers(SupportShot& s, const KillModelRow& row, const AfvRecord& t
     return drm;
 }
 
-const char* Penetration_Line(int aspect)
-{
-    switch (aspect) {
-    case TURRET_FRONT: return "FRONT TURRET PENETRATION";
-    case TURRET_SIDE: return "SIDE TURRET PENETRATION";
-    case TURRET_REAR: return "REAR TURRET PENETRATION";
-    case HULL_FRONT: return "FRONT HULL PENETRATION";
-    case HULL_SIDE: return "SIDE HULL PENETRATION";
-    case HULL_REAR: return "REAR HULL PENETRATION";
-    }
-    return "";
-}
 
 // The vehicle destroyed in the target hex; the hex's second stack moves up, except while the
 // target is still moving in the Movement segment.
@@ -160,27 +147,17 @@ int Armour_Kill(SupportShot& s, const KillModelRow& row, int vehicle)
     Game& g = s.g;
     CQARVDoc& doc = s.doc();
     AfvRecord& target = doc.afvs[vehicle];
-    int hull = Target_AFV_Hull_Aspect(g, s.tx, s.ty).v;
-    int turret = Target_AFV_Turret_Aspect(g, s.tx, s.ty).v;
-    if (Is_AFV_Casemate(doc, vehicle) || Is_AFV_Halftrack(doc, vehicle) || Is_AFV_Turretless_Armoured_Car(doc, vehicle) ||
-        Is_AFV_SP_Artillery(doc, vehicle)) {
-        if (hull >= HULL_FRONT && hull <= HULL_REAR) turret = hull + (TURRET_FRONT - HULL_FRONT);
-    }
+    const auto [hull, turret] = Struck_Aspects(g, vehicle, s.tx, s.ty);
     int basic = row.model == KillModel::AntiTankRifle ? ATR_Basic_To_Kill(g, s.sw) : Anti_Tank_Weapon_Row(s.w->type)->basicToKill;
     int toKill = basic * (doc.criticalHit ? 2 : 1) + (hull == HULL_REAR ? 1 : 0);
     if (row.model == KillModel::AntiTankRifle) toKill += ATR_To_Kill_Range_Modifier(g, s.sw, s.fx, s.fy, s.tx, s.ty);
     bool turretHit = s.red < s.white;
     int aspect = turretHit ? turret : hull;
-    int armour = aspect == TURRET_FRONT                               ? target.turretFrontAf
-                 : aspect == TURRET_SIDE || aspect == TURRET_REAR ? target.turretSideAf
-                 : aspect == HULL_FRONT                           ? target.hullFrontAf
-                 : aspect == HULL_SIDE || aspect == HULL_REAR     ? target.hullSideAf
-                                                                  : 0;
-    toKill -= armour;
+    toKill -= Armour_Of_Aspect(target, aspect);
     int kill = Roll_Die(g, 6);
     kill += Roll_Die(g, 6);
     if (kill < toKill) {
-        g.view.Log_Write(Penetration_Line(aspect));
+        g.view.Log_Write(Penetration_Line(aspect, ""));
         Destroy_Vehicle(s, vehicle);
     } else if (kill == toKill) {
         Apply_AFV_Shock_Or_Immobilization(g, vehicle, s.tx, s.ty, turretHit, false);
@@ -215,7 +192,7 @@ int Molotov_Kill(SupportShot& s, int vehicle)
 void Flame_Kill(SupportShot& s, int vehicle)
 {
     const AfvRecord& target = s.doc().afvs[vehicle];
-    Roll_Shot_Dice(s);
+    Roll_Two_Dice(s.g, s.red, s.white, s.dr);
     int killNumber = s.range() == 2 ? FLAME_THROWER_KILL_TWO_HEXES : FLAME_THROWER_KILL_ADJACENT;
     int roll = s.dr - (target.crewExposed ? 1 : 0) - (target.topKind == 302 ? 2 : 0);
     if (roll <= killNumber) {
@@ -246,14 +223,14 @@ void Support_Weapon_vs_AFV(Game& g, KillModel model, FireSegment segment, int fx
     int vehicle = NONE;
     if (!Vehicle_Shot_Checks(s, row, vehicle)) return;
     CQARVDoc& doc = s.doc();
-    Open_Shot_Report(s);
+    Open_Fire_Report(s.g, s.fx, s.fy, s.tx, s.ty, 0, NONE);
 
     bool hit = false;
     int checkRoll = 0;  // the last two-dice total of the shot
     if (row.toHitRoll) {
         int toHit = To_Hit_Number(s, row);
         int drm = To_Hit_Modifiers(s, row, doc.afvs[vehicle], vehicle);
-        Roll_Shot_Dice(s);
+        Roll_Two_Dice(s.g, s.red, s.white, s.dr);
         hit = toHit != NO_TO_HIT && s.dr + drm <= toHit;
         doc.criticalHit = s.dr == 2 ? 1 : 0;
         checkRoll = s.dr;

@@ -22,6 +22,7 @@
 #include "rules/fire/infantry/residual_fire.h"
 #include "rules/fire/ordnance/fire_helpers.h"
 #include "rules/fire/ordnance/rubble.h"
+#include "rules/fire/shot_terms.h"
 #include "rules/fire/vehicles/main_armament_shot.h"
 #include "rules/fire/vehicles/vehicle_ammunition.h"
 #include "rules/fire/vehicles/vehicle_elimination.h"
@@ -128,15 +129,7 @@ void Pick_Random_Unit(MaShot& s, HeAttack& a)
 // a unit that moved into the hex: both are 0 then).
 int Critical_Moving_Drm(MaShot& s)
 {
-    CQARVDoc& doc = s.doc();
-    if (!s.first_fire() || Hex_First_Moved_Into_Unit(doc, s.tx, s.ty)) return 0;
-    const HexRecord& hex = doc.hex(s.tx, s.ty);
-    int moving = -1;
-    for (uint16_t u : hex.units)
-        if (const UnitRecord* unit = Unit_At(doc, u); u != NONE && unit && unit->moved && unit->assaultMoved) moving = 0;
-    const bool open = hex.smoke == NONE && (hex.terrain == TER_CLEAR || (hex.terrain >= 102 && hex.terrain <= 105)) &&
-                      hex.feature == NONE && doc.losHindrance + doc.losSmokeHindrance == 0;
-    return moving + (open ? -1 : 0);
+    return s.first_fire() ? Moving_Target_Modifier(s.doc(), s.tx, s.ty, false, true) : 0;
 }
 
 // The critical hit on the picked unit. True when it was attacked.
@@ -293,22 +286,6 @@ void Residual_Fire(MaShot& s, const HeAttack& a)
         if (RESIDUAL_COLUMNS[i] == c) hex.residualFire = RESIDUAL_MARKERS[i];
 }
 
-void Acquire(MaShot& s)
-{
-    AfvRecord& v = *s.v;
-    if (v.acquiredX == NONE && v.acquiredY == NONE) {
-        v.acquiredX = s.tx;
-        v.acquiredY = s.ty;
-        v.acquisitionDrm -= 1;
-    } else if (v.acquiredX == s.tx && v.acquiredY == s.ty) {
-        if (v.acquisitionDrm == -1) v.acquisitionDrm = -2;
-    } else {
-        v.acquiredX = s.tx;
-        v.acquiredY = s.ty;
-        v.acquisitionDrm = -1;
-    }
-}
-
 } // namespace
 
 void MA_He_Effect(MaShot& s)
@@ -345,7 +322,8 @@ void MA_He_Effect(MaShot& s)
     s.g.view.Draw_Map();
     MA_After_Shot(s);
     if (s.first_fire() && s.hit) Residual_Fire(s, a);
-    if (!s.advancing() || (!s.v->inMotion && !s.v->maMalfunctioned)) Acquire(s);
+    if (!s.advancing() || (!s.v->inMotion && !s.v->maMalfunctioned))
+        Acquire_Hex(s.v->acquiredX, s.v->acquiredY, s.v->acquisitionDrm, s.tx, s.ty);
     if (Is_AFV_Hull_Mounted(doc, s.afv)) {
         s.v->hullChangeCount = 0;
         s.v->hullChangeDrm = 0;

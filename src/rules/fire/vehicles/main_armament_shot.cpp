@@ -19,6 +19,7 @@
 #include "rules/fire/ordnance/fire_helpers.h"
 #include "rules/fire/ordnance/rubble.h"
 #include "rules/fire/ordnance/to_hit_numbers.h"
+#include "rules/fire/shot_terms.h"
 #include "rules/fire/vehicles/main_armament_shot.h"
 #include "rules/fire/vehicles/vehicle_ammunition.h"
 #include "rules/fire/vehicles/vehicle_text.h"
@@ -39,8 +40,6 @@ int32_t AfvRecord::*Lost_Rate_Flag(VehicleSegment segment)
 }
 
 int Crew_Motion_Term(const AfvRecord& v) { return (v.maCrewCode == 400 || v.maCrewCode == 401) ? 2 : v.maCrewCode == 404 ? 3 : 0; }
-
-int Hindrance(const CQARVDoc& doc) { return doc.losHindrance + doc.losSmokeHindrance; }
 
 int Acquisition_Drm(const MaShot& s)
 {
@@ -68,31 +67,8 @@ int Firer_Motion_Drm(MaShot& s)
     int drm = 0;
     if (s.v->inMotion) drm += 2 * std::min(s.red, s.white);
     if (s.v->inMotion || s.advancing()) drm += Crew_Motion_Term(*s.v);
-    if (s.advancing())
-        drm += Is_Woods_Hex(s.doc(), s.fx, s.fy) || Is_Building_Or_Rubble_Hex(s.doc(), s.fx, s.fy) ? 3 : 2;
+    if (s.advancing()) drm += Advancing_Fire_Modifier(s.doc(), s.fx, s.fy);
     return drm;
-}
-
-// The Movement segment's modifiers of a shot at moving personnel.
-int Moving_Target_Drm(MaShot& s, bool includeEntryBonus)
-{
-    CQARVDoc& doc = s.doc();
-    if (Hex_First_Moved_Into_Unit(doc, s.tx, s.ty)) return includeEntryBonus ? -2 : 0;
-    const HexRecord& hex = doc.hex(s.tx, s.ty);
-    int moving = -1;
-    for (uint16_t u : hex.units)
-        if (const UnitRecord* unit = Unit_At(doc, u); u != NONE && unit && unit->moved && unit->assaultMoved) moving = 0;
-    const bool openGround = hex.smoke == NONE &&
-                            (hex.terrain == TER_CLEAR || (hex.terrain >= 102 && hex.terrain <= 105)) &&
-                            hex.feature == NONE && Hindrance(doc) == 0;
-    return moving + (openGround ? -1 : 0);
-}
-
-void Roll_Dice(MaShot& s)
-{
-    s.red = Roll_Die(s.g, 6);
-    s.white = Roll_Die(s.g, 6);
-    s.dr = s.red + s.white;
 }
 
 // HE of the limited types runs out on a dice total above its number; the shot goes on.
@@ -146,22 +122,6 @@ void Rate_Roll(MaShot& s, int32_t AfvRecord::*flag)
 {
     if (s.red > s.v->maRof) Rate_Lost(s, flag);
     else Rate_Kept(s);
-}
-
-void Acquire_Target(MaShot& s)
-{
-    AfvRecord& v = *s.v;
-    if (v.acquiredX == NONE && v.acquiredY == NONE) {
-        v.acquiredX = s.tx;
-        v.acquiredY = s.ty;
-        v.acquisitionDrm -= 1;
-    } else if (v.acquiredX == s.tx && v.acquiredY == s.ty) {
-        if (v.acquisitionDrm == -1) v.acquisitionDrm = -2;
-    } else {
-        v.acquiredX = s.tx;
-        v.acquiredY = s.ty;
-        v.acquisitionDrm = -1;
-    }
 }
 
 void Clear_Acquisition(AfvRecord& v)
@@ -230,7 +190,7 @@ void After_Vs_AFV(MaShot& s)
     } else {
         Rate_Roll(s, Lost_Rate_Flag(s.segment));
     }
-    if (acquire && !v.maMalfunctioned) Acquire_Target(s);
+    if (acquire && !v.maMalfunctioned) Acquire_Hex(v.acquiredX, v.acquiredY, v.acquisitionDrm, s.tx, s.ty);
     Reset_Changes(s);
     End_Shot(s);
 }
@@ -311,12 +271,6 @@ void Reset_AFV_Orders(AfvRecord& v)
     v.aiOrder = 0;
 }
 
-void MA_Report(MaShot& s)
-{
-    if (!Is_Side_A_Computer_Phasing(s.doc()) && !Is_Side_B_Computer_Phasing(s.doc())) s.g.view.Log_Clear();
-    Log_Fire_Report(s.g, s.fx, s.fy, s.tx, s.ty, 1, NONE);
-}
-
 void MA_Roll_To_Hit(MaShot& s)
 {
     CQARVDoc& doc = s.doc();
@@ -330,7 +284,7 @@ void MA_Roll_To_Hit(MaShot& s)
     // Modifiers every kind takes: hindrance, acquisition, a lifted stun, buttoned up, turns.
     int drm = Hindrance(doc) + Acquisition_Drm(s) + (v.firerDrmFlag ? 1 : 0) + (v.crewExposed ? 0 : 1) +
               MA_Facing_Change_Drm(doc, s.afv);
-    Roll_Dice(s);
+    Roll_Two_Dice(s.g, s.red, s.white, s.dr);
     switch (s.kind) {
     case MaShotKind::VS_AFV: {
         const AfvRecord& t = doc.afvs[s.target];
@@ -347,10 +301,10 @@ void MA_Roll_To_Hit(MaShot& s)
         drm += Range_Drm(s) + Terrain_Drm(s, NONE);
         Deplete_He(s);
         drm += Firer_Motion_Drm(s);
-        if (s.first_fire()) drm += Moving_Target_Drm(s, true);
+        if (s.first_fire()) drm += Moving_Target_Modifier(s.doc(), s.tx, s.ty, true, true);
         break;
     case MaShotKind::AREA:
-        if (s.first_fire()) drm += Moving_Target_Drm(s, true);
+        if (s.first_fire()) drm += Moving_Target_Modifier(s.doc(), s.tx, s.ty, true, true);
         if (s.advancing()) drm += Firer_Motion_Drm(s);
         Deplete_He(s);
         break;
@@ -378,7 +332,7 @@ void AFV_MA_Shot(Game& g, MaShotKind kind, VehicleSegment segment, int ammunitio
 {
     MaShot s(g, kind, segment, ammunition, fx, fy, tx, ty);
     if (!Check_MA_Shot(s)) return;
-    MA_Report(s);
+    Open_Fire_Report(s.g, s.fx, s.fy, s.tx, s.ty, 1, NONE);
     MA_Roll_To_Hit(s);
     switch (kind) {
     case MaShotKind::VS_AFV: MA_Vs_AFV_Effect(s); break;

@@ -46,7 +46,6 @@ bool Check_MA_Shot(MaShot& s);
 
 // --- steps
 int MA_Facing_Change_Drm(const CQARVDoc& doc, int afv);
-void MA_Report(MaShot& s);
 void MA_Roll_To_Hit(MaShot& s);
 void MA_Vs_AFV_Effect(MaShot& s);
 void MA_Smoke_WP_Effect(MaShot& s);

@@ -58,7 +58,7 @@ std::vector<uint8_t> Position_Game(const std::filesystem::path& position)
     const std::filesystem::path kept = std::filesystem::path(GRIMHOLLOW_RUNTIME_DIR) / "Save" /
                                        ("fields-fuzz-" + position.stem().string() + ".sav");
     std::vector<uint8_t> bytes;
-    if (gh::Read_File(kept.string(), bytes) && bytes.size() == gh::SAVED_GAME_SIZE) return bytes;
+    if (gh::Read_File(kept.string(), bytes, gh::SAVED_GAME_SIZE) && bytes.size() == gh::SAVED_GAME_SIZE) return bytes;
     gh::test::SoakPlayer player({"", 7, 0, false, position.string()});
     bool ok = player.Start();
     while (ok && player.inputs() < kRandomInputs) ok = player.Step();

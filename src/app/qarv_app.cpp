@@ -8,6 +8,7 @@
 #include "app/screen_sizes.h"
 #include "app/splash_window.h"
 #include "dialogs/window_fit.h"
+#include "game/text_format.h"
 #include "platform/message_box.h"
 #include "platform/profile_file.h"
 #include "platform/window_settings.h"
@@ -49,12 +50,23 @@ bool CQARVApp::InitInstance()
                                  "Configuration.ini");
 
     // Windowed only for exactly "Yes"; then the window has the configured size.
-    const WindowSettings settings = Read_Window_Settings(ProfileFile(folders_.configuration.toStdString()));
+    const ProfileFile configuration(folders_.configuration.toStdString());
+    const WindowSettings settings = Read_Window_Settings(configuration);
     const bool windowed = settings.windowed;
     const QSize size = settings.Game_Size(screen_);
 
     if (!Is_Supported_Screen_Size(size.width(), size.height())) {
-        Show_Message_Box(UNSUPPORTED_SIZE_MESSAGE, MessageIcon::Information);
+        // The list of sizes, then why this size: a file that cannot be read reads as one
+        // without a size.
+        std::string reason;
+        if (const std::string unreadable = configuration.Unreadable_Reason(); !unreadable.empty())
+            reason = Format_Text(UNREADABLE_CONFIGURATION_REASON, configuration.path().c_str(), unreadable.c_str());
+        else if (windowed)
+            reason = Format_Text(CONFIGURED_WINDOW_REASON, configuration.path().c_str(), size.width(), size.height());
+        else
+            reason = Format_Text(SCREEN_SIZE_REASON, size.width(), size.height());
+        Show_Message_Box(UNSUPPORTED_SIZE_MESSAGE + reason, MessageIcon::Information);
+        exitCode_ = 1;
         return false;
     }
 
@@ -112,7 +124,11 @@ int CQARVApp::Run()
     return ExitInstance() == 0 ? code : 1;
 }
 
-int CQARVApp::ExitInstance() { return exitCode_; }
+int CQARVApp::ExitInstance()
+{
+    if (const CQARVView* view = View(); view && view->Resource_Failed()) return 1;
+    return exitCode_;
+}
 
 bool CQARVApp::eventFilter(QObject*, QEvent* event)
 {

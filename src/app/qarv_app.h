@@ -43,8 +43,9 @@ public:
     bool InitInstance();
     // The event loop until the main frame closes, then the shut-down; the exit code.
     int Run();
-    // The shut-down; the exit code: 1 when a saved game named on the command line could not be
-    // opened, else 0.
+    // The shut-down; the exit code: 1 when the start-up was refused (a size outside the table,
+    // a saved game named on the command line that could not be opened) or a picture or sound
+    // failed to load, else 0.
     int ExitInstance();
 
     CMainFrame* Frame() const { return frame_.get(); }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <vector>
 
+#include "game/text_format.h"
 #include "state/byte_stream.h"
 
 namespace gh {
@@ -29,15 +29,25 @@ bool Same_Name(const std::string& a, const std::string& b)
            });
 }
 
-std::vector<std::string> Read_Lines(const std::string& path)
+// A profile file is a few lines; anything much larger is not one. Read as every file of the
+// game is read: a folder, a pipe or a device of that name is not waited on or read.
+constexpr uint64_t kMaxProfileBytes = 1 << 20;
+
+// The file's lines without their ends ("\n" or "\r\n"); none when it cannot be read.
+std::vector<std::string> Read_Lines(const std::string& path, FileRead* read = nullptr)
 {
+    std::vector<uint8_t> bytes;
+    FileRead result = Read_File(path, bytes, kMaxProfileBytes);
     std::vector<std::string> lines;
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
+    for (size_t at = 0; at < bytes.size();) {
+        size_t end = at;
+        while (end < bytes.size() && bytes[end] != '\n') ++end;
+        std::string line(bytes.begin() + long(at), bytes.begin() + long(end));
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
+        lines.push_back(std::move(line));
+        at = end + 1;
     }
+    if (read) *read = std::move(result);
     return lines;
 }
 
@@ -125,12 +135,23 @@ int ProfileFile::Get_Int(const std::string& section, const std::string& key,
     bool negative = false;
     if (at < value->size() && ((*value)[at] == '-' || (*value)[at] == '+'))
         negative = (*value)[at++] == '-';
+    // No digit, or more than an int holds: no number.
+    if (at == value->size() || !std::isdigit(static_cast<unsigned char>((*value)[at]))) return defaultValue;
     long long number = 0;
     while (at < value->size() && std::isdigit(static_cast<unsigned char>((*value)[at]))) {
         number = number * 10 + ((*value)[at++] - '0');
-        if (number > 0x7fffffffLL) break;
+        if (number > 0x7fffffffLL + (negative ? 1 : 0)) return defaultValue;
     }
     return int(negative ? -number : number);
+}
+
+std::string ProfileFile::Unreadable_Reason() const
+{
+    FileRead read;
+    Read_Lines(path_, &read);
+    if (read.outcome == FileRead::TooLarge) return Format_Text("it is larger than %llu bytes", (unsigned long long)kMaxProfileBytes);
+    if (read.outcome == FileRead::NotRegularFile) return "it is " + read.reason;
+    return read.reason;
 }
 
 bool ProfileFile::Write_String(const std::string& section, const std::string& key,

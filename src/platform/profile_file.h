@@ -8,7 +8,9 @@
 // - A missing file, section or key gives the caller's default.
 // - A string read is cut to the caller's buffer: at most maxChars characters.
 // - An integer read takes an optional sign and the leading decimal digits of the value; a value
-//   that starts with something else reads 0 (the default applies only to a missing key).
+//   that starts with something else, or holds more than an int does, gives the default too.
+// - The file is read only when it is a regular file of at most a megabyte: a folder, a pipe or
+//   a device of its name is neither waited on nor read, and reads as a missing file.
 // - A write replaces the key's value where it stands, appends the key at the end of its section,
 //   or appends the section at the end of the file; every other line stays as it was. The file
 //   is created when missing. The new text replaces the file whole (written beside it, then
@@ -29,6 +31,9 @@ public:
     std::string Get_String(const std::string& section, const std::string& key,
                            const std::string& defaultValue, size_t maxChars) const;
     int Get_Int(const std::string& section, const std::string& key, int defaultValue) const;
+    // Why the file cannot be read ("No such file or directory", "it is a folder"), or an empty
+    // text when it can.
+    std::string Unreadable_Reason() const;
 
     // Returns false when the file could not be written (callers of the game ignore it).
     bool Write_String(const std::string& section, const std::string& key,

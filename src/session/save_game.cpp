@@ -13,6 +13,8 @@ namespace gh {
 namespace {
 
 constexpr const char* kUnwritableMessage = "The game cannot be saved as \"%s\".";
+// After it: the system's reason ("No space left on device", "Read-only file system").
+constexpr const char* kUnwritableReason = " %s.";
 
 } // namespace
 
@@ -27,8 +29,9 @@ bool Save_Game_File(Game& g, const std::string& path)
     // Saves that a kill cut short left their new files beside the old ones; they go first.
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     Remove_Stale_Temporary_Files(folder.empty() ? "." : folder.string(), SAVED_GAME_ENDING);
-    if (Write_File(path, Store_Saved_Game(g))) return true;
-    g.view.Message_Box(Format_Text(kUnwritableMessage, path.c_str()));
+    std::string reason;
+    if (Write_File(path, Store_Saved_Game(g), &reason)) return true;
+    g.view.Message_Box(Format_Text(kUnwritableMessage, path.c_str()) + Format_Text(kUnwritableReason, reason.c_str()));
     return false;
 }
 

@@ -1,10 +1,13 @@
 #include "state/byte_stream.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include <fcntl.h>
@@ -13,17 +16,80 @@
 
 namespace gh {
 
-bool Read_File(const std::string& path, std::vector<uint8_t>& out)
+namespace {
+
+std::string System_Reason(int error) { return std::strerror(error); }
+
+// What a file that is not a regular file is, in words.
+std::string File_Kind(mode_t mode)
 {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+FileRead Refusal(FileRead::Outcome outcome, std::string reason, uint64_t size = 0)
+{
+    FileRead result;
+    result.outcome = outcome;
+    result.reason = std::move(reason);
+    result.size = size;
+    return result;
+}
+
+// Looks at what the path names, then at what was opened (it may have been replaced meanwhile).
+std::optional<FileRead> Check_Regular(const struct stat& info, uint64_t maxBytes)
+{
+    if (!S_ISREG(info.st_mode)) return Refusal(FileRead::NotRegularFile, File_Kind(info.st_mode));
+    if (uint64_t(info.st_size) > maxBytes) return Refusal(FileRead::TooLarge, {}, uint64_t(info.st_size));
+    return std::nullopt;
+}
+
+} // namespace
+
+FileRead Read_File(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes)
+{
     out.clear();
-    uint8_t buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.insert(out.end(), buffer, buffer + n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return Refusal(FileRead::Failed, System_Reason(errno));
+    if (std::optional<FileRead> refused = Check_Regular(info, maxBytes)) return *refused;
+
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return Refusal(FileRead::Failed, System_Reason(errno));
+    FileRead result;
+    if (::fstat(fd, &info) != 0) {
+        result = Refusal(FileRead::Failed, System_Reason(errno));
+    } else if (std::optional<FileRead> refused = Check_Regular(info, maxBytes)) {
+        result = *refused;
+    } else {
+        // One byte more than the bound tells a file that grew past it.
+        out.resize(size_t(std::min<uint64_t>(uint64_t(info.st_size), maxBytes) + 1));
+        size_t filled = 0;
+        result.outcome = FileRead::Read;
+        while (true) {
+            if (filled == out.size()) {
+                if (out.size() > maxBytes) {
+                    result = Refusal(FileRead::TooLarge, {}, out.size());
+                    break;
+                }
+                out.resize(size_t(std::min<uint64_t>(maxBytes + 1, uint64_t(out.size()) * 2)));
+            }
+            const ssize_t n = ::read(fd, out.data() + filled, out.size() - filled);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                result = Refusal(FileRead::Failed, System_Reason(errno));
+                break;
+            }
+            if (n == 0) break;
+            filled += size_t(n);
+        }
+        out.resize(result ? filled : 0);
+    }
+    ::close(fd);
+    if (!result) out.clear();
+    return result;
 }
 
 namespace {
@@ -56,11 +122,34 @@ bool Write_All(int fd, const uint8_t* data, size_t size)
     return true;
 }
 
-bool Write_Atomically(const std::string& path, const uint8_t* data, size_t size)
+// Flushes the folder's entries to the disk: the rename is in the folder, not in the file.
+// A file system that cannot flush a folder (EINVAL) keeps its entries by other means.
+bool Sync_Folder(const std::string& path, int& error)
 {
-    std::string temp = path + ".XXXXXX";
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    if (!ok) error = errno;
+    ::close(fd);
+    return ok;
+}
+
+bool Write_Atomically(const std::string& path, const uint8_t* data, size_t size, std::string* reason)
+{
+    const size_t slash = path.rfind('/');
+    const size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
+    std::string temp = path.substr(0, nameAt) + Temporary_File_Name(path.substr(nameAt));
+    int error = 0;
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
+    if (fd < 0) {
+        if (reason) *reason = System_Reason(errno);
+        return false;
+    }
     // mkstemp makes the file private; take the old file's permissions, or the usual ones.
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0) {
@@ -70,10 +159,16 @@ bool Write_Atomically(const std::string& path, const uint8_t* data, size_t size)
         ::umask(mask);
         ::fchmod(fd, 0666 & ~mask);
     }
-    bool ok = Write_All(fd, data, size) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
+    auto failed = [&error] { error = errno; return false; };
+    bool ok = (Write_All(fd, data, size) && ::fsync(fd) == 0) || failed();
+    ok = (::close(fd) == 0 || failed()) && ok;
+    ok = ok && (::rename(temp.c_str(), path.c_str()) == 0 || failed());
+    if (!ok) {
+        ::unlink(temp.c_str());
+    } else {
+        ok = Sync_Folder(path, error);
+    }
+    if (!ok && reason) *reason = System_Reason(error);
     return ok;
 }
 
@@ -95,14 +190,29 @@ int Remove_Stale_Temporary_Files(const std::string& folder, const std::string& e
     return removed;
 }
 
-bool Write_File(const std::string& path, const std::vector<uint8_t>& bytes)
+std::string Temporary_File_Name(const std::string& fileName)
 {
-    return Write_Atomically(path, bytes.data(), bytes.size());
+    constexpr size_t kNameMax = 255;  // bytes of one file name (NAME_MAX)
+    const std::string suffix = "." + std::string(kTemporarySuffix, 'X');
+    const size_t room = kNameMax - suffix.size();
+    if (fileName.size() <= room) return fileName + suffix;
+    const size_t dot = fileName.rfind('.');
+    std::string extension = dot == std::string::npos || dot == 0 ? std::string() : fileName.substr(dot);
+    if (extension.size() >= room) extension.clear();
+    size_t keep = room - extension.size();
+    // Cut between characters, not inside one (UTF-8 continuation bytes are 10xxxxxx).
+    while (keep > 0 && (static_cast<unsigned char>(fileName[keep]) & 0xC0) == 0x80) --keep;
+    return fileName.substr(0, keep) + extension + suffix;
 }
 
-bool Write_File(const std::string& path, const std::string& text)
+bool Write_File(const std::string& path, const std::vector<uint8_t>& bytes, std::string* reason)
 {
-    return Write_Atomically(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    return Write_Atomically(path, bytes.data(), bytes.size(), reason);
+}
+
+bool Write_File(const std::string& path, const std::string& text, std::string* reason)
+{
+    return Write_Atomically(path, reinterpret_cast<const uint8_t*>(text.data()), text.size(), reason);
 }
 
 } // namespace gh

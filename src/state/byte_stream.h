@@ -86,16 +86,44 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
-// Whole-file helpers; false when the file cannot be opened, read or written.
-bool Read_File(const std::string& path, std::vector<uint8_t>& out);
+// What became of reading a whole file.
+struct FileRead {
+    enum Outcome {
+        Read,            // the bytes are in `out`
+        Failed,          // the system refused to open or read it: `reason` says why
+        NotRegularFile,  // a folder, a named pipe, a device or a socket: `reason` names which
+        TooLarge,        // larger than the caller takes: `size` is its length (nothing was read)
+    };
+    Outcome outcome = Failed;
+    std::string reason;  // "No such file or directory", "a named pipe", ...
+    uint64_t size = 0;
+
+    explicit operator bool() const { return outcome == Read; }
+};
+
+// Reads a whole regular file of at most maxBytes bytes. Anything else is refused before a byte
+// is read and without waiting: the file is opened without blocking (a named pipe with nobody
+// writing to it would hold the game for ever) and only a regular file is read; its length is
+// checked before the read, and the read stops past maxBytes, so a file that grows while it is
+// read is refused too.
+FileRead Read_File(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes);
+
 // Writes the whole file or nothing: the bytes go to a new file in the same folder, are flushed to
-// the disk and only then renamed over the old file, so a full disk or a kill during the write
-// leaves the previous file whole. A file that already exists keeps its permissions.
-bool Write_File(const std::string& path, const std::vector<uint8_t>& bytes);
-bool Write_File(const std::string& path, const std::string& text);
+// the disk and only then renamed over the old file, and the folder is flushed after the rename,
+// so a full disk, a kill or a power cut during the write leaves the previous file whole and a
+// write reported as done survives a power cut. A file that already exists keeps its
+// permissions. False when the file could not be written; `reason` (when given) then holds the
+// system's reason ("No space left on device").
+bool Write_File(const std::string& path, const std::vector<uint8_t>& bytes, std::string* reason = nullptr);
+bool Write_File(const std::string& path, const std::string& text, std::string* reason = nullptr);
 
 // Write_File's new file is named after the file it replaces plus "." and six letters or digits
-// ("game.sav.a1B2c3"); a kill before the rename leaves it behind. Removes every such file in
+// ("game.sav.a1B2c3"); a kill before the rename leaves it behind. Where that would be longer
+// than a file name may be (255 bytes), the name before its extension is shortened, so that a
+// file of any name can be written ("<250 letters>.sav" gives "<243 letters>.sav.XXXXXX").
+// Gives that name for a file name, with the six X that mkstemp replaces.
+std::string Temporary_File_Name(const std::string& fileName);
+// Removes every such file in
 // folder whose name continues a name ending in `ending` (".sav", "Configuration.ini") and that
 // was last written STALE_TEMPORARY_SECONDS or more ago: a younger one may be the write of
 // another game sharing the folder, under way. Other files stay. Returns how many were removed.

@@ -20,8 +20,16 @@ namespace {
 
 constexpr const char* kVersionMessage =
     "Sorry, the saved game was created with previous version of Grimhollow and it is not compatible with the current version.";
+// A game saved by a later version of the game is not one of a previous version.
+constexpr const char* kNewerVersionMessage =
+    "Sorry, the saved game was created with a newer version of Grimhollow and it is not compatible with the current version.";
+// After either: which file, and which version it is.
+constexpr const char* kVersionDetail = " The saved game \"%s\" is of version %d; this version of Grimhollow reads version %d.";
 constexpr const char* kDamagedMessage = "The saved game \"%s\" cannot be loaded: %s.";
 constexpr const char* kUnreadableMessage = "The saved game \"%s\" cannot be opened.";
+// After it: why (the system's reason, or what else the path names).
+constexpr const char* kUnreadableReason = " %s.";
+constexpr const char* kNotASavedGameReason = " It is %s, not a saved game file.";
 
 template <class Table>
 void Copy_Table(Table& to, const Table& from)
@@ -39,6 +47,8 @@ void Commit_Image(CQARVDoc& doc, const SavedGameImage& image)
     Copy_Table(doc.ordnance, image.ordnance);
     Copy_Table(doc.afvs, image.afvs);
     doc.scenario = image.scenario;
+    // The scenario of the game is now the one the file names (as far as its field holds it).
+    doc.scenarioPath.assign(doc.scenario.scenarioFile, strnlen(doc.scenario.scenarioFile, sizeof doc.scenario.scenarioFile));
     doc.victoryBlock() = image.victoryBlock();
     Copy_Table(doc.hexWork, image.hexWork);
     Copy_Table(doc.knownEnemies, image.knownEnemies);
@@ -97,7 +107,9 @@ bool Load_Saved_Game(Game& g, const uint8_t* bytes, size_t size, const std::stri
 
     ByteReader reader(bytes, size);
     int16_t version = reader.read_i16();
-    if (!reader.failed() && version != SAVED_GAME_VERSION) return refuse(kVersionMessage);
+    if (!reader.failed() && version != SAVED_GAME_VERSION)
+        return refuse((version > SAVED_GAME_VERSION ? kNewerVersionMessage : kVersionMessage) +
+                      Format_Text(kVersionDetail, fileName.c_str(), int(version), int(SAVED_GAME_VERSION)));
     if (std::string fault = Check_Length(size); !fault.empty())
         return refuse(Format_Text(kDamagedMessage, fileName.c_str(), fault.c_str()));
 
@@ -138,12 +150,25 @@ void Reload_Window_Settings(Game& g)
 bool Open_Saved_Game_File(Game& g, const std::string& path)
 {
     std::vector<uint8_t> bytes;
-    if (!Read_File(path, bytes)) {
-        g.view.Message_Box(Format_Text(kUnreadableMessage, path.c_str()));
-        g.doc.radioLimitExceeded = 1;
-        return false;
+    const FileRead read = Read_File(path, bytes, SAVED_GAME_SIZE);
+    std::string refusal;
+    switch (read.outcome) {
+    case FileRead::Read:
+        return Load_Saved_Game(g, bytes, path);
+    case FileRead::Failed:
+        refusal = Format_Text(kUnreadableMessage, path.c_str()) + Format_Text(kUnreadableReason, read.reason.c_str());
+        break;
+    case FileRead::NotRegularFile:
+        refusal = Format_Text(kUnreadableMessage, path.c_str()) + Format_Text(kNotASavedGameReason, read.reason.c_str());
+        break;
+    case FileRead::TooLarge:
+        // Refused before it is read: a file of gigabytes, or one that never ends.
+        refusal = Format_Text(kDamagedMessage, path.c_str(), Check_Length(size_t(read.size)).c_str());
+        break;
     }
-    return Load_Saved_Game(g, bytes, path);
+    g.view.Message_Box(refusal);
+    g.doc.radioLimitExceeded = 1;
+    return false;
 }
 
 } // namespace gh

@@ -95,6 +95,11 @@ bool Load_Scenario_File(Game& g, const std::string& path);
 // The same on bytes already read; path names the file in the messages and in the record.
 bool Load_Scenario_Data(Game& g, const std::string& path, const uint8_t* data, size_t size);
 
+// The whole path of the scenario the game in the record comes from. The record's field, which a
+// saved game keeps, holds its first 399 characters; the path the game was started from
+// (CQARVDoc.scenarioPath, which a loaded game sets to the field) holds all of it.
+std::string Scenario_File_Path(const CQARVDoc& doc);
+
 // Copies a good scenario into the record (which the caller has reset), filling the derived
 // fields on the way. Returns the first nationality, in the order German, Russian, American,
 // British, that has more than two radios carried by units (the copy then stops before the

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "game/game.h"
+#include "game/text_format.h"
 #include "state/byte_stream.h"
 #include "state/document.h"
 #include "state/gun_smoke_wp_numbers.h"
@@ -21,8 +22,16 @@ using namespace scenario_fields;
 
 constexpr const char* kUnknownVersionMessage =
     "Sorry, this is an old version of Grimhollow scenario; it is not compatible with the current Grimhollow engine version.";
+// A scenario made for a later version of the game is not an old one.
+constexpr const char* kNewerVersionMessage =
+    "Sorry, this is a newer version of Grimhollow scenario; it is not compatible with the current Grimhollow engine version.";
+// After either: which file, and which version it is.
+constexpr const char* kVersionDetail =
+    " The scenario \"%s\" is of version %g; this version of Grimhollow reads versions 0.69, 101 and 102.";
 constexpr const char* kRefusedMessage = "Cannot load scenario \"%s\": %s.";
-constexpr const char* kUnreadable = "the file cannot be read";
+constexpr const char* kUnreadable = "the file cannot be read (%s)";
+constexpr const char* kNotAScenario = "it is %s, not a scenario file";
+constexpr const char* kTooLong = "the file is too long (%llu bytes instead of %zu)";
 
 void Set_Gun_Special_Ammunition(OrdnanceRecord& gun)
 {
@@ -121,6 +130,13 @@ std::string Refusal_Text(const std::string& path, const std::string& problem)
 
 } // namespace
 
+std::string Scenario_File_Path(const CQARVDoc& doc)
+{
+    const std::string field(doc.scenario.scenarioFile, strnlen(doc.scenario.scenarioFile, sizeof doc.scenario.scenarioFile));
+    if (!field.empty() && doc.scenarioPath.compare(0, field.size(), field) == 0) return doc.scenarioPath;
+    return field;
+}
+
 Nationality Copy_Scenario_To_Record(CQARVDoc& doc, const ScnData& file, const std::string& path)
 {
     char* scenarioFile = doc.scenario.scenarioFile;
@@ -154,7 +170,8 @@ bool Load_Scenario_Data(Game& g, const std::string& path, const uint8_t* data, s
     ScenarioParse parse = Parse_Scenario(data, size);
     switch (parse.outcome) {
     case ScenarioParseOutcome::UnknownVersion:
-        g.view.Message_Box(kUnknownVersionMessage);
+        g.view.Message_Box((parse.file.version > SCENARIO_VERSION_102 ? kNewerVersionMessage : kUnknownVersionMessage) +
+                           Format_Text(kVersionDetail, path.c_str(), parse.file.version));
         return false;
     case ScenarioParseOutcome::Refused:
         g.view.Message_Box(Refusal_Text(path, parse.problem));
@@ -174,11 +191,23 @@ bool Load_Scenario_Data(Game& g, const std::string& path, const uint8_t* data, s
 bool Load_Scenario_File(Game& g, const std::string& path)
 {
     std::vector<uint8_t> bytes;
-    if (!Read_File(path, bytes)) {
-        g.view.Message_Box(Refusal_Text(path, kUnreadable));
-        return false;
+    const FileRead read = Read_File(path, bytes, Scenario_File_Size(SCENARIO_VERSION_102));
+    switch (read.outcome) {
+    case FileRead::Read:
+        return Load_Scenario_Data(g, path, bytes.data(), bytes.size());
+    case FileRead::Failed:
+        g.view.Message_Box(Refusal_Text(path, Format_Text(kUnreadable, read.reason.c_str())));
+        break;
+    case FileRead::NotRegularFile:
+        g.view.Message_Box(Refusal_Text(path, Format_Text(kNotAScenario, read.reason.c_str())));
+        break;
+    case FileRead::TooLarge:
+        // Longer than a scenario of any version: refused before it is read.
+        g.view.Message_Box(Refusal_Text(path, Format_Text(kTooLong, (unsigned long long)read.size,
+                                                          Scenario_File_Size(SCENARIO_VERSION_102))));
+        break;
     }
-    return Load_Scenario_Data(g, path, bytes.data(), bytes.size());
+    return false;
 }
 
 bool Load_Scenario_File(Game& g)

@@ -108,6 +108,7 @@ bool CQARVView::Finish_Terrain_Sheet()
 
 void CQARVView::Report_Resource_Failure(const std::string& message, MessageIcon icon)
 {
+    resourceFailed_ = true;
     Show_Message_Box(message, icon);
     Post_Close_Request();
 }

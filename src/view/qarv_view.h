@@ -99,8 +99,10 @@ public:
     // queues it. Start-up holds it while it opens the saved game of the command line, so the
     // scenario manager never opens over that file's message, nor when the file ends the run.
     void Hold_Game_Start(bool hold);
-    // A resource failed to load and the main window was asked to close.
+    // The main window was asked to close (a resource failed to load, or the player quit).
     bool Close_Requested() const { return closeRequested_; }
+    // A picture or sound failed to load: the run ends with a failure status.
+    bool Resource_Failed() const { return resourceFailed_; }
 
     // One tick of the view's timers (1: scrolling every 20 ms; 2: every 50 ms, no effect).
     void OnTimer(int timerId);
@@ -424,6 +426,7 @@ private:
     bool computerStepRunning_ = false;
     int sessionStarts_ = 0;
     bool closeRequested_ = false;
+    bool resourceFailed_ = false;
     bool gameStartHeld_ = false;
     bool gameStartWaiting_ = false;
 };

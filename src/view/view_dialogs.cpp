@@ -13,6 +13,7 @@
 #include "dialogs/victory_dialog.h"
 #include "session/los_check.h"
 #include "session/oob_tree_lines.h"
+#include "state/scenario_file.h"
 #include "view/action_timing.h"
 #include "view/multi_tree_ctrl.h"
 
@@ -94,7 +95,7 @@ void CQARVView::OnScenarioAttributes()
 
 void CQARVView::OnScenarioDescription()
 {
-    const std::string path(doc_.scenario.scenarioFile, strnlen(doc_.scenario.scenarioFile, SCENARIO_FILE_PATH_SIZE));
+    const std::string path = Scenario_File_Path(doc_);
     const QString title = QString::fromLatin1(doc_.scenario.title, int(strnlen(doc_.scenario.title, SCENARIO_TITLE_SIZE)));
     XDescription dialog(title, QString::fromLatin1(Read_Scenario_Description(path)), this);
     dialog.DoModal();

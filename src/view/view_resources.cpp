@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include <QFileInfo>
 #include <QImage>
+#include <QStringList>
 
 #include "data/png_image.h"
 #include "platform/ui_picture_files.h"
@@ -19,11 +21,33 @@ std::string Format(const char* format, const std::string& a, const std::string& 
     return text.data();
 }
 
+// A file that is there but does not decode is damaged, not missing.
+bool Exists(const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)); }
+
+constexpr const char* DAMAGED_PICTURE = "Sorry, %s/%s is damaged and cannot be read.";
+constexpr const char* DAMAGED_PICTURES = "Sorry, %s/%s and %s other window pictures are damaged and cannot be read.";
+constexpr const char* MISSING_PICTURE = "Sorry, %s/%s cannot be located.";
+constexpr const char* MISSING_PICTURES = "Sorry, %s/%s and %s other window pictures cannot be located.";
+constexpr const char* DAMAGED_SOUND = "%s/%s is damaged and cannot be read";
+constexpr const char* DAMAGED_SOUNDS = "%s/%s and %s other sounds are damaged and cannot be read";
+
+// One message for all the files of a list: the first named, the others counted.
+void Report_Files(const ResourceFailure& fail, const std::string& dir, const QStringList& files, const char* one,
+                  const char* several, MessageIcon icon)
+{
+    if (files.isEmpty()) return;
+    const std::string first = files.front().toStdString();
+    if (files.size() == 1) fail(Format(one, dir, first), icon);
+    else fail(Format(several, dir, first, std::to_string(files.size() - 1)), icon);
+}
+
 } // namespace
 
 std::string Terrain_Sheet_Failure(const QString& programDir)
 {
-    return Format("Sorry, %s/Graphics/Terrain.png cannot be located.", programDir.toStdString());
+    const std::string dir = programDir.toStdString();
+    if (Exists(dir + "/" + TERRAIN_FILE)) return Format(DAMAGED_PICTURE, dir, TERRAIN_FILE);
+    return Format("Sorry, %s/Graphics/Terrain.png cannot be located.", dir);
 }
 
 Raster Raster_From_Image(const QImage& image)
@@ -76,21 +100,18 @@ int Load_View_Resources(ViewResources& r, const QString& programDir,
         r.terrainLoad.Start(sheetPath, std::move(sheetDecoded));
 
     r.jumpMapBitmap = QPixmap(programDir + "/" + ui::JUMP_MAP_FILE);
-    if (r.jumpMapBitmap.isNull())
-        fail(Format("Sorry, %s/Graphics/JumMap.bmp cannot be located.", dir), MessageIcon::Error);
+    if (r.jumpMapBitmap.isNull()) {
+        if (Exists(dir + "/" + ui::JUMP_MAP_FILE)) fail(Format(DAMAGED_PICTURE, dir, ui::JUMP_MAP_FILE), MessageIcon::Error);
+        else fail(Format("Sorry, %s/Graphics/JumMap.bmp cannot be located.", dir), MessageIcon::Error);
+    }
 
     // The window pictures (splash, buttons, flags, icons, cursors): one message names the first
-    // that does not load and how many more are missing.
-    if (const QStringList missing = Missing_Ui_Pictures(programDir); !missing.isEmpty()) {
-        const std::string first = missing.front().toStdString();
-        if (missing.size() == 1) {
-            fail(Format("Sorry, %s/%s cannot be located.", dir, first), MessageIcon::Error);
-        } else {
-            fail(Format("Sorry, %s/%s and %s other window pictures cannot be located.", dir, first,
-                        std::to_string(missing.size() - 1)),
-                 MessageIcon::Error);
-        }
-    }
+    // that is missing and how many more are, another the first that is damaged and how many more.
+    QStringList missing, damaged;
+    for (const QString& file : Missing_Ui_Pictures(programDir))
+        (Exists(dir + "/" + file.toStdString()) ? damaged : missing).push_back(file);
+    Report_Files(fail, dir, missing, MISSING_PICTURE, MISSING_PICTURES, MessageIcon::Error);
+    Report_Files(fail, dir, damaged, DAMAGED_PICTURE, DAMAGED_PICTURES, MessageIcon::Error);
 
     // Tree icons (every one was looked for above).
     r.treeImages.clear();
@@ -99,17 +120,25 @@ int Load_View_Resources(ViewResources& r, const QString& programDir,
     r.soundDevice = SoundDevice::Open_Default();
     if (!r.soundDevice) fail("Failed to open Audiere Sound Device", MessageIcon::None);
 
+    QStringList damagedSounds;
     for (int slot = 0; slot < sounds::SOUND_SLOT_COUNT; ++slot) {
         const char* file = sounds::SOUND_SLOT_FILES[slot];
         const bool streamed = slot == sounds::SOUND_SLOT_BACKGROUND;
         if (r.soundDevice)
             r.sounds[slot] = r.soundDevice->Open_Sound(dir + "/" + SOUND_DIR + "/" + file, streamed);
         if (!r.sounds[slot]) {
-            fail(Format("%s/Sound/%s was not found", dir, file), MessageIcon::None);
+            // Without a device nothing opens: each slot says so. With one, a file that is there
+            // and does not open is damaged: those are reported together, once each, at the end.
+            const QString relative = QString(SOUND_DIR) + "/" + file;
+            if (!r.soundDevice || !Exists(dir + "/" + relative.toStdString()))
+                fail(Format("%s/Sound/%s was not found", dir, file), MessageIcon::None);
+            else if (!damagedSounds.contains(relative))
+                damagedSounds.push_back(relative);
             continue;
         }
         if (streamed) r.sounds[slot]->Set_Repeat(true);
     }
+    Report_Files(fail, dir, damagedSounds, DAMAGED_SOUND, DAMAGED_SOUNDS, MessageIcon::None);
     return failures;
 }
 

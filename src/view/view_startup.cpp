@@ -250,7 +250,9 @@ void CQARVView::Start_Session()
     if (closeRequested_) return;
     ++sessionStarts_;
     // The sprite sheet's decode ran while the splash showed; the manager and the game need it.
+    // A sheet whose decode failed has been reported and ends the run: no manager opens.
     Finish_Terrain_Sheet();
+    if (closeRequested_) return;
     if (!commandLineGame_.isEmpty()) {
         const QString path = std::exchange(commandLineGame_, QString());
         const bool opened = Start_Saved_Game_File(path);

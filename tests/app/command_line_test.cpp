@@ -81,7 +81,7 @@ TEST(CommandLine, SavedGameThatCannotBeOpenedEndsTheStartUp)
     test::MessageRecorder boxes;
     CQARVApp app({folder.Path(), QSize(1920, 1080), {QString::fromStdString(path)}});
     EXPECT_FALSE(app.InitInstance());
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"The saved game \"" + path + "\" cannot be opened."});
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"The saved game \"" + path + "\" cannot be opened. No such file or directory."});
     EXPECT_EQ(app.ExitInstance(), 1) << "the shell command failed";
 }
 

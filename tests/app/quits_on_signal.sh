@@ -2,7 +2,8 @@
 # The game ends by itself, promptly and cleanly, when it is sent SIGTERM or SIGINT, whatever
 # window is up: by default the scenario manager (10 s after start-up); the caller may name how
 # long to wait and the game's arguments. The argument DAMAGED_SAVE stands for a saved game that
-# cannot be loaded, whose message box is then up from start-up on.
+# cannot be loaded, whose message box is then up from start-up on; PIPE_SAVE for a named pipe
+# named like a saved game, which must be refused at once rather than waited on.
 #   quits_on_signal.sh GAME_EXECUTABLE SIGNAL [SECONDS [GAME_ARGUMENT...]]
 set -u
 game="$1"
@@ -17,6 +18,9 @@ for argument in "$@"; do
   if [ "$argument" = DAMAGED_SAVE ]; then
     argument="$scratch/Damaged.sav"
     head -c 1000 /dev/urandom >"$argument"
+  elif [ "$argument" = PIPE_SAVE ]; then
+    argument="$scratch/Pipe.sav"
+    mkfifo "$argument"
   fi
   arguments+=("$argument")
 done

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -12,6 +13,9 @@
 #include "app/qarv_app.h"
 #include "app/runtime_folder.h"
 #include "app/screen_sizes.h"
+#include "app/splash_window.h"
+#include "dialogs/modal_script.h"
+#include "platform/sound_slots.h"
 #include "state/byte_stream.h"
 
 namespace gh {
@@ -38,44 +42,73 @@ bool Runs_To_Its_End(CQARVApp& app, int limitMs = 5000)
     return !timedOut;
 }
 
+// What stands at the place of Configuration.ini besides the options of a case.
+enum class ConfigurationFile { AsWritten, Folder, RandomBytes };
+
 struct SizeCase {
     const char* name;
     Options options;
     QSize screen;
+    std::string reason;  // after the list of sizes; "%s" stands for the file's path
+    ConfigurationFile file = ConfigurationFile::AsWritten;
 };
 void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.name; }
 
 class RefusedSize : public testing::TestWithParam<SizeCase> {};
 
-TEST_P(RefusedSize, ShowsTheSupportedSizesAndBuildsNoWindow)
+TEST_P(RefusedSize, ShowsTheSupportedSizesAndWhyAndEndsWithAFailureStatus)
 {
     const SizeCase& c = GetParam();
     RuntimeFolder folder(c.options);
+    const std::string configuration = folder.Path_String() + "/Configuration.ini";
+    if (c.file == ConfigurationFile::Folder) QDir().mkpath(QString::fromStdString(configuration));
+    if (c.file == ConfigurationFile::RandomBytes) {
+        std::string bytes(4096, '\0');
+        uint32_t state = 12345;
+        for (char& byte : bytes) byte = char((state = state * 1103515245u + 12345u) >> 24);
+        ASSERT_TRUE(Write_File(configuration, bytes));
+    }
     MessageRecorder boxes;
     CQARVApp app({folder.Path(), c.screen, {}});
 
     EXPECT_FALSE(app.InitInstance());
     ASSERT_EQ(boxes.boxes.size(), 1u);
+    std::string reason = c.reason;
+    if (const size_t at = reason.find("%s"); at != std::string::npos) reason.replace(at, 2, configuration);
     EXPECT_EQ(boxes.boxes[0].text,
               "Sorry, Grimhollow only supports: 1024 x 768, 1280 x 800, 1360 x 768, 1366 x 768, "
               "1536 x 864, 1280 x 960, 1440 x 900, 1280 x 1024, 1680 x 1050, 1600 x 900, "
               "1600 x 1200, 1920 x 1080, 1920 x 1200, 2560 x 1440, 2560 x 1600 and 3840 x 2160 "
-              "resolutions.");
+              "resolutions." + reason);
     EXPECT_EQ(boxes.boxes[0].icon, MessageIcon::Information);
     EXPECT_EQ(app.Frame(), nullptr);
+    EXPECT_EQ(app.ExitInstance(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     StartUp, RefusedSize,
     testing::Values(
-        SizeCase{"WindowOf1280x720", Windowed(1280, 720), {1920, 1080}},
-        SizeCase{"FullScreenOf1280x720", {{"Windowed", "No"}}, {1280, 720}},
+        SizeCase{"WindowOf1280x720", Windowed(1280, 720), {1920, 1080},
+                 " The configuration file \"%s\" asks for a window of 1280 x 720."},
+        SizeCase{"FullScreenOf1280x720", {{"Windowed", "No"}}, {1280, 720}, " The screen is 1280 x 720."},
         // Only exactly "Yes" is windowed: lower case means the whole (unsupported) screen.
         SizeCase{"LowerCaseYesIsFullScreen",
-                 {{"Windowed", "yes"}, {"Sizex", "1024"}, {"Sizey", "768"}}, {1280, 720}},
-        // Windowed without a size reads 0 x 0; so does a missing file (Windowed defaults to Yes).
-        SizeCase{"WindowWithoutHeight", {{"Windowed", "Yes"}, {"Sizex", "1024"}}, {1920, 1080}},
-        SizeCase{"NoConfigurationFile", {}, {1920, 1080}}),
+                 {{"Windowed", "yes"}, {"Sizex", "1024"}, {"Sizey", "768"}}, {1280, 720},
+                 " The screen is 1280 x 720."},
+        // Windowed without a size reads 0 x 0; so does a missing file (Windowed defaults to Yes),
+        // and a number that is none reads as the key's default, 0.
+        SizeCase{"WindowWithoutHeight", {{"Windowed", "Yes"}, {"Sizex", "1024"}}, {1920, 1080},
+                 " The configuration file \"%s\" asks for a window of 1024 x 0."},
+        SizeCase{"HeightThatIsNoNumber", {{"Windowed", "Yes"}, {"Sizex", "1024"}, {"Sizey", "abc"}}, {1920, 1080},
+                 " The configuration file \"%s\" asks for a window of 1024 x 0."},
+        SizeCase{"WidthBeyondAnyNumber", {{"Windowed", "Yes"}, {"Sizex", "99999999999"}, {"Sizey", "768"}},
+                 {1920, 1080}, " The configuration file \"%s\" asks for a window of 0 x 768."},
+        SizeCase{"RandomBytes", {}, {1920, 1080}, " The configuration file \"%s\" asks for a window of 0 x 0.",
+                 ConfigurationFile::RandomBytes},
+        SizeCase{"NoConfigurationFile", {}, {1920, 1080},
+                 " The configuration file \"%s\" cannot be read: No such file or directory."},
+        SizeCase{"FolderInPlaceOfTheFile", {}, {1920, 1080},
+                 " The configuration file \"%s\" cannot be read: it is a folder.", ConfigurationFile::Folder}),
     [](const testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
 
 struct PlacementCase {
@@ -149,9 +182,10 @@ TEST_P(MissingFile, IsReportedAndTheRunEndsAfterStartUp)
     for (const MessageBoxRequest& box : boxes.boxes) EXPECT_EQ(box.icon, c.icon);
     EXPECT_TRUE(app.Frame()->isVisible());
 
-    // The close request waits in the event loop; taking it ends the run.
+    // The close request waits in the event loop; taking it ends the run, with a failure status.
     EXPECT_TRUE(Runs_To_Its_End(app));
     EXPECT_FALSE(app.Frame()->isVisible());
+    EXPECT_EQ(app.ExitInstance(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -234,25 +268,72 @@ TEST(MissingFiles, AreReportedInLoadingOrderEachWithItsOwnMessage)
     EXPECT_TRUE(Runs_To_Its_End(app));
 }
 
+// A file of the folder that is there and does not decode: its bytes replaced by text.
+void Damage(const RuntimeFolder& folder, const QString& relativePath)
+{
+    QFile file(folder.Path() + "/" + relativePath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << relativePath.toStdString();
+    ASSERT_EQ(file.write("not what its name says\n"), 23);
+}
+
+// A file of the folder cut to half its length.
+void Cut_In_Half(const RuntimeFolder& folder, const QString& relativePath)
+{
+    QFile file(folder.Path() + "/" + relativePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << relativePath.toStdString();
+    ASSERT_TRUE(file.resize(file.size() / 2));
+}
+
 // The sprite sheet's pixels are decoded while the splash shows: a sheet whose header reads but
-// whose pixels do not is reported, with the message of a missing sheet, once the decode has
-// failed, and the run ends as after any missing picture.
+// whose pixels do not is reported as damaged once the decode has failed, no game starts, and
+// the run ends as after any missing picture.
 TEST(DamagedSpriteSheet, IsReportedWhenItsDecodeFailsAndTheRunEnds)
 {
     RuntimeFolder folder(Windowed(1024, 768));
-    const QString sheet = folder.Path() + "/Graphics/Terrain.png";
-    QFile file(sheet);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.resize(file.size() / 2));
-    file.close();
+    Cut_In_Half(folder, "Graphics/Terrain.png");  // the header reads, the pixels do not
+    MessageRecorder boxes;
+    test::ModalScript modals([](QDialog&) { return int(QDialog::Rejected); });
+    CQARVApp app({folder.Path(), QSize(1920, 1080), {}});
+
+    ASSERT_TRUE(app.InitInstance());
+    CSplashWnd::Hide_Splash();  // its going starts the game: the decode is waited for
+    EXPECT_TRUE(Runs_To_Its_End(app));
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>{"Sorry, " + folder.Path_String() + "/Graphics/Terrain.png is damaged and cannot be read."});
+    EXPECT_EQ(modals.runs, std::vector<std::string>{}) << "no scenario manager";
+    EXPECT_FALSE(app.Frame()->isVisible());
+    EXPECT_EQ(app.ExitInstance(), 1);
+}
+
+// Pictures and sounds that are there and do not decode: one message for each kind, naming the
+// first and counting the others; a missing one keeps its own message.
+TEST(DamagedFiles, AreReportedOnceForEachKindAndTheRunEnds)
+{
+    RuntimeFolder folder(Windowed(1024, 768));
+    const QDir sounds(folder.Path() + "/Sound");
+    const QStringList soundFiles = sounds.entryList({"*.ogg"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(soundFiles.size(), 57);
+    for (const QString& file : soundFiles) Damage(folder, "Sound/" + file);
+    folder.Remove("Sound/click.ogg");
+    Damage(folder, "Graphics/JumpMap.bmp");
+    Damage(folder, "Graphics/ui/bitmap_318.png");
+    Damage(folder, "Graphics/ui/cursor_194.png");
     MessageRecorder boxes;
     CQARVApp app({folder.Path(), QSize(1920, 1080), {}});
 
     ASSERT_TRUE(app.InitInstance());
+    const std::string dir = folder.Path_String();
+    // Named in the order of the sound slots, the missing one left out.
+    std::string firstSound = sounds::SOUND_SLOT_FILES[0];
+    if (firstSound == "click.ogg") firstSound = sounds::SOUND_SLOT_FILES[1];
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{
+                                 "Sorry, " + dir + "/Graphics/JumpMap.bmp is damaged and cannot be read.",
+                                 "Sorry, " + dir + "/Graphics/ui/bitmap_318.png and 1 other window pictures are damaged and cannot be read.",
+                                 dir + "/Sound/click.ogg was not found",
+                                 dir + "/Sound/" + firstSound + " and 55 other sounds are damaged and cannot be read",
+                             }));
     EXPECT_TRUE(Runs_To_Its_End(app));
-    EXPECT_EQ(boxes.Texts(),
-              std::vector<std::string>{"Sorry, " + folder.Path_String() + "/Graphics/Terrain.png cannot be located."});
-    EXPECT_FALSE(app.Frame()->isVisible());
+    EXPECT_EQ(app.ExitInstance(), 1);
 }
 
 } // namespace

@@ -53,13 +53,28 @@ TEST_F(Profile, StringsAreTrimmedUnquotedAndCutToTheBuffer)
     }
 }
 
-TEST_F(Profile, IntegersTakeTheLeadingDigitsAndTextReadsZero)
+TEST_F(Profile, IntegersTakeTheLeadingDigitsAndWhatIsNoNumberGivesTheDefault)
 {
-    Write("[Options]\nA=1600\nB= -12px\nC=abc\nD=\n");
+    Write("[Options]\nA=1600\nB= -12px\nC=abc\nD=\nE=99999999999\nF=-2147483648\nG=2147483648\nH=-\n");
     EXPECT_EQ(file.Get_Int("Options", "A", 5), 1600);
     EXPECT_EQ(file.Get_Int("Options", "B", 5), -12);
-    EXPECT_EQ(file.Get_Int("Options", "C", 5), 0);
-    EXPECT_EQ(file.Get_Int("Options", "D", 5), 0);
+    EXPECT_EQ(file.Get_Int("Options", "C", 5), 5);
+    EXPECT_EQ(file.Get_Int("Options", "D", 5), 5);
+    EXPECT_EQ(file.Get_Int("Options", "E", 5), 5);
+    EXPECT_EQ(file.Get_Int("Options", "F", 5), -2147483647 - 1);
+    EXPECT_EQ(file.Get_Int("Options", "G", 5), 5);
+    EXPECT_EQ(file.Get_Int("Options", "H", 5), 5);
+}
+
+TEST_F(Profile, AFileThatCannotBeReadSaysWhyAndReadsAsMissing)
+{
+    EXPECT_EQ(file.Unreadable_Reason(), "No such file or directory");
+    Write("[Options]\nSizex=1024\n");
+    EXPECT_EQ(file.Unreadable_Reason(), "");
+    QDir().remove(QString::fromStdString(path));
+    QDir().mkdir(QString::fromStdString(path));
+    EXPECT_EQ(file.Unreadable_Reason(), "it is a folder");
+    EXPECT_EQ(file.Get_Int("Options", "Sizex", 7), 7);
 }
 
 TEST_F(Profile, FirstOfRepeatedSectionsAndKeysIsRead)

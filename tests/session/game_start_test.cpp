@@ -186,7 +186,7 @@ TEST(GameStart, AnUnreadableScenarioIsReportedAndTheManagerComesBack)
     EXPECT_EQ(Start_New_Game(f.game, path, Game_Sprite_Sheet()), SessionStart::StartAgain);
 
     EXPECT_EQ(f.view.messages,
-              std::vector<std::string>{"Cannot load scenario \"" + path + "\": the file cannot be read."});
+              std::vector<std::string>{"Cannot load scenario \"" + path + "\": the file cannot be read (No such file or directory)."});
     EXPECT_TRUE(f.view.configurationRequests.empty());
     EXPECT_EQ(f.doc.turn, 7) << "the record stays as it was";
     EXPECT_FALSE(f.game.ui.gameRunning);
@@ -200,7 +200,8 @@ TEST(GameStart, AScenarioOfAnotherVersionIsRefused)
 
     EXPECT_EQ(Start_New_Game(f.game, file.path, Game_Sprite_Sheet()), SessionStart::StartAgain);
     EXPECT_EQ(f.view.messages,
-              std::vector<std::string>{"Sorry, this is an old version of Grimhollow scenario; it is not compatible with the current Grimhollow engine version."});
+              std::vector<std::string>{"Sorry, this is an old version of Grimhollow scenario; it is not compatible with the current Grimhollow engine version."
+                                       " The scenario \"" + file.path + "\" is of version 0; this version of Grimhollow reads versions 0.69, 101 and 102."});
 }
 
 // --- saved games

@@ -112,21 +112,27 @@ TEST_F(SavedGame, SavingClearsTheSelectionFirst)
 
 TEST_F(SavedGame, RefusesAnotherVersionAndKeepsTheGame)
 {
-    for (int16_t version : {int16_t(165), int16_t(167), int16_t(0), int16_t(-166)}) {
+    const std::string older =
+        "Sorry, the saved game was created with previous version of Grimhollow and it is not compatible with the current version.";
+    const std::string newer =
+        "Sorry, the saved game was created with a newer version of Grimhollow and it is not compatible with the current version.";
+    struct Case { int16_t version; std::string message; };
+    for (const Case& c : {Case{165, older}, Case{0, older}, Case{-166, older}, Case{167, newer}, Case{32767, newer}}) {
         std::vector<uint8_t> file = File();
-        file[0] = uint8_t(version);
-        file[1] = uint8_t(uint16_t(version) >> 8);
+        file[0] = uint8_t(c.version);
+        file[1] = uint8_t(uint16_t(c.version) >> 8);
         std::vector<uint8_t> before = Saved_Game_Bytes(current.doc);
         current.view.messages.clear();
         current.doc.radioLimitExceeded = 0;
 
-        EXPECT_FALSE(Load_Saved_Game(current.game, file, "old.sav"));
+        EXPECT_FALSE(Load_Saved_Game(current.game, file, "Save/other.sav"));
 
         EXPECT_EQ(current.view.messages,
-                  std::vector<std::string>{"Sorry, the saved game was created with previous version of Grimhollow and it is not compatible with the current version."})
-            << version;
+                  std::vector<std::string>{c.message + " The saved game \"Save/other.sav\" is of version " +
+                                           std::to_string(c.version) + "; this version of Grimhollow reads version 166."})
+            << c.version;
         EXPECT_EQ(current.doc.radioLimitExceeded, 1);
-        EXPECT_TRUE(Saved_Game_Bytes(current.doc) == before) << version;
+        EXPECT_TRUE(Saved_Game_Bytes(current.doc) == before) << c.version;
     }
 }
 
@@ -257,8 +263,10 @@ TEST_F(SavedGame, SavesToAndOpensFromFiles)
     EXPECT_FALSE(Open_Saved_Game_File(current.game, missing));
     EXPECT_EQ(current.doc.radioLimitExceeded, 1);
     EXPECT_FALSE(Save_Game_File(source.game, unwritable));
-    EXPECT_EQ(current.view.messages, std::vector<std::string>{"The saved game \"" + missing + "\" cannot be opened."});
-    EXPECT_EQ(source.view.messages, std::vector<std::string>{"The game cannot be saved as \"" + unwritable + "\"."});
+    EXPECT_EQ(current.view.messages,
+              std::vector<std::string>{"The saved game \"" + missing + "\" cannot be opened. No such file or directory."});
+    EXPECT_EQ(source.view.messages,
+              std::vector<std::string>{"The game cannot be saved as \"" + unwritable + "\". No such file or directory."});
     std::filesystem::remove_all(dir);
 }
 
@@ -269,7 +277,7 @@ TEST_F(SavedGame, SaveThatFailsHalfWayLeavesThePreviousSaveWhole)
     const std::string path = (dir / "game.sav").string();
     ASSERT_TRUE(Save_Game_File(current.game, path));
     std::vector<uint8_t> before;
-    ASSERT_TRUE(Read_File(path, before));
+    ASSERT_TRUE(Read_File(path, before, SAVED_GAME_SIZE));
     ASSERT_NE(Saved_Game_Bytes(source.doc), before);  // the second save would change the file
 
     bool saved = true;
@@ -280,9 +288,9 @@ TEST_F(SavedGame, SaveThatFailsHalfWayLeavesThePreviousSaveWhole)
 
     EXPECT_FALSE(saved);
     std::vector<uint8_t> after;
-    ASSERT_TRUE(Read_File(path, after));
+    ASSERT_TRUE(Read_File(path, after, SAVED_GAME_SIZE));
     EXPECT_EQ(after, before);
-    EXPECT_EQ(source.view.messages, std::vector<std::string>{"The game cannot be saved as \"" + path + "\"."});
+    EXPECT_EQ(source.view.messages, std::vector<std::string>{"The game cannot be saved as \"" + path + "\". File too large."});
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1)
         << "the unfinished file is removed";
     std::filesystem::remove_all(dir);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "game/game.h"
 #include "state/byte_stream.h"
 #include "state/document.h"
+#include "state/saved_game.h"
+#include "state/saved_game_samples.h"
 #include "state/scenario_file.h"
 #include "state/scenario_file_samples.h"
 #include "support/game_fixture.h"
@@ -329,6 +332,31 @@ TEST_F(ScenarioLoad, ReadsTheScenarioPathOfTheRecordFromDisk)
     std::remove(path.c_str());
 }
 
+// The record's field holds 399 characters of the path; the game keeps the whole path for what
+// it reads beside the scenario (its description), and a loaded game the field's part of it.
+TEST_F(ScenarioLoad, AScenarioUnderALongPathKeepsItsWholePath)
+{
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / std::string(200, 'd') / std::string(200, 'e');
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "Long Battle.scn").string();
+    ASSERT_GT(path.size(), 420u);
+    ASSERT_TRUE(Write_File(path, Serialize_Scenario(Sample_Scenario())));
+    fx.doc.scenarioPath = path;
+
+    ASSERT_TRUE(Load_Scenario_File(fx.game));
+    EXPECT_EQ(std::string(fx.doc.scenario.scenarioFile), path.substr(0, 399)) << "the field as it is saved";
+    EXPECT_EQ(Scenario_File_Path(fx.doc), path);
+
+    // A game of that scenario saved and loaded where another game was played.
+    GameFixture saved, other;
+    test::Put_Sample_Game(saved.doc);
+    std::memcpy(saved.doc.scenario.scenarioFile, fx.doc.scenario.scenarioFile, sizeof saved.doc.scenario.scenarioFile);
+    other.doc.scenarioPath = path.substr(0, 399) + "Another.scn";
+    ASSERT_TRUE(Load_Saved_Game(other.game, Saved_Game_Bytes(saved.doc), "long.sav")) << other.view.messages.front();
+    EXPECT_EQ(Scenario_File_Path(other.doc), path.substr(0, 399));
+    std::filesystem::remove_all(std::filesystem::path(::testing::TempDir()) / std::string(200, 'd'));
+}
+
 // More than two radios carried by units of one side: the first such side in the order German,
 // Russian, American, British is refused. The map, the forces and the first header fields are in
 // place; the date, postures and victory conditions keep their reset values.
@@ -393,17 +421,27 @@ protected:
     std::vector<uint8_t> before;
 };
 
-TEST_F(ScenarioRefusal, UnknownVersionsKeepTheOldVersionMessage)
+TEST_F(ScenarioRefusal, UnknownVersionsSayOlderOrNewerAndNameTheFile)
 {
+    const std::string newer =
+        "Sorry, this is a newer version of Grimhollow scenario; it is not compatible with the current Grimhollow engine version.";
+    struct Case { double version; std::string message, shown; };
     std::vector<uint8_t> bytes = Serialize_Scenario(Sample_Scenario());
-    for (double version : {0.0, 0.68, 0.7, 1.0, 100.0, 101.5, 103.0, 166.0, double(NAN)}) {
-        Poke(bytes, 0, version);
-        Expect_Refused(bytes, kOldVersionMessage, std::to_string(version));
+    for (const Case& c : {Case{0.0, kOldVersionMessage, "0"}, Case{0.68, kOldVersionMessage, "0.68"},
+                          Case{0.7, kOldVersionMessage, "0.7"}, Case{1.0, kOldVersionMessage, "1"},
+                          Case{100.0, kOldVersionMessage, "100"}, Case{101.5, kOldVersionMessage, "101.5"},
+                          Case{double(NAN), kOldVersionMessage, "nan"}, Case{102.5, newer, "102.5"},
+                          Case{103.0, newer, "103"}, Case{166.0, newer, "166"}}) {
+        Poke(bytes, 0, c.version);
+        Expect_Refused(bytes, c.message + " The scenario \"Scenarios/Bad.scn\" is of version " + c.shown +
+                                  "; this version of Grimhollow reads versions 0.69, 101 and 102.",
+                       c.shown);
     }
     // Nothing after the version is read: a bare version is enough.
     std::vector<uint8_t> bare(8);
     Poke(bare, 0, 100.0);
-    Expect_Refused(bare, kOldVersionMessage, "version alone");
+    Expect_Refused(bare, kOldVersionMessage + std::string(" The scenario \"Scenarios/Bad.scn\" is of version 100; this version of Grimhollow reads versions 0.69, 101 and 102."),
+                   "version alone");
 }
 
 TEST_F(ScenarioRefusal, WrongLengthsAndUnreadableFiles)
@@ -427,7 +465,7 @@ TEST_F(ScenarioRefusal, WrongLengthsAndUnreadableFiles)
     fx.view.messages.clear();
     EXPECT_FALSE(Load_Scenario_File(fx.game, "/nonexistent/Missing.scn"));
     EXPECT_EQ(fx.view.messages,
-              std::vector<std::string>{"Cannot load scenario \"/nonexistent/Missing.scn\": the file cannot be read."});
+              std::vector<std::string>{"Cannot load scenario \"/nonexistent/Missing.scn\": the file cannot be read (No such file or directory)."});
     EXPECT_TRUE(Record_Image(fx.doc) == before);
 }
 

@@ -122,7 +122,8 @@ TEST(GameStartView, AnUnreadableScenarioBringsTheManagerBack)
 
     EXPECT_EQ(script.runs, (std::vector<std::string>{"XScenarioManager", "XScenarioManager"}));
     EXPECT_EQ(f.boxes.Texts(), std::vector<std::string>{
-        "Sorry, this is an old version of Grimhollow scenario; it is not compatible with the current Grimhollow engine version."});
+        "Sorry, this is an old version of Grimhollow scenario; it is not compatible with the current Grimhollow engine version."
+        " The scenario \"" + (f.Scenarios() / "Broken.scn").string() + "\" is of version 0; this version of Grimhollow reads versions 0.69, 101 and 102."});
     EXPECT_FALSE(f.view->game().ui.gameRunning);
     EXPECT_TRUE(f.view->Close_Requested()) << "Exit Game on the second run";
     EXPECT_EQ(f.view->Session_Starts(), 2);

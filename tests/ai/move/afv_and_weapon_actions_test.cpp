@@ -206,10 +206,11 @@ struct GunBoard : ComputerMoveBoard {
         Open_Ground(0, 0, 5, 5);
         doc.hex(2, 2).fowState = HEX_HIDDEN;
     }
-    UnitRecord& Crew()
+    // A German crew without a gun that has assault-moved, in (x, y), its hex held.
+    UnitRecord& Crew(int x = 2, int y = 2)
     {
-        doc.hex(2, 2).control = NAT_GERMAN;
-        UnitRecord& c = board.crew(2, 2, NAT_GERMAN);
+        doc.hex(x, y).control = NAT_GERMAN;
+        UnitRecord& c = board.crew(x, y, NAT_GERMAN);
         c.ordnance = NONE;
         for (float* pool : {&c.moveFactorsLeft, &c.moveWithLeaderLeft, &c.runLeft, &c.runWithLeaderLeft, &c.woundedMoveLeft})
             *pool = 4.0f;
@@ -320,14 +321,8 @@ TEST(ComputerWeaponActions, EachHexDrawsAmongItsOwnGunsInRecordOrder)
 {
     GunBoard b;
     UnitRecord& first = b.Crew();
-    b.doc.hex(4, 2).control = NAT_GERMAN;
     b.doc.hex(4, 2).fowState = HEX_HIDDEN;
-    UnitRecord& second = b.board.crew(4, 2, NAT_GERMAN);
-    second.ordnance = NONE;
-    for (float* pool : {&second.moveFactorsLeft, &second.moveWithLeaderLeft, &second.runLeft, &second.runWithLeaderLeft,
-                        &second.woundedMoveLeft})
-        *pool = 4.0f;
-    second.assaultMoved = 1;
+    UnitRecord& second = b.Crew(4, 2);
     b.doc.hex(1, 4).control = NAT_RUSSIAN;
     UnitRecord& enemy = b.board.crew(1, 4, NAT_RUSSIAN);
     enemy.ordnance = NONE;

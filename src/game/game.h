@@ -53,6 +53,10 @@ struct InterfaceState {
     int screenHeight = 0;
 
     bool gameRunning = false;          // a game is in progress (header and panels drawn)
+    // The game turn's last segment has done its work and the record's turn is already the next
+    // one, while that segment is still on screen. Cleared when the next segment begins; a saved
+    // game tells it from its segment (rules/turn/turn_end.h).
+    bool gameTurnPassed = false;
     int32_t losCheckCount = 0;         // line-of-sight tests made (shown by the LOS check dialog)
 
     // What the computer opponent runs next, once the current input has been handled

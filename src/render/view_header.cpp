@@ -96,16 +96,8 @@ SegmentHeading Segment_Heading(Segment segment)
     return {};
 }
 
-int Header_Turn_Number(int turn, int turns, bool ended)
-{
-    // The counter is 0-based; past the last turn or with the scenario ended it has already been
-    // advanced past the turn that was played.
-    if (ended || turn > turns - 1) return turn;
-    return turn + 1;
-}
-
-void Paint_Turn_Segment_Header(QPainter& target, const QPixmap& sheet, QSize screen, int turn, int turns,
-                               bool ended, Nationality side, Segment segment)
+void Paint_Turn_Segment_Header(QPainter& target, const QPixmap& sheet, QSize screen, int shownTurn, int turns,
+                               Nationality side, Segment segment)
 {
     const HeaderPlaces at = Header_Places(screen);
 
@@ -117,7 +109,7 @@ void Paint_Turn_Segment_Header(QPainter& target, const QPixmap& sheet, QSize scr
     target.drawPixmap(at.flagBlockX, 0, block);
 
     SpritePainter draw(target, sheet);
-    draw.Text(QString::asprintf("%d of %d", Header_Turn_Number(turn, turns, ended), turns), QPoint(at.turnX, TURN_Y),
+    draw.Text(QString::asprintf("%d of %d", shownTurn, turns), QPoint(at.turnX, TURN_Y),
               Cell_Font("Arial", 16, 700), TURN_COLOUR);
 
     target.drawPixmap(at.bandX, NAME_Y, Tile_Piece(sheet, NAME_BAND));

@@ -20,16 +20,11 @@ void Paint_View_Background(QPainter& target, const QPixmap& sheet, QSize client)
 // the client's size and the sheet).
 QImage View_Background_Picture(const QPixmap& sheet, QSize client);
 
-// The game turn the counter names, counted from one. While the game goes on that is turn + 1.
-// The end of a game turn advances the counter before the outcome shows, also when the turn
-// just played was the last or a variable end or the last-turn rule ended the game; an ended
-// game names the turn it ended in, never one past it ("13 of 12").
-int Header_Turn_Number(int turn, int turns, bool ended);
-
 // The header for `side` and `segment`, placed from the right edge of the screen's width (at
-// fixed places on a 3840 x 2160 screen); the counter shows `Header_Turn_Number` of `turns`.
-void Paint_Turn_Segment_Header(QPainter& target, const QPixmap& sheet, QSize screen, int turn, int turns,
-                               bool ended, Nationality side, Segment segment);
+// fixed places on a 3840 x 2160 screen); the counter reads "`shownTurn` of `turns`" (the turn
+// of the segment on screen, counted from one: rules/turn/turn_end.h).
+void Paint_Turn_Segment_Header(QPainter& target, const QPixmap& sheet, QSize screen, int shownTurn, int turns,
+                               Nationality side, Segment segment);
 
 // The name the header gives a segment and its colour; an empty name for a code that is not a
 // segment of the turn.

@@ -9,6 +9,7 @@
 #include "game/awaited_rules.h"
 #include "game/game.h"
 #include "rules/movement/rout_obligations.h"
+#include "rules/turn/turn_end.h"
 #include "session/configuration_preselection.h"
 #include "state/document.h"
 #include "state/saved_game.h"
@@ -106,6 +107,7 @@ SessionStart Start_New_Game(Game& g, const std::string& path, const Raster& shee
     Apply_Player_Configuration(g, choices);
 
     Start_Game_Clock(doc);
+    g.ui.gameTurnPassed = false;
     g.view.Load_Options();
     Select_Moving_Stack_Hex(g);
     Set_All_Hexes(g, doc.scenario.fogOfWar == FOW_ON ? HEX_HIDDEN : HEX_SEEN);
@@ -137,6 +139,7 @@ SessionStart Start_Saved_Game(Game& g, const std::string& path, const Raster& sh
     doc.radioLimitExceeded = 0;
     if (!Open_Saved_Game_File(g, path)) return SessionStart::NoGame;
     if (doc.radioLimitExceeded) return SessionStart::StartAgain;
+    g.ui.gameTurnPassed = Game_Turn_Passed_In_Saved_Segment(doc);
 
     g.view.Draw_Map();
     g.view.Load_Options();

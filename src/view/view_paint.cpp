@@ -16,6 +16,7 @@
 #include "render/hex_info_panel.h"
 #include "render/map_painter.h"
 #include "render/view_header.h"
+#include "rules/turn/turn_end.h"
 #include "view/action_timing.h"
 
 namespace gh {
@@ -126,8 +127,8 @@ void CQARVView::Render_Map()
 
 void CQARVView::Paint_Turn_Segment_Header(QPainter& painter, Nationality side, Segment segment)
 {
-    gh::Paint_Turn_Segment_Header(painter, resources.terrainBitmap, screenSize, doc_.turn, doc_.scenario.turns,
-                                  doc_.scenario.ended != 0, side, segment);
+    gh::Paint_Turn_Segment_Header(painter, resources.terrainBitmap, screenSize, Turn_On_Screen(*game_),
+                                  doc_.scenario.turns, side, segment);
 }
 
 QRect CQARVView::Map_Window_Rect() const

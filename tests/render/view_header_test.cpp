@@ -73,29 +73,6 @@ TEST_F(Header, TheTurnCounterCountsFromOne)
     EXPECT_NEAR(last - first + 1, width, 4);
 }
 
-// The end of a game turn advances the 0-based counter before the outcome shows, whether the
-// last turn was played, the variable end's roll ended the game or the last-turn rule did.
-TEST(HeaderTurnNumber, AnEndedGameNamesTheTurnItEndedIn)
-{
-    struct Case {
-        int turn, turns;
-        bool ended;
-        int shown;
-    };
-    const Case cases[] = {
-        {0, 12, false, 1},    // the first turn
-        {10, 12, false, 11},  // a turn in play
-        {11, 12, false, 12},  // the last turn in play
-        {12, 12, false, 12},  // the last turn was played to its end: not "13 of 12"
-        {12, 12, true, 12},   // and the variable end rolled after it
-        {10, 12, true, 10},   // the variable end ended the game after turn 10
-        {6, 6, true, 6},      // the last-turn rule after the first player turn of turn 6
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Header_Turn_Number(c.turn, c.turns, c.ended), c.shown)
-            << "turn " << c.turn << " of " << c.turns << (c.ended ? ", ended" : "");
-}
-
 TEST_F(Header, AGamePlayedToItsLastTurnReadsTheLastTurnBehindTheOutcome)
 {
     doc.segment = SEG_CLOSE_COMBAT_2;
@@ -108,6 +85,22 @@ TEST_F(Header, AGamePlayedToItsLastTurnReadsTheLastTurnBehindTheOutcome)
     doc.turn = 12;
     doc.scenario.ended = 1;
     EXPECT_EQ(View().copy(1280 - 125, 21, 125, 20), lastTurn) << "the counter does not read 12 of 12";
+}
+
+// The second Close Combat segment ends the game turn while it is still on screen: the counter
+// names the turn that segment belongs to until the next segment begins.
+TEST_F(Header, TheLastSegmentOfAGameTurnReadsItsOwnTurnAfterTheTurnPassed)
+{
+    doc.segment = SEG_CLOSE_COMBAT_2;
+    doc.phasingSide = NAT_GERMAN;
+    doc.scenario.turns = 12;
+    doc.turn = 0;
+    const QImage firstTurn = View().copy(1280 - 125, 21, 125, 20);
+    doc.turn = 1;
+    const QImage secondTurn = View().copy(1280 - 125, 21, 125, 20);
+    ASSERT_NE(firstTurn, secondTurn);
+    ui.gameTurnPassed = true;
+    EXPECT_EQ(View().copy(1280 - 125, 21, 125, 20), firstTurn) << "the counter reads 2 of 12";
 }
 
 TEST_F(Header, NoHeaderBeforeAGameRuns)

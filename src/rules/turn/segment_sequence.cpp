@@ -217,6 +217,7 @@ void Enter_Next_Segment(Game& g)
     if (!row) return;
     // A game turn opens with the turn message.
     if (row->code == SEG_REINFORCEMENTS_1) g.view.Show_Turn_Message();
+    g.ui.gameTurnPassed = false;
     Write_Segment_State(doc, *row);
     if (row->kind == SegmentKind::CloseCombat) {
         Enter_Close_Combat(g, *row);

@@ -114,6 +114,7 @@ void Apply_Last_Turn_Rule(Game& g)
     if (!doc.lastTurnEndsEarly || doc.turn != doc.turnLimit - 1) return;
     doc.scenario.ended = 1;
     ++doc.turn;
+    g.ui.gameTurnPassed = true;
     Campaign_Turn_Events(g);
 }
 
@@ -121,7 +122,20 @@ void End_Game_Turn(Game& g)
 {
     Check_Variable_End(g);
     ++g.doc.turn;
+    g.ui.gameTurnPassed = true;
     Campaign_Turn_Events(g);
+}
+
+int Turn_On_Screen(const Game& g)
+{
+    const CQARVDoc& doc = g.doc;
+    const bool passed = g.ui.gameTurnPassed || doc.scenario.ended || int(doc.turn) > int(doc.scenario.turns) - 1;
+    return passed ? doc.turn : doc.turn + 1;
+}
+
+bool Game_Turn_Passed_In_Saved_Segment(const CQARVDoc& doc)
+{
+    return doc.segment == SEG_CLOSE_COMBAT_2 && doc.computerToAct == 0;
 }
 
 } // namespace gh

@@ -7,6 +7,7 @@
 namespace gh {
 
 class Game;
+class CQARVDoc;
 
 // The variable end roll at the end of a game turn: from ScenarioRecord.variableEndTurn on, one
 // die not above ScenarioRecord.variableEndDr ends the scenario. 1 when the scenario has ended
@@ -27,5 +28,15 @@ void Apply_Last_Turn_Rule(Game& g);
 // End of the game turn: the variable end roll, the turn passes whatever it gave, the campaign
 // events.
 void End_Game_Turn(Game& g);
+
+// The game turn, counted from one, of the segment on screen (the header's counter): the record's
+// turn + 1 while the game goes on. The end of a game turn advances the record's turn while the
+// segment that ended it, or the outcome, is still on screen: they name the turn that was played,
+// never the next one ("13 of 12").
+int Turn_On_Screen(const Game& g);
+
+// Whether the game turn has passed in the segment a saved game was saved in: the last Close
+// Combat segment of the turn once its work is done (the computer has nothing left to do in it).
+bool Game_Turn_Passed_In_Saved_Segment(const CQARVDoc& doc);
 
 } // namespace gh

@@ -9,6 +9,7 @@
 
 #include "rules/selection/selection.h"
 #include "rules/turn/segment_sequence.h"
+#include "rules/turn/turn_end.h"
 #include "support/game_fixture.h"
 
 namespace gh {
@@ -164,6 +165,68 @@ TEST(SegmentSequence, RunsSetUpAndTwoGameTurnsSegmentBySegmentThenShowsTheOutcom
         EXPECT_EQ(f.Next(), Calls{"Show_Victory_Dialog"});
         EXPECT_EQ(f.State(), "6023 A 2");
         EXPECT_EQ(f.doc.nextSegment, SEG_REINFORCEMENTS_1);
+    }
+}
+
+// The header's counter names the game turn of the segment on screen, counted from one, in every
+// segment of a game turn: also in side A's Close Combat segment, at whose end the record's turn
+// has already passed to the next while it is still on screen. The next turn's first segment
+// reads the next turn; the outcome of the last turn reads the last turn.
+TEST(SegmentSequence, TheHeaderNamesTheTurnOfTheSegmentOnScreen)
+{
+    SequenceFixture f(2);
+    struct Shown {
+        std::string state;  // segment, acting side and the record's turn
+        int counter;
+    };
+    std::vector<Shown> expected = {{"6000 A 0", 1}, {"6001 B 0", 1}};
+    const char* const segments[] = {"6003 B", "6004 A", "6005 B", "6006 B", "6007 A", "6008 B", "6009 B",
+                                    "6010 A", "6011 B", "6012 B", "6014 A", "6015 B", "6016 A", "6017 A",
+                                    "6018 B", "6019 A", "6020 A", "6021 B", "6022 A", "6023 A"};
+    for (int turn = 0; turn < 2; ++turn)
+        for (const char* segment : segments) {
+            const bool last = std::string(segment) == "6023 A";
+            expected.push_back({std::string(segment) + " " + std::to_string(last ? turn + 1 : turn), turn + 1});
+        }
+
+    std::vector<Shown> shown = {{f.State(), Turn_On_Screen(f.game)}};
+    while (shown.size() < expected.size()) {
+        f.Next();
+        shown.push_back({f.State(), Turn_On_Screen(f.game)});
+    }
+    // The outcome after the last turn, asked for again and again.
+    f.Next();
+    shown.push_back({f.State(), Turn_On_Screen(f.game)});
+    expected.push_back({"6023 A 2", 2});
+
+    ASSERT_EQ(shown.size(), expected.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].state, expected[i].state) << "press " << i;
+        EXPECT_EQ(shown[i].counter, expected[i].counter) << "press " << i << ", " << shown[i].state;
+    }
+}
+
+// A game saved in the last Close Combat segment of a game turn: once its work is done the turn
+// has passed; while the computer still has close combats to resolve in it, it has not.
+TEST(SegmentSequence, ASavedGameTellsWhetherTheTurnPassedInItsSegment)
+{
+    struct Case {
+        Segment segment;
+        int32_t computerToAct;
+        bool passed;
+    };
+    const Case cases[] = {
+        {SEG_CLOSE_COMBAT_2, 0, true},
+        {SEG_CLOSE_COMBAT_2, 1, false},
+        {SEG_CLOSE_COMBAT_1, 0, false},
+        {SEG_ADVANCE_2, 0, false},
+        {SEG_REINFORCEMENTS_1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SequenceFixture f(3);
+        f.doc.segment = c.segment;
+        f.doc.computerToAct = c.computerToAct;
+        EXPECT_EQ(Game_Turn_Passed_In_Saved_Segment(f.doc), c.passed) << c.segment.v << " " << c.computerToAct;
     }
 }
 

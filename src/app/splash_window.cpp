@@ -1,6 +1,7 @@
 #include "app/splash_window.h"
 
 #include <QEvent>
+#include <QShowEvent>
 #include <QPainter>
 #include <QTimerEvent>
 
@@ -33,9 +34,6 @@ CSplashWnd::CSplashWnd(QWidget* parent, const QPixmap& picture, QSize screen,
     setObjectName("CSplashWnd");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(0, 0, screenWidth_, screenHeight_);
-    // To the millisecond: a coarse timer may end the splash's four seconds up to a twentieth
-    // later (or earlier), and the game starts only then.
-    timer_.start(SPLASH_MILLISECONDS, Qt::PreciseTimer, this);
 }
 
 CSplashWnd::~CSplashWnd()
@@ -44,17 +42,24 @@ CSplashWnd::~CSplashWnd()
     if (onGone_) onGone_();
 }
 
+void CSplashWnd::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    pause_.Shown(this);
+}
+
 void CSplashWnd::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(0, 0, screenWidth_, screenHeight_, Qt::black);
     painter.drawPixmap(screenWidth_ / 2 - picture_.width() / 2,
                        screenHeight_ / 2 - picture_.height() / 2, picture_);
+    pause_.Painted(this);
 }
 
 void CSplashWnd::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() == timer_.timerId()) Hide_Splash();
+    if (pause_.Ends(event, this)) Hide_Splash();
 }
 
 void CSplashWnd::Hide_Splash()
@@ -64,7 +69,7 @@ void CSplashWnd::Hide_Splash()
     // The pointer goes at once, so the next key already reaches the game; the window object
     // itself goes when the event loop next runs, and its going starts the game.
     instance_ = nullptr;
-    splash->timer_.stop();
+    splash->pause_.Stop();
     splash->hide();
     splash->deleteLater();
     if (QWidget* mainWindow = splash->parentWidget()) mainWindow->update();

@@ -5,9 +5,10 @@
 
 #include <functional>
 
-#include <QBasicTimer>
 #include <QPixmap>
 #include <QWidget>
+
+#include "dialogs/first_frame_pause.h"
 
 namespace gh {
 
@@ -37,6 +38,7 @@ public:
     static constexpr int SPLASH_MILLISECONDS = 4000;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
@@ -48,7 +50,8 @@ private:
     QPixmap picture_;
     int screenHeight_;
     int screenWidth_;
-    QBasicTimer timer_;
+    // Its four seconds count from its first painted frame.
+    FirstFramePause pause_{SPLASH_MILLISECONDS};
     std::function<void()> onGone_;
 };
 

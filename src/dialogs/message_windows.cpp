@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <QTimerEvent>
 
 #include "platform/dialog_units.h"
@@ -54,21 +55,11 @@ MessageDlg::MessageDlg(int turn, const QPixmap& backgroundTile, const QString& p
 
 QString MessageDlg::Turn_Text() const { return QString::asprintf("TURN   %d", turn_ + 1); }
 
-// The timed windows close to the millisecond: a coarse timer may keep them up a twentieth longer.
-void MessageDlg::OnInitDialog() { timerId_ = startTimer(CLOSE_AFTER_MS, Qt::PreciseTimer); }
-
-void MessageDlg::timerEvent(QTimerEvent* event)
+void MessageDlg::OnInitDialog()
 {
-    if (event->timerId() != timerId_) return;
-    killTimer(timerId_);
-    timerId_ = 0;
-    EndDialog(0);
-}
-
-void MessageDlg::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setClipRect(QRect(0, 0, TURN_PAPER_WIDTH, TURN_PAPER_HEIGHT));
+    face_ = QImage(TURN_PAPER_WIDTH, TURN_PAPER_HEIGHT, QImage::Format_ARGB32_Premultiplied);
+    face_.fill(Qt::black);
+    QPainter painter(&face_);
     if (!backgroundTile_.isNull())
         for (int y = 0; y < TURN_PAPER_HEIGHT; y += TILE_SIZE)
             for (int x = 0; x < TURN_PAPER_WIDTH; x += TILE_SIZE)
@@ -77,6 +68,24 @@ void MessageDlg::paintEvent(QPaintEvent*)
     painter.setPen(QColor(255, 225, 100));
     painter.drawText(QRect(180, 246, width() - 180, height() - 246), Qt::AlignLeft | Qt::AlignTop,
                      Turn_Text());
+}
+
+void MessageDlg::showEvent(QShowEvent* event)
+{
+    ModalDialog::showEvent(event);
+    pause_.Shown(this);
+}
+
+void MessageDlg::timerEvent(QTimerEvent* event)
+{
+    if (pause_.Ends(event, this)) EndDialog(0);
+}
+
+void MessageDlg::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, face_);
+    pause_.Painted(this);
 }
 
 // --- the processing band
@@ -100,32 +109,43 @@ void XProcessingDlg::OnInitDialog()
 {
     // The whole line shows ("Administrative Segment: Computer Opponent Processing completed...").
     setFixedSize(Band_Width(text), height());
-    timerId_ = startTimer(CLOSE_AFTER_MS, Qt::PreciseTimer);
+    face_ = QImage(BAND_WIDTH, BAND_HEIGHT, QImage::Format_ARGB32_Premultiplied);
+    face_.fill(Qt::black);
+    QPainter painter(&face_);
+    painter.setFont(Arial(20));
+    painter.setPen(QColor(255, 247, 223));
+    painter.drawText(QRect(TEXT_X, TEXT_Y, BAND_WIDTH - TEXT_X, BAND_HEIGHT - TEXT_Y), Qt::AlignLeft | Qt::AlignTop,
+                     QString::fromStdString(text));
+    painter.end();
     raise();
     activateWindow();
 }
 
-void XProcessingDlg::timerEvent(QTimerEvent*)
+void XProcessingDlg::showEvent(QShowEvent* event)
 {
-    if (timerId_) killTimer(timerId_);
-    timerId_ = 0;
-    EndDialog(1);
+    ModalDialog::showEvent(event);
+    pause_.Shown(this);
+}
+
+void XProcessingDlg::timerEvent(QTimerEvent* event)
+{
+    if (pause_.Ends(event, this)) EndDialog(1);
 }
 
 void XProcessingDlg::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) EndDialog(1);
+    if (event->button() == Qt::LeftButton) {
+        pause_.Stop();
+        EndDialog(1);
+    }
     QDialog::mousePressEvent(event);
 }
 
 void XProcessingDlg::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(QRect(0, 0, BAND_WIDTH, BAND_HEIGHT), Qt::black);
-    painter.setFont(Arial(20));
-    painter.setPen(QColor(255, 247, 223));
-    painter.drawText(QRect(TEXT_X, TEXT_Y, BAND_WIDTH - TEXT_X, BAND_HEIGHT - TEXT_Y), Qt::AlignLeft | Qt::AlignTop,
-                     QString::fromStdString(text));
+    painter.drawImage(0, 0, face_);
+    pause_.Painted(this);
 }
 
 } // namespace gh

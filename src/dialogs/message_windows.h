@@ -4,13 +4,17 @@
 //   below it; it closes itself after 1,500 ms.
 // - XProcessingDlg, the band that ends each computer-played segment: one line of text on
 //   black, the band as wide as the line; it closes after 2,000 ms or at the first left click.
+// Both draw their face, text included, before they are shown, and count their time from the
+// first frame they paint (dialogs/first_frame_pause.h).
 
 #include <string>
 
 #include <QCursor>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
+#include "dialogs/first_frame_pause.h"
 #include "dialogs/modal_dialog.h"
 
 class QLabel;
@@ -29,9 +33,12 @@ public:
     // The line the window shows.
     QString Turn_Text() const;
     QLabel* picture = nullptr;
+    // Whether its 1,500 ms have begun (they begin with its first painted frame).
+    bool Pause_Started() const { return pause_.Started(); }
 
 protected:
     void OnInitDialog() override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void reject() override {}
@@ -39,7 +46,8 @@ protected:
 private:
     int turn_;
     QPixmap backgroundTile_;
-    int timerId_ = 0;
+    QImage face_;  // the paper and the line, drawn before the window shows
+    FirstFramePause pause_{CLOSE_AFTER_MS};
 };
 
 class XProcessingDlg : public ModalDialog {
@@ -54,15 +62,19 @@ public:
     // The band's width for a line: the template's, wider where the line needs it (up to the
     // painted band's 956 pixels).
     static int Band_Width(const std::string& text);
+    // Whether its 2,000 ms have begun (they begin with its first painted frame).
+    bool Pause_Started() const { return pause_.Started(); }
 
 protected:
     void OnInitDialog() override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    int timerId_ = 0;
+    QImage face_;  // the band and its line, drawn before the window shows
+    FirstFramePause pause_{CLOSE_AFTER_MS};
 };
 
 } // namespace gh

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QShortcut>
-#include <QTimer>
 #include <QToolBar>
 
 #include "app/frame_resources.h"
@@ -135,11 +134,12 @@ void CMainFrame::Refresh_Check_Marks()
 void CMainFrame::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    // The form is laid out for its one size. A window system that resizes the window anyway (no
+    // window manager honours the fixed size) gets it back at once, inside this event: the window
+    // paints when the event has been handled, and would otherwise show its controls laid out
+    // for the refused size until the size came back.
     const QSize fixed = minimumSize();
-    if (fixed == maximumSize() && !fixed.isEmpty() && size() != fixed)
-        QTimer::singleShot(0, this, [this, fixed] {
-            if (size() != fixed) resize(fixed);
-        });
+    if (fixed == maximumSize() && !fixed.isEmpty() && size() != fixed) resize(fixed);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -248,6 +248,67 @@ TEST_P(MainWindowAt, KeepsItsSizeAndHoldsEveryControlTheHeaderTheMenuAndTheToolb
     EXPECT_EQ(cut, std::vector<std::string>{}) << "view " << client.width() << " x " << client.height();
 }
 
+// Every paint a widget of the window receives, with the window's size and the widget's place
+// at that moment.
+class PaintWatch : public QObject {
+public:
+    struct Paint {
+        QWidget* widget;
+        QSize window;
+        QRect place;
+        bool visible;
+    };
+    explicit PaintWatch(QWidget& window) : window_(window) { QApplication::instance()->installEventFilter(this); }
+    ~PaintWatch() override { QApplication::instance()->removeEventFilter(this); }
+    std::vector<Paint> paints;
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (event->type() == QEvent::Paint && widget && widget->window() == &window_)
+            paints.push_back({widget, window_.size(), widget->geometry(), widget->isVisible()});
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+// A window system that resizes the window against its fixed size (no window manager to honour
+// it) gets the window back before anything is painted: the player never sees the controls laid
+// out for the refused size, nor the computer's resume button gone from its place.
+TEST(MainWindow, ARefusedResizeChangesNothingOnScreen)
+{
+    const QSize size(1280, 960);
+    test::RuntimeFolder folder(test::Windowed(size.width(), size.height()));
+    test::MessageRecorder boxes;
+    CQARVApp app({folder.Path(), QSize(1920, 1200), {}});
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame& frame = *app.Frame();
+    CQARVView& view = *app.View();
+    view.buttonNextSegment->hide();
+    view.buttonComputerStep->show();
+    QApplication::processEvents();
+    const QRect resumeAt = view.buttonComputerStep->geometry();
+    ASSERT_TRUE(view.buttonComputerStep->isVisible());
+
+    for (const QSize refused : {QSize(1000, 700), QSize(1600, 1100), QSize(1280, 900)}) {
+        PaintWatch watch(frame);
+        frame.windowHandle()->resize(refused);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        EXPECT_EQ(frame.size(), size) << refused.width() << " x " << refused.height();
+        EXPECT_EQ(view.buttonComputerStep->geometry(), resumeAt);
+        for (const PaintWatch::Paint& paint : watch.paints) {
+            EXPECT_EQ(paint.window, size) << Name_Of(*paint.widget) << " painted in a window of " << paint.window.width()
+                                          << " x " << paint.window.height();
+            if (paint.widget == view.buttonComputerStep) {
+                EXPECT_EQ(paint.place, resumeAt) << "the resume button painted elsewhere";
+                EXPECT_TRUE(paint.visible);
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EverySupportedSize, MainWindowAt, testing::ValuesIn(SUPPORTED_SCREEN_SIZES),
                          [](const testing::TestParamInfo<ScreenSize>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);

@@ -22,6 +22,10 @@ constexpr int COLUMN_STEP = 62;
 constexpr int ROW_STEP = 53;
 constexpr int ODD_ROW_SHIFT = 31;
 
+// Where a cell's counters stand: the square the stacks are drawn in, clear of the edges the
+// cell shares with its neighbours.
+const QRect COUNTER_AREA(7, 11, 48, 48);
+
 const QColor FIRE_LINE_COLOUR(255, 177, 0);
 constexpr int FIRE_LINE_WIDTH = 2;
 const QPoint CELL_CENTRE(31, 35);
@@ -97,6 +101,11 @@ QPoint Cell_Position(const VisibleWindow& window, int x, int y)
     return QPoint(COLUMN_STEP * (x - window.firstColumn) + shift, ROW_STEP * row);
 }
 
+bool Cell_In_View(QPoint cell, QSize mapWindow)
+{
+    return QRect(QPoint(0, 0), mapWindow).contains(COUNTER_AREA.translated(cell));
+}
+
 Nationality Viewing_Side(const CQARVDoc& doc)
 {
     const bool humanA = doc.controllerA == CTRL_HUMAN;
@@ -113,7 +122,7 @@ void Place_Map(CQARVDoc& doc, MapPainterView& view)
     const VisibleWindow window = Apply_Map_Origin(doc, view, true);
     For_Each_Visible_Hex(window, [&](int x, int y, QPoint cell) {
         HexRecord& hex = doc.hex(x, y);
-        hex.onScreen = 1;
+        hex.onScreen = Cell_In_View(cell, view.mapWindow) ? 1 : 0;
         hex.screenX = int16_t(cell.x());
         hex.screenY = int16_t(cell.y());
     });
@@ -136,7 +145,7 @@ QImage Paint_Map(Game& g, MapPainterView& view)
         VisibleWindow window = Apply_Map_Origin(doc, view, true);
         For_Each_Visible_Hex(window, [&](int x, int y, QPoint cell) {
             HexRecord& hex = doc.hex(x, y);
-            hex.onScreen = 1;
+            hex.onScreen = Cell_In_View(cell, size) ? 1 : 0;
             hex.screenX = int16_t(cell.x());
             hex.screenY = int16_t(cell.y());
             Draw_Board_Hex(context, x, y, cell);
@@ -144,10 +153,7 @@ QImage Paint_Map(Game& g, MapPainterView& view)
 
         window = Apply_Map_Origin(doc, view, false);
         if (g.ui.optTextLabels)
-            For_Each_Visible_Hex(window, [&](int x, int y, QPoint cell) {
-                doc.hex(x, y).onScreen = 1;
-                Draw_Hex_Text(context, x, y, cell);
-            });
+            For_Each_Visible_Hex(window, [&](int x, int y, QPoint cell) { Draw_Hex_Text(context, x, y, cell); });
     }
 
     MapLayers fresh;

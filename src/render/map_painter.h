@@ -7,8 +7,10 @@
 // target highlight of a shot being animated.
 //
 // Each pass first takes the map origin (applying a pending jump) and works out the visible
-// range; the board pass records every hex it walks as on screen with its cell's position,
-// which the computer opponent and the fire line read back.
+// range, which holds one row and one column more than the window's counts: the panels may cut
+// those off. The board pass records every hex it walks with its cell's position, and as on
+// screen when the player sees its counters whole (the computer opponent brings a hex into view
+// when it is not, and the fire line is drawn between hexes on screen).
 //
 // Most drawings change only the counters (a shot's animation frames, a step of a move, the
 // pointer's panels): the board and text passes then give the same picture as the time before.
@@ -77,12 +79,16 @@ VisibleWindow Apply_Map_Origin(CQARVDoc& doc, MapPainterView& view, bool forgetH
 // The top-left corner of the cell of hex (x, y) in the window.
 QPoint Cell_Position(const VisibleWindow& window, int x, int y);
 
+// Whether a hex whose cell lies at `cell` is in view in a map window of the size: the part of
+// the cell where its counters stand lies wholly inside the window.
+bool Cell_In_View(QPoint cell, QSize mapWindow);
+
 // The side whose free counters may be shown: the acting side between two humans, the human
 // side against the computer, none (NONE) when the computer plays both.
 Nationality Viewing_Side(const CQARVDoc& doc);
 
-// Takes the map origin and marks the visible hexes on screen with their cells' positions, as
-// the painting does, without painting.
+// Takes the map origin and marks the hexes in view on screen, and the cells' positions of the
+// visible range, as the painting does, without painting.
 void Place_Map(CQARVDoc& doc, MapPainterView& view);
 
 // Paints the map window (of view.mapWindow's size) and answers the picture (with layers, the

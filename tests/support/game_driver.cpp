@@ -293,6 +293,7 @@ void GameDriver::Fresh_Game()
     los_ = std::make_unique<LosImage>();
     game_ = std::make_unique<Game>(*doc_, view_, dice_, *los_);
     view_.doc = doc_.get();
+    lastCentring_.clear();
 }
 
 std::string GameDriver::Path_Of(const std::string& name) const
@@ -319,7 +320,14 @@ void GameDriver::Flush_Calls()
 {
     for (; flushed_ < view_.calls.size(); ++flushed_) {
         const std::string& call = view_.calls[flushed_];
-        if (!Quiet(call)) transcript_.push_back(call);
+        if (Quiet(call)) continue;
+        // Only centring moves the map of a game without a window: centring again on the hex the
+        // map was last centred on moves nothing the player would notice.
+        if (call.starts_with("Center_Map_On_Hex:")) {
+            if (call == lastCentring_) continue;
+            lastCentring_ = call;
+        }
+        transcript_.push_back(call);
     }
 }
 
@@ -459,6 +467,7 @@ bool GameDriver::Execute(const std::vector<std::string>& words, int lineNumber)
         const std::string path = isPath ? Path_Of(name) : scenariosDir + "/" + name + ".scn";
         if (!fs::exists(path)) return Fail(lineNumber, "no scenario file " + path);
         if (configGiven_) view_.configurationAnswers.push_back(config_);
+        lastCentring_.clear();  // the game starts where its record puts the map
         const SessionStart start = Start_New_Game(*game_, path, Game_Sprite_Sheet());
         Flush_Calls();
         if (start != SessionStart::Started) return Fail(lineNumber, "the scenario did not start");
@@ -467,6 +476,7 @@ bool GameDriver::Execute(const std::vector<std::string>& words, int lineNumber)
     if (command == "load") {
         if (!need(1)) return false;
         if (started()) return Fail(lineNumber, "a game is already running");
+        lastCentring_.clear();  // the game starts where its record puts the map
         const SessionStart start = Start_Saved_Game(*game_, Path_Of(words[1]), Game_Sprite_Sheet());
         Flush_Calls();
         if (start != SessionStart::Started) return Fail(lineNumber, "the saved game did not start");
@@ -581,6 +591,7 @@ bool GameDriver::Execute(const std::vector<std::string>& words, int lineNumber)
         game_->ui = options;
         game_->ui.gameRunning = false;
         game_->ui.pendingContinuation = ComputerContinuation::None;
+        lastCentring_.clear();  // the game starts where its record puts the map
         const SessionStart start = Start_Saved_Game(*game_, file.string(), Game_Sprite_Sheet());
         fs::remove(file);
         Flush_Calls();

@@ -158,6 +158,7 @@ private:
     std::vector<uint8_t> saved_;
     std::vector<int> pendingAnswerLines_;
     size_t flushed_ = 0;
+    std::string lastCentring_;  // the last centring of the map written, in this game
     std::vector<std::string> transcript_;
     std::string error_;
 };

@@ -69,8 +69,13 @@ int Computer_Fire_Step_Pause(Game& g)
 
 int Computer_Move_Step_Pause(Game& g, int x, int y)
 {
-    const HexVisibility seen = g.doc.hex(x, y).fowState;
-    if (seen == HEX_SEEN) return Computer_Wait_For_Resume(g);
+    const HexRecord& hex = g.doc.hex(x, y);
+    const HexVisibility seen = hex.fowState;
+    if (seen == HEX_SEEN) {
+        // A start, a stop or a turn in place centres nothing by itself.
+        if (!hex.onScreen) g.view.Center_Map_On_Hex(x, y);
+        return Computer_Wait_For_Resume(g);
+    }
     if (seen == HEX_HIDDEN) {
         g.view.Hide_Computer_Step_Button();
         g.view.Hide_Next_Segment_Button();

@@ -33,9 +33,10 @@ bool Reaction_Ready_For_Other_Side(const Game& g);
 // later (the pump runs the resume). Returns STEP_PAUSED.
 int Computer_Fire_Step_Pause(Game& g);
 
-// After a move in hex (x, y): a move the human sees waits for the resume (STEP_PAUSED); a move
-// in a hex hidden from the human hides both buttons and goes on (STEP_AGAIN); a hex of neither
-// state goes on silently (0).
+// After a move in hex (x, y): a move the human sees waits for the resume (STEP_PAUSED), with the
+// map brought to the hex when it is not in the window (the player must find what he waits on);
+// a move in a hex hidden from the human hides both buttons and goes on (STEP_AGAIN); a hex of
+// neither state goes on silently (0).
 int Computer_Move_Step_Pause(Game& g, int x, int y);
 
 } // namespace gh

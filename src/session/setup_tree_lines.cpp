@@ -135,6 +135,8 @@ void Neutral_When_Empty(HexRecord& hex)
 
 void After_Removal(Game& g)
 {
+    // The piece goes back among those to place; no line is current until the player picks one.
+    g.ui.setupTreeLine = SETUP_TREE_ROOT_CODE;
     Deselect_Hex(g, g.ui.selectedHex.x, g.ui.selectedHex.y);
     g.view.Fill_Setup_Tree();
     g.view.Draw_Map();

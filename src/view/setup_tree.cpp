@@ -83,6 +83,18 @@ void CQARVView::Fill_Setup_Tree()
     // Expanded once every line is in: the root and every piece line.
     for (size_t i = 0; i < items.size(); ++i)
         if (lines[i].parent <= 0) items[i]->setExpanded(true);
+    // The piece of the current line was just placed: its line, now among the placed pieces at
+    // the foot of the list, stays the current line and is brought into view, so the player sees
+    // where it went and Remove Unit takes it back at once.
+    for (size_t i = 0; i < items.size(); ++i)
+        if (lines[i].parent == 0 && lines[i].bold && lines[i].code == game_->ui.setupTreeLine) {
+            setupTree->setCurrentItem(items[i]);
+            // Its weapon's line too, where the tree has the room.
+            if (const int children = items[i]->childCount())
+                setupTree->scrollToItem(items[i]->child(children - 1), QAbstractItemView::PositionAtCenter);
+            setupTree->scrollToItem(items[i]);
+            break;
+        }
     setupTree->update();
 }
 
@@ -90,6 +102,7 @@ void CQARVView::OnSelchangedSetupTree()
 {
     QTreeWidgetItem* item = setupTree ? setupTree->currentItem() : nullptr;
     const int32_t code = item ? item->data(0, CMultiTreeCtrl::CODE_ROLE).toInt() : SETUP_TREE_ROOT_CODE;
+    game_->ui.setupTreeLine = code;
     if (Pick_Setup_Piece(doc_, code)) {
         QFont font = item->font(0);
         font.setBold(true);
@@ -102,7 +115,15 @@ void CQARVView::OnRemoveUnit()
 {
     QTreeWidgetItem* item = setupTree ? setupTree->currentItem() : nullptr;
     if (!item) return;
-    Remove_Setup_Piece(*game_, item->data(0, CMultiTreeCtrl::CODE_ROLE).toInt());
+    const int32_t code = item->data(0, CMultiTreeCtrl::CODE_ROLE).toInt();
+    Remove_Setup_Piece(*game_, code);
+    // The piece taken back is shown where it waits again, among the pieces to place.
+    QTreeWidgetItem* root = setupTree->topLevelItem(0);
+    for (int i = 0; root && i < root->childCount(); ++i)
+        if (root->child(i)->data(0, CMultiTreeCtrl::CODE_ROLE).toInt() == code) {
+            setupTree->scrollToItem(root->child(i));
+            break;
+        }
 }
 
 } // namespace gh

@@ -4,12 +4,18 @@
 #include <filesystem>
 #include <functional>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QListWidget>
 #include <QScrollBar>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "dialogs/modal_script.h"
+#include "dialogs/player_configuration_dialog.h"
+#include "dialogs/scenario_manager.h"
 #include "dialogs/skin_button.h"
 #include "rules/selection/selection.h"
 #include "session/map_left_click.h"
@@ -151,6 +157,135 @@ TEST(SetupTree, PickedUnitIsPlacedByTheNextClickAndCanBeTakenOffAgain)
     f.tree().setCurrentItem(f.tree().topLevelItem(0)->child(1));
     f.view->OnRemoveUnit();
     EXPECT_EQ(f.boxes.Texts(), std::vector<std::string>{"This UNIT is not on the map!"});
+}
+
+// A new game of First Light between two people, started from the scenario manager in a shown
+// window, worked with the mouse and the keys only.
+struct SetupTreeByHand : ViewFixture {
+    test::ModalScript script{[](QDialog& dialog) {
+        if (auto* manager = qobject_cast<XScenarioManager*>(&dialog)) {
+            const QList<QListWidgetItem*> found =
+                manager->scenarioList->findItems("First Light at Hollin Cross", Qt::MatchExactly);
+            if (found.isEmpty()) return int(XScenarioManager::IDCANCEL);
+            manager->scenarioList->setCurrentItem(found.front());
+            return int(XScenarioManager::IDC_START_SCENARIO);
+        }
+        if (auto* configuration = qobject_cast<XAI_Config*>(&dialog)) {
+            configuration->OnOK();
+            return configuration->result();
+        }
+        return 0;
+    }};
+    SetupTreeByHand() : ViewFixture({{"Windowed", "Yes"}, {"Sizex", "1280"}, {"Sizey", "1024"}})
+    {
+        fs::copy(fs::path(GRIMHOLLOW_RUNTIME_DIR) / "Scenarios", fs::path(folder.Path_String()) / "Scenarios",
+                 fs::copy_options::recursive);
+        view->resize(view->screenSize);
+        view->show();
+        view->Start_Session();
+        QApplication::processEvents();
+        EXPECT_EQ(doc->segment, SEG_SETUP_A);
+        EXPECT_EQ(doc->controllerA, CTRL_HUMAN);
+    }
+    QTreeWidget& tree() { return *view->setupTree; }
+    // Clicks the line of the piece with the item code.
+    void Click_Line(int32_t code)
+    {
+        QTreeWidgetItem* line = Line_Of(code);
+        ASSERT_NE(line, nullptr) << code;
+        tree().scrollToItem(line);
+        QTest::mouseClick(tree().viewport(), Qt::LeftButton, {}, tree().visualItemRect(line).center());
+        QApplication::processEvents();
+    }
+    QTreeWidgetItem* Line_Of(int32_t code)
+    {
+        QTreeWidgetItem* root = tree().topLevelItem(0);
+        for (int i = 0; root && i < root->childCount(); ++i)
+            if (root->child(i)->data(0, CMultiTreeCtrl::CODE_ROLE).toInt() == code) return root->child(i);
+        return nullptr;
+    }
+    // Clicks the middle of the hex's cell in the map window.
+    void Click_Hex(HexPair hex)
+    {
+        const HexRecord& record = doc->hex(hex.x, hex.y);
+        ASSERT_TRUE(record.onScreen) << hex.x << ", " << hex.y;
+        const QPoint at(record.screenX + 31, record.screenY + 35);
+        QTest::mouseMove(view.get(), at);
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+    }
+    void Press(Qt::Key key)
+    {
+        QTest::keyClick(view.get(), key);
+        QApplication::processEvents();
+    }
+    // The line is the tree's current line and its row shows inside the tree (a long line runs on
+    // sideways, where the tree scrolls).
+    bool Current_And_Shown(QTreeWidgetItem* line)
+    {
+        if (!line || tree().currentItem() != line) return false;
+        const QRect row = tree().visualItemRect(line);
+        return row.top() >= 0 && row.bottom() <= tree().viewport()->rect().bottom();
+    }
+};
+
+// First Light's German zone hexes in the map window that ask for no deployment roll.
+std::vector<HexPair> Zone_Hexes_In_View(const CQARVDoc& doc)
+{
+    std::vector<HexPair> hexes;
+    for (int y = 0; y < MAP_ROWS; ++y)
+        for (int x = 0; x < MAP_COLUMNS; ++x) {
+            const HexRecord& hex = doc.hex(x, y);
+            if (hex.setupZone == ZONE_GE && hex.onMap && hex.onScreen && hex.entryRoll != HEX_DEPLOY_ROLL)
+                hexes.push_back({x, y});
+        }
+    return hexes;
+}
+
+// A piece placed with a click keeps its line in the set-up tree, now with its hex: the line
+// stays the current one and in view (the tree lists the pieces still to place first), so the
+// player sees where it went and R takes it back; the piece then waits among those to place and
+// is placed again with a click on its line and one on the map.
+TEST(SetupTree, APiecePlacedByAClickStaysInViewAndIsTakenBackAndPlacedAgainByClicks)
+{
+    SetupTreeByHand f;
+    const std::vector<HexPair> hexes = Zone_Hexes_In_View(*f.doc);
+    ASSERT_GE(hexes.size(), 2u);
+    const std::string at = "  < HEX: " + std::to_string(hexes[0].x) + ", " + std::to_string(hexes[0].y) + " >";
+
+    f.Click_Line(3);
+    f.Click_Hex(hexes[0]);
+    EXPECT_EQ(f.doc->hex(hexes[0].x, hexes[0].y).units[0], 3);
+    QTreeWidgetItem* placed = f.Line_Of(3);
+    ASSERT_NE(placed, nullptr) << "the placed piece left the tree";
+    EXPECT_TRUE(placed->text(0).endsWith(QString::fromStdString(at))) << placed->text(0).toStdString();
+    EXPECT_TRUE(f.Current_And_Shown(placed)) << "the placed piece's line is not the current line in view";
+
+    f.Press(Qt::Key_R);
+    EXPECT_EQ(f.doc->units[3].onMap, 0);
+    EXPECT_EQ(f.doc->hex(hexes[0].x, hexes[0].y).units[0], NONE);
+    ASSERT_NE(f.Line_Of(3), nullptr);
+    EXPECT_FALSE(f.Line_Of(3)->text(0).contains("HEX")) << "the piece is not back among those to place";
+    const QRect back = f.tree().visualItemRect(f.Line_Of(3));
+    EXPECT_TRUE(back.top() >= 0 && back.bottom() <= f.tree().viewport()->rect().bottom()) << "its line is out of view";
+    EXPECT_TRUE(f.boxes.Texts().empty());
+
+    f.Click_Line(3);
+    f.Click_Hex(hexes[1]);
+    EXPECT_EQ(f.doc->hex(hexes[1].x, hexes[1].y).units[0], 3);
+    EXPECT_TRUE(f.Current_And_Shown(f.Line_Of(3)));
+    // Another piece placed after it: the current line follows the new one.
+    f.Click_Line(0);
+    f.Click_Hex(hexes[0]);
+    EXPECT_EQ(f.doc->units[0].onMap, 1);
+    EXPECT_TRUE(f.Current_And_Shown(f.Line_Of(0)));
+    f.Press(Qt::Key_R);
+    EXPECT_EQ(f.doc->units[0].onMap, 0);
+    EXPECT_EQ(f.doc->units[3].onMap, 1) << "R took the other piece";
+    // No line is current once the piece has gone back: R again takes nothing.
+    f.Press(Qt::Key_R);
+    EXPECT_EQ(f.doc->units[3].onMap, 1);
+    EXPECT_TRUE(f.boxes.Texts().empty());
 }
 
 // A placed piece's line ends with its hex. On a panel narrower than the line the column keeps

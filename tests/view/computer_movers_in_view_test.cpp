@@ -23,6 +23,7 @@
 #include "dialogs/skin_button.h"
 #include "game/computer_chain.h"
 #include "state/side_lookups.h"
+#include "support/build_paths.h"
 
 namespace gh {
 namespace {

@@ -74,17 +74,29 @@ bool Is_Viewer(const CQARVDoc& doc, const FogSides& s, int x, int y)
 // worked out ahead on all cores (a few new lines cost less than waking the workers).
 constexpr int FRESH_LINES_TO_LOOK_AHEAD = 8;
 
+// Which hexes a pass lists: the viewers only for a full recompute (an update after a move
+// looks out from the one hex entered).
+enum class Listing { WithViewers, WithoutViewers };
+
 // One update: the occupied hexes gathered in one pass over the map, and the enemy's free
 // weapons indexed by hex, so that the work follows the number of occupied hexes.
 class FogPass {
 public:
-    FogPass(Game& g, const FogSides& s) : g_(g), doc_(g.doc), s_(s), spotter_(g, s.enemy, s.viewer)
+    // An enemy-held hex, and whether its pieces fight there: asked once, as a pass changes no
+    // piece and the hex is judged again by each viewer until one sees it (the look-ahead's
+    // workers each judge hexes of their own).
+    struct EnemyHex {
+        HexPair at;
+        int8_t fighting = -1;  // not asked yet
+    };
+
+    FogPass(Game& g, const FogSides& s, Listing listing) : g_(g), doc_(g.doc), s_(s), spotter_(g, s.enemy, s.viewer)
     {
         for (int y = 0; y < MAP_ROWS; ++y)
             for (int x = 0; x < MAP_COLUMNS; ++x) {
                 if (Holds_No_Piece(doc_.hex(x, y))) continue;
-                if (Is_Viewer(doc_, s_, x, y)) viewers_.push_back({x, y});
-                if (Hex_Held_By_Side(doc_, x, y, s_.enemy)) enemyHeld_.push_back({x, y});
+                if (listing == Listing::WithViewers && Is_Viewer(doc_, s_, x, y)) viewers_.push_back({x, y});
+                if (Hex_Held_By_Side(doc_, x, y, s_.enemy)) enemyHeld_.push_back({{x, y}});
                 if (Hex_Held_By_Side(doc_, x, y, s_.viewer)) viewerHeld_.push_back({x, y});
             }
     }
@@ -97,12 +109,12 @@ public:
     // summaries met join the cache, where the recompute then finds them.
     void look_ahead_from_viewer(size_t k)
     {
-        std::vector<HexPair> targets;
-        for (HexPair t : enemyHeld_)
-            if (!seen(t)) targets.push_back(t);
+        std::vector<EnemyHex*> targets;
+        for (EnemyHex& t : enemyHeld_)
+            if (!seen(t.at)) targets.push_back(&t);
         std::vector<LineSummaries> own(static_cast<size_t>(Worker_Count()));
         Run_On_Workers(int(targets.size()), 1, [&](int worker, int first, int last) {
-            for (int i = first; i < last; ++i) judge_ahead(targets[size_t(i)], k, own[size_t(worker)]);
+            for (int i = first; i < last; ++i) judge_ahead(*targets[size_t(i)], k, own[size_t(worker)]);
         });
         g_.los.keep_lines(own);
     }
@@ -116,8 +128,8 @@ public:
     // every hex not yet seen that is not the enemy's (for the hot seat: not controlled by it).
     void look_out(HexPair v, bool spotting)
     {
-        for (HexPair t : enemyHeld_)
-            if (!seen(t)) judge(v, t);
+        for (EnemyHex& t : enemyHeld_)
+            if (!seen(t.at)) judge(v, t);
         if (spotting) spot_from(v);
     }
 
@@ -128,8 +140,8 @@ public:
     void look_out_counting_new_lines(size_t k)
     {
         const HexPair v = viewers_[k];
-        for (HexPair t : enemyHeld_) {
-            if (seen(t)) continue;
+        for (EnemyHex& t : enemyHeld_) {
+            if (seen(t.at)) continue;
             const int64_t known = g_.los.linesSummarised;
             judge(v, t);
             freshLines_ += g_.los.linesSummarised - known;
@@ -154,22 +166,22 @@ public:
     }
 
     // Hex t is seen when its pieces are locked in melee or close combat, or v and t see each other.
-    void judge(HexPair v, HexPair t)
+    void judge(HexPair v, EnemyHex& t)
     {
-        bool visible = Fighting(doc_, t.x, t.y) || Kept_LOS_FOW_Both(g_, v.x, v.y, t.x, t.y);
-        doc_.hex(t.x, t.y).fowState = visible ? HEX_SEEN : HEX_HIDDEN;
+        bool visible = fighting(t) || Kept_LOS_FOW_Both(g_, v.x, v.y, t.at.x, t.at.y);
+        doc_.hex(t.at.x, t.at.y).fowState = visible ? HEX_SEEN : HEX_HIDDEN;
     }
 
     // The judging of hex t by the viewers from k on that a full recompute makes, with no change
     // to the game.
-    void judge_ahead(HexPair t, size_t k, LineSummaries& own) const
+    void judge_ahead(EnemyHex& t, size_t k, LineSummaries& own)
     {
-        if (Fighting(doc_, t.x, t.y)) return;  // seen by the first viewer judging it, with no line traced
+        if (fighting(t)) return;  // seen by the first viewer judging it, with no line traced
         for (size_t i = k; i < viewers_.size(); ++i) {
             const HexPair v = viewers_[i];
             // Against the computer a viewer's own hex is marked seen when its turn comes.
-            if (s_.mode == FogMode::HUMAN_VS_COMPUTER && v == t) return;
-            if (Look_Ahead_LOS_FOW_Both(g_, own, v.x, v.y, t.x, t.y)) return;
+            if (s_.mode == FogMode::HUMAN_VS_COMPUTER && v == t.at) return;
+            if (Look_Ahead_LOS_FOW_Both(g_, own, v.x, v.y, t.at.x, t.at.y)) return;
         }
     }
 
@@ -180,11 +192,18 @@ public:
     }
 
 private:
+    bool fighting(EnemyHex& t)
+    {
+        if (t.fighting < 0) t.fighting = Fighting(doc_, t.at.x, t.at.y) ? 1 : 0;
+        return t.fighting != 0;
+    }
+
     Game& g_;
     CQARVDoc& doc_;
     FogSides s_;
     FreeWeaponSpotter spotter_;
-    std::vector<HexPair> viewers_, enemyHeld_, viewerHeld_;
+    std::vector<HexPair> viewers_, viewerHeld_;
+    std::vector<EnemyHex> enemyHeld_;
     int64_t freshLines_ = 0;
     bool lookedAhead_ = false;
 };
@@ -210,7 +229,7 @@ void Update_FOW(Game& g)
 
     FogSides s = Fog_Sides(doc);
     if (s.mode == FogMode::NOTHING_SEEN) return;
-    FogPass pass(g, s);
+    FogPass pass(g, s, Listing::WithViewers);
     for (size_t k = 0; k < pass.viewers().size(); ++k) {
         // Against the computer the human's own hexes count as seen, so no later viewer judges them.
         if (s.mode == FogMode::HUMAN_VS_COMPUTER) pass.mark_seen(pass.viewers()[k]);
@@ -226,7 +245,7 @@ void Update_FOW_Hex(Game& g, int x, int y)
 
     FogSides s = Fog_Sides(doc);
     if (s.mode == FogMode::NOTHING_SEEN) return;
-    FogPass pass(g, s);
+    FogPass pass(g, s, Listing::WithoutViewers);
     HexPair v{x, y};
     // A hex off the grid holds no stack: nothing looks out from it.
     if (Is_Hex_In_Grid(x, y)) {

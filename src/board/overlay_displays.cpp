@@ -37,7 +37,8 @@ int First_Chosen(const uint16_t (&slots)[N], const int32_t (&chosen)[N], int cou
 // melee or close combat, and each other one that sees (x, y) both ways and is seen by the viewing
 // player. Every such hex is tested for sight; for one the viewing player does not see, the mark
 // is 0 whatever the answer, so its test is passed over (the marks and hindrances of the last test
-// stay those of the plain tests).
+// stay those of the plain tests). A hex the watching side does not control is not held by it:
+// its control is read before its stacks.
 void Mark_Watching_Hexes(Game& g, int x, int y, Nationality watcher)
 {
     CQARVDoc& doc = g.doc;
@@ -45,7 +46,7 @@ void Mark_Watching_Hexes(Game& g, int x, int y, Nationality watcher)
     for (int hy = 0; hy < MAP_ROWS; ++hy)
         for (int hx = 0; hx < MAP_COLUMNS; ++hx) {
             int32_t& mark = doc.losToolMarks[Index(hx, hy)];
-            if (mark || !Hex_Held_By_Side(doc, hx, hy, watcher)) continue;
+            if (mark || doc.hex(hx, hy).control != watcher || !Hex_Held_By_Side(doc, hx, hy, watcher)) continue;
             if (Hex_In_Melee(doc, hx, hy) || Hex_In_Close_Combat(doc, hx, hy)) {
                 mark = 1;
             } else if (doc.hex(hx, hy).fowState == HEX_SEEN) {

@@ -344,6 +344,9 @@ TEST(FogOfWar, HotSeatShowsEachPlayerOnlyWhatHisSideSees)
 struct RandomGame {
     PaintedBoard& f;
     std::mt19937 random;
+    // Stacks of each side; one in meleeOdds is locked in melee, one in closeCombatOdds in close
+    // combat.
+    int stacks = 12, meleeOdds = 7, closeCombatOdds = 9;
 
     RandomGame(PaintedBoard& f, unsigned seed) : f(f), random(seed) {}
 
@@ -367,13 +370,13 @@ struct RandomGame {
     {
         std::vector<HexPair> occupied;
         for (Nationality side : {GE, RU})
-            for (int i = 0; i < 12; ++i) {
+            for (int i = 0; i < stacks; ++i) {
                 HexPair h = empty_hex();
                 occupied.push_back(h);
                 for (int n = below(3); n >= 0; --n) f.squad(h.x, h.y, side);
                 if (below(4) == 0) f.b.vehicle(h.x, h.y, side);
-                if (below(7) == 0) f.b.unit_in_second_stack(h.x, h.y, other(side)).melee = 1;
-                if (below(9) == 0) f.doc.units[f.doc.hex(h.x, h.y).units[0]].closeCombat = 1;
+                if (below(meleeOdds) == 0) f.b.unit_in_second_stack(h.x, h.y, other(side)).melee = 1;
+                if (below(closeCombatOdds) == 0) f.doc.units[f.doc.hex(h.x, h.y).units[0]].closeCombat = 1;
                 if (below(8) == 0) f.doc.hex(h.x, h.y).control = NONE;
                 if (below(8) == 0) f.doc.hex(h.x, h.y).control = other(side);
                 if (below(5) == 0) f.b.carried_weapon(f.doc.units[f.doc.hex(h.x, h.y).units[0]], SW_GE_LIGHT_MG);
@@ -523,6 +526,43 @@ TEST(FogOfWar, IndexedUpdatesAgreeWithTheLiteralScans)
         game.scramble();
         Update_FOW(f.game);
         EXPECT_EQ(Difference(afterSequence, FogState(f.doc)), "");
+    }
+}
+
+// Hexes locked in melee or close combat are seen whatever the lines say, and the others by their
+// own lines: with many of them on the map, and few stacks (so that many a quarter of the map
+// holds no viewer), in every way of playing, each full recompute and each update after a move
+// agrees with the literal scans.
+TEST(FogOfWar, FightingHexesAgreeWithTheLiteralScans)
+{
+    unsigned seed = 21;
+    for (const Play& play : kPlays) {
+        SCOPED_TRACE(play.what);
+        for (int round = 0; round < 3; ++round) {
+            PaintedBoard f(play.a, play.b, play.phasing);
+            RandomGame game(f, seed++);
+            game.stacks = 3 + round;
+            game.meleeOdds = 3;
+            game.closeCombatOdds = 4;
+            game.populate();
+            for (int move = 0; move < 6; ++move) {
+                game.scramble();
+                FogState before(f.doc);
+                literal::Update_FOW(f.game);
+                FogState expected(f.doc);
+                before.restore(f.doc);
+                Update_FOW(f.game);
+                ASSERT_EQ(Difference(FogState(f.doc), expected), "") << "seed " << seed - 1 << " recompute " << move;
+
+                HexPair to = game.move_a_stack();
+                before = FogState(f.doc);
+                literal::Update_FOW_Hex(f.game, to.x, to.y);
+                expected = FogState(f.doc);
+                before.restore(f.doc);
+                Update_FOW_Hex(f.game, to.x, to.y);
+                ASSERT_EQ(Difference(FogState(f.doc), expected), "") << "seed " << seed - 1 << " move " << move;
+            }
+        }
     }
 }
 

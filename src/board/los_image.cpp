@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <numeric>
 
 #include "board/worker_threads.h"
 #include "data/los_sprites.h"
@@ -584,9 +585,37 @@ LineSummary& LosImage::partial_line(int ax, int ay, int bx, int by)
     if (LineSummary* found = lines_.find(key)) return *found;
     if (lines_.size() >= LINE_CACHE_LIMIT) clear_lines();
     LineSummary& added = *lines_.try_emplace(key).first;
-    added = begin_line(ax, ay, bx, by);
+    // (The summaries stay in place as the cache grows: the way back is still where it was.)
+    const LineSummary* back = lines_.find(Line_Key(bx, by, ax, ay));
+    if (!back || !Reverse_Line(*back, ax, ay, bx, by, added)) added = begin_line(ax, ay, bx, by);
     ++linesSummarised;
     return added;
+}
+
+bool Walks_Agree_Both_Ways(int ax, int ay, int bx, int by)
+{
+    // After i steps the walk has moved floor((h + i m) / M) pixels across (M the major length, m
+    // the minor, h = M / 2 rounded down), and the walk back, after M - i steps, has moved
+    // m - floor((h - i m) / M) from the far end. The two agree for every i when M is odd (then
+    // h = M - 1 - h); when M is even they part exactly where i m = M / 2 (mod M) for some i,
+    // which happens when gcd(m, M) divides M / 2.
+    const HexPair a = Hex_Centre(ax, ay), b = Hex_Centre(bx, by);
+    const int dx = std::abs(b.x - a.x), dy = std::abs(b.y - a.y);
+    const int major = std::max(dx, dy), minor = std::min(dx, dy);
+    if (major == 0) return false;
+    return major % 2 == 1 || (major / 2) % std::gcd(minor, major) != 0;
+}
+
+bool Reverse_Line(const LineSummary& back, int ax, int ay, int bx, int by, LineSummary& out)
+{
+    if (!back.complete || !Walks_Agree_Both_Ways(ax, ay, bx, by)) return false;
+    // The same pixels met in the other order: the same hexes backwards (a hex repeated on
+    // consecutive pixels is still listed once), and the same colours outside the same end hexes.
+    out = LineSummary{};
+    out.hexes.assign(back.hexes.rbegin(), back.hexes.rend());
+    out.colourClasses = back.colourClasses;
+    out.complete = true;
+    return true;
 }
 
 const LineSummary* LosImage::cached_line(int ax, int ay, int bx, int by) const

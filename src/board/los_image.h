@@ -282,6 +282,15 @@ inline uint32_t Line_Key(int ax, int ay, int bx, int by)
     return uint32_t(ax * MAP_ROWS + ay) * MAP_HEXES + uint32_t(bx * MAP_ROWS + by);
 }
 
+// Whether the walk from the centre of hex a to the centre of hex b (Walk_Line) and the walk
+// back from b to a meet the same pixels; not for a line from a hex to itself. Most lines do (the
+// walks of an even major length may part on the pixels where the minor step falls half way).
+bool Walks_Agree_Both_Ways(int ax, int ay, int bx, int by);
+// The summary of the line from hex a to hex b, read from the complete summary of the line back
+// from b to a, when the two walks meet the same pixels: into out, and true; else false, out
+// untouched.
+bool Reverse_Line(const LineSummary& back, int ax, int ay, int bx, int by, LineSummary& out);
+
 // Paints the line-of-sight image of the map in the record and stores every hex's origin in it.
 void Create_LOS_Image(Game& g, const Raster& sheet);
 // Cuts the hex mask from the hex shape of the sheet.

@@ -109,11 +109,25 @@ private:
             // the worker's own summaries.
             const LineSummary* cached = g_.los.cached_line(ax, ay, bx, by);
             if (cached && cached->complete) s = const_cast<LineSummary*>(cached);
-            else s = &own_->emplace(key, cached ? *cached : g_.los.begin_line(ax, ay, bx, by)).first->second;
+            else s = &own_->emplace(key, cached ? *cached : fresh_line(ax, ay, bx, by)).first->second;
         }
         held_[nextHeld_] = {key, clears, s};
         nextHeld_ ^= 1;
         return *s;
+    }
+
+    // A look-ahead's summary of a line new to it and to the cache: read from the line back when
+    // that one is complete, else begun.
+    LineSummary fresh_line(int ax, int ay, int bx, int by) const
+    {
+        LineSummary s;
+        const LineSummary* back = g_.los.cached_line(bx, by, ax, ay);
+        if (!back || !back->complete) {
+            auto found = own_->find(Line_Key(bx, by, ax, ay));
+            back = found != own_->end() ? &found->second : nullptr;
+        }
+        if (back && Reverse_Line(*back, ax, ay, bx, by, s)) return s;
+        return g_.los.begin_line(ax, ay, bx, by);
     }
 
     struct Held {

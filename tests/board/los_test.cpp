@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "board/hex_geometry.h"
@@ -14,6 +15,7 @@
 #include "data/los_sprites.h"
 #include "data/road_patterns.h"
 #include "support/literal_los.h"
+#include "support/game_driver.h"
 #include "support/los_fixture.h"
 
 namespace gh {
@@ -406,6 +408,114 @@ TEST_F(LineOfSight, LineSummariesAreThoseOfAWalkOverEveryPixel)
         EXPECT_LT(linesMeeting[c], 490) << "colour " << c;
     }
 }
+
+// Random lines of every length and direction for the tests of the summaries: a third from an
+// edge of the map, a quarter reaching across it, a fifth straight up or down.
+std::vector<std::pair<HexPair, HexPair>> Random_Lines(std::mt19937& random, int count)
+{
+    auto coordinate = [&](int limit, int near, int reach) {
+        return std::clamp(near + int(random() % (2 * reach + 1)) - reach, 0, limit - 1);
+    };
+    std::vector<std::pair<HexPair, HexPair>> lines;
+    for (int i = 0; i < count; ++i) {
+        int x1 = int(random() % MAP_COLUMNS), y1 = int(random() % MAP_ROWS);
+        if (i % 3 == 0) (random() % 2 ? x1 : y1) = random() % 2 ? 0 : (random() % 2 ? MAP_COLUMNS - 1 : MAP_ROWS - 1);
+        x1 = std::min(x1, MAP_COLUMNS - 1);
+        const int reach = i % 4 == 0 ? 97 : 8;
+        int x2 = coordinate(MAP_COLUMNS, x1, reach), y2 = coordinate(MAP_ROWS, y1, reach);
+        if (i % 5 == 0) x2 = x1;
+        if (x1 != x2 || y1 != y2) lines.push_back({{x1, y1}, {x2, y2}});
+    }
+    return lines;
+}
+
+// A line's summary read backwards from the line the other way, against the walk of the line
+// itself. Whether the two walks meet the same pixels is compared with the pixels themselves;
+// where they do, the summary read from the way back (alone, and as the image's cache gives it
+// once the way back is complete) is the walk's; where they do not, the cache walks the line.
+// Both kinds of line must be common for the comparison to say something.
+void Expect_Lines_Read_Backwards_As_Walked(Game& g, const std::vector<std::pair<HexPair, HexPair>>& lines)
+{
+    literal::skipRowsOffThePixel = true;
+    LosImage& los = g.los;
+    ASSERT_TRUE(los.built());
+    int agreeing = 0, parting = 0;
+    size_t hexesMet = 0;
+    for (const auto& [a, b] : lines) {
+        std::vector<HexPair> forward, back;
+        const HexPair ca = Hex_Centre(a.x, a.y), cb = Hex_Centre(b.x, b.y);
+        Walk_Line(ca.x, ca.y, cb.x, cb.y, [&](int px, int py) { return forward.push_back({px, py}), true; });
+        Walk_Line(cb.x, cb.y, ca.x, ca.y, [&](int px, int py) { return back.push_back({px, py}), true; });
+        std::reverse(back.begin(), back.end());
+        const bool samePixels = forward == back;
+        const std::string line = std::to_string(a.x) + "," + std::to_string(a.y) + " - " + std::to_string(b.x) + "," +
+                                 std::to_string(b.y);
+        ASSERT_EQ(Walks_Agree_Both_Ways(a.x, a.y, b.x, b.y), samePixels) << line;
+        (samePixels ? agreeing : parting)++;
+
+        const LineSummary walked = los.summarise_line(a.x, a.y, b.x, b.y);
+        hexesMet += walked.hexes.size();
+        LineSummary read;
+        ASSERT_EQ(Reverse_Line(los.summarise_line(b.x, b.y, a.x, a.y), a.x, a.y, b.x, b.y, read), samePixels) << line;
+        if (samePixels) {
+            ASSERT_EQ(read.hexes, walked.hexes) << line;
+            ASSERT_EQ(read.colourClasses, walked.colourClasses) << line;
+            ASSERT_TRUE(read.complete) << line;
+        }
+        // Through the cache: the way back walked first, in full.
+        los.clear_line_cache();
+        LineSummary& wayBack = los.partial_line(b.x, b.y, a.x, a.y);
+        los.extend_line(wayBack, b.x, b.y, a.x, a.y, SIZE_MAX, 0);
+        LineSummary& cached = los.partial_line(a.x, a.y, b.x, b.y);
+        ASSERT_EQ(cached.complete, samePixels) << line;
+        los.extend_line(cached, a.x, a.y, b.x, b.y, SIZE_MAX, 0);
+        ASSERT_EQ(cached.hexes, walked.hexes) << line;
+        ASSERT_EQ(cached.colourClasses, walked.colourClasses) << line;
+        // And the trace that reads it, the way back known in full: the literal trace's answer
+        // and entry hex (the last hex walked, or across levels the first).
+        los.clear_line_cache();
+        los.line(b.x, b.y, a.x, a.y);
+        const int levelsDiffer = Get_Hex_Level(g.doc, a.x, a.y) != Get_Hex_Level(g.doc, b.x, b.y);
+        ASSERT_EQ(Trace_LOS(g, 0, levelsDiffer, a.x, a.y, b.x, b.y), literal::Check_LOS_FOW(g, a.x, a.y, b.x, b.y))
+            << line;
+        ASSERT_EQ((HexPair{g.doc.losEntryX, g.doc.losEntryY}), literal::Trace_LOS_Entry(g, levelsDiffer, a.x, a.y, b.x, b.y))
+            << line;
+    }
+    literal::skipRowsOffThePixel = false;
+    EXPECT_GT(hexesMet, 5 * lines.size());
+    EXPECT_GT(agreeing, int(lines.size()) / 3);
+    EXPECT_GT(parting, int(lines.size()) / 10);
+}
+
+TEST_F(LineOfSight, ALineReadBackwardsIsTheWalkOfTheLine)
+{
+    std::mt19937 random(47);
+    Shape_Every_Terrain(f, random);
+    f.doc.scenario.month = 7;
+    f.paint();
+    Expect_Lines_Read_Backwards_As_Walked(f.game, Random_Lines(random, 600));
+}
+
+// The same on the shipped maps, from the one board to the twelve.
+class ShippedLines : public testing::TestWithParam<const char*> {};
+
+TEST_P(ShippedLines, ReadBackwardsAsWalked)
+{
+    test::GameDriver d;
+    ASSERT_TRUE(d.Run_Line("config sideA=human sideB=human", 1)) << d.error();
+    ASSERT_TRUE(d.Run_Line(std::string("scenario \"") + GetParam() + "\"", 2)) << d.error();
+    std::mt19937 random(1947);
+    Expect_Lines_Read_Backwards_As_Walked(d.game(), Random_Lines(random, 300));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLines,
+                         testing::Values("First Light at Hollin Cross", "The Brennmark Crossroads"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name;
+                             for (const char* c = info.param; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
 
 // What the walks read of the picture, against the plain computation over the whole grid at once:
 // each pixel's key is its owner and colour class; a pixel is a seed on the grid's border or where

@@ -138,6 +138,12 @@ HexPair Hex_Centre(int x, int y)
     return {Cell_Origin_X(x, y) + HEX_CENTRE_DX, Cell_Origin_Y(y) + HEX_CENTRE_DY};
 }
 
+uint64_t New_Picture_Number()
+{
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
 LosImage::LosImage()
 {
     // No mask yet: no pixel belongs to a hex.

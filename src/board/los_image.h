@@ -106,6 +106,9 @@ private:
     std::deque<LineSummary> summaries_;
 };
 
+// A number no picture of this program has had yet (LosImage::HexsideCrossings::picture).
+uint64_t New_Picture_Number();
+
 class LosImage {
 public:
     static constexpr uint32_t NO_COLOUR = 0xFF000000u;  // the "colour" of a pixel off the picture
@@ -208,13 +211,18 @@ public:
     // reads them), kept as they are worked out: the map does not change during a game. Per hex
     // x * 97 + y and direction: 0 not known yet, else which answer. An answer stands while both
     // hexes keep the picture origins they had when the answers began. Forgotten with the image.
+    // `picture` names the picture the answers come from, a number no other picture of this
+    // program has had (a new image or mask takes a new one), for whoever keeps what it read of
+    // them to know when to forget it.
     struct HexsideCrossings {
         std::vector<uint8_t> answers;
         std::vector<uint32_t> origins;
+        uint64_t picture = New_Picture_Number();
         void clear()
         {
             answers.clear();
             origins.clear();
+            picture = New_Picture_Number();
         }
     };
     HexsideCrossings hexsideCrossings;

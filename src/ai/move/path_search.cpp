@@ -13,6 +13,7 @@
 #include "board/hex_stack_queries.h"
 #include "board/hex_terrain_queries.h"
 #include "board/legal_moves.h"
+#include "board/los_image.h"
 #include "board/los_queries.h"
 #include "board/movement_cost.h"
 #include "board/stacking.h"
@@ -276,9 +277,9 @@ namespace {
 class PathMover {
 public:
     virtual ~PathMover() = default;
-    // May the movers step from hex i = (x, y) into its neighbour d, hex n = (nx, ny) on the grid?
+    // May the movers step from hex i (x * MAP_ROWS + y) into its neighbour d, hex n on the grid?
     // When they may, cost = the step's cost.
-    virtual bool Try_Step(int i, int x, int y, int d, int n, int nx, int ny, float& cost) = 0;
+    virtual bool Try_Step(int i, int d, int n, float& cost) = 0;
     // The cost of a route through a step of `cost` from a hex whose route costs g.
     virtual double Route_G(double g, float cost) const = 0;
 };
@@ -324,56 +325,31 @@ private:
     int8_t emptyHex_ = -1;
 };
 
-// The entered hexes' part of the personnel step costs, worked out once per hex and search.
-class PersonnelEntries {
-public:
-    const PersonnelEntryCost& Of(const CQARVDoc& doc, int nx, int ny)
-    {
-        const int i = nx * MAP_ROWS + ny;
-        if (!known_[size_t(i)]) {
-            entries_[size_t(i)] = Personnel_Entry_Cost(doc, nx, ny);
-            known_[size_t(i)] = 1;
-        }
-        return entries_[size_t(i)];
-    }
-    void Reset() { known_.fill(0); }
-
-private:
-    std::array<uint8_t, MAP_HEXES> known_;
-    std::array<PersonnelEntryCost, MAP_HEXES> entries_;
-};
-
-// The kept answers of the personnel steps: the step's movement cost (Move_Cost_Personnel), which
-// reads the two hexes' records, the terrain chart, the month and whether a crew moves its gun
-// (the table's key).
+// The kept answers of the personnel steps: the step's movement cost (Move_Cost_Personnel) and
+// the bridge's hexside test, which read the two hexes' records, the terrain chart, the month, the
+// hexside crossing of the line-of-sight picture and whether a crew moves its gun (the table's key).
 uint64_t Personnel_Table_Key(const CQARVDoc& doc)
 {
     return uint64_t(1) << 62 | uint64_t(doc.modeMortarOrdnance != 0) | uint64_t(doc.modeAaOrdnance != 0) << 1 |
            uint64_t(doc.modeAtOrdnance != 0) << 2 | uint64_t(doc.modeArtilleryOrdnance != 0) << 3;
 }
 
-// A step into a hex with a road or a bridge also reads the line-of-sight picture (the hexside
-// crossing, for a road move and a bridge entry): it is worked out at every search. Every other
-// step's road move and bridge tests are false and true without reading anything more.
-bool Step_Reads_Crossing(const HexRecord& to) { return to.road >= ROAD_DIRT && to.road <= BRIDGE_LAST; }
-
 class PersonnelMover final : public PathMover {
 public:
-    PersonnelMover(Game& g, int startX, int startY, TargetHexTests& targets, PersonnelEntries& entries,
-                   RouteStepTables& tables)
+    PersonnelMover(Game& g, int startX, int startY, TargetHexTests& targets, RouteStepTables& tables)
         : g_(g), startX_(startX), startY_(startY), step_(Path_Step_Constant(g.doc)),
           allowance_(Chosen_Units_Allowance(g.doc)), side_(Get_Computer_Side(g.doc)),
-          human_(Get_Human_Side(g.doc)), targets_(targets), entries_(entries), tables_(tables),
-          table_((tables.Begin_Search(g.doc), tables.Table(Personnel_Table_Key(g.doc))))
+          human_(Get_Human_Side(g.doc)), targets_(targets), tables_(tables),
+          table_((tables.Begin_Search(g.doc, g.los.hexsideCrossings.picture), tables.Table(Personnel_Table_Key(g.doc))))
     {
         targets_.Reset();
-        entries_.Reset();
     }
 
     // Path_Step_Allowed_Personnel and Path_Step_Cost_Personnel with one movement cost.
-    [[gnu::always_inline]] bool Try_Step(int i, int x, int y, int d, int n, int nx, int ny, float& cost) override
+    [[gnu::always_inline]] bool Try_Step(int i, int d, int n, float& cost) override
     {
         const CQARVDoc& doc = g_.doc;
+        const int nx = n / MAP_ROWS, ny = n % MAP_ROWS;
         if (!targets_.Enterable(n, [&] {
                 // The first look at the hex in this search: its ground, then its pieces.
                 uint8_t& entry = table_.entry[size_t(n)];
@@ -387,16 +363,9 @@ public:
             return false;
         const size_t k = size_t(i) * HEX_STEP_DIRECTIONS + size_t(d);
         RouteStepTable::Step& step = table_.step[k];
-        if (step.state == STEP_UNKNOWN) step.state = Learn_Step(step, x, y, nx, ny);
-        const uint8_t kept = step.state;
-        float c;
-        if (kept == STEP_REFUSED) return false;
-        if (kept == STEP_PRICED) {
-            c = step.cost;
-        } else {
-            if (!Bridge_Hexside_Allows(g_, x, y, nx, ny)) return false;
-            c = Move_Cost_Personnel(g_, entries_.Of(doc, nx, ny), x, y, nx, ny);
-        }
+        if (step.state == STEP_UNKNOWN) step.state = Learn_Step(step, i / MAP_ROWS, i % MAP_ROWS, nx, ny);
+        if (step.state == STEP_REFUSED) return false;
+        const float c = step.cost;
         if (c > allowance_) return false;
         cost = Band_Personnel_Cost(c);
         return true;
@@ -408,7 +377,7 @@ private:
     {
         const CQARVDoc& doc = g_.doc;
         if (Is_Water_Without_Bridge(doc, x, y) || Is_Water_Without_Bridge(doc, nx, ny)) return STEP_REFUSED;
-        if (Step_Reads_Crossing(doc.hex(nx, ny))) return STEP_LIVE;
+        if (!Bridge_Hexside_Allows(g_, x, y, nx, ny)) return STEP_REFUSED;
         step.cost = Move_Cost_Personnel(g_, x, y, nx, ny);
         return STEP_PRICED;
     }
@@ -419,15 +388,15 @@ private:
     float allowance_;
     Nationality side_, human_;
     TargetHexTests& targets_;
-    PersonnelEntries& entries_;
     RouteStepTables& tables_;
     RouteStepTable& table_;
 };
 
 // The kept answers of a vehicle's steps: entering a hex as the ground allows (the vehicle's
-// movement kind), the step's ground tests (water left, the climb) and its cost before an armoured
-// car's backing up (Move_Cost_Vehicle with every hex ahead), which read the two hexes' records,
-// the terrain chart and the vehicle's movement kind and allowance (the table's key).
+// movement kind), the step's ground tests (water left, the climb, the bridge's hexside) and its
+// cost before an armoured car's backing up (Move_Cost_Vehicle with every hex ahead), which read
+// the two hexes' records, the terrain chart, the hexside crossing of the line-of-sight picture
+// and the vehicle's movement kind, allowance and exposed crew (the table's key).
 uint64_t Vehicle_Table_Key(const AfvRecord& a)
 {
     uint32_t allowance = 0;
@@ -457,16 +426,17 @@ public:
         // The kept answers serve the usual search: the searched vehicle is the selected one and
         // has a movement kind with costs. Any other is searched step by step as the rules say.
         if (costed_ && doc.selAfv == afv) {
-            tables_.Begin_Search(doc);
+            tables_.Begin_Search(doc, g.los.hexsideCrossings.picture);
             table_ = &tables_.Table(Vehicle_Table_Key(a));
             backsUp_ = a.movementKind == MOVE_ARMOURED_CAR;
             reverse_ = float(Vehicle_Reverse_Multiplier(a));
             mpLeft_ = a.mpLeft;
         }
     }
-    [[gnu::always_inline]] bool Try_Step(int i, int x, int y, int d, int n, int nx, int ny, float& cost) override
+    [[gnu::always_inline]] bool Try_Step(int i, int d, int n, float& cost) override
     {
-        if (!table_) return Try_Step_By_The_Rules(x, y, nx, ny, cost);
+        const int nx = n / MAP_ROWS, ny = n % MAP_ROWS;
+        if (!table_) return Try_Step_By_The_Rules(i / MAP_ROWS, i % MAP_ROWS, nx, ny, cost);
         const CQARVDoc& doc = g_.doc;
         const AfvRecord& a = doc.afvs[afv_];
         if (!targets_.Enterable(n, [&] {
@@ -480,17 +450,10 @@ public:
             return false;
         const size_t k = size_t(i) * HEX_STEP_DIRECTIONS + size_t(d);
         RouteStepTable::Step& step = table_->step[k];
-        if (step.state == STEP_UNKNOWN) step.state = Learn_Step(step, x, y, nx, ny);
-        const uint8_t kept = step.state;
-        if (kept == STEP_REFUSED) return false;
-        float c;
-        if (kept == STEP_PRICED) {
-            c = step.cost;
-            if (backsUp_ && !pricer_.Searched_Hull_Arc(g_)[size_t(n)]) c *= reverse_;
-        } else {
-            if (!Bridge_Hexside_Allows(g_, x, y, nx, ny)) return false;
-            c = pricer_.Cost(g_, afv_, x, y, nx, ny);
-        }
+        if (step.state == STEP_UNKNOWN) step.state = Learn_Step(step, i / MAP_ROWS, i % MAP_ROWS, nx, ny);
+        if (step.state == STEP_REFUSED) return false;
+        float c = step.cost;
+        if (backsUp_ && !pricer_.Searched_Hull_Arc(g_)[size_t(n)]) c *= reverse_;
         if (c > mpLeft_) return false;
         cost = c;
         return true;
@@ -514,7 +477,7 @@ private:
         return true;
     }
 
-    // The step's ground tests (as Vehicle_Crossing_Allowed) and its cost ahead.
+    // The step's ground and hexside tests (as Vehicle_Crossing_Allowed) and its cost ahead.
     uint8_t Learn_Step(RouteStepTable::Step& step, int x, int y, int nx, int ny)
     {
         const CQARVDoc& doc = g_.doc;
@@ -523,7 +486,7 @@ private:
         const int climb = Vehicle_Ground_Level(to) - Vehicle_Ground_Level(doc.hex(x, y));
         if (climb == 3 || climb == 4 || climb == -3 || climb == -4) return STEP_REFUSED;
         if ((climb == 2 || climb == -2) && to.road == NONE) return STEP_REFUSED;
-        if (Step_Reads_Crossing(to)) return STEP_LIVE;
+        if (!Bridge_Hexside_Allows(g_, x, y, nx, ny)) return STEP_REFUSED;
         step.cost = Move_Cost_Vehicle(g_, Vehicle_Entry_Cost(doc, afv_, nx, ny), afv_, x, y, nx, ny, &Every_Hex_Ahead());
         return STEP_PRICED;
     }
@@ -574,7 +537,6 @@ struct PathScratch {
     std::array<int32_t, MAP_HEXES> nodeOfHex;
     std::vector<int> stack;
     TargetHexTests targets;
-    PersonnelEntries entries;
     VehicleEntries vehicleEntries;
     RouteStepTables tables;
     RouteOpenList open;
@@ -587,23 +549,6 @@ PathScratch& Scratch()
 }
 
 thread_local int64_t searchesRun = 0;
-
-// Where the neighbours of a hex lie, in the computer's order, on an even and on an odd row.
-using NeighbourOffsets = std::array<std::array<HexPair, HEX_STEP_DIRECTIONS>, 2>;
-const NeighbourOffsets& Neighbour_Offsets()
-{
-    static const NeighbourOffsets offsets = [] {
-        NeighbourOffsets o;
-        for (int parity = 0; parity < 2; ++parity) {
-            const int x = 2, y = 2 + parity;
-            const auto around = Computer_Neighbours(x, y);
-            for (int d = 0; d < HEX_STEP_DIRECTIONS; ++d)
-                o[size_t(parity)][size_t(d)] = {around[size_t(d)].x - x, around[size_t(d)].y - y};
-        }
-        return o;
-    }();
-    return offsets;
-}
 
 // One search: the nodes in one pool, found by hex through a per-hex index instead of walking
 // the lists. The open list keeps the game's order exactly (see path_search.h); the closed
@@ -654,20 +599,13 @@ private:
     void Expand(int n)
     {
         const int i = nodes_.node[size_t(n)].hex;
-        const int x = i / MAP_ROWS, y = i % MAP_ROWS;
-        const auto& offsets = Neighbour_Offsets()[size_t(y & 1)];
-        std::array<int, HEX_STEP_DIRECTIONS> around;
-        for (int d = 0; d < HEX_STEP_DIRECTIONS; ++d) {
-            const int nx = x + offsets[size_t(d)].x, ny = y + offsets[size_t(d)].y;
-            around[size_t(d)] = Is_Hex_In_Grid(nx, ny) ? nx * MAP_ROWS + ny : -1;
-        }
+        const auto& around = neighbours_[size_t(i)];
         float cost = 0.0f;
         for (int d = 0; d < HEX_STEP_DIRECTIONS; ++d) {
             // A neighbour off the grid fails every step test.
             const int k = around[size_t(d)];
             if (k < 0) continue;
-            const int nx = x + offsets[size_t(d)].x, ny = y + offsets[size_t(d)].y;
-            if (mover_.Try_Step(i, x, y, d, k, nx, ny, cost)) Relax(n, k, nx, ny, cost);
+            if (mover_.Try_Step(i, d, k, cost)) Relax(n, k, cost);
         }
     }
 
@@ -678,12 +616,12 @@ private:
         nodes_.children[p][size_t(c)] = {child, cost};
     }
 
-    void Relax(int n, int hex, int nx, int ny, float cost)
+    void Relax(int n, int hex, float cost)
     {
         const double g2 = mover_.Route_G(nodes_.node[size_t(n)].g, cost);
         const int known = nodeOfHex_[size_t(hex)];
         if (known == NO_NODE) {
-            const int d = Hex_Distance(nx, ny, goalX_, goalY_);
+            const int d = Hex_Distance(hex / MAP_ROWS, hex % MAP_ROWS, goalX_, goalY_);
             const int c = New_Node(hex, n, g2, d * d);
             open_.Insert(c, nodes_.node[size_t(c)].f());
             Add_Child(n, c, cost);
@@ -733,6 +671,7 @@ private:
     std::vector<int>& stack_;
     RouteOpenList& open_;
     int goalX_, goalY_;
+    const std::array<int32_t, HEX_STEP_DIRECTIONS>* neighbours_ = &Route_Neighbours(0);
 };
 
 void Clear_Path_Marks(CQARVDoc& doc)
@@ -774,7 +713,7 @@ int Find_Path_Personnel(Game& g, int fromX, int fromY, int toX, int toY)
         Clear_Path_Marks(g.doc);
         return 0;
     }
-    PersonnelMover mover(g, fromX, fromY, Scratch().targets, Scratch().entries, Scratch().tables);
+    PersonnelMover mover(g, fromX, fromY, Scratch().targets, Scratch().tables);
     return Find_Path(g, mover, fromX, fromY, toX, toY);
 }
 

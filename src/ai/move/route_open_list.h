@@ -44,12 +44,15 @@ public:
             if (run.maxF < f) continue;
             Block& block = blocks_[size_t(run.block)];
             int at = run.begin;
-            while (at < run.end && block.f[at] < f) ++at;
+            while (at < run.end && block.f[size_t(at)] < f) ++at;
             if (at == run.end) continue;  // the bound was stale: go on
-            for (int i = run.end; i > at; --i) Place(block, run.block, i, block.nodes[i - 1], block.f[i - 1]);
+            // The nodes from `at` on move one place up; they stay in the run's block.
+            for (int i = run.end; i > at; --i) {
+                block.nodes[size_t(i)] = block.nodes[size_t(i - 1)];
+                block.f[size_t(i)] = block.f[size_t(i - 1)];
+            }
             Place(block, run.block, at, n, f);
-            ++run.end;
-            Split_If_Full(r);
+            if (++run.end == RUN_CAPACITY) Split(r);
             return;
         }
         // After every node: at the end of the last run.
@@ -57,14 +60,16 @@ public:
         Run& last = runs_.back();
         if (last.maxF < f) last.maxF = f;
         Place(blocks_[size_t(last.block)], last.block, last.end++, n, f);
-        Split_If_Full(runs_.size() - 1);
+        if (last.end == RUN_CAPACITY) Split(runs_.size() - 1);
     }
 
     // The f of open node n (0 <= n < MAP_HEXES) fell to f; it keeps its place.
     void Lower_F(int n, double f)
     {
-        const int at = placeOf_[size_t(n)];
-        blocks_[size_t(at / RUN_CAPACITY)].f[at % RUN_CAPACITY] = f;
+        Block& block = blocks_[size_t(blockOf_[size_t(n)])];
+        int at = 0;
+        while (block.nodes[size_t(at)] != n) ++at;
+        block.f[size_t(at)] = f;
     }
 
 private:
@@ -85,7 +90,7 @@ private:
     {
         block.nodes[size_t(at)] = n;
         block.f[size_t(at)] = f;
-        placeOf_[size_t(n)] = blockNumber * RUN_CAPACITY + at;
+        blockOf_[size_t(n)] = blockNumber;
     }
 
     static double Largest_F(const Block& block, int begin, int end)
@@ -103,9 +108,8 @@ private:
 
     // A run whose array is full is cut in two (the list's order stays as it is), so that there is
     // always room for one more node in a run.
-    void Split_If_Full(size_t r)
+    [[gnu::noinline]] void Split(size_t r)
     {
-        if (runs_[r].end < RUN_CAPACITY) return;
         const int number = New_Block();
         Run& run = runs_[r];
         const int half = run.begin + (run.end - run.begin) / 2;
@@ -123,7 +127,11 @@ private:
     size_t front_ = 0;
     std::vector<Block> blocks_;   // kept from one search to the next
     size_t blocksUsed_ = 0;
-    std::vector<int32_t> placeOf_ = std::vector<int32_t>(MAP_HEXES);   // node -> block * RUN_CAPACITY + index
+    // The block that holds each open node (Lower_F finds the node among its places). A block's
+    // places are written from the first on in a search, and a node moves only into a new block
+    // (a cut), so the first place of its block that holds the node is its place: the places
+    // before it hold nodes taken off the list, moved to another block or other open nodes.
+    std::vector<int32_t> blockOf_ = std::vector<int32_t>(MAP_HEXES);
 };
 
 } // namespace gh

@@ -50,13 +50,14 @@ bool Hex_Holds_No_Piece(const HexRecord& hex)
     return std::memcmp(first, free.data(), sizeof(free)) == 0;
 }
 
-void RouteStepTables::Begin_Search(const CQARVDoc& doc)
+void RouteStepTables::Begin_Search(const CQARVDoc& doc, uint64_t picture)
 {
-    if (!started_ || chart_ != doc.terrainChart || month_ != doc.scenario.month) {
+    if (!started_ || chart_ != doc.terrainChart || month_ != doc.scenario.month || picture_ != picture) {
         // Nothing kept is known to hold: every hex is compared afresh and every answer forgotten.
         Forget_All();
         chart_ = doc.terrainChart;
         month_ = doc.scenario.month;
+        picture_ = picture;
         started_ = true;
     }
     // The hexes in the order of the records (x * MAP_ROWS + y), which the memory reads ahead.

@@ -9,15 +9,17 @@
 //
 // Why a kept answer is the answer the step would get now: an answer is worked out from the
 // records of its two hexes (the fields in HexStepInputs) and from the game-wide inputs of its
-// table (the terrain chart, the month, the table's key). At the start of every search
-// (Begin_Search) every hex's fields are compared with the copy taken when its answers were
-// worked out; when any differs, every answer of every table that involves the hex (its own six
-// steps and the six steps into it) is forgotten. The game-wide inputs are compared there too,
-// and a difference forgets everything. Nothing changes the game while a search runs. So every
-// kept answer a search reads was worked out from inputs equal to the present ones, and the
-// routines that work it out read nothing else. Steps whose answer also depends on the
-// line-of-sight picture (into a road or bridge hex: the hexside crossing) are never kept; the
-// search works them out every time.
+// table (the terrain chart, the month, the line-of-sight picture, the table's key). At the
+// start of every search (Begin_Search) every hex's fields are compared with the copy taken
+// when its answers were worked out; when any differs, every answer of every table that involves
+// the hex (its own six steps and the six steps into it) is forgotten. The game-wide inputs are
+// compared there too, and a difference forgets everything. Nothing changes the game while a
+// search runs. So every kept answer a search reads was worked out from inputs equal to the
+// present ones, and the routines that work it out read nothing else. A step into a road or
+// bridge hex also asks the hexside crossing, which reads the picture around the two hexes'
+// origins in it (their losImageX / losImageY, among the fields compared) and nothing else of
+// the game; the picture is named by a number no other picture has had, so a new one (a new
+// game's, a test's own) forgets everything.
 
 #include <array>
 #include <cstdint>
@@ -29,18 +31,20 @@ namespace gh {
 
 inline constexpr int HEX_STEP_DIRECTIONS = 6;
 
-// The hexes around hex i (x * MAP_ROWS + y) in the computer's neighbour order, -1 off the grid.
+// The hexes around hex i (x * MAP_ROWS + y) in the computer's neighbour order, -1 off the grid;
+// those of every hex lie in one array in the hexes' order (&Route_Neighbours(0) + i).
 const std::array<int32_t, HEX_STEP_DIRECTIONS>& Route_Neighbours(int i);
 
 // The fields of a hex record that the kept answers read.
 struct HexStepInputs {
     int16_t terrain = 0, feature = 0, road = 0, overlay = 0, smoke = 0, wreck = 0;
+    int16_t losImageX = 0, losImageY = 0;
     int32_t onMap = 0;
     bool operator==(const HexStepInputs&) const = default;
 };
 inline HexStepInputs Hex_Step_Inputs(const HexRecord& hex)
 {
-    return {hex.terrain, hex.feature, hex.road, hex.overlay, hex.smoke, hex.wreck, hex.onMap};
+    return {hex.terrain, hex.feature, hex.road, hex.overlay, hex.smoke, hex.wreck, hex.losImageX, hex.losImageY, hex.onMap};
 }
 
 // A kept answer of a step, or of entering a hex.
@@ -48,7 +52,6 @@ enum KeptStep : uint8_t {
     STEP_UNKNOWN = 0,  // not worked out since its hexes last changed
     STEP_REFUSED,      // the ground forbids the step
     STEP_PRICED,       // allowed by the ground at the kept cost
-    STEP_LIVE,         // to be worked out at every search
 };
 
 // The answers of one kind of mover (one table key).
@@ -68,8 +71,9 @@ class RouteStepTables {
 public:
     // At the start of a search: compares the game-wide inputs and every hex's fields with the
     // copies its kept answers were worked out from (forgetting those of a hex that changed), in
-    // the records' own order, and notes which hexes hold no piece.
-    void Begin_Search(const CQARVDoc& doc);
+    // the records' own order, and notes which hexes hold no piece. `picture`: the number of the
+    // line-of-sight picture the hexside crossings are read from (HexsideCrossings::picture).
+    void Begin_Search(const CQARVDoc& doc, uint64_t picture);
     // Hex i holds no piece in either stack (as Begin_Search found it).
     bool Holds_No_Piece(int i) const { return empty_[size_t(i)] != 0; }
     // The table of the key, kept or new (then all unknown).
@@ -89,6 +93,7 @@ private:
     bool started_ = false;
     TerrainChart chart_{};
     int64_t month_ = 0;
+    uint64_t picture_ = 0;
 };
 
 } // namespace gh

@@ -14,10 +14,13 @@
 
 #include "ai/move/path_search.h"
 #include "board/hex_geometry.h"
+#include "board/los_image.h"
+#include "board/road_map.h"
 #include "computer_move_fixture.h"
 #include "state/side_lookups.h"
 #include "support/game_driver.h"
 #include "support/literal_path_search.h"
+#include "support/los_fixture.h"
 
 namespace gh {
 namespace {
@@ -145,6 +148,78 @@ TEST(RouteStepTables, EveryInputOfAStepChangedBetweenSearchesChangesTheAnswer)
         EXPECT_EQ(c.Search(), change.foundBefore) << change.what;
         change.change(c);
         EXPECT_EQ(c.Search(), change.foundAfter) << change.what;
+    }
+}
+
+// Water down column 10 of a small playing area, crossed only by a bridge at (10, 72) between
+// east-west roads, and a German squad or tracked vehicle at (9, 72) to cross to (11, 72). The
+// bridge's hexside test reads the line-of-sight picture; the records stay as they are while the
+// picture is painted anew, once without the bridge (its pixels water), once with it again.
+struct BridgeCrossing : test::ComputerMoveBoard {
+    AfvRecord* vehicle = nullptr;
+
+    explicit BridgeCrossing(Mover m)
+    {
+        Open_Ground(5, 66, 15, 78);
+        for (int y = 66; y <= 78; ++y) doc.hex(10, y).terrain = TER_WATER;
+        Lay_Bridge(true);
+        if (m == Mover::Squad) {
+            UnitRecord& squad = German(9, 72);
+            squad.moveFactorsLeft = 4.0f;
+            Choose(squad);
+            return;
+        }
+        vehicle = &board.vehicle(9, 72, NAT_GERMAN);
+        doc.hex(9, 72).control = NAT_GERMAN;
+        vehicle->movementKind = MOVE_FULLY_TRACKED;
+        vehicle->movementAllowance = 12.0f;
+        vehicle->mpLeft = 12.0f;
+        doc.selAfv = vehicle->id;
+        doc.selAfvChosen = 1;
+    }
+
+    void Lay_Bridge(bool bridge)
+    {
+        const int16_t road = bridge ? test::East_West_Road(ROAD_DIRT) : int16_t(NONE);
+        doc.hex(9, 72).road = road;
+        doc.hex(10, 72).road = bridge ? int16_t(BRIDGE) : int16_t(NONE);
+        doc.hex(11, 72).road = road;
+    }
+
+    // The picture of the map painted as if the bridge were there or not; the records keep it.
+    void Paint(bool bridge)
+    {
+        Lay_Bridge(bridge);
+        Create_LOS_Image(game, test::Game_Sprite_Sheet());
+        Create_Hex_Area_Image(game, test::Game_Sprite_Sheet());
+        Lay_Bridge(true);
+    }
+
+    int Search()
+    {
+        const int engine = vehicle ? Find_Path_AFV(game, vehicle->id, 9, 72, 11, 72) : Find_Path_Personnel(game, 9, 72, 11, 72);
+        const Hexes route = test::Path_Marks(doc);
+        const int literal = vehicle ? test::Literal_Find_Path_AFV(game, vehicle->id, 9, 72, 11, 72)
+                                    : test::Literal_Find_Path_Personnel(game, 9, 72, 11, 72);
+        EXPECT_EQ(engine, literal);
+        EXPECT_EQ(route, test::Path_Marks(doc));
+        return engine;
+    }
+};
+
+TEST(RouteStepTables, APicturePaintedAnewIsReadAfresh)
+{
+    for (const Mover mover : {Mover::Squad, Mover::Tracked}) {
+        const std::string what = mover == Mover::Squad ? "squad" : "vehicle";
+        BridgeCrossing c(mover);
+        c.Paint(true);
+        EXPECT_EQ(c.Search(), 1) << what;
+        EXPECT_EQ(c.Search(), 1) << what << ", the answers kept";
+        c.Paint(false);
+        EXPECT_EQ(c.Search(), 0) << what << ", the bridge's pixels water";
+        EXPECT_EQ(c.Search(), 0) << what << ", the answers kept";
+        c.Paint(true);
+        EXPECT_EQ(c.Search(), 1) << what << ", the bridge painted again";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/hex_geometry.h"
+#include "board/los_answers.h"
 #include "board/los_image.h"
 #include "board/los_queries.h"
 #include "board/los_trace.h"
@@ -137,7 +138,9 @@ LosAnswerCache::Answer LosAnswerCache::answer(Game& g, int x1, int y1, int x2, i
     traced = true;
     const int32_t before = g.ui.losCheckCount;
     Answer a;
-    a.clear = Check_LOS_FOW_Both(g, x1, y1, x2, y2) != 0;
+    // (Through the kept one-way traces of fog of war and the line-of-sight tool, which mostly
+    // hold the same pairs: the same answer, count and results as the walks.)
+    a.clear = Kept_LOS_FOW_Both(g, x1, y1, x2, y2) != 0;
     a.traces = g.ui.losCheckCount - before;
     keep(g, x1, y1, x2, y2, a);
     return a;
@@ -161,7 +164,7 @@ LosAnswerCache::Answer LosAnswerCache::first_way(Game& g, int x1, int y1, int x2
     }
     // The two-way test traces from hex 1 first, and stops there when that way is blocked: then
     // this one trace is the whole test.
-    if (!Check_LOS_FOW(g, x1, y1, x2, y2)) {
+    if (!Kept_LOS_FOW(g, x1, y1, x2, y2)) {
         const Answer a{false, 1};
         keep(g, x1, y1, x2, y2, a);
         return a;

@@ -261,7 +261,7 @@ void Step_Results_Of_Both(Game& g, int x1, int y1, int x2, int y2)
         Give_Again(g, step, key, *kept);
         return;
     }
-    const int answer = Check_LOS_FOW_Both(g, x1, y1, x2, y2);
+    const int answer = Kept_LOS_FOW_Both(g, x1, y1, x2, y2);
     const int ways = g.ui.losCheckCount - count;
     g.ui.losCheckCount = count;
     Step_Keep_Trace(g, KeptTraceKind::SilentBoth, x1, y1, x2, y2, ways, answer);

@@ -55,25 +55,8 @@ int Get_Obstacle_Level(const CQARVDoc& doc, int x, int y, int x1, int y1, int x2
                        const std::function<bool()>& lineMeetsWhite)
 {
     const HexRecord& hex = doc.hex(x, y);
-    auto building_seen = [&] { return Is_Building_Or_Rubble_Hex(doc, x, y) && lineMeetsWhite(); };
-    int height = 0;
-    switch (hex.terrain) {
-    case TER_CLEAR: height = building_seen() ? 1 : 0; break;
-    case TER_HILL_1: case TER_HILL_2: case TER_HILL_3: case TER_HILL_4:
-        height = hex.terrain - TER_HILL_1 + 1 + (building_seen() ? 1 : 0);
-        break;
-    case TER_WOODS: case TER_BRUSH_1: height = 1; break;
-    case TER_WOODS_1: case TER_BRUSH_2: height = 2; break;
-    case TER_WOODS_2: case TER_BRUSH_3: height = 3; break;
-    case TER_WOODS_3: case TER_BRUSH_4: height = 4; break;
-    case TER_WOODS_4: height = 5; break;
-    default: height = 0; break;
-    }
-    // An orchard in leaf rises between hexes of different levels.
-    if (Get_Hex_Level(doc, x1, y1) != Get_Hex_Level(doc, x2, y2) && hex.feature == TER_ORCHARD &&
-        doc.scenario.month >= 4 && doc.scenario.month <= 10)
-        ++height;
-    return height;
+    return Obstacle_Height(hex.terrain, hex.feature, Get_Hex_Level(doc, x1, y1) != Get_Hex_Level(doc, x2, y2),
+                           doc.scenario.month, [&] { return Is_Building_Or_Rubble_Hex(doc, x, y) && lineMeetsWhite(); });
 }
 
 int Init_Smoke_Hindrance(const CQARVDoc& doc, int x1, int y1, int x2, int y2)

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "game/hex_pair.h"
+#include "state/hex_codes.h"
 
 namespace gh {
 
@@ -21,6 +22,29 @@ int Get_Hex_Level_Ex(const CQARVDoc& doc, int x, int y, int, int, int, int);
 // (asked only when it matters) whether that line meets the white of a building.
 int Get_Obstacle_Level(const CQARVDoc& doc, int x, int y, int x1, int y1, int x2, int y2,
                        const std::function<bool()>& lineMeetsWhite);
+// The same for a hex of this terrain and feature, on a line whose end hexes are of different
+// levels or not, in this month; buildingSeen answers, asked only on clear ground and hills,
+// whether the hex is a building or rubble whose white the line meets.
+template <class BuildingSeen>
+int Obstacle_Height(int16_t terrain, int16_t feature, bool endLevelsDiffer, int16_t month, BuildingSeen&& buildingSeen)
+{
+    int height = 0;
+    switch (terrain) {
+    case TER_CLEAR: height = buildingSeen() ? 1 : 0; break;
+    case TER_HILL_1: case TER_HILL_2: case TER_HILL_3: case TER_HILL_4:
+        height = terrain - TER_HILL_1 + 1 + (buildingSeen() ? 1 : 0);
+        break;
+    case TER_WOODS: case TER_BRUSH_1: height = 1; break;
+    case TER_WOODS_1: case TER_BRUSH_2: height = 2; break;
+    case TER_WOODS_2: case TER_BRUSH_3: height = 3; break;
+    case TER_WOODS_3: case TER_BRUSH_4: height = 4; break;
+    case TER_WOODS_4: height = 5; break;
+    default: height = 0; break;
+    }
+    // An orchard in leaf rises between hexes of different levels.
+    if (endLevelsDiffer && feature == TER_ORCHARD && month >= 4 && month <= 10) ++height;
+    return height;
+}
 
 // The smoke hindrance of the two end hexes of a line; of a hex between them.
 int Init_Smoke_Hindrance(const CQARVDoc& doc, int x1, int y1, int x2, int y2);

@@ -352,7 +352,9 @@ int Trace::walk(int distance)
         }
 
         if (space.mark_smoke(h)) smokeHindrance += Add_Smoke_Hindrance(doc, hx, hy);
-        int o = Get_Obstacle_Level(doc, hx, hy, x1, y1, x2, y2, [&] { return line_meets(LOS_WHITE); });
+        const HexRecord& hex = doc.hex(hx, hy);
+        int o = Obstacle_Height(hex.terrain, hex.feature, startLevel != endLevel, doc.scenario.month,
+                                [&] { return Is_Building_Or_Rubble_Hex(doc, hx, hy) && line_meets(LOS_WHITE); });
         if (startLevel == endLevel) level_ground_rules(hx, hy, o, startLevel);
         else downhill_rules(hx, hy, o, d);
         if (stop_now()) return 0;

@@ -2,11 +2,14 @@
 #include "state/segment_table.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "board/afv_classes.h"
 #include "board/covered_arcs.h"
 #include "board/hex_geometry.h"
 #include "board/hex_stack_queries.h"
+#include "board/los_tool_marks.h"
 #include "board/los_trace.h"
 #include "board/view_hex_predicates.h"
 #include "game/game.h"
@@ -37,25 +40,33 @@ int First_Chosen(const uint16_t (&slots)[N], const int32_t (&chosen)[N], int cou
 // melee or close combat, and each other one that sees (x, y) both ways and is seen by the viewing
 // player. Every such hex is tested for sight; for one the viewing player does not see, the mark
 // is 0 whatever the answer, so its test is passed over (the marks and hindrances of the last test
-// stay those of the plain tests). A hex the watching side does not control is not held by it:
-// its control is read before its stacks.
+// stay those of the plain tests). While the tool is not shown, the tests of the hexes the player
+// sees are left to come until the marks are read (board/los_tool_marks.h), passed over here the
+// same way. A hex the watching side does not control is not held by it: its control is read
+// before its stacks.
 void Mark_Watching_Hexes(Game& g, int x, int y, Nationality watcher)
 {
     CQARVDoc& doc = g.doc;
-    FogLosRun sight(g);
-    for (int hy = 0; hy < MAP_ROWS; ++hy)
-        for (int hx = 0; hx < MAP_COLUMNS; ++hx) {
-            int32_t& mark = doc.losToolMarks[Index(hx, hy)];
-            if (mark || doc.hex(hx, hy).control != watcher || !Hex_Held_By_Side(doc, hx, hy, watcher)) continue;
-            if (Hex_In_Melee(doc, hx, hy) || Hex_In_Close_Combat(doc, hx, hy)) {
-                mark = 1;
-            } else if (doc.hex(hx, hy).fowState == HEX_SEEN) {
-                mark = sight.test(x, y, hx, hy) ? 1 : 0;
-            } else {
-                sight.pass(x, y, hx, hy);
-                mark = 0;
+    const bool shown = g.ui.optLosTool;
+    std::vector<uint16_t> toCome;
+    {
+        FogLosRun sight(g);
+        for (int hy = 0; hy < MAP_ROWS; ++hy)
+            for (int hx = 0; hx < MAP_COLUMNS; ++hx) {
+                int32_t& mark = doc.losToolMarks[Index(hx, hy)];
+                if (mark || doc.hex(hx, hy).control != watcher || !Hex_Held_By_Side(doc, hx, hy, watcher)) continue;
+                if (Hex_In_Melee(doc, hx, hy) || Hex_In_Close_Combat(doc, hx, hy)) {
+                    mark = 1;
+                } else if (doc.hex(hx, hy).fowState == HEX_SEEN && shown) {
+                    mark = sight.test(x, y, hx, hy) ? 1 : 0;
+                } else {
+                    if (doc.hex(hx, hy).fowState == HEX_SEEN) toCome.push_back(uint16_t(Index(hx, hy)));
+                    sight.pass(x, y, hx, hy);
+                    mark = 0;
+                }
             }
-        }
+    }
+    Keep_LOS_Tool_Tests_To_Come(g, {x, y}, std::move(toCome));
 }
 
 bool Is_Movement_Or_Rout(Segment s)
@@ -177,6 +188,7 @@ void Show_LOS_Tool(Game& g)
         applies = marked_stack_of(doc.phasingSide);
     }
     std::fill(std::begin(doc.losToolMarks), std::end(doc.losToolMarks), 0);
+    Forget_LOS_Tool_Marks_To_Come(g);
     if (!applies) return;
     // A selection off the grid sees nothing.
     const bool onGrid = s.x >= 0 && s.x < MAP_COLUMNS && s.y >= 0 && s.y < MAP_ROWS;

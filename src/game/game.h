@@ -114,6 +114,9 @@ public:
     // The line-of-sight answers the computer's target searches keep between searches
     // (ai/shared/los_cache.h); each is checked against its line before it is used again.
     std::shared_ptr<void> losAnswerCache;
+    // The line-of-sight tool's tests still to come, whose marks are written when first read
+    // (board/los_tool_marks.h); none when the marks stand written.
+    std::shared_ptr<void> losToolTestsToCome;
 };
 
 // The command panel shows the game as it stands: the session's refresh of the game's side of

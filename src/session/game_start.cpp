@@ -6,6 +6,7 @@
 #include "ai/computer_opponent.h"
 #include "board/fog_of_war.h"
 #include "board/los_image.h"
+#include "board/los_tool_marks.h"
 #include "game/awaited_rules.h"
 #include "game/game.h"
 #include "rules/movement/rout_obligations.h"
@@ -90,6 +91,8 @@ SessionStart Start_New_Game(Game& g, const std::string& path, const Raster& shee
     Install_Computer_Opponent(g);
     // Whatever the computer had left to do belongs to the game that was running before.
     g.ui.pendingContinuation = ComputerContinuation::None;
+    // So do the line-of-sight tool's tests still to come.
+    Forget_LOS_Tool_Marks_To_Come(g);
     CQARVDoc& doc = g.doc;
     g.commandPanelRefresh = Update_Command_Buttons;
     doc.scenarioPath = path;

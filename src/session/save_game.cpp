@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "board/los_tool_marks.h"
 #include "game/game.h"
 #include "game/text_format.h"
 #include "rules/selection/selection.h"
@@ -20,6 +21,7 @@ constexpr const char* kUnwritableReason = " %s.";
 
 std::vector<uint8_t> Store_Saved_Game(Game& g)
 {
+    Settle_LOS_Tool_Marks(g);
     Deselect_Hex(g, g.ui.selectedHex.x, g.ui.selectedHex.y);
     return Saved_Game_Bytes(g.doc);
 }

@@ -124,6 +124,9 @@ bool Load_Saved_Game(Game& g, const uint8_t* bytes, size_t size, const std::stri
         return refuse(Format_Text(kDamagedMessage, fileName.c_str(), breach.c_str()));
 
     Commit_Image(g.doc, image);
+    // The line-of-sight tool's marks are the game's as saved: tests left to come of the game
+    // before are forgotten.
+    g.losToolTestsToCome.reset();
     Reload_Window_Settings(g);
     Check_Loaded_Support_Weapons(g);
     return true;

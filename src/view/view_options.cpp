@@ -9,6 +9,7 @@
 
 #include <QMouseEvent>
 
+#include "board/los_tool_marks.h"
 #include "board/overlay_displays.h"
 #include "game/awaited_rules.h"
 #include "platform/profile_file.h"
@@ -90,7 +91,11 @@ void CQARVView::Set_Option_Flag(int commandId, bool on)
     case cmd::OBJECTIVES: ui.optObjectives = on; break;
     case cmd::COVERED_ARC: ui.optCoveredArc = on; break;
     case cmd::FIRE_RANGE: ui.optFireRange = on; break;
-    case cmd::LOS_TOOL: ui.optLosTool = on; break;
+    case cmd::LOS_TOOL:
+        // Shown, the marks are those the tool last worked out.
+        if (on) Settle_LOS_Tool_Marks(*game_);
+        ui.optLosTool = on;
+        break;
     case cmd::FIRE_INTERRUPTION: ui.optFireInterruption = on; break;
     case cmd::ROUT_TOOL: ui.optRoutTool = on; break;
     case cmd::MARKERS: ui.optMarkers = on; break;

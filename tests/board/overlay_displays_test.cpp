@@ -9,8 +9,10 @@
 #include "board/afv_classes.h"
 #include "board/hex_geometry.h"
 #include "board/hex_stack_queries.h"
+#include "board/los_tool_marks.h"
 #include "board/los_trace.h"
 #include "board/overlay_displays.h"
+#include "rules/selection/selection.h"
 #include "support/board_builder.h"
 #include "support/game_fixture.h"
 #include "support/los_fixture.h"
@@ -114,16 +116,11 @@ TEST(LosTool, DoesNotApplyInSetUpAndDrawsNothing)
     EXPECT_TRUE(f.view.calls.empty());
 }
 
-// Against the computer, while it moves, the tool marks the computer's hexes that see the hex the
-// mover left and that the human sees, and those in melee. On rough ground with the computer's
-// hexes seen and unseen, the marks and the last trace's marks and hindrances are those of the
-// plain row-by-row scan testing every watching hex; the tests of hexes the human does not see
-// (marked 0 whatever they answer) are not counted, but for the last one.
-TEST(LosTool, AgainstTheComputerMarksAsThePlainScan)
+// The computer (the Russians, side B) moving on rough ground (or open ground) among its own 60
+// stacks, some locked in melee, some seen by the human and some not.
+void Computer_Moving_On_Rough_Ground(test::LosFixture& f, std::mt19937& random, bool rough = true)
 {
-    test::LosFixture f;
-    std::mt19937 random(31);
-    test::Shape_Rough_Terrain(f, random);
+    if (rough) test::Shape_Rough_Terrain(f, random);
     f.paint();
     CQARVDoc& doc = f.doc;
     doc.controllerA = CTRL_HUMAN;
@@ -147,6 +144,20 @@ TEST(LosTool, AgainstTheComputerMarksAsThePlainScan)
             b.unit_in_second_stack(x, y, NAT_GERMAN).melee = 1;
         }
     }
+}
+
+// Against the computer, while it moves, the tool marks the computer's hexes that see the hex the
+// mover left and that the human sees, and those in melee. On rough ground with the computer's
+// hexes seen and unseen, the marks and the last trace's marks and hindrances are those of the
+// plain row-by-row scan testing every watching hex; the tests of hexes the human does not see
+// (marked 0 whatever they answer) are not counted, but for the last one.
+TEST(LosTool, AgainstTheComputerMarksAsThePlainScan)
+{
+    test::LosFixture f;
+    std::mt19937 random(31);
+    Computer_Moving_On_Rough_Ground(f, random);
+    f.game.ui.optLosTool = true;
+    CQARVDoc& doc = f.doc;
     int marked = 0, seenUnmarked = 0;
     for (int selection = 0; selection < 40; ++selection) {
         const HexPair s{int(random() % 40), int(random() % 97)};
@@ -186,6 +197,106 @@ TEST(LosTool, AgainstTheComputerMarksAsThePlainScan)
     }
     EXPECT_GT(marked, 40);
     EXPECT_GT(seenUnmarked, 40);
+}
+
+// With the tool not shown, the marks of the hexes the human sees are worked out when first read.
+// On open ground, whatever changes on the board between the move and the read (smoke, wrecks, vehicles stopping,
+// terrain and features, the month, the visibility), they are the marks the tool works out at once
+// while shown, and the move leaves the trace marks and hindrances of the plain tests, counting
+// only the last test. Marks written by anything else before the read stand.
+TEST(LosTool, MarksReadAfterTheBoardChangedAreThoseOfTheMove)
+{
+    test::LosFixture f;
+    std::mt19937 random(41);
+    Computer_Moving_On_Rough_Ground(f, random, false);
+    CQARVDoc& doc = f.doc;
+    test::BoardBuilder b{doc};
+    auto any_hex = [&] { return HexPair{int(random() % 40), int(random() % 97)}; };
+    const int16_t terrains[] = {TER_CLEAR, TER_WOODS, TER_HILL_1, TER_HILL_2, TER_BRUSH_1, TER_GRAIN};
+    const int16_t smokes[] = {int16_t(NONE), SMOKE, SMOKE_DISPERSED, WP, WP_DISPERSED};
+    int marked = 0, changedMarks = 0, vehicles = 0;
+    for (int selection = 0; selection < 40; ++selection) {
+        const HexPair s = any_hex();
+        if (doc.hex(s.x, s.y).control == NAT_RUSSIAN) continue;
+        f.game.ui.selectedHex = s;
+        // The same marks and hindrances of another trace before each move, for it to replace.
+        const int32_t start = f.game.ui.losCheckCount;
+        auto trace_before = [&] {
+            Check_LOS_FOW(f.game, 0, 0, 1, 1);
+            f.game.ui.losCheckCount = start;
+        };
+        trace_before();
+        f.game.ui.optLosTool = true;
+        Show_LOS_Tool(f.game);
+        const std::vector<int32_t> shown(std::begin(doc.losToolMarks), std::end(doc.losToolMarks));
+        const test::TraceLeavings shownLeft(f.game);
+
+        trace_before();
+        f.game.ui.optLosTool = false;
+        Show_LOS_Tool(f.game);
+        test::TraceLeavings left(f.game);
+        ASSERT_LE(left.losCheckCount - start, 2) << "only the last test is counted";
+        left.losCheckCount = shownLeft.losCheckCount;
+        ASSERT_TRUE(left == shownLeft) << "from " << s.x << "," << s.y;
+
+        // The board changes before anything reads the marks, mostly on the way to the hexes
+        // tested.
+        std::vector<HexPair> tested;
+        for (int h = 0; h < MAP_HEXES; ++h)
+            if (doc.hexes[h / MAP_ROWS][h % MAP_ROWS].control == NAT_RUSSIAN &&
+                doc.hexes[h / MAP_ROWS][h % MAP_ROWS].fowState == HEX_SEEN)
+                tested.push_back({h / MAP_ROWS, h % MAP_ROWS});
+        for (int change = 0; change < 60; ++change) {
+            HexPair h = any_hex();
+            if (change % 3 && !tested.empty()) {
+                const HexPair t = tested[random() % tested.size()];
+                const double k = double(random() % 1000) / 1000.0;
+                h = {int(s.x + k * (t.x - s.x) + 0.5), int(s.y + k * (t.y - s.y) + 0.5)};
+            }
+            HexRecord& hex = doc.hex(h.x, h.y);
+            switch (random() % 6) {
+            case 0: hex.smoke = smokes[random() % 5]; break;
+            case 1: hex.wreck = hex.wreck == WRECK ? int16_t(NONE) : int16_t(WRECK); break;
+            case 2: hex.terrain = terrains[random() % 6]; break;
+            case 3: hex.feature = random() % 2 ? int16_t(TER_ORCHARD) : int16_t(NONE); break;
+            case 4:
+                if (hex.afv != NONE) doc.afvs[hex.afv].stopped = !doc.afvs[hex.afv].stopped;
+                else if (vehicles < 60) b.vehicle(h.x, h.y, NAT_GERMAN).stopped = ++vehicles % 2;
+                break;
+            case 5: hex.overlay = random() % 2 ? int16_t(OVL_CRAG) : int16_t(NONE); break;
+            }
+        }
+        doc.scenario.month = int16_t(1 + random() % 12);
+        doc.scenario.currentVisibility = random() % 3 ? int16_t(NONE) : int16_t(8 + random() % 20);
+
+        Settle_LOS_Tool_Marks(f.game);
+        for (int h = 0; h < MAP_HEXES; ++h) {
+            ASSERT_EQ(doc.losToolMarks[h], shown[size_t(h)]) << "(" << h / MAP_ROWS << ", " << h % MAP_ROWS << ") from "
+                                                             << s.x << "," << s.y;
+            marked += shown[size_t(h)];
+        }
+        // What the marks are now, shown at once, differs in places: the board did change.
+        f.game.ui.optLosTool = true;
+        Show_LOS_Tool(f.game);
+        for (int h = 0; h < MAP_HEXES; ++h) changedMarks += doc.losToolMarks[h] != shown[size_t(h)];
+    }
+    EXPECT_GT(marked, 40);
+    EXPECT_GT(changedMarks, 40);
+
+    // Marks cleared by the selection, or written otherwise, before the read stand.
+    for (bool cleared : {true, false}) {
+        f.game.ui.optLosTool = false;
+        Show_LOS_Tool(f.game);
+        std::vector<int32_t> expected(std::begin(doc.losToolMarks), std::end(doc.losToolMarks));
+        if (cleared) {
+            Reset_Selection_And_Overlays(f.game);
+            std::fill(expected.begin(), expected.end(), 0);
+        } else {
+            doc.losToolMarks[Index(1, 2)] = expected[size_t(Index(1, 2))] = 7;
+        }
+        Settle_LOS_Tool_Marks(f.game);
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), std::begin(doc.losToolMarks))) << cleared;
+    }
 }
 
 TEST(AfvClasses, MountingClassesByType)

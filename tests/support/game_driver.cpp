@@ -11,6 +11,7 @@
 #include "ai/drivers/computer_pump.h"
 #include "state/game_invariants.h"
 #include "board/los_image.h"
+#include "board/los_tool_marks.h"
 #include "rules/fire/fire_choice.h"
 #include "rules/movement/movement_common.h"
 #include "session/game_start.h"
@@ -682,6 +683,7 @@ bool GameDriver::Execute(const std::vector<std::string>& words, int lineNumber)
     }
     if (command == "digest") {
         if (!need(0)) return false;
+        Settle_LOS_Tool_Marks(*game_);
         transcript_.push_back("Saved game digest: " + Saved_Game_Digest(*doc_));
         return true;
     }
@@ -704,7 +706,9 @@ bool GameDriver::Run_Script(const std::string& text)
 
 void GameDriver::Finish()
 {
-    if (started()) transcript_.push_back("Saved game digest: " + Saved_Game_Digest(*doc_));
+    if (!started()) return;
+    Settle_LOS_Tool_Marks(*game_);
+    transcript_.push_back("Saved game digest: " + Saved_Game_Digest(*doc_));
 }
 
 } // namespace gh::test

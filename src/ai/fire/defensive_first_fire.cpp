@@ -59,10 +59,11 @@ struct HumanSelection {
     HexPair selectedHex, targetHex, listHex;
     bool shown;
     std::unique_ptr<Overlays> overlays = std::make_unique<Overlays>();
+    std::shared_ptr<void> sightTestsToCome;  // the line-of-sight tool's (board/los_tool_marks.h)
 
     explicit HumanSelection(const Game& g)
         : selectedHex(g.ui.selectedHex), targetHex(g.ui.targetHex), listHex(g.ui.selectionListHex),
-          shown(g.ui.selectionShown)
+          shown(g.ui.selectionShown), sightTestsToCome(g.losToolTestsToCome)
     {
         std::copy(std::begin(g.doc.selOrdnance), std::end(g.doc.selOrdnance), guns.begin());
         std::memcpy(overlays->arcs, g.doc.arcDisplay, sizeof g.doc.arcDisplay);
@@ -76,6 +77,7 @@ struct HumanSelection {
         std::memcpy(g.doc.arcDisplay, overlays->arcs, sizeof g.doc.arcDisplay);
         std::memcpy(g.doc.fireRangeDisplay, overlays->ranges, sizeof g.doc.fireRangeDisplay);
         std::memcpy(g.doc.losToolMarks, overlays->sight, sizeof g.doc.losToolMarks);
+        g.losToolTestsToCome = sightTestsToCome;
         g.ui.selectedHex = selectedHex;
         g.ui.targetHex = targetHex;
         g.ui.selectionListHex = listHex;

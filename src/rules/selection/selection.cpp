@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "board/hex_occupancy.h"
+#include "board/los_tool_marks.h"
 #include "board/overlay_displays.h"
 #include "game/awaited_rules.h"
 #include "game/game.h"
@@ -55,6 +56,7 @@ void Deselect_Hex(Game& g, int x, int y)
         std::memset(doc.arcDisplay, 0, sizeof doc.arcDisplay);
         std::memset(doc.fireRangeDisplay, 0, sizeof doc.fireRangeDisplay);
         std::memset(doc.losToolMarks, 0, sizeof doc.losToolMarks);
+        Forget_LOS_Tool_Marks_To_Come(g);
     }
 
     g.view.Draw_Map();
@@ -83,11 +85,13 @@ void Clear_Area_Marks(HexWorkRecord& work)
     work.moveFlag = 0;
 }
 
-void Clear_Overlays(CQARVDoc& doc)
+void Clear_Overlays(Game& g)
 {
+    CQARVDoc& doc = g.doc;
     std::memset(doc.arcDisplay, 0, sizeof doc.arcDisplay);
     std::memset(doc.fireRangeDisplay, 0, sizeof doc.fireRangeDisplay);
     std::memset(doc.losToolMarks, 0, sizeof doc.losToolMarks);
+    Forget_LOS_Tool_Marks_To_Come(g);
 }
 
 void Empty_Lists(CQARVDoc& doc)
@@ -280,7 +284,7 @@ void End_Selection(Game& g)
     std::fill(std::begin(doc.selUnitChosen), std::end(doc.selUnitChosen), 0);
     std::fill(std::begin(doc.selSupportWeapons), std::end(doc.selSupportWeapons), uint16_t(NONE));
     std::fill(std::begin(doc.selSupportWeaponChosen), std::end(doc.selSupportWeaponChosen), 0);
-    Clear_Overlays(doc);
+    Clear_Overlays(g);
     doc.selAfvChosen = 0;
     doc.selAfv = NONE;
     for (int32_t* mode : {&doc.modeBazooka, &doc.modePiat, &doc.modeLightMortar, &doc.modeMolp,
@@ -314,7 +318,7 @@ void Reset_Selection_And_Overlays(Game& g)
             work.moveTrail = 0;
             work.pathMark = 0;
         }
-    Clear_Overlays(doc);
+    Clear_Overlays(g);
     doc.actingLeader = NONE;
     doc.areaDisplay = 0;
     g.view.Clear_Unit_Tree();

@@ -349,9 +349,9 @@ public:
     [[gnu::always_inline]] bool Try_Step(int i, int d, int n, float& cost) override
     {
         const CQARVDoc& doc = g_.doc;
-        const int nx = n / MAP_ROWS, ny = n % MAP_ROWS;
         if (!targets_.Enterable(n, [&] {
                 // The first look at the hex in this search: its ground, then its pieces.
+                const int nx = n / MAP_ROWS, ny = n % MAP_ROWS;
                 uint8_t& entry = table_.entry[size_t(n)];
                 if (entry == STEP_UNKNOWN) entry = doc.hex(nx, ny).onMap && !Is_Water_Without_Bridge(doc, nx, ny) ? STEP_PRICED : STEP_REFUSED;
                 return entry == STEP_PRICED && targets_.Pieces_Pass(tables_.Holds_No_Piece(n), [&] {
@@ -363,7 +363,7 @@ public:
             return false;
         const size_t k = size_t(i) * HEX_STEP_DIRECTIONS + size_t(d);
         RouteStepTable::Step& step = table_.step[k];
-        if (step.state == STEP_UNKNOWN) step.state = Learn_Step(step, i / MAP_ROWS, i % MAP_ROWS, nx, ny);
+        if (step.state == STEP_UNKNOWN) step.state = Learn_Step(step, i / MAP_ROWS, i % MAP_ROWS, n / MAP_ROWS, n % MAP_ROWS);
         if (step.state == STEP_REFUSED) return false;
         const float c = step.cost;
         if (c > allowance_) return false;
@@ -435,12 +435,12 @@ public:
     }
     [[gnu::always_inline]] bool Try_Step(int i, int d, int n, float& cost) override
     {
-        const int nx = n / MAP_ROWS, ny = n % MAP_ROWS;
-        if (!table_) return Try_Step_By_The_Rules(i / MAP_ROWS, i % MAP_ROWS, nx, ny, cost);
+        if (!table_) return Try_Step_By_The_Rules(i / MAP_ROWS, i % MAP_ROWS, n / MAP_ROWS, n % MAP_ROWS, cost);
         const CQARVDoc& doc = g_.doc;
         const AfvRecord& a = doc.afvs[afv_];
         if (!targets_.Enterable(n, [&] {
                 // The first look at the hex in this search: its ground, then its pieces.
+                const int nx = n / MAP_ROWS, ny = n % MAP_ROWS;
                 uint8_t& entry = table_->entry[size_t(n)];
                 if (entry == STEP_UNKNOWN) entry = Vehicle_Ground_Entry_Allowed(doc, a, nx, ny) ? STEP_PRICED : STEP_REFUSED;
                 return entry == STEP_PRICED && targets_.Pieces_Pass(tables_.Holds_No_Piece(n), [&] {
@@ -450,7 +450,7 @@ public:
             return false;
         const size_t k = size_t(i) * HEX_STEP_DIRECTIONS + size_t(d);
         RouteStepTable::Step& step = table_->step[k];
-        if (step.state == STEP_UNKNOWN) step.state = Learn_Step(step, i / MAP_ROWS, i % MAP_ROWS, nx, ny);
+        if (step.state == STEP_UNKNOWN) step.state = Learn_Step(step, i / MAP_ROWS, i % MAP_ROWS, n / MAP_ROWS, n % MAP_ROWS);
         if (step.state == STEP_REFUSED) return false;
         float c = step.cost;
         if (backsUp_ && !pricer_.Searched_Hull_Arc(g_)[size_t(n)]) c *= reverse_;
@@ -507,26 +507,18 @@ private:
 
 constexpr int NO_NODE = -1;
 
-// The search's nodes, one per hex reached: what every step reads of a node in one small record,
-// and the neighbours relaxed from it (read only when a saving is passed on) apart.
+// The search's nodes, one per hex reached, in one small record.
 struct PathNode {
     double g;
     int32_t h;
     int32_t hex;      // x * MAP_ROWS + y
     int32_t parent;
     uint8_t closed;
-    uint8_t childCount;
     double f() const { return double(h) + g; }
 };
 
 struct PathNodes {
     std::vector<PathNode> node = std::vector<PathNode>(MAP_HEXES);
-    // The neighbours relaxed from each node, in that order, and the cost of the step to each.
-    struct Child {
-        int32_t node;
-        float cost;
-    };
-    std::vector<std::array<Child, 6>> children = std::vector<std::array<Child, 6>>(MAP_HEXES);
     int size = 0;
 };
 
@@ -591,7 +583,7 @@ private:
     {
         const int n = nodes_.size++;
         const size_t i = size_t(n);
-        nodes_.node[i] = PathNode{g, h, hex, parent, 0, 0};
+        nodes_.node[i] = PathNode{g, h, hex, parent, 0};
         nodeOfHex_[size_t(hex)] = n;
         return n;
     }
@@ -601,19 +593,15 @@ private:
         const int i = nodes_.node[size_t(n)].hex;
         const auto& around = neighbours_[size_t(i)];
         float cost = 0.0f;
+        expanding_ = n;
         for (int d = 0; d < HEX_STEP_DIRECTIONS; ++d) {
             // A neighbour off the grid fails every step test.
             const int k = around[size_t(d)];
             if (k < 0) continue;
+            relaxing_ = d;
             if (mover_.Try_Step(i, d, k, cost)) Relax(n, k, cost);
         }
-    }
-
-    void Add_Child(int parent, int child, float cost)
-    {
-        const size_t p = size_t(parent);
-        const int c = nodes_.node[p].childCount++;
-        nodes_.children[p][size_t(c)] = {child, cost};
+        expanding_ = NO_NODE;
     }
 
     void Relax(int n, int hex, float cost)
@@ -624,10 +612,8 @@ private:
             const int d = Hex_Distance(hex / MAP_ROWS, hex % MAP_ROWS, goalX_, goalY_);
             const int c = New_Node(hex, n, g2, d * d);
             open_.Insert(c, nodes_.node[size_t(c)].f());
-            Add_Child(n, c, cost);
             return;
         }
-        Add_Child(n, known, cost);
         const size_t k = size_t(known);
         if (!(g2 < nodes_.node[k].g)) return;
         nodes_.node[k].parent = n;
@@ -650,13 +636,22 @@ private:
         }
     }
 
+    // The nodes relaxed from p, in that order, are those of the neighbours the movers may step
+    // into from it when it was expanded: the step tests give the same answers all through a
+    // search, so they are asked again. A node not expanded has none; while p itself is being
+    // expanded, only those up to the neighbour being relaxed.
     void Pass_On(int p)
     {
         const size_t parent = size_t(p);
-        for (int i = 0; i < nodes_.node[parent].childCount; ++i) {
-            const PathNodes::Child& child = nodes_.children[parent][size_t(i)];
-            const size_t c = size_t(child.node);
-            const double g2 = mover_.Route_G(nodes_.node[parent].g, child.cost);
+        if (!nodes_.node[parent].closed) return;
+        const int i = nodes_.node[parent].hex;
+        const int last = p == expanding_ ? relaxing_ : HEX_STEP_DIRECTIONS - 1;
+        float cost = 0.0f;
+        for (int d = 0; d <= last; ++d) {
+            const int k = neighbours_[size_t(i)][size_t(d)];
+            if (k < 0 || !mover_.Try_Step(i, d, k, cost)) continue;
+            const size_t c = size_t(nodeOfHex_[size_t(k)]);
+            const double g2 = mover_.Route_G(nodes_.node[parent].g, cost);
             if (!(g2 < nodes_.node[c].g)) continue;
             nodes_.node[c].parent = p;
             nodes_.node[c].g = g2;
@@ -672,6 +667,8 @@ private:
     RouteOpenList& open_;
     int goalX_, goalY_;
     const std::array<int32_t, HEX_STEP_DIRECTIONS>* neighbours_ = &Route_Neighbours(0);
+    int expanding_ = NO_NODE;  // the node being expanded, and the direction of the neighbour relaxed
+    int relaxing_ = 0;
 };
 
 void Clear_Path_Marks(CQARVDoc& doc)

@@ -64,12 +64,11 @@ void RouteStepTables::Begin_Search(const CQARVDoc& doc, uint64_t picture)
     for (int x = 0, i = 0; x < MAP_COLUMNS; ++x)
         for (int y = 0; y < MAP_ROWS; ++y, ++i) {
             const HexRecord& hex = doc.hexes[x][y];
-            const HexStepInputs now = Hex_Step_Inputs(hex);
             empty_[size_t(i)] = Hex_Holds_No_Piece(hex) ? 1 : 0;
-            if (copied_[size_t(i)] && copies_[size_t(i)] == now) continue;
+            if (copied_[size_t(i)] && Same_Step_Inputs(copies_[size_t(i)], hex)) continue;
             // A hex seen for the first time since everything was forgotten has nothing kept to forget.
             if (copied_[size_t(i)]) Forget_Hex(i);
-            copies_[size_t(i)] = now;
+            copies_[size_t(i)] = Hex_Step_Inputs(hex);
             copied_[size_t(i)] = 1;
         }
 }

@@ -46,6 +46,16 @@ inline HexStepInputs Hex_Step_Inputs(const HexRecord& hex)
 {
     return {hex.terrain, hex.feature, hex.road, hex.overlay, hex.smoke, hex.wreck, hex.losImageX, hex.losImageY, hex.onMap};
 }
+// The copy equal to Hex_Step_Inputs(hex), every field compared (without a branch per field: the
+// scan at each search compares every hex of the map).
+inline bool Same_Step_Inputs(const HexStepInputs& copy, const HexRecord& hex)
+{
+    static_assert(sizeof(HexStepInputs) == 20, "a field added to the copy is compared here too");
+    const int differs = (copy.terrain ^ hex.terrain) | (copy.feature ^ hex.feature) | (copy.road ^ hex.road) |
+                        (copy.overlay ^ hex.overlay) | (copy.smoke ^ hex.smoke) | (copy.wreck ^ hex.wreck) |
+                        (copy.losImageX ^ hex.losImageX) | (copy.losImageY ^ hex.losImageY) | (copy.onMap ^ hex.onMap);
+    return differs == 0;
+}
 
 // A kept answer of a step, or of entering a hex.
 enum KeptStep : uint8_t {

@@ -780,20 +780,22 @@ void LosImage::extend_line(LineSummary& summary, int ax, int ay, int bx, int by,
     const int tilesRight = classReach_.width() - 1, tilesBottom = classReach_.height() - 1;
     // The classes of the tiles (of `tile` pixels a side, `across` to a row) holding the corners of
     // the box from (px, py) to (qx, qy), which spans at most two tiles each way.
-    auto classes_of_tiles = [&](const std::vector<uint16_t>& tiles, int tile, int across, int px, int py, int qx,
-                                int qy) {
+    // (Every pixel of the line lies between the two centres, on the grid: no coordinate is
+    // negative, and the tiles are counted without the rounding of a signed division.)
+    auto classes_of_tiles = [&](const std::vector<uint16_t>& tiles, unsigned tile, size_t across, int px, int py,
+                                int qx, int qy) {
         qx = std::clamp(qx, 0, tilesRight);
         qy = std::clamp(qy, 0, tilesBottom);
-        const int tx0 = px / tile, tx1 = qx / tile;
-        const uint16_t* row0 = &tiles[size_t(py / tile) * across];
-        const uint16_t* row1 = &tiles[size_t(qy / tile) * across];
+        const unsigned tx0 = unsigned(px) / tile, tx1 = unsigned(qx) / tile;
+        const uint16_t* row0 = &tiles[size_t(unsigned(py) / tile) * across];
+        const uint16_t* row1 = &tiles[size_t(unsigned(qy) / tile) * across];
         return uint32_t(row0[tx0] | row0[tx1] | row1[tx0] | row1[tx1]);
     };
     // How many steps on from pixel (px, py) the walk may go without missing anything new.
     int last = summary.walk.lastOwner;
     uint32_t classes = summary.colourClasses;
     auto visit = [&](int px, int py) {
-        const int periodX = px / OWNER_PATTERN_WIDTH, periodY = py / OWNER_PATTERN_HEIGHT;
+        const int periodX = int(unsigned(px) / OWNER_PATTERN_WIDTH), periodY = int(unsigned(py) / OWNER_PATTERN_HEIGHT);
         const int mx = px - periodX * OWNER_PATTERN_WIDTH, my = py - periodY * OWNER_PATTERN_HEIGHT;
         const uint8_t entry = ownerPattern_[my][mx];
         int owner = -1, jump = 0;

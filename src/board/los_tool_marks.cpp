@@ -33,19 +33,22 @@ struct TestsToCome {
 
 void Keep_LOS_Tool_Tests_To_Come(Game& g, HexPair from, std::vector<uint16_t> hexes)
 {
+    // The tests of the move before, when nothing else holds them (the computer's defensive fire
+    // may), lend their room.
+    std::shared_ptr<TestsToCome> tests;
+    if (g.losToolTestsToCome.use_count() == 1) tests = std::static_pointer_cast<TestsToCome>(g.losToolTestsToCome);
     g.losToolTestsToCome.reset();
     if (hexes.empty()) return;
+    if (!tests) tests = std::make_shared<TestsToCome>();
     const CQARVDoc& doc = g.doc;
-    auto tests = std::make_shared<TestsToCome>();
     tests->from = from;
     tests->hexes = std::move(hexes);
-    tests->board.reserve(MAP_HEXES);
-    for (int x = 0; x < MAP_COLUMNS; ++x)
-        for (int y = 0; y < MAP_ROWS; ++y) {
-            const HexRecord& hex = doc.hex(x, y);
-            const bool stopped = hex.afv < AFV_RECORDS && doc.afvs[hex.afv].stopped;
-            tests->board.push_back({hex.terrain, hex.feature, hex.overlay, hex.smoke, hex.wreck, stopped});
-        }
+    tests->board.resize(MAP_HEXES);
+    HexLook* look = tests->board.data();
+    for (const auto& column : doc.hexes)
+        for (const HexRecord& hex : column)
+            *look++ = {hex.terrain, hex.feature, hex.overlay, hex.smoke, hex.wreck,
+                       hex.afv < AFV_RECORDS && doc.afvs[hex.afv].stopped};
     tests->month = doc.scenario.month;
     tests->visibility = doc.scenario.currentVisibility;
     tests->marksLeft.assign(std::begin(doc.losToolMarks), std::end(doc.losToolMarks));

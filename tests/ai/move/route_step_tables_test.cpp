@@ -29,6 +29,20 @@ using Hexes = test::HexSet;
 
 enum class Mover { Squad, Tracked, ArmouredCar };
 
+// The engine's search from (fromX, fromY) to (toX, toY) for the vehicle, or for the chosen units
+// without one; its answer and route must be the literal search's.
+int Search_Against_Literal(Game& game, const AfvRecord* vehicle, int fromX, int fromY, int toX, int toY)
+{
+    const int engine = vehicle ? Find_Path_AFV(game, vehicle->id, fromX, fromY, toX, toY)
+                               : Find_Path_Personnel(game, fromX, fromY, toX, toY);
+    const Hexes route = test::Path_Marks(game.doc);
+    const int literal = vehicle ? test::Literal_Find_Path_AFV(game, vehicle->id, fromX, fromY, toX, toY)
+                                : test::Literal_Find_Path_Personnel(game, fromX, fromY, toX, toY);
+    EXPECT_EQ(engine, literal);
+    EXPECT_EQ(route, test::Path_Marks(game.doc));
+    return engine;
+}
+
 // A corridor of five hexes along row 0, the only way from (0,0) to (4,0); the hex (2,0) in its
 // middle is the one changed. The squad has 1 movement factor: open ground (1) is allowed, any
 // dearer step refused. The tracked vehicle has 1 movement point left for the same reason, the
@@ -62,16 +76,7 @@ struct Corridor : test::ComputerMoveBoard {
     HexRecord& mid() { return doc.hex(MID, 0); }
 
     // The engine's answer, which must be the literal search's, route included.
-    int Search()
-    {
-        const int engine = vehicle ? Find_Path_AFV(game, vehicle->id, 0, 0, 4, 0) : Find_Path_Personnel(game, 0, 0, 4, 0);
-        const Hexes route = test::Path_Marks(doc);
-        const int literal = vehicle ? test::Literal_Find_Path_AFV(game, vehicle->id, 0, 0, 4, 0)
-                                    : test::Literal_Find_Path_Personnel(game, 0, 0, 4, 0);
-        EXPECT_EQ(engine, literal);
-        EXPECT_EQ(route, test::Path_Marks(doc));
-        return engine;
-    }
+    int Search() { return Search_Against_Literal(game, vehicle, 0, 0, 4, 0); }
 };
 
 struct Change {
@@ -195,16 +200,7 @@ struct BridgeCrossing : test::ComputerMoveBoard {
         Lay_Bridge(true);
     }
 
-    int Search()
-    {
-        const int engine = vehicle ? Find_Path_AFV(game, vehicle->id, 9, 72, 11, 72) : Find_Path_Personnel(game, 9, 72, 11, 72);
-        const Hexes route = test::Path_Marks(doc);
-        const int literal = vehicle ? test::Literal_Find_Path_AFV(game, vehicle->id, 9, 72, 11, 72)
-                                    : test::Literal_Find_Path_Personnel(game, 9, 72, 11, 72);
-        EXPECT_EQ(engine, literal);
-        EXPECT_EQ(route, test::Path_Marks(doc));
-        return engine;
-    }
+    int Search() { return Search_Against_Literal(game, vehicle, 9, 72, 11, 72); }
 };
 
 TEST(RouteStepTables, APicturePaintedAnewIsReadAfresh)

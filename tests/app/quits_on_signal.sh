@@ -32,7 +32,9 @@ if ! kill -0 "$pid" 2>/dev/null; then
   exit 1
 fi
 kill "-$signal" "$pid"
-for _ in $(seq 30); do
+# It ends within 2 s on an idle machine; 10 s leaves room for a machine busy with other builds
+# while still telling an ending game from one that hangs on.
+for _ in $(seq 100); do
   if ! kill -0 "$pid" 2>/dev/null; then
     wait "$pid"
     status=$?
@@ -44,6 +46,6 @@ for _ in $(seq 30); do
   fi
   sleep 0.1
 done
-echo "the game still runs 3 s after SIG$signal"
+echo "the game still runs 10 s after SIG$signal"
 kill -KILL "$pid"
 exit 1

@@ -166,7 +166,8 @@ HexPair Nearest_Computer_Leaderless(Game& g, int x, int y,
 
 // --- the map-scan tests: the first hex other than (x, y) at a distance in [nearest, farthest]
 // that `qualifies`; the line of sight, when asked, only for hexes that qualify. The distance is
-// asked before the pieces (both only read the map, and it costs far less).
+// asked before the pieces (both only read the map, and it costs far less), and only hexes within
+// `farthest` columns and rows are looked at: no other hex is that near.
 
 enum class Sight { Needed, NotNeeded };
 
@@ -174,7 +175,7 @@ template <class Qualifies>
 HexPair First_Hex_Around(Game& g, int x, int y, int nearest, int farthest, Sight sight, Qualifies&& qualifies)
 {
     if (x == NONE || y == NONE) return No_Hex(g.doc);
-    const HexPair found = First_Hex_In_Scan([&](int hx, int hy) {
+    const HexPair found = First_Hex_In_Scan_Within(x, y, farthest, [&](int hx, int hy) {
         if (hx == x && hy == y) return false;
         const int d = Hex_Distance(x, y, hx, hy);
         if (d < nearest || d > farthest) return false;

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "ai/shared/nearest_hex.h"
 #include "ai/shared/neighbour_order.h"
 #include "ai/shared/step_toward_goal.h"
 #include "board/hex_geometry.h"
+#include "board/hex_piece_state.h"
 #include "board/hex_stack_queries.h"
 #include "board/los_trace.h"
 #include "board/terrain_effect.h"
@@ -280,6 +283,95 @@ TEST(NearbyForces, NoForceNoRoll)
     const uint16_t before = none.dice.state();
     EXPECT_FALSE(Nearby_Human_Die_Check(none.game, 10, 10));
     EXPECT_EQ(none.dice.state(), before);
+}
+
+// On rough ground with forces strong and weak, ready and not, the distance-window searches answer
+// as the plain scan of the whole map: every hex in scan order, the first in the window that holds
+// what is asked and, where sight is asked, is seen. The last test's marks and hindrances and the
+// number of tests traced are the plain scan's, and the die check rolls exactly when a force is found.
+TEST(NearbyForces, TheWindowSearchesAsThePlainScanOnRoughGround)
+{
+    test::LosFixture f;
+    std::mt19937 random(47);
+    test::Shape_Rough_Terrain(f, random);
+    f.paint();
+    CQARVDoc& doc = f.doc;
+    doc.scenario.sideA = GE;
+    doc.scenario.sideB = US;
+    doc.controllerA = CTRL_COMPUTER;
+    doc.controllerB = CTRL_HUMAN;
+    test::BoardBuilder b{doc};
+    std::vector<HexPair> placed;
+    for (int n = 0; n < 220; ++n) {
+        const int x = int(random() % 40), y = int(random() % 97);
+        if (doc.hex(x, y).control != NONE) continue;
+        doc.hex(x, y).control = US;
+        b.unit(x, y, US);
+        if (n % 3 != 0) b.unit(x, y, US);  // two squads: a strong force
+        if (n % 5 == 0) b.unit(x, y, US).broken = 1;
+        if (n % 7 == 0)
+            for (uint16_t u : doc.hex(x, y).units)
+                if (u != NONE) doc.units[u].fired = 1;
+        placed.push_back({x, y});
+    }
+    struct Window {
+        int nearest, farthest;
+        bool sight;
+        bool (*holds)(const CQARVDoc&, int, int);
+        bool (*engine)(Game&, int, int);
+    };
+    auto strong = [](const CQARVDoc& d, int x, int y) {
+        return Valid_Hex_Has_Piece_Of_Side(d, x, y, US) && Hex_Has_Strong_Force_Of_Side(d, x, y, US);
+    };
+    auto ready = [](const CQARVDoc& d, int x, int y) {
+        return Valid_Hex_Has_Piece_Of_Side(d, x, y, US) && Hex_Has_Ready_Piece_Of_Side(d, x, y, US);
+    };
+    const Window windows[] = {
+        {0, 6, true, strong, Human_Unit_Within_6_In_LOS},
+        {2, 3, true, strong, Human_Force_At_2_Or_3_In_LOS},
+        {1, 1, false, ready, Human_Ready_Piece_Adjacent},
+        {0, 5, true, strong, Nearby_Human_Die_Check},
+    };
+    int found = 0, notFound = 0;
+    for (int search = 0; search < 240; ++search) {
+        // Half the searches start next to a placed hex (the windows' edges), half anywhere.
+        int x = int(random() % 40), y = int(random() % 97);
+        if (search % 2 == 0) {
+            const HexPair near = placed[random() % placed.size()];
+            x = std::clamp(near.x + int(random() % 13) - 6, 0, MAP_COLUMNS - 1);
+            y = std::clamp(near.y + int(random() % 13) - 6, 0, MAP_ROWS - 1);
+        }
+        const Window& w = windows[search % 4];
+        // Both scans start from the leavings of one trace (a scan that traces nothing leaves them).
+        Check_LOS_FOW(f.game, 0, 0, 1, 1);
+        const int32_t start = f.game.ui.losCheckCount;
+        bool plain = false;
+        for (int hy = 0; hy < MAP_ROWS && !plain; ++hy)
+            for (int hx = 0; hx < MAP_COLUMNS && !plain; ++hx) {
+                const int d = Hex_Distance(x, y, hx, hy);
+                if ((hx == x && hy == y) || d < w.nearest || d > w.farthest || !w.holds(doc, hx, hy)) continue;
+                plain = !w.sight || Check_LOS_FOW_Both(f.game, x, y, hx, hy) != 0;
+            }
+        test::TraceLeavings leavings(f.game);
+        Check_LOS_FOW(f.game, 0, 0, 1, 1);
+        f.game.ui.losCheckCount = start;
+        const uint16_t dice = f.dice.state();
+        const bool engine = w.engine(f.game, x, y);
+        if (w.engine == Nearby_Human_Die_Check) {
+            // The die is rolled exactly when a force is found.
+            EXPECT_EQ(f.dice.state() != dice, plain) << "from " << x << "," << y;
+            f.dice.set_state(dice);
+            if (!plain) {
+                EXPECT_FALSE(engine);
+            }
+        } else {
+            ASSERT_EQ(engine, plain) << "window " << search % 4 << " from " << x << "," << y;
+        }
+        ASSERT_TRUE(test::TraceLeavings(f.game) == leavings) << "window " << search % 4 << " from " << x << "," << y;
+        (plain ? found : notFound) += 1;
+    }
+    EXPECT_GT(found, 40);
+    EXPECT_GT(notFound, 40);
 }
 
 TEST(ExitHexes, AHumanUnitKeepsAStackOutButNotAVehicle)

@@ -200,7 +200,7 @@ TEST(EndActionSelection, EmptiesUnitsAndWeaponsButKeepsGunsAndRadioMode)
     EXPECT_EQ(d.losToolMarks[11], 0);
 }
 
-TEST(ResetSelectionAndOverlays, AlsoClearsTrailsPathsAndTheActingLeader)
+TEST(ResetSelectionAndOverlays, AlsoClearsTrailsPathsOverlaysAndTheActingLeader)
 {
     ClickBoard f;
     f.Click(4, 4);
@@ -210,8 +210,15 @@ TEST(ResetSelectionAndOverlays, AlsoClearsTrailsPathsAndTheActingLeader)
     d.hex(30, 30).moveMark = 1;
     d.actingLeader = 3;
     d.areaDisplay = 1;
+    d.arcDisplay[100][2] = 1;
+    d.fireRangeDisplay[200][1] = 1;
+    d.losToolMarks[300] = 1;
 
     Reset_Selection_And_Overlays(f.game);
+
+    EXPECT_EQ(d.arcDisplay[100][2], 0);
+    EXPECT_EQ(d.fireRangeDisplay[200][1], 0);
+    EXPECT_EQ(d.losToolMarks[300], 0);
 
     EXPECT_EQ(d.hex(4, 4).moveMark, 0);
     EXPECT_EQ(d.hex(30, 30).moveMark, 0);

@@ -318,7 +318,8 @@ void Reset_Selection_And_Overlays(Game& g)
             work.moveTrail = 0;
             work.pathMark = 0;
         }
-    Clear_Overlays(g);
+    // The arc, range and line-of-sight overlays are cleared by the selection's end below: nothing
+    // on the way reads or writes them.
     doc.actingLeader = NONE;
     doc.areaDisplay = 0;
     g.view.Clear_Unit_Tree();

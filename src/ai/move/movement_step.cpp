@@ -1,11 +1,14 @@
 #include "ai/move/movement_step.h"
 
+#include <iterator>
+
 #include "ai/estimate/group_support.h"
 #include "ai/move/afv_actions.h"
 #include "ai/move/goal_approach.h"
 #include "ai/move/movement_groups.h"
 #include "ai/move/weapon_actions.h"
 #include "ai/shared/able_pieces.h"
+#include "ai/shared/map_scan.h"
 #include "ai/shared/nearest_hex.h"
 #include "ai/shared/order_codes.h"
 #include "board/exit_hexes.h"
@@ -249,6 +252,15 @@ Group Collect_Group(Game& g, int x, int y, int order, bool planned)
     return group;
 }
 
+// Whether a gathering could find anyone for an order in [first, last], planned or not: an able
+// unit somewhere on the map with such an order. Without one every group a pass gathers is empty.
+bool Group_Could_Form(const CQARVDoc& doc, int first, int last, bool planned)
+{
+    for (const UnitRecord& u : doc.units)
+        if (Able_Unit(u) && bool(u.aiPlanned) == planned && u.aiOrder >= first && u.aiOrder <= last) return true;
+    return false;
+}
+
 enum class Kind { Near, Adjacent, Far };
 
 Kind Kind_Of(int order)
@@ -324,6 +336,12 @@ bool Hex_Due(const CQARVDoc& doc, int x, int y, Nationality computer)
     return doc.hex(x, y).control == computer && Hex_Has_Unit_Of_Side(doc, x, y, computer) && doc.phasingSide == computer;
 }
 
+bool Any_Hex_Due(const CQARVDoc& doc, Nationality computer)
+{
+    if (doc.phasingSide != computer) return false;
+    return First_Hex_In_Scan([&](int x, int y) { return Hex_Due(doc, x, y, computer); }) != NO_HEX;
+}
+
 // Centre, aim, refresh the area of the kind and mark the path; the next path hex.
 HexPair Prepare_Group_Move(Game& g, int x, int y, int order, const HexPair& destination)
 {
@@ -343,6 +361,14 @@ int Standing_Order_Pass(Game& g)
     const Posture posture = Get_Computer_Posture(doc);
     constexpr int FAMILIES[] = {ORDER_GET_GUN_NEAR, ORDER_GET_MORTAR_NEAR, ORDER_GET_MG_NEAR, ORDER_GET_LATW_NEAR,
                                 ORDER_GET_FT_NEAR, ORDER_MOVE_HEX_NEAR};
+    // The families' orders run from ORDER_GET_GUN_NEAR to ORDER_MOVE_HEX_FAR. With no able unit on
+    // a standing one, the scan below would gather only empty groups, six times over every hex:
+    // all it does is clear the selection lists, which the first due hex's gathering does.
+    static_assert(ORDER_MOVE_HEX_FAR - ORDER_GET_GUN_NEAR + 1 == 3 * int(std::size(FAMILIES)));
+    if (!Group_Could_Form(doc, ORDER_GET_GUN_NEAR, ORDER_MOVE_HEX_FAR, true)) {
+        if (Any_Hex_Due(doc, computer)) Clear_Selection_Lists(g);
+        return PASS_ON;
+    }
     for (int family : FAMILIES)
         for (int y = 0; y < MAP_ROWS; ++y)
             for (int x = 0; x < MAP_COLUMNS; ++x) {

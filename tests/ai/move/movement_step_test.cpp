@@ -74,6 +74,20 @@ TEST(ComputerMovementStep, AGroupWalksItsPathOneHexACall)
     EXPECT_EQ(u.aiProcessed, 1);
 }
 
+// A group on any standing order, from the gun's to the far move's, takes its step in the standing
+// orders' pass (the move-order pass leaves planned units alone).
+TEST(ComputerMovementStep, AGroupOnEveryStandingOrderSteps)
+{
+    for (int order = ORDER_GET_GUN_NEAR; order <= ORDER_MOVE_HEX_FAR; ++order) {
+        MoveBoard b;
+        UnitRecord& u = b.Mover(2, 2, order, 2, 6);
+        u.aiPlanned = 1;
+        u.moveFactorsMax = u.moveFactorsLeft;  // untouched: the adjacent kinds move by assault
+        EXPECT_EQ(Computer_Movement_Step(b.game), STEP_AGAIN) << order;
+        EXPECT_EQ(Hex_Distance(u.hexX, u.hexY, 2, 6), 3) << order;
+    }
+}
+
 TEST(ComputerMovementStep, AMoveThatTheHumanSeesWaitsForTheResume)
 {
     MoveBoard b;

@@ -507,26 +507,36 @@ private:
 
 constexpr int NO_NODE = -1;
 
-// The search's nodes, one per hex reached, in one small record.
+// The search's nodes: one per hex, numbered as the hex (x * MAP_ROWS + y), in one small record.
+// A node belongs to the search whose number it carries; the others are not reached yet.
 struct PathNode {
     double g;
     int32_t h;
-    int32_t hex;      // x * MAP_ROWS + y
     int32_t parent;
+    uint32_t search;
     uint8_t closed;
     double f() const { return double(h) + g; }
 };
 
 struct PathNodes {
-    std::vector<PathNode> node = std::vector<PathNode>(MAP_HEXES);
-    int size = 0;
+    std::vector<PathNode> node = std::vector<PathNode>(MAP_HEXES, PathNode{0.0, 0, NO_NODE, 0, 0});
+    uint32_t search = 0;  // the number of the search running, never 0
+
+    // A new search: no node is reached.
+    void Begin()
+    {
+        if (++search == 0) {
+            for (PathNode& n : node) n.search = 0;
+            search = 1;
+        }
+    }
+    bool Reached(int hex) const { return node[size_t(hex)].search == search; }
 };
 
-// The working memory of the searches: the node pool and the per-hex index, kept from one search
-// to the next so that a search allocates nothing. It holds nothing of the game between searches.
+// The working memory of the searches: the node pool, kept from one search to the next so that a
+// search allocates nothing. It holds nothing of the game between searches.
 struct PathScratch {
     PathNodes nodes;
-    std::array<int32_t, MAP_HEXES> nodeOfHex;
     std::vector<int> stack;
     TargetHexTests targets;
     VehicleEntries vehicleEntries;
@@ -542,97 +552,87 @@ PathScratch& Scratch()
 
 thread_local int64_t searchesRun = 0;
 
-// One search: the nodes in one pool, found by hex through a per-hex index instead of walking
-// the lists. The open list keeps the game's order exactly (see path_search.h); the closed
-// list is only ever looked up, so a mark on the node stands for it.
+// One search: the node of a hex is found by its number instead of walking the lists. The open
+// list keeps the game's order exactly (see path_search.h); the closed list is only ever looked
+// up, so a mark on the node stands for it.
 // The mover's own type (a final class): its step test and costs are called directly.
 template <class Mover>
 class PathSearch {
 public:
     PathSearch(Mover& mover, PathScratch& scratch, int goalX, int goalY)
-        : mover_(mover), nodes_(scratch.nodes), nodeOfHex_(scratch.nodeOfHex), stack_(scratch.stack),
+        : mover_(mover), nodes_(scratch.nodes), node_(scratch.nodes.node.data()), stack_(scratch.stack),
           open_(scratch.open), goalX_(goalX), goalY_(goalY)
     {
-        nodeOfHex_.fill(NO_NODE);
-        nodes_.size = 0;
+        nodes_.Begin();
     }
 
     // The goal node, or NO_NODE when the goal cannot be reached.
     int Run(int fromX, int fromY)
     {
         const int d = Hex_Distance(fromX, fromY, goalX_, goalY_);
-        const int start = New_Node(fromX * MAP_ROWS + fromY, NO_NODE, 0.0, d * d);
+        const int start = fromX * MAP_ROWS + fromY;
+        New_Node(start, NO_NODE, 0.0, d * d);
         const int goal = goalX_ * MAP_ROWS + goalY_;
         open_.Reset();
-        open_.Insert(start, nodes_.node[size_t(start)].f());
+        open_.Insert(start, node_[start].f());
         while (!open_.empty()) {
             const int n = open_.Pop();
-            nodes_.node[size_t(n)].closed = 1;
-            if (nodes_.node[size_t(n)].hex == goal) return n;
+            node_[n].closed = 1;
+            if (n == goal) return n;
             Expand(n);
         }
         return NO_NODE;
     }
 
-    int X(int n) const { return nodes_.node[size_t(n)].hex / MAP_ROWS; }
-    int Y(int n) const { return nodes_.node[size_t(n)].hex % MAP_ROWS; }
-    int Parent(int n) const { return nodes_.node[size_t(n)].parent; }
+    static int X(int n) { return n / MAP_ROWS; }
+    static int Y(int n) { return n % MAP_ROWS; }
+    int Parent(int n) const { return node_[n].parent; }
 
 private:
-    int New_Node(int hex, int parent, double g, int h)
-    {
-        const int n = nodes_.size++;
-        const size_t i = size_t(n);
-        nodes_.node[i] = PathNode{g, h, hex, parent, 0};
-        nodeOfHex_[size_t(hex)] = n;
-        return n;
-    }
+    void New_Node(int hex, int parent, double g, int h) { node_[hex] = PathNode{g, h, parent, nodes_.search, 0}; }
 
     void Expand(int n)
     {
-        const int i = nodes_.node[size_t(n)].hex;
-        const auto& around = neighbours_[size_t(i)];
+        const auto& around = neighbours_[size_t(n)];
         float cost = 0.0f;
-        expanding_ = n;
         for (int d = 0; d < HEX_STEP_DIRECTIONS; ++d) {
             // A neighbour off the grid fails every step test.
             const int k = around[size_t(d)];
             if (k < 0) continue;
-            relaxing_ = d;
-            if (mover_.Try_Step(i, d, k, cost)) Relax(n, k, cost);
+            if (mover_.Try_Step(n, d, k, cost)) Relax(n, d, k, cost);
         }
-        expanding_ = NO_NODE;
     }
 
-    void Relax(int n, int hex, float cost)
+    // The neighbour k of n in direction d, which the movers may step into at `cost`.
+    void Relax(int n, int d, int k, float cost)
     {
-        const double g2 = mover_.Route_G(nodes_.node[size_t(n)].g, cost);
-        const int known = nodeOfHex_[size_t(hex)];
-        if (known == NO_NODE) {
-            const int d = Hex_Distance(hex / MAP_ROWS, hex % MAP_ROWS, goalX_, goalY_);
-            const int c = New_Node(hex, n, g2, d * d);
-            open_.Insert(c, nodes_.node[size_t(c)].f());
+        const double g2 = mover_.Route_G(node_[n].g, cost);
+        PathNode& known = node_[k];
+        if (known.search != nodes_.search) {
+            const int h = Hex_Distance(k / MAP_ROWS, k % MAP_ROWS, goalX_, goalY_);
+            New_Node(k, n, g2, h * h);
+            open_.Insert(k, node_[k].f());
             return;
         }
-        const size_t k = size_t(known);
-        if (!(g2 < nodes_.node[k].g)) return;
-        nodes_.node[k].parent = n;
-        nodes_.node[k].g = g2;
+        if (!(g2 < known.g)) return;
+        known.parent = n;
+        known.g = g2;
         // An open node keeps its place; a closed one passes the saving on to its children.
-        if (nodes_.node[k].closed) Propagate(known);
-        else open_.Lower_F(known, nodes_.node[k].f());
+        if (known.closed) Propagate(k, n, d);
+        else open_.Lower_F(k, known.f());
     }
 
     // Passes a cheaper route through p on to the nodes relaxed from it, and on from them, but
-    // only where it is cheaper than what they have: a cost is never raised.
-    void Propagate(int p)
+    // only where it is cheaper than what they have: a cost is never raised. Node `expanding` is
+    // being expanded, its neighbours relaxed up to direction `relaxing`.
+    void Propagate(int p, int expanding, int relaxing)
     {
         stack_.clear();
-        Pass_On(p);
+        Pass_On(p, expanding, relaxing);
         while (!stack_.empty()) {
             const int r = stack_.back();
             stack_.pop_back();
-            Pass_On(r);
+            Pass_On(r, expanding, relaxing);
         }
     }
 
@@ -640,35 +640,32 @@ private:
     // into from it when it was expanded: the step tests give the same answers all through a
     // search, so they are asked again. A node not expanded has none; while p itself is being
     // expanded, only those up to the neighbour being relaxed.
-    void Pass_On(int p)
+    void Pass_On(int p, int expanding, int relaxing)
     {
-        const size_t parent = size_t(p);
-        if (!nodes_.node[parent].closed) return;
-        const int i = nodes_.node[parent].hex;
-        const int last = p == expanding_ ? relaxing_ : HEX_STEP_DIRECTIONS - 1;
+        const PathNode& parent = node_[p];
+        if (!parent.closed) return;
+        const int last = p == expanding ? relaxing : HEX_STEP_DIRECTIONS - 1;
         float cost = 0.0f;
         for (int d = 0; d <= last; ++d) {
-            const int k = neighbours_[size_t(i)][size_t(d)];
-            if (k < 0 || !mover_.Try_Step(i, d, k, cost)) continue;
-            const size_t c = size_t(nodeOfHex_[size_t(k)]);
-            const double g2 = mover_.Route_G(nodes_.node[parent].g, cost);
-            if (!(g2 < nodes_.node[c].g)) continue;
-            nodes_.node[c].parent = p;
-            nodes_.node[c].g = g2;
-            if (!nodes_.node[c].closed) open_.Lower_F(int(c), nodes_.node[c].f());
-            stack_.push_back(int(c));
+            const int k = neighbours_[size_t(p)][size_t(d)];
+            if (k < 0 || !mover_.Try_Step(p, d, k, cost)) continue;
+            PathNode& child = node_[k];
+            const double g2 = mover_.Route_G(parent.g, cost);
+            if (!(g2 < child.g)) continue;
+            child.parent = p;
+            child.g = g2;
+            if (!child.closed) open_.Lower_F(k, child.f());
+            stack_.push_back(k);
         }
     }
 
     Mover& mover_;
     PathNodes& nodes_;
-    std::array<int32_t, MAP_HEXES>& nodeOfHex_;
+    PathNode* node_;
     std::vector<int>& stack_;
     RouteOpenList& open_;
     int goalX_, goalY_;
     const std::array<int32_t, HEX_STEP_DIRECTIONS>* neighbours_ = &Route_Neighbours(0);
-    int expanding_ = NO_NODE;  // the node being expanded, and the direction of the neighbour relaxed
-    int relaxing_ = 0;
 };
 
 void Clear_Path_Marks(CQARVDoc& doc)

@@ -37,25 +37,38 @@ public:
         return n;
     }
 
-    void Insert(int n, double f)
+    [[gnu::always_inline]] void Insert(int n, double f)
     {
         for (size_t r = front_; r < runs_.size(); ++r) {
             Run& run = runs_[r];
             if (run.maxF < f) continue;
             Block& block = blocks_[size_t(run.block)];
-            int at = run.begin;
-            while (at < run.end && block.f[size_t(at)] < f) ++at;
-            if (at == run.end) continue;  // the bound was stale: go on
-            // The nodes from `at` on move one place up; they stay in the run's block.
-            for (int i = run.end; i > at; --i) {
-                block.nodes[size_t(i)] = block.nodes[size_t(i - 1)];
-                block.f[size_t(i)] = block.f[size_t(i - 1)];
+            int at;
+            if (block.inOrder) {
+                // In a run in f order the nodes from the first whose f is not smaller on are
+                // those at the end whose f is not smaller: they move one place up, from the last.
+                if (block.f[size_t(run.end - 1)] < f) continue;  // the bound was stale: go on
+                at = run.end;
+                for (; at > run.begin && !(block.f[size_t(at - 1)] < f); --at) {
+                    block.nodes[size_t(at)] = block.nodes[size_t(at - 1)];
+                    block.f[size_t(at)] = block.f[size_t(at - 1)];
+                }
+            } else {
+                at = run.begin;
+                while (at < run.end && block.f[size_t(at)] < f) ++at;
+                if (at == run.end) continue;  // the bound was stale: go on
+                // The nodes from `at` on move one place up; they stay in the run's block.
+                for (int i = run.end; i > at; --i) {
+                    block.nodes[size_t(i)] = block.nodes[size_t(i - 1)];
+                    block.f[size_t(i)] = block.f[size_t(i - 1)];
+                }
             }
             Place(block, run.block, at, n, f);
             if (++run.end == RUN_CAPACITY) Split(r);
             return;
         }
-        // After every node: at the end of the last run.
+        // After every node, so not below any f in the list: at the end of the last run, which
+        // stays in order if it was.
         if (empty() || runs_.back().end - runs_.back().begin >= RUN_LENGTH) runs_.push_back(Run{0, 0, f, New_Block()});
         Run& last = runs_.back();
         if (last.maxF < f) last.maxF = f;
@@ -70,6 +83,9 @@ public:
         int at = 0;
         while (block.nodes[size_t(at)] != n) ++at;
         block.f[size_t(at)] = f;
+        // Its run stays in order when the place before holds no larger f (or lies before the
+        // run: then the node is the run's first, below the rest as its f was).
+        if (at > 0 && f < block.f[size_t(at - 1)]) block.inOrder = false;
     }
 
 private:
@@ -78,6 +94,9 @@ private:
     struct Block {
         std::array<double, RUN_CAPACITY> f;
         std::array<int32_t, RUN_CAPACITY> nodes;
+        // Its run's f never fall from one node to the next (true of a run that no Lower_F put
+        // out of order): the run's nodes not below an f are then the last ones.
+        bool inOrder;
     };
 
     struct Run {
@@ -100,9 +119,17 @@ private:
         return largest;
     }
 
+    static bool In_Order(const Block& block, int begin, int end)
+    {
+        for (int i = begin + 1; i < end; ++i)
+            if (block.f[size_t(i)] < block.f[size_t(i - 1)]) return false;
+        return true;
+    }
+
     int New_Block()
     {
         if (blocksUsed_ == blocks_.size()) blocks_.emplace_back();
+        blocks_[blocksUsed_].inOrder = true;
         return int(blocksUsed_++);
     }
 
@@ -116,10 +143,14 @@ private:
         const Block& from = blocks_[size_t(run.block)];
         Block& to = blocks_[size_t(number)];
         for (int i = half; i < run.end; ++i) Place(to, number, i - half, from.nodes[size_t(i)], from.f[size_t(i)]);
-        // Each half's bound is the largest f it holds, so the walk does not search a half in vain.
+        // Each half's bound is the largest f it holds, so the walk does not search a half in vain;
+        // a half is in order when its f do not fall (found again, so that a run a Lower_F put out
+        // of order is taken in order again once it is).
         const Run tail{0, run.end - half, Largest_F(to, 0, run.end - half), number};
+        to.inOrder = In_Order(to, 0, run.end - half);
         run.end = half;
         run.maxF = Largest_F(from, run.begin, half);
+        blocks_[size_t(run.block)].inOrder = In_Order(from, run.begin, half);
         runs_.insert(runs_.begin() + std::ptrdiff_t(r) + 1, tail);
     }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <utility>
+
 #include "rules/selection/selection.h"
 #include "session/map_left_click.h"
 #include "support/board_builder.h"
@@ -200,7 +205,7 @@ TEST(EndActionSelection, EmptiesUnitsAndWeaponsButKeepsGunsAndRadioMode)
     EXPECT_EQ(d.losToolMarks[11], 0);
 }
 
-TEST(ResetSelectionAndOverlays, AlsoClearsTrailsPathsOverlaysAndTheActingLeader)
+TEST(ResetSelectionAndOverlays, AlsoClearsTrailsPathsAndTheActingLeader)
 {
     ClickBoard f;
     f.Click(4, 4);
@@ -210,15 +215,8 @@ TEST(ResetSelectionAndOverlays, AlsoClearsTrailsPathsOverlaysAndTheActingLeader)
     d.hex(30, 30).moveMark = 1;
     d.actingLeader = 3;
     d.areaDisplay = 1;
-    d.arcDisplay[100][2] = 1;
-    d.fireRangeDisplay[200][1] = 1;
-    d.losToolMarks[300] = 1;
 
     Reset_Selection_And_Overlays(f.game);
-
-    EXPECT_EQ(d.arcDisplay[100][2], 0);
-    EXPECT_EQ(d.fireRangeDisplay[200][1], 0);
-    EXPECT_EQ(d.losToolMarks[300], 0);
 
     EXPECT_EQ(d.hex(4, 4).moveMark, 0);
     EXPECT_EQ(d.hex(30, 30).moveMark, 0);
@@ -227,6 +225,32 @@ TEST(ResetSelectionAndOverlays, AlsoClearsTrailsPathsOverlaysAndTheActingLeader)
     EXPECT_EQ(d.actingLeader, NONE);
     EXPECT_EQ(d.areaDisplay, 0);
     EXPECT_EQ(d.selUnits[0], NONE);
+}
+
+// One mark anywhere in an overlay, its first, middle or last place, is cleared by the reset; and
+// by leaving a hex for an empty one.
+TEST(ResetSelectionAndOverlays, ClearsAMarkAnywhereInEveryOverlay)
+{
+    ClickBoard f;
+    CQARVDoc& d = f.doc;
+    auto overlay = [&](int which) -> std::pair<int32_t*, size_t> {
+        if (which == 0) return {&d.arcDisplay[0][0], std::size(d.arcDisplay) * 3};
+        if (which == 1) return {&d.fireRangeDisplay[0][0], std::size(d.fireRangeDisplay) * 2};
+        return {&d.losToolMarks[0], std::size(d.losToolMarks)};
+    };
+    for (bool deselect : {false, true})
+        for (int which = 0; which < 3; ++which) {
+            const auto [marks, size] = overlay(which);
+            for (size_t place : {size_t(0), size / 2 + 1, size - 1}) {
+                marks[place] = 2;
+                if (deselect) Deselect_Hex(f.game, 20, 20);
+                else Reset_Selection_And_Overlays(f.game);
+                for (int other = 0; other < 3; ++other) {
+                    const auto [all, count] = overlay(other);
+                    EXPECT_EQ(std::count(all, all + count, 0), std::ptrdiff_t(count)) << which << " at " << place;
+                }
+            }
+        }
 }
 
 } // namespace

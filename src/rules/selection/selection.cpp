@@ -1,6 +1,8 @@
 #include "rules/selection/selection.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "board/hex_occupancy.h"
@@ -26,6 +28,36 @@ void Clear_Selection_Lists(Game& g)
     doc.selAfv = NONE;
     doc.selAfvChosen = 0;
 }
+
+namespace {
+
+// Zeroes an overlay's marks when it holds any. Mostly it holds none (no overlay is shown while
+// the computer moves), and reading it through costs far less than writing it over.
+template <class Overlay>
+void Clear_Overlay(Overlay& marks)
+{
+    static_assert(sizeof(marks) % sizeof(uint64_t) == 0);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&marks);
+    uint64_t any = 0;
+    for (size_t i = 0; i < sizeof(marks); i += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        any |= word;
+    }
+    if (any != 0) std::memset(&marks, 0, sizeof marks);
+}
+
+// The arc, range and line-of-sight overlays.
+void Clear_Overlays(Game& g)
+{
+    CQARVDoc& doc = g.doc;
+    Clear_Overlay(doc.arcDisplay);
+    Clear_Overlay(doc.fireRangeDisplay);
+    Clear_Overlay(doc.losToolMarks);
+    Forget_LOS_Tool_Marks_To_Come(g);
+}
+
+} // namespace
 
 void Deselect_Hex(Game& g, int x, int y)
 {
@@ -53,10 +85,7 @@ void Deselect_Hex(Game& g, int x, int y)
     // stacks and the arc, range and line-of-sight overlays.
     if (Hex_Is_Empty(doc, x, y)) {
         for (HexWorkRecord& work : doc.hexWork) work.moveTrail = 0;
-        std::memset(doc.arcDisplay, 0, sizeof doc.arcDisplay);
-        std::memset(doc.fireRangeDisplay, 0, sizeof doc.fireRangeDisplay);
-        std::memset(doc.losToolMarks, 0, sizeof doc.losToolMarks);
-        Forget_LOS_Tool_Marks_To_Come(g);
+        Clear_Overlays(g);
     }
 
     g.view.Draw_Map();
@@ -85,14 +114,6 @@ void Clear_Area_Marks(HexWorkRecord& work)
     work.moveFlag = 0;
 }
 
-void Clear_Overlays(Game& g)
-{
-    CQARVDoc& doc = g.doc;
-    std::memset(doc.arcDisplay, 0, sizeof doc.arcDisplay);
-    std::memset(doc.fireRangeDisplay, 0, sizeof doc.fireRangeDisplay);
-    std::memset(doc.losToolMarks, 0, sizeof doc.losToolMarks);
-    Forget_LOS_Tool_Marks_To_Come(g);
-}
 
 void Empty_Lists(CQARVDoc& doc)
 {

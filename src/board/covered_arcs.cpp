@@ -335,6 +335,18 @@ void Hull_Arc_Members(CQARVDoc& doc, int afv, HexMembers& members)
     Walk_Members(doc, kHullMarks, Hull_Origin(doc, afv), members);
 }
 
+bool Hull_Arc_For_Facing_Contains(CQARVDoc& doc, int afv, int hullFacing, int x, int y)
+{
+    const AfvRecord* a = Afv_At(doc, afv);
+    const ArcOrigin origin = a ? ArcOrigin{a->x, a->y, hullFacing - HULL_FACING_BASE} : ArcOrigin{NONE, NONE, NONE};
+    HexMembers members;
+    Walk_Members(doc, kHullMarks, origin, members);
+    // The walkers start nowhere from a hex off the grid or from the one they take for none.
+    if (!Is_Hex_In_Grid(origin.x, origin.y) || !HexPair_Differs(HexPair{origin.x, origin.y}, doc.noHexX, doc.noHexY))
+        return false;
+    return Is_Hex_In_Grid(x, y) && members.test(size_t(x * MAP_ROWS + y));
+}
+
 int Gun_Arc_Build(CQARVDoc& doc, int gun) { return Arc_Build(doc, kWeaponMarks, Gun_Origin(doc, gun), DISPLAY_GUN); }
 int Turret_Arc_Build(CQARVDoc& doc, int afv)
 {

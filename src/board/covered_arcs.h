@@ -58,6 +58,11 @@ bool Hull_Arc_Contains(CQARVDoc& doc, int afv, int x, int y);
 using HexMembers = std::bitset<MAP_HEXES>;
 void Hull_Arc_Members(CQARVDoc& doc, int afv, HexMembers& members);
 
+// Whether the hull walkers, marking the arc of hull code `hullFacing` (10..15) from where the
+// vehicle stands on cleared marks, would mark (x, y) (with that code, the only one such a walk
+// writes); the hull marks are left cleared, as marking and clearing them leaves them.
+bool Hull_Arc_For_Facing_Contains(CQARVDoc& doc, int afv, int hullFacing, int x, int y);
+
 // Mark the arc, copy every hex's mark into CQARVDoc.arcDisplay (slot 0 gun, 1 turret, 2 hull)
 // and clear the marks. Return 0.
 int Gun_Arc_Build(CQARVDoc& doc, int gun);

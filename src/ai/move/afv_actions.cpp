@@ -5,12 +5,12 @@
 #include "ai/move/cover_choosers.h"
 #include "ai/move/goal_approach.h"
 #include "ai/move/path_search.h"
-#include "ai/shared/arc_walkers.h"
 #include "ai/shared/nearest_hex.h"
 #include "ai/shared/neighbour_order.h"
 #include "ai/shared/order_codes.h"
 #include "ai/shared/step_toward_goal.h"
 #include "board/afv_classes.h"
+#include "board/covered_arcs.h"
 #include "board/hex_geometry.h"
 #include "board/hex_terrain_queries.h"
 #include "board/legal_moves.h"
@@ -307,12 +307,13 @@ int AFV_Path_Step_In_Hull_Facing(Game& g, int afv, int facing)
     CQARVDoc& doc = g.doc;
     AfvRecord* v = Vehicle(doc, afv);
     if (!v) return 0;
-    Clear_Hull_Arc_Marks(doc);
-    Mark_Hull_Arc_For_Facing(doc, afv, facing);
+    // Is the next path hex in the arc the hull would have with that facing? Asked of the arc's
+    // hexes rather than of its marks, which are left cleared as marking and clearing leaves them.
+    // A code other than a facing marks nothing: every hex then reads the cleared code, NONE.
     const HexPair n = AFV_Next_Path_Hex(g, afv, v->x, v->y);
-    const int result = !n.is_none() && doc.work(n.x, n.y).hullArcCode == facing ? 1 : 0;
-    Clear_Hull_Arc_Marks(doc);
-    return result;
+    const bool inArc = Hull_Arc_For_Facing_Contains(doc, afv, facing, n.x, n.y);
+    if (n.is_none()) return 0;
+    return inArc || facing == NONE ? 1 : 0;
 }
 
 } // namespace gh

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,10 @@
 #include "ai/move/afv_actions.h"
 #include "ai/move/goal_approach.h"
 #include "ai/move/weapon_actions.h"
+#include "ai/shared/arc_walkers.h"
 #include "ai/shared/neighbour_order.h"
 #include "ai/shared/step_toward_goal.h"
+#include "board/hex_geometry.h"
 #include "computer_move_fixture.h"
 #include "game/step_result.h"
 #include "support/dice_script.h"
@@ -177,6 +180,67 @@ TEST(ComputerAFVActions, TheHullChangeTakesTheFewestTurnsPlusFirst)
     VehicleBoard none;
     Computer_Choose_Hull_Change(none.game, none.a.id);
     EXPECT_EQ(none.a.hullArcChange, NONE) << "no next path hex";
+}
+
+// The hull step's answer as the marks give it: the arc of the facing marked on cleared hull
+// marks, the code of the next path hex read, the marks cleared again.
+int Marked_Path_Step_In_Hull_Facing(Game& g, int afv, int facing)
+{
+    CQARVDoc& doc = g.doc;
+    const AfvRecord& v = doc.afvs[afv];
+    Clear_Hull_Arc_Marks(doc);
+    Mark_Hull_Arc_For_Facing(doc, afv, facing);
+    const HexPair n = AFV_Next_Path_Hex(g, afv, v.x, v.y);
+    const int result = !n.is_none() && doc.work(n.x, n.y).hullArcCode == facing ? 1 : 0;
+    Clear_Hull_Arc_Marks(doc);
+    return result;
+}
+
+// Every hex of a small playing area with holes in it, every next path hex around it and every
+// facing (and codes that are none): the answer and the hull marks left are those of the marks.
+TEST(ComputerAFVActions, TheHullStepFindsTheArcAsItsMarksWould)
+{
+    std::mt19937 random(4747);
+    int inArc = 0, outOfArc = 0;
+    for (int round = 0; round < 3; ++round) {
+        VehicleBoard b;
+        CQARVDoc& doc = b.doc;
+        // Holes in the playing area, where the walks stop.
+        for (int k = 0; k < 6 * round; ++k) doc.hex(int(random() % 10), int(random() % 10)).onMap = 0;
+        if (round == 2) {
+            // The hex the walkers take for none, inside the area.
+            doc.noHexX = 5;
+            doc.noHexY = 5;
+        }
+        for (int x = 0; x < 10; ++x)
+            for (int y = 0; y < 10; ++y) {
+                b.a.x = int16_t(x);
+                b.a.y = int16_t(y);
+                for (const HexPair& next : Computer_Neighbours(x, y)) {
+                    for (const HexPair& n : Computer_Neighbours(x, y))
+                        if (Is_Hex_In_Grid(n.x, n.y)) doc.work(n.x, n.y).pathMark = n.x == next.x && n.y == next.y;
+                    for (const int facing : {10, 11, 12, 13, 14, 15, int(NONE), 9, 16}) {
+                        // Marks some earlier walk left behind.
+                        const int left = int(random() % MAP_HEXES);
+                        doc.hexWork[left].hullArcMark = 1;
+                        doc.hexWork[left].hullArcCode = int16_t(facing);
+                        const int expected = Marked_Path_Step_In_Hull_Facing(b.game, b.a.id, facing);
+                        doc.hexWork[left].hullArcMark = 1;
+                        doc.hexWork[left].hullArcCode = int16_t(facing);
+                        ASSERT_EQ(AFV_Path_Step_In_Hull_Facing(b.game, b.a.id, facing), expected)
+                            << "round " << round << " at " << x << "," << y << " next " << next.x << "," << next.y
+                            << " facing " << facing;
+                        for (const HexWorkRecord& w : doc.hexWork) {
+                            ASSERT_EQ(w.hullArcMark, 0);
+                            ASSERT_EQ(w.hullArcCode, NONE);
+                        }
+                        (expected ? inArc : outOfArc) += 1;
+                    }
+                }
+            }
+    }
+    EXPECT_GT(inArc, 1000);
+    EXPECT_GT(outOfArc, 1000);
 }
 
 TEST(ComputerAFVActions, AGoalTheVehicleCannotEnterIsReplacedByTheStepTowardIt)

@@ -533,9 +533,42 @@ struct PathNodes {
     bool Reached(int hex) const { return node[size_t(hex)].search == search; }
 };
 
+// The estimate of every hex toward a goal, its squared hex distance, worked out once per goal and
+// kept: it reads nothing but the two hexes' places, and the searches of a segment head for few
+// goals (each piece's, one search after another), each search opening most of the map.
+class GoalEstimates {
+public:
+    // The estimates toward the goal (x, y) on the grid, by hex number (x * MAP_ROWS + y).
+    const int32_t* Toward(int goalX, int goalY)
+    {
+        const int goal = goalX * MAP_ROWS + goalY;
+        for (Goal& kept : goals_)
+            if (kept.hex == goal) return kept.estimate.data();
+        Goal& fresh = goals_[next_];
+        next_ = (next_ + 1) % goals_.size();
+        fresh.hex = goal;
+        for (int i = 0; i < MAP_HEXES; ++i) {
+            const int d = Hex_Distance(i / MAP_ROWS, i % MAP_ROWS, goalX, goalY);
+            fresh.estimate[size_t(i)] = d * d;
+        }
+        return fresh.estimate.data();
+    }
+
+private:
+    static constexpr int NO_GOAL = -1;
+    struct Goal {
+        int hex = NO_GOAL;
+        std::array<int32_t, MAP_HEXES> estimate;
+    };
+    std::array<Goal, 4> goals_;
+    size_t next_ = 0;
+};
+
 // The working memory of the searches: the node pool, kept from one search to the next so that a
-// search allocates nothing. It holds nothing of the game between searches.
+// search allocates nothing. It holds nothing of the game between searches (the goals' estimates
+// are the map's geometry).
 struct PathScratch {
+    GoalEstimates estimates;
     PathNodes nodes;
     std::vector<int> stack;
     TargetHexTests targets;
@@ -561,7 +594,7 @@ class PathSearch {
 public:
     PathSearch(Mover& mover, PathScratch& scratch, int goalX, int goalY)
         : mover_(mover), nodes_(scratch.nodes), node_(scratch.nodes.node.data()), stack_(scratch.stack),
-          open_(scratch.open), goalX_(goalX), goalY_(goalY)
+          open_(scratch.open), goalX_(goalX), goalY_(goalY), estimate_(scratch.estimates.Toward(goalX, goalY))
     {
         nodes_.Begin();
     }
@@ -569,9 +602,8 @@ public:
     // The goal node, or NO_NODE when the goal cannot be reached.
     int Run(int fromX, int fromY)
     {
-        const int d = Hex_Distance(fromX, fromY, goalX_, goalY_);
         const int start = fromX * MAP_ROWS + fromY;
-        New_Node(start, NO_NODE, 0.0, d * d);
+        New_Node(start, NO_NODE, 0.0, estimate_[start]);
         const int goal = goalX_ * MAP_ROWS + goalY_;
         open_.Reset();
         open_.Insert(start, node_[start].f());
@@ -609,8 +641,7 @@ private:
         const double g2 = mover_.Route_G(node_[n].g, cost);
         PathNode& known = node_[k];
         if (known.search != nodes_.search) {
-            const int h = Hex_Distance(k / MAP_ROWS, k % MAP_ROWS, goalX_, goalY_);
-            New_Node(k, n, g2, h * h);
+            New_Node(k, n, g2, estimate_[k]);
             open_.Insert(k, node_[k].f());
             return;
         }
@@ -665,6 +696,7 @@ private:
     std::vector<int>& stack_;
     RouteOpenList& open_;
     int goalX_, goalY_;
+    const int32_t* estimate_;  // by hex, toward the goal
     const std::array<int32_t, HEX_STEP_DIRECTIONS>* neighbours_ = &Route_Neighbours(0);
 };
 

@@ -91,16 +91,23 @@ float Vehicle_Step_Cost(Game& g, int afv, int x1, int y1, int x2, int y2)
 }
 
 // Costlier terrain weighs less in the search: 3.0 for a cost up to 1, 2.5 up to 2, 2.0 up to 3,
-// 1.5 up to 4, 1.0 above; a negative cost as it is.
-float Band_Personnel_Cost(float c)
+// 1.5 up to 4, 1.0 above; a negative cost as it is. The band's code indexes BANDED_COSTS, code 0
+// standing for the cost itself.
+constexpr float BANDED_COSTS[] = {0.0f, 3.0f, 2.5f, 2.0f, 1.5f, 1.0f};
+
+uint8_t Personnel_Band(float c)
 {
-    if (c < 0.0f) return c;
-    if (c <= 1.0f) return 3.0f;
-    if (c <= 2.0f) return 2.5f;
-    if (c <= 3.0f) return 2.0f;
-    if (c <= 4.0f) return 1.5f;
-    return 1.0f;
+    if (c < 0.0f) return 0;
+    if (c <= 1.0f) return 1;
+    if (c <= 2.0f) return 2;
+    if (c <= 3.0f) return 3;
+    if (c <= 4.0f) return 4;
+    return 5;
 }
+
+float Banded_Cost(float c, uint8_t band) { return band == 0 ? c : BANDED_COSTS[band]; }
+
+float Band_Personnel_Cost(float c) { return Banded_Cost(c, Personnel_Band(c)); }
 
 bool Has_Vehicle_Cost_Rule(MovementKind kind)
 {
@@ -367,7 +374,7 @@ public:
         if (step.state == STEP_REFUSED) return false;
         const float c = step.cost;
         if (c > allowance_) return false;
-        cost = Band_Personnel_Cost(c);
+        cost = Banded_Cost(c, step.band);
         return true;
     }
     double Route_G(double g, float cost) const override { return double(cost) + g + step_; }
@@ -379,6 +386,7 @@ private:
         if (Is_Water_Without_Bridge(doc, x, y) || Is_Water_Without_Bridge(doc, nx, ny)) return STEP_REFUSED;
         if (!Bridge_Hexside_Allows(g_, x, y, nx, ny)) return STEP_REFUSED;
         step.cost = Move_Cost_Personnel(g_, x, y, nx, ny);
+        step.band = Personnel_Band(step.cost);
         return STEP_PRICED;
     }
 

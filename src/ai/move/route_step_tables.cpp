@@ -90,7 +90,7 @@ RouteStepTable& RouteStepTables::Table(uint64_t key)
         t = &*std::min_element(tables_.begin(), tables_.end(),
                                [](const RouteStepTable& a, const RouteStepTable& b) { return a.lastUsed < b.lastUsed; });
     }
-    std::fill(t->step.begin(), t->step.end(), RouteStepTable::Step{0.0f, STEP_UNKNOWN});
+    std::fill(t->step.begin(), t->step.end(), RouteStepTable::Step{0.0f, STEP_UNKNOWN, 0});
     std::fill(t->entry.begin(), t->entry.end(), uint8_t(STEP_UNKNOWN));
     t->key = key;
     t->lastUsed = uses_;
@@ -117,7 +117,7 @@ void RouteStepTables::Forget_Hex(int i)
 void RouteStepTables::Forget_All()
 {
     for (RouteStepTable& t : tables_) {
-        std::fill(t.step.begin(), t.step.end(), RouteStepTable::Step{0.0f, STEP_UNKNOWN});
+        std::fill(t.step.begin(), t.step.end(), RouteStepTable::Step{0.0f, STEP_UNKNOWN, 0});
         std::fill(t.entry.begin(), t.entry.end(), uint8_t(STEP_UNKNOWN));
     }
     // Every hex's fields are copied afresh when next checked.

@@ -72,6 +72,7 @@ struct RouteStepTable {
     struct Step {
         float cost;
         uint8_t state;
+        uint8_t band;  // a personnel table's: the code of the banded cost (path_search.cpp)
     };
     std::vector<Step> step;
     std::vector<uint8_t> entry;     // KeptStep per hex: the ground's part of the tests of entering it

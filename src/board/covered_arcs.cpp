@@ -335,16 +335,37 @@ void Hull_Arc_Members(CQARVDoc& doc, int afv, HexMembers& members)
     Walk_Members(doc, kHullMarks, Hull_Origin(doc, afv), members);
 }
 
-bool Hull_Arc_For_Facing_Contains(CQARVDoc& doc, int afv, int hullFacing, int x, int y)
+int Hull_Arc_Neighbour_Directions(CQARVDoc& doc, int afv, int hullFacing)
 {
+    for (HexWorkRecord& work : doc.hexWork) {
+        work.hullArcMark = 0;
+        work.hullArcCode = NONE;
+    }
     const AfvRecord* a = Afv_At(doc, afv);
-    const ArcOrigin origin = a ? ArcOrigin{a->x, a->y, hullFacing - HULL_FACING_BASE} : ArcOrigin{NONE, NONE, NONE};
-    HexMembers members;
-    Walk_Members(doc, kHullMarks, origin, members);
-    // The walkers start nowhere from a hex off the grid or from the one they take for none.
-    if (!Is_Hex_In_Grid(origin.x, origin.y) || !HexPair_Differs(HexPair{origin.x, origin.y}, doc.noHexX, doc.noHexY))
-        return false;
-    return Is_Hex_In_Grid(x, y) && members.test(size_t(x * MAP_ROWS + y));
+    if (!a || !Is_Hex_In_Grid(a->x, a->y) || !HexPair_Differs(HexPair{a->x, a->y}, doc.noHexX, doc.noHexY)) return 0;
+    const int x0 = a->x, y0 = a->y, facing = hullFacing - HULL_FACING_BASE;
+    // Of the walk's marks only these fall next to its start: a side corner's first lane runs
+    // from the start along its row while the hexes are on the map (the start itself first), and
+    // its second starts at the neighbour the lanes advance to when that one is on the map; later
+    // lanes lie further out. A top or bottom corner's two rays start at the two neighbours above
+    // or below when on the map, and its fill marks next to the start only the one of them in the
+    // start's column. A facing other than 0..5 marks nothing.
+    const SpineRule rule = Spine_Rule(facing);
+    int candidates = 0;
+    if (rule.sideCorner) {
+        if (Is_Hex_On_Map(doc, x0, y0)) candidates |= 1 << (rule.laneStep > 0 ? DIR_EAST : DIR_WEST);
+        candidates |= 1 << rule.nextLaneDirection;
+    } else if (facing == 1) {
+        candidates = 1 << DIR_NORTH_EAST | 1 << DIR_NORTH_WEST;
+    } else if (facing == 4) {
+        candidates = 1 << DIR_SOUTH_EAST | 1 << DIR_SOUTH_WEST;
+    }
+    int directions = 0;
+    for (int d = 0; d < HEX_DIRECTIONS; ++d) {
+        const HexPair n = Hex_Neighbour(x0, y0, d);
+        if ((candidates >> d & 1) && Is_Hex_On_Map(doc, n.x, n.y)) directions |= 1 << d;
+    }
+    return directions;
 }
 
 int Gun_Arc_Build(CQARVDoc& doc, int gun) { return Arc_Build(doc, kWeaponMarks, Gun_Origin(doc, gun), DISPLAY_GUN); }

@@ -58,10 +58,13 @@ bool Hull_Arc_Contains(CQARVDoc& doc, int afv, int x, int y);
 using HexMembers = std::bitset<MAP_HEXES>;
 void Hull_Arc_Members(CQARVDoc& doc, int afv, HexMembers& members);
 
-// Whether the hull walkers, marking the arc of hull code `hullFacing` (10..15) from where the
-// vehicle stands on cleared marks, would mark (x, y) (with that code, the only one such a walk
-// writes); the hull marks are left cleared, as marking and clearing them leaves them.
-bool Hull_Arc_For_Facing_Contains(CQARVDoc& doc, int afv, int hullFacing, int x, int y);
+// Which of the six hexes next to the vehicle the hull walkers, marking the arc of hull code
+// `hullFacing` (10..15) from where it stands on cleared marks, would mark (with that code, the
+// only one such a walk writes): bit d for its neighbour in direction d (Hex_Neighbour). Read
+// from the hexes the walk crosses beside its start, without walking the arc; the hull marks are
+// left cleared, as marking and clearing them leaves them. 0 for a vehicle off the grid or on
+// the hex the walkers take for none, from where they mark nothing.
+int Hull_Arc_Neighbour_Directions(CQARVDoc& doc, int afv, int hullFacing);
 
 // Mark the arc, copy every hex's mark into CQARVDoc.arcDisplay (slot 0 gun, 1 turret, 2 hull)
 // and clear the marks. Return 0.

@@ -178,13 +178,23 @@ void List_AFV_Move_Hexes(Game& g, int x, int y)
         // Each ask of the hull arc walks the same arc from cleared marks and leaves them cleared
         // (the vehicle stays where it is while its neighbours are listed): it is walked once, when
         // the first neighbour it may move to is asked about.
+        // From the vehicle's own hex (where the walks start) only the hexes of the arc next to it
+        // are asked for.
+        const bool fromVehicle =
+            x == a->x && y == a->y && Is_Hex_In_Grid(x, y) && !(x == doc.noHexX && y == doc.noHexY);
         HexMembers hullArc;
+        int besideArc = 0;
         bool walked = false;
         Append_Neighbours_If(doc, x, y, [&](HexPair n) {
             if (!AFV_May_Move_To(g, afv, n.x, n.y, x, y)) return false;
             if (!walked) {
-                Hull_Arc_Members(doc, afv, hullArc);
+                if (fromVehicle) besideArc = Hull_Arc_Neighbour_Directions(doc, afv, a->hullFacing);
+                else Hull_Arc_Members(doc, afv, hullArc);
                 walked = true;
+            }
+            if (fromVehicle) {
+                const int d = Neighbour_Direction(x, y, n.x, n.y);
+                return d >= 0 && (besideArc >> d & 1) != 0;
             }
             return Is_Hex_In_Grid(n.x, n.y) && hullArc[size_t(n.x * MAP_ROWS + n.y)];
         });

@@ -327,6 +327,51 @@ TEST(LegalMoves, VehicleMoveListAsksTheHullArcAsEachNeighbourWould)
     EXPECT_EQ(hull_marks(), left);
 }
 
+// The same on a playing area with holes, where the arc's walk stops: the vehicle on every hex of
+// a patch full of holes (and on the hex the walkers take for none), every hull facing, against
+// the arc of each neighbour asked in turn.
+TEST(LegalMoves, VehicleMoveListAsksTheHullArcAsEachNeighbourWouldAmongHoles)
+{
+    MoveBoard m;
+    AfvRecord& v = m.b.vehicle(10, 10, NAT_GERMAN);
+    v.movementKind = MOVE_FULLY_TRACKED;
+    v.startedForward = 1;
+    m.doc.selAfv = uint16_t(v.id);
+    m.doc.selAfvChosen = 1;
+    // Every third hex of the patch (5..15, 5..15) off the playing area.
+    for (int x = 5; x <= 15; ++x)
+        for (int y = 5; y <= 15; ++y)
+            if ((x * 7 + y * 5) % 3 == 0) m.doc.hex(x, y).onMap = 0;
+    int listed = 0, left = 0;
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            m.doc.noHexX = 9;
+            m.doc.noHexY = 9;
+        }
+        for (int x = 6; x <= 14; ++x)
+            for (int y = 6; y <= 14; ++y) {
+                m.doc.hex(v.x, v.y).afv = NONE;
+                v.x = int16_t(x);
+                v.y = int16_t(y);
+                m.doc.hex(x, y).afv = uint16_t(v.id);
+                for (int hull = 10; hull <= 15; ++hull) {
+                    v.hullFacing = int16_t(hull);
+                    std::vector<HexPair> expected;
+                    for (const HexPair& n : Hex_Neighbours(x, y))
+                        if (AFV_May_Move_To(m.game, v.id, n.x, n.y, x, y) && Hull_Arc_Contains(m.doc, v.id, n.x, n.y))
+                            expected.push_back(n);
+                    for (const HexPair& n : Hex_Neighbours(x, y))
+                        if (AFV_May_Move_To(m.game, v.id, n.x, n.y, x, y)) ++left;
+                    List_AFV_Move_Hexes(m.game, x, y);
+                    ASSERT_EQ(m.take_list(), expected) << x << "," << y << " hull " << hull << " round " << round;
+                    listed += int(expected.size());
+                }
+            }
+    }
+    EXPECT_GT(listed, 300);
+    EXPECT_GT(left - listed, 300);
+}
+
 TEST(LegalMoves, StepsAlongRoadsAndBridges)
 {
     test::RoadMap f;

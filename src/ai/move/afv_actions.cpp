@@ -311,9 +311,10 @@ int AFV_Path_Step_In_Hull_Facing(Game& g, int afv, int facing)
     // hexes rather than of its marks, which are left cleared as marking and clearing leaves them.
     // A code other than a facing marks nothing: every hex then reads the cleared code, NONE.
     const HexPair n = AFV_Next_Path_Hex(g, afv, v->x, v->y);
-    const bool inArc = Hull_Arc_For_Facing_Contains(doc, afv, facing, n.x, n.y);
+    const int inArc = Hull_Arc_Neighbour_Directions(doc, afv, facing);
     if (n.is_none()) return 0;
-    return inArc || facing == NONE ? 1 : 0;
+    const int d = Neighbour_Direction(v->x, v->y, n.x, n.y);
+    return (d >= 0 && (inArc >> d & 1)) || facing == NONE ? 1 : 0;
 }
 
 } // namespace gh

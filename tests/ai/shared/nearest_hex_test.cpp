@@ -160,6 +160,19 @@ TEST(NearestHex, SightAndCoverDecideTheHumanHexesInSight)
     EXPECT_EQ(Nearest_Human_Hex_In_LOS(m.game, 10, 10), (HexPair{12, 12}));
 }
 
+// A rough map painted for sight: the computer's Germans against the human's Americans.
+CQARVDoc& Rough_Ground_Game(test::LosFixture& f, std::mt19937& random)
+{
+    test::Shape_Rough_Terrain(f, random);
+    f.paint();
+    CQARVDoc& doc = f.doc;
+    doc.scenario.sideA = GE;
+    doc.scenario.sideB = US;
+    doc.controllerA = CTRL_COMPUTER;
+    doc.controllerB = CTRL_HUMAN;
+    return doc;
+}
+
 // On rough ground, the nearest human hex in sight (and the nearest human unit hex in sight with
 // cover) is the plain scan's: every human hex tested in scan order, the nearest seen one kept. The
 // last test's marks and hindrances are the plain scan's; of the hexes no nearer than the nearest
@@ -168,13 +181,7 @@ TEST(NearestHex, InSightAsThePlainScanOnRoughGround)
 {
     test::LosFixture f;
     std::mt19937 random(41);
-    test::Shape_Rough_Terrain(f, random);
-    f.paint();
-    CQARVDoc& doc = f.doc;
-    doc.scenario.sideA = GE;
-    doc.scenario.sideB = US;
-    doc.controllerA = CTRL_COMPUTER;
-    doc.controllerB = CTRL_HUMAN;
+    CQARVDoc& doc = Rough_Ground_Game(f, random);
     test::BoardBuilder b{doc};
     for (int n = 0; n < 40; ++n) {
         const int x = int(random() % 40), y = int(random() % 97);
@@ -293,13 +300,7 @@ TEST(NearbyForces, TheWindowSearchesAsThePlainScanOnRoughGround)
 {
     test::LosFixture f;
     std::mt19937 random(47);
-    test::Shape_Rough_Terrain(f, random);
-    f.paint();
-    CQARVDoc& doc = f.doc;
-    doc.scenario.sideA = GE;
-    doc.scenario.sideB = US;
-    doc.controllerA = CTRL_COMPUTER;
-    doc.controllerB = CTRL_HUMAN;
+    CQARVDoc& doc = Rough_Ground_Game(f, random);
     test::BoardBuilder b{doc};
     std::vector<HexPair> placed;
     for (int n = 0; n < 220; ++n) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "ai/move/route_open_list.h"
@@ -289,6 +290,9 @@ public:
     virtual bool Try_Step(int i, int d, int n, float& cost) = 0;
     // The cost of a route through a step of `cost` from a hex whose route costs g.
     virtual double Route_G(double g, float cost) const = 0;
+    // A bound Route_G(g, cost) never falls below for any step the movers may take, or minus
+    // infinity when there is none known.
+    virtual double Least_Route_G(double g) const = 0;
 };
 
 // The tests of a step that depend on the hex entered alone, worked out once per hex and search.
@@ -378,6 +382,7 @@ public:
         return true;
     }
     double Route_G(double g, float cost) const override { return double(cost) + g + step_; }
+    double Least_Route_G(double) const override { return -std::numeric_limits<double>::infinity(); }
 
 private:
     uint8_t Learn_Step(RouteStepTable::Step& step, int x, int y, int nx, int ny)
@@ -471,6 +476,14 @@ public:
     {
         if (!costed_) return 0.0;
         return double(cost) + g + step_;
+    }
+    // A kept step's cost is never below 0 (a vehicle's step cost is 0 or rounded up to a half
+    // between 0.5 and 50), nor after backing up when the multiplier is not negative; a route's
+    // cost grows with its step's, so none falls below the route's with a free step.
+    double Least_Route_G(double g) const override
+    {
+        if (!table_ || reverse_ < 0.0f) return -std::numeric_limits<double>::infinity();
+        return 0.0 + g + step_;
     }
 
 private:
@@ -634,31 +647,44 @@ private:
     void Expand(int n)
     {
         const auto& around = neighbours_[size_t(n)];
+        double least = mover_.Least_Route_G(node_[n].g);
         float cost = 0.0f;
         for (int d = 0; d < HEX_STEP_DIRECTIONS; ++d) {
             // A neighbour off the grid fails every step test.
             const int k = around[size_t(d)];
             if (k < 0) continue;
-            if (mover_.Try_Step(n, d, k, cost)) Relax(n, d, k, cost);
+            // A neighbour expanded already whose route no step from here could make cheaper: the
+            // step's relaxation would change nothing, whatever its test answers (the test only
+            // fills what is kept of answers that stay the same; an armoured car's hull arc is
+            // walked at the first node expanded, none of whose neighbours is expanded).
+            const PathNode& near = node_[k];
+            if (near.closed && near.search == nodes_.search && !(least < near.g)) continue;
+            // A saving passed on from a neighbour may come back to n itself and lower its route.
+            if (mover_.Try_Step(n, d, k, cost) && Relax(n, d, k, cost)) least = mover_.Least_Route_G(node_[n].g);
         }
     }
 
     // The neighbour k of n in direction d, which the movers may step into at `cost`.
-    void Relax(int n, int d, int k, float cost)
+    // True when a saving was passed on (which may have lowered any closed node's route).
+    bool Relax(int n, int d, int k, float cost)
     {
         const double g2 = mover_.Route_G(node_[n].g, cost);
         PathNode& known = node_[k];
         if (known.search != nodes_.search) {
             New_Node(k, n, g2, estimate_[k]);
             open_.Insert(k, node_[k].f());
-            return;
+            return false;
         }
-        if (!(g2 < known.g)) return;
+        if (!(g2 < known.g)) return false;
         known.parent = n;
         known.g = g2;
         // An open node keeps its place; a closed one passes the saving on to its children.
-        if (known.closed) Propagate(k, n, d);
-        else open_.Lower_F(k, known.f());
+        if (!known.closed) {
+            open_.Lower_F(k, known.f());
+            return false;
+        }
+        Propagate(k, n, d);
+        return true;
     }
 
     // Passes a cheaper route through p on to the nodes relaxed from it, and on from them, but

@@ -28,6 +28,10 @@ bool Is_AFV_Mortar_Carrier(const CQARVDoc& doc, int afv);
 bool Is_AFV_MG_Halftrack(const CQARVDoc& doc, int afv);
 bool Is_AFV_Open_Topped(const CQARVDoc& doc, int afv);
 
+// The vehicle types (5027..5030) whose AA machine gun turns with the hull, not the turret: it
+// fires only into the hull's covered arc. Takes the record's typeCode.
+constexpr bool AA_MG_Turns_With_Hull(int typeCode) { return typeCode >= 5027 && typeCode <= 5030; }
+
 // --- the rounds of the main armament. AFV_Does_Not_Fire_AP is the one inverted test.
 bool AFV_Does_Not_Fire_AP(const CQARVDoc& doc, int afv);
 bool AFV_Fires_HEAT(const CQARVDoc& doc, int afv);

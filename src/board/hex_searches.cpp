@@ -13,8 +13,6 @@ namespace {
 
 inline constexpr int MAX_OBJECTIVES = 200;
 
-bool Is_Objective_Hex(const HexRecord& hex) { return hex.victoryPoints != 0 || hex.exitCode != NONE; }
-
 } // namespace
 
 int Pick_CC_Unit_Of_Side(const CQARVDoc& doc, int x, int y, Nationality side)

@@ -5,6 +5,7 @@
 
 #include "game/codes.h"
 #include "game/hex_pair.h"
+#include "state/hex_record.h"
 
 namespace gh {
 
@@ -17,6 +18,9 @@ class Game;
 // a strictly lower type. NONE when side has only leaders there, or nothing, or the hex is off
 // the grid.
 int Pick_CC_Unit_Of_Side(const CQARVDoc& doc, int x, int y, Nationality side);
+
+// An objective hex: it scores victory points or is an exit hex.
+inline bool Is_Objective_Hex(const HexRecord& hex) { return hex.victoryPoints != 0 || hex.exitCode != NONE; }
 
 // The objective hex (victory points or an exit hex) farthest from (x, y), a die deciding among
 // equally far ones; (x, y) itself when it is an objective, the no-hex pair when the map has

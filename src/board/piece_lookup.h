@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "board/hex_geometry.h"
 #include "state/document.h"
@@ -20,12 +21,26 @@ const Record* Record_At(const Record (&table)[N], int number)
 }
 
 inline const UnitRecord* Unit_At(const CQARVDoc& doc, int number) { return Record_At(doc.units, number); }
+inline UnitRecord* Unit_At(CQARVDoc& doc, int number)
+{
+    return const_cast<UnitRecord*>(Record_At(std::as_const(doc).units, number));
+}
 inline const SupportWeaponRecord* Support_Weapon_At(const CQARVDoc& doc, int number)
 {
     return Record_At(doc.supportWeapons, number);
 }
 inline const OrdnanceRecord* Ordnance_At(const CQARVDoc& doc, int number) { return Record_At(doc.ordnance, number); }
 inline const AfvRecord* Afv_At(const CQARVDoc& doc, int number) { return Record_At(doc.afvs, number); }
+
+// The unit that holds a support weapon, or nullptr when no unit does.
+inline const UnitRecord* Weapon_Owner(const CQARVDoc& doc, const SupportWeaponRecord& w)
+{
+    return w.owner >= 0 && w.owner < UNIT_RECORDS ? &doc.units[w.owner] : nullptr;
+}
+inline UnitRecord* Weapon_Owner(CQARVDoc& doc, const SupportWeaponRecord& w)
+{
+    return w.owner >= 0 && w.owner < UNIT_RECORDS ? &doc.units[w.owner] : nullptr;
+}
 
 // The hex record of (x, y), or nullptr off the 40 x 97 grid (NONE included).
 inline const HexRecord* Hex_At(const CQARVDoc& doc, int x, int y)

@@ -12,8 +12,6 @@ namespace {
 constexpr int MAX_STACK_WEIGHT = 6;
 constexpr int MAX_STACK_LEADERS = 4;
 
-bool Is_Crew(const UnitRecord& u) { return u.unitClass == UNIT_HALF_SQUAD && Is_Crew_Type(u.unitType); }
-
 // What a group of units brings to a stack.
 struct StackLoad {
     int weight = 0;

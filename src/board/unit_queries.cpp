@@ -24,6 +24,19 @@ bool Any_Chosen_Unit(const CQARVDoc& doc, Test test)
     return false;
 }
 
+// The factors left of each kind of movement.
+struct SpentRow {
+    MoveMode mode;
+    float UnitRecord::*left;
+};
+const SpentRow SPENT_ROWS[] = {
+    {MOVE_ALONE, &UnitRecord::moveFactorsLeft},
+    {RUN_ALONE, &UnitRecord::runLeft},
+    {MOVE_WOUNDED_LEADER, &UnitRecord::woundedMoveLeft},
+    {MOVE_WITH_LEADER, &UnitRecord::moveWithLeaderLeft},
+    {RUN_WITH_LEADER, &UnitRecord::runWithLeaderLeft},
+};
+
 } // namespace
 
 bool Is_Crew_Unit(const CQARVDoc& doc, int unit)
@@ -42,6 +55,20 @@ bool Unit_Gun_Marked_In_Target(const CQARVDoc& doc, int unit)
 {
     const OrdnanceRecord* gun = Manned_Gun_In_Play(doc, unit);
     return gun && gun->inTargetHex;
+}
+
+bool Movement_Spent(const UnitRecord& unit)
+{
+    for (const SpentRow& row : SPENT_ROWS)
+        if (unit.moveMode == row.mode) return unit.*row.left == 0;
+    return false;
+}
+
+bool Support_Weapon_Chosen(const CQARVDoc& doc, int sw)
+{
+    for (int slot = 0; slot < SUPPORT_WEAPON_RECORDS; ++slot)
+        if (doc.selSupportWeaponChosen[slot] && doc.selSupportWeapons[slot] == sw) return true;
+    return false;
 }
 
 bool Selection_Has_Tired_Unit(const CQARVDoc& doc)

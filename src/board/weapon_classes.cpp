@@ -90,6 +90,8 @@ bool Is_Machine_Gun_Type(SupportWeaponType type) { return In_Ranges(kMachineGuns
 bool Is_ATR_Type(SupportWeaponType type) { return In_Ranges(kAtRifles, type.v); }
 bool Is_Demo_Charge_Type(SupportWeaponType type) { return In_Ranges(kDemoCharges, type.v); }
 bool Is_Light_Mortar_Type(SupportWeaponType type) { return In_Ranges(kLightMortars, type.v); }
+bool Is_Radio_Type(SupportWeaponType type) { return In_Ranges(kRadios, type.v); }
+bool Is_Flame_Thrower_Type(SupportWeaponType type) { return In_Ranges(kFlameThrowers, type.v); }
 
 bool Is_Machine_Gun(const CQARVDoc& doc, int sw) { return Sw_In_Class(doc, sw, kMachineGun); }
 bool Is_Light_MG(const CQARVDoc& doc, int sw) { return Sw_In_Class(doc, sw, kLightMg); }

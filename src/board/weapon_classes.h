@@ -19,6 +19,8 @@ bool Is_Machine_Gun_Type(SupportWeaponType type);
 bool Is_ATR_Type(SupportWeaponType type);
 bool Is_Demo_Charge_Type(SupportWeaponType type);
 bool Is_Light_Mortar_Type(SupportWeaponType type);
+bool Is_Radio_Type(SupportWeaponType type);
+bool Is_Flame_Thrower_Type(SupportWeaponType type);
 
 // --- support weapons (by SupportWeaponRecord.type)
 bool Is_Machine_Gun(const CQARVDoc& doc, int sw);        // light, medium and heavy machine guns

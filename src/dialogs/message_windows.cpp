@@ -16,7 +16,7 @@
 namespace gh {
 namespace {
 
-constexpr int TILE_SIZE = 256;
+constexpr int TURN_PAPER_TILE = 256;
 constexpr int TURN_PAPER_WIDTH = 500;
 constexpr int TURN_PAPER_HEIGHT = 300;
 constexpr int BAND_WIDTH = 956;
@@ -61,8 +61,8 @@ void MessageDlg::OnInitDialog()
     face_.fill(Qt::black);
     QPainter painter(&face_);
     if (!backgroundTile_.isNull())
-        for (int y = 0; y < TURN_PAPER_HEIGHT; y += TILE_SIZE)
-            for (int x = 0; x < TURN_PAPER_WIDTH; x += TILE_SIZE)
+        for (int y = 0; y < TURN_PAPER_HEIGHT; y += TURN_PAPER_TILE)
+            for (int x = 0; x < TURN_PAPER_WIDTH; x += TURN_PAPER_TILE)
                 painter.drawPixmap(x, y, backgroundTile_);
     painter.setFont(Arial(18));
     painter.setPen(QColor(255, 225, 100));

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "dialogs/combo_lines.h"
+#include "dialogs/side_flags.h"
 #include "platform/dialog_units.h"
 #include "platform/message_box.h"
 #include "platform/ui_picture_files.h"
@@ -23,10 +25,6 @@ constexpr int COMBO_HEIGHT = 14;   // dialog units of a closed drop-down list
 constexpr int CHECK_HEIGHT = 10;
 constexpr int CHECK_WIDTH = 170;
 constexpr int LABEL_HEIGHT = 8;
-
-constexpr int FLAGS_A[4] = {1022, 1024, 1036, 1042};
-constexpr int FLAGS_B[4] = {1026, 1028, 1048, 1052};
-constexpr int FLAG_BITMAPS[4] = {217, 218, 222, 224};  // German, Soviet, American, British
 
 struct ComboPlace {
     int id, x, y, width;
@@ -68,37 +66,21 @@ constexpr LabelPlace LABELS[] = {
     {219, 109, "ENEMY Activation Number", false},
 };
 
-struct Line {
-    const char* text;
-    int data;
-};
-constexpr Line HUMAN_LINE{"HUMAN PLAYER   ", CTRL_HUMAN.v};
-constexpr Line COMPUTER_LINE{"COMPUTER PLAYER", CTRL_COMPUTER.v};
-constexpr Line DIFFICULTY_LINES[] = {
+constexpr ComboLine HUMAN_LINE{"HUMAN PLAYER   ", CTRL_HUMAN.v};
+constexpr ComboLine COMPUTER_LINE{"COMPUTER PLAYER", CTRL_COMPUTER.v};
+constexpr ComboLine DIFFICULTY_LINES[] = {
     {"DIFFICULTY:  EASY", DIFF_EASY.v}, {"DIFFICULTY:  NORMAL", DIFF_NORMAL.v},
     {"DIFFICULTY:  HARD", DIFF_HARD.v}, {"DIFFICULTY:  VERY HARD", DIFF_VERY_HARD.v},
 };
-constexpr Line FOG_LINES[] = {{"Fog of War:   DISABLED", FOW_OFF.v}, {"Fog of War:   ENABLED", FOW_ON.v}};
-constexpr Line PATH_LINES[] = {
+constexpr ComboLine FOG_LINES[] = {{"Fog of War:   DISABLED", FOW_OFF.v}, {"Fog of War:   ENABLED", FOW_ON.v}};
+constexpr ComboLine PATH_LINES[] = {
     {"Path Quality:   LOW", PATH_LOW.v}, {"Path Quality:   MEDIUM", PATH_MEDIUM.v}, {"Path Quality:   HIGH", PATH_HIGH.v},
 };
-constexpr Line POSTURE_LINES[] = {{"Not Defined", NONE}, {"Advance", POSTURE_ADVANCE.v}, {"Hold", POSTURE_HOLD.v}};
-constexpr Line ACTIVATION_LINES[] = {{"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}};
-constexpr Line LOS_LINES[] = {{"LOS Quality:   FINE", LOS_FINE.v}, {"LOS Quality:   QUICK", LOS_QUICK.v}};
-
-template <size_t N>
-void Add_Lines(QComboBox* combo, const Line (&lines)[N])
-{
-    for (const Line& line : lines) combo->addItem(line.text, line.data);
-}
+constexpr ComboLine POSTURE_LINES[] = {{"Not Defined", NONE}, {"Advance", POSTURE_ADVANCE.v}, {"Hold", POSTURE_HOLD.v}};
+constexpr ComboLine ACTIVATION_LINES[] = {{"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}};
+constexpr ComboLine LOS_LINES[] = {{"LOS Quality:   FINE", LOS_FINE.v}, {"LOS Quality:   QUICK", LOS_QUICK.v}};
 
 int Selected_Data(const QComboBox* combo) { return combo->currentData().toInt(); }
-
-int Flag_Index(Nationality side)
-{
-    if (side >= NAT_GERMAN && side <= NAT_BRITISH) return side - NAT_GERMAN;
-    return -1;
-}
 
 } // namespace
 

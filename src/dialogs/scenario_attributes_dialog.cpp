@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "dialogs/combo_lines.h"
+#include "dialogs/side_flags.h"
 #include "platform/dialog_units.h"
 #include "platform/ui_picture_files.h"
 #include "platform/ui_pictures.h"
@@ -20,28 +22,21 @@ namespace gh {
 namespace {
 
 constexpr int TURN_LINES = 504;
-constexpr int FLAG_BITMAPS[4] = {217, 218, 222, 224};
-constexpr int FLAGS_A[4] = {1022, 1024, 1036, 1042};
-constexpr int FLAGS_B[4] = {1026, 1028, 1048, 1052};
 
-struct Line {
-    const char* text;
-    int data;
-};
-constexpr Line DAY_VISIBILITY[] = {
+constexpr ComboLine DAY_VISIBILITY[] = {
     {"Unlimited", 9000}, {"2 Hexes", 2},   {"3 Hexes", 3},   {"4 Hexes", 4},   {"5 Hexes", 5},
     {"6 Hexes", 6},      {"7 Hexes", 7},   {"8 Hexes", 8},   {"9 Hexes", 9},   {"10 Hexes", 10},
     {"11 Hexes", 11},    {"12 Hexes", 12}, {"14 Hexes", 14}, {"16 Hexes", 16}, {"18 Hexes", 18},
     {"20 Hexes", 20},    {"22 Hexes", 22}, {"24 Hexes", 24}, {"26 Hexes", 26},
 };
-constexpr Line NIGHT_VISIBILITY[] = {{"1 Hex", 1}, {"2 Hexes", 2}, {"3 Hexes", 3}};
+constexpr ComboLine NIGHT_VISIBILITY[] = {{"1 Hex", 1}, {"2 Hexes", 2}, {"3 Hexes", 3}};
 constexpr const char* MONTHS[12] = {"January", "February", "March",     "April",   "May",      "June",
                                     "July",    "August",   "September", "October", "November", "December"};
-constexpr Line ATTITUDES[] = {{"N/A", NONE}, {"ADVANCE", POSTURE_ADVANCE.v}, {"HOLD", POSTURE_HOLD.v}};
-constexpr Line DIFFICULTIES[] = {
+constexpr ComboLine ATTITUDES[] = {{"N/A", NONE}, {"ADVANCE", POSTURE_ADVANCE.v}, {"HOLD", POSTURE_HOLD.v}};
+constexpr ComboLine DIFFICULTIES[] = {
     {"EASY", DIFF_EASY.v}, {"NORMAL", DIFF_NORMAL.v}, {"HARD", DIFF_HARD.v}, {"VERY HARD", DIFF_VERY_HARD.v}};
-constexpr Line PATH_QUALITIES[] = {{"LOW", PATH_LOW.v}, {"MEDIUM", PATH_MEDIUM.v}, {"HIGH", PATH_HIGH.v}};
-constexpr Line LOS_QUALITIES[] = {{"FINE", LOS_FINE.v}, {"QUICK", LOS_QUICK.v}};
+constexpr ComboLine PATH_QUALITIES[] = {{"LOW", PATH_LOW.v}, {"MEDIUM", PATH_MEDIUM.v}, {"HIGH", PATH_HIGH.v}};
+constexpr ComboLine LOS_QUALITIES[] = {{"FINE", LOS_FINE.v}, {"QUICK", LOS_QUICK.v}};
 
 // The off-board artillery lists of each nationality: the modules in code order, then NOT USED.
 struct ObaList {
@@ -67,12 +62,6 @@ int Posture_Index(Posture posture)
     if (posture == POSTURE_ADVANCE) return 1;
     if (posture == POSTURE_HOLD) return 2;
     return -1;
-}
-
-template <size_t N>
-void Add_Lines(QComboBox* combo, const Line (&lines)[N])
-{
-    for (const Line& line : lines) combo->addItem(line.text, line.data);
 }
 
 // Selects the line whose item data is `value`; none when no line carries it.

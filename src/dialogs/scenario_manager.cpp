@@ -20,7 +20,7 @@ namespace {
 constexpr const char* SCENARIO_FOLDER = "/Scenarios/";
 constexpr int BUTTON_BOTTOM_GAP = 42;
 constexpr int PAPER_SIZE = 900;    // the papered square; what lies outside it is clipped
-constexpr int TILE_SIZE = 256;
+constexpr int PAPER_TILE = 256;
 
 struct ManagerButton {
     int id;
@@ -168,8 +168,8 @@ void XScenarioManager::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), Qt::black);
         return;
     }
-    for (int y = 0; y < PAPER_SIZE; y += TILE_SIZE)
-        for (int x = 0; x < PAPER_SIZE; x += TILE_SIZE) painter.drawPixmap(x, y, backgroundTile_);
+    for (int y = 0; y < PAPER_SIZE; y += PAPER_TILE)
+        for (int x = 0; x < PAPER_SIZE; x += PAPER_TILE) painter.drawPixmap(x, y, backgroundTile_);
 }
 
 void XScenarioManager::keyPressEvent(QKeyEvent* event)

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "dialogs/side_flags.h"
 #include "platform/dialog_units.h"
 #include "platform/ui_picture_files.h"
 #include "state/document.h"
@@ -46,7 +47,6 @@ constexpr SideColumns SIDE_B{372, "Side B Victory Points", "Side A - KIA", "Side
                              {1152, 1153, 1154, 1155, 1195}, {1163, 1164, 1165, 1166, 1198},
                              XVictory::IDC_LOCATIONS_B, XVictory::IDC_TOTAL_B,
                              {1026, 1028, 1048, 1052}, 456};
-constexpr int FLAG_BITMAPS[4] = {217, 218, 222, 224};
 
 // The levels of victory: row label, its y, side A's and side B's edit.
 struct LevelRow {
@@ -62,12 +62,6 @@ constexpr LevelRow LEVEL_ROWS[OUTCOME_LEVELS] = {
     {"Minor Victory", "", 319, 1132, 1135},
     {"Major Victory", "or More", 338, 1146, 1159},
 };
-
-int Flag_Index(Nationality side)
-{
-    if (side >= NAT_GERMAN && side <= NAT_BRITISH) return side - NAT_GERMAN;
-    return -1;
-}
 
 QLabel* Add_Label(QWidget* parent, const char* text, int x, int y, int width = 60)
 {

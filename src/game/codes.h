@@ -71,6 +71,8 @@ inline constexpr Segment SEG_ROUT_2A{6020};
 inline constexpr Segment SEG_ROUT_2B{6021};
 inline constexpr Segment SEG_ADVANCE_2{6022};
 inline constexpr Segment SEG_CLOSE_COMBAT_2{6023};
+// The segment is one of the two given (most segments come once in each player turn: _1 and _2).
+constexpr bool Is_One_Of(Segment s, Segment a, Segment b) { return s == a || s == b; }
 
 // The name the turn header shows for a segment; nullptr for a code that is no segment.
 const char* Segment_Header_Name(Segment segment);

@@ -9,6 +9,7 @@
 #include "board/view_hex_predicates.h"
 #include "data/sheet_sprites.h"
 #include "render/map_layers.h"
+#include "state/hex_codes.h"
 #include "state/hex_record.h"
 #include "state/segment_table.h"
 #include "state/side_lookups.h"
@@ -32,7 +33,6 @@ struct OverlayRow {
     SpriteRect sprite;
     QPoint offset;
 };
-constexpr int16_t OVL_1103 = 1103;
 const OverlayRow OVERLAYS[] = {
     {OVL_1103, OVERLAY_1103_SPRITE, {0, 0}},
     {OVL_TRENCH, TRENCH_SPRITE, {0, 0}},

@@ -5,8 +5,10 @@
 
 #include <initializer_list>
 
+#include "board/unit_queries.h"
 #include "board/view_hex_predicates.h"
 #include "data/sheet_sprites.h"
+#include "state/segment_table.h"
 
 namespace gh {
 namespace {
@@ -48,28 +50,6 @@ struct StackStyle {
 };
 const StackStyle FIRST_STACK{true, true, false, true, true, MOVED_PIP, Blit::Blend, false};
 const StackStyle SECOND_STACK{false, false, true, false, false, SECOND_STACK_MOVED_PIP, Blit::Copy, true};
-
-// A unit's movement kind has used up its factors.
-struct SpentRow {
-    MoveMode mode;
-    float UnitRecord::*left;
-};
-const SpentRow SPENT_ROWS[] = {
-    {MOVE_ALONE, &UnitRecord::moveFactorsLeft},
-    {RUN_ALONE, &UnitRecord::runLeft},
-    {MOVE_WOUNDED_LEADER, &UnitRecord::woundedMoveLeft},
-    {MOVE_WITH_LEADER, &UnitRecord::moveWithLeaderLeft},
-    {RUN_WITH_LEADER, &UnitRecord::runWithLeaderLeft},
-};
-
-bool Movement_Spent(const UnitRecord& unit)
-{
-    for (const SpentRow& row : SPENT_ROWS)
-        if (unit.moveMode == row.mode) return unit.*row.left == 0;
-    return false;
-}
-
-bool Is_Movement_Segment(Segment s) { return s == SEG_MOVEMENT_1 || s == SEG_MOVEMENT_2; }
 
 bool Is_Demo_Charge(SupportWeaponType type)
 {

@@ -2,22 +2,24 @@
 
 #include <QPainter>
 
+#include "board/unit_queries.h"
 #include "board/view_hex_predicates.h"
 #include "board/weapon_classes.h"
 #include "data/sheet_sprites.h"
 #include "data/sprite_sheet.h"
 #include "render/sprite_painter.h"
+#include "state/segment_table.h"
 
 namespace gh {
 namespace {
 
-const QColor TEXT_COLOUR(255, 247, 188);
+const QColor CONTENTS_TEXT_COLOUR(255, 247, 188);
 
 // Where a gun's facing pip goes, by facing 0..5, from the top-left corner of the gun's counter.
 const QPoint GUN_PIP_OFFSETS[6] = {{43, 0}, {20, 0}, {0, 0}, {0, 43}, {20, 46}, {43, 43}};
 // The vehicle's hull arrow by hull facing 10..15 and turret pip by facing 0..5.
-const QPoint HULL_ARROW_AT[6] = {{581, 25}, {560, 25}, {542, 25}, {542, 64}, {560, 68}, {581, 64}};
-const QPoint TURRET_PIP_AT[6] = {{585, 25}, {563, 25}, {542, 25}, {542, 68}, {563, 71}, {585, 68}};
+const QPoint PANEL_HULL_ARROW_AT[6] = {{581, 25}, {560, 25}, {542, 25}, {542, 64}, {560, 68}, {581, 64}};
+const QPoint PANEL_TURRET_PIP_AT[6] = {{585, 25}, {563, 25}, {542, 25}, {542, 68}, {563, 71}, {585, 68}};
 
 // The two rows of pieces: the first stack with every marker, the second (units held in melee)
 // with the movement pips only.
@@ -28,19 +30,6 @@ struct Row {
 };
 constexpr Row FIRST_ROW{25, 73, true};
 constexpr Row SECOND_ROW{132, 180, false};
-
-bool Is_Movement(Segment s) { return s == SEG_MOVEMENT_1 || s == SEG_MOVEMENT_2; }
-
-// The unit's own kind of movement has no factors left.
-bool Movement_Spent(const UnitRecord& unit)
-{
-    if (unit.moveMode == MOVE_ALONE) return unit.moveFactorsLeft == 0.0f;
-    if (unit.moveMode == RUN_ALONE) return unit.runLeft == 0.0f;
-    if (unit.moveMode == MOVE_WOUNDED_LEADER) return unit.woundedMoveLeft == 0.0f;
-    if (unit.moveMode == MOVE_WITH_LEADER) return unit.moveWithLeaderLeft == 0.0f;
-    if (unit.moveMode == RUN_WITH_LEADER) return unit.runWithLeaderLeft == 0.0f;
-    return false;
-}
 
 void Draw_Fire_Markers(SpritePainter& draw, bool fired, bool finalFire, bool firstFire, QPoint at)
 {
@@ -57,7 +46,7 @@ void Draw_Unit(SpritePainter& draw, const CQARVDoc& doc, const UnitRecord& unit,
     draw.Draw(Unit_Counter_Sprite(unit.unitType, unit.broken != 0), at);
     if (unit.wounded) draw.Draw(WOUNDED_MARKER, at);
     if (row.firstStack) {
-        if (markers && Is_Movement(doc.segment) && unit.movePhaseFlag == 0 && Movement_Spent(unit)) {
+        if (markers && Is_Movement_Segment(doc.segment) && unit.movePhaseFlag == 0 && Movement_Spent(unit)) {
             draw.Draw(MOVEMENT_SPENT_PIP, pip);
             draw.Draw(DONE_MOVING_MARKER, at);
         }
@@ -120,10 +109,10 @@ void Draw_Vehicle(SpritePainter& draw, const CQARVDoc& doc, const AfvRecord& afv
     draw.Draw(Vehicle_Counter_Sprite(afv.typeCode), at, Blit::Copy);
     const int hull = afv.hullFacing - 10;
     if (hull >= 0 && hull < 6)
-        draw.Draw(afv.crewExposed ? HULL_ARROWS_EXPOSED[hull] : HULL_ARROWS_BUTTONED[hull], HULL_ARROW_AT[hull]);
+        draw.Draw(afv.crewExposed ? HULL_ARROWS_EXPOSED[hull] : HULL_ARROWS_BUTTONED[hull], PANEL_HULL_ARROW_AT[hull]);
     const int turret = afv.turretFacing;
     if (turret >= 0 && turret < 6 && afv.hullFacing != 10 + turret)
-        draw.Draw(FACING_PIPS[turret], TURRET_PIP_AT[turret]);
+        draw.Draw(FACING_PIPS[turret], PANEL_TURRET_PIP_AT[turret]);
     if (markers) {
         if (afv.maFired || afv.bowMg.fired || afv.coaxMg.fired || afv.aaMg.fired)
             draw.Draw(FIRED_MARKER, QPoint(545, 28));
@@ -131,7 +120,7 @@ void Draw_Vehicle(SpritePainter& draw, const CQARVDoc& doc, const AfvRecord& afv
         else if (afv.maDefensiveFirstFired) draw.Draw(FIRST_FIRE_MARKER, QPoint(544, 28));
         const bool stopped = afv.mpLeft == 0.0f || afv.immobilized || afv.stunned || afv.stunnedSevere ||
                              afv.shocked || afv.unconfirmedKill || afv.maFired || afv.firedThisTurn;
-        if (Is_Movement(doc.segment) && afv.side == doc.phasingSide && stopped)
+        if (Is_Movement_Segment(doc.segment) && afv.side == doc.phasingSide && stopped)
             draw.Draw(VEHICLE_CANNOT_MOVE_MARKER, at);
     }
     if (afv.outOfCommand) draw.Draw(VEHICLE_OUT_OF_COMMAND_MARKER, at);
@@ -167,11 +156,11 @@ QImage Paint_Hex_Contents(const CQARVDoc& doc, const QPixmap& sheet, int x, int 
     }
 
     const QFont font = Cell_Font("Arial", 16, 700);
-    draw.Text(QString::asprintf("HEX: [ %d, %d ]", x, y), QPoint(4, 2), font, TEXT_COLOUR);
+    draw.Text(QString::asprintf("HEX: [ %d, %d ]", x, y), QPoint(4, 2), font, CONTENTS_TEXT_COLOUR);
     const int freeWeapons = inGrid ? Count_Free_SW_In_Hex(doc, x, y) : 0;
     const int freeGuns = inGrid ? Count_Free_Guns_In_Hex(doc, x, y) : 0;
-    draw.Text(QString::asprintf("Unpossessed SW: %d", freeWeapons), QPoint(4, 236), font, TEXT_COLOUR);
-    draw.Text(QString::asprintf("Unpossessed ORD: %d", freeGuns), QPoint(200, 236), font, TEXT_COLOUR);
+    draw.Text(QString::asprintf("Unpossessed SW: %d", freeWeapons), QPoint(4, 236), font, CONTENTS_TEXT_COLOUR);
+    draw.Text(QString::asprintf("Unpossessed ORD: %d", freeGuns), QPoint(200, 236), font, CONTENTS_TEXT_COLOUR);
     return picture;
 }
 

@@ -8,6 +8,7 @@
 #include "data/sheet_sprites.h"
 #include "data/sprite_sheet.h"
 #include "render/sprite_painter.h"
+#include "state/hex_codes.h"
 #include "state/hex_record.h"
 #include "state/segment_table.h"
 #include "state/side_lookups.h"
@@ -21,7 +22,7 @@ const QSize PICTURE_SIZE(200, 170);
 constexpr int PANEL_TOP = 100;
 
 const QColor COORDINATE_COLOUR(255, 247, 223);
-const QColor TEXT_COLOUR(255, 247, 188);
+const QColor PANEL_TEXT_COLOUR(255, 247, 188);
 
 // Lines of the text column, each at its own height whether or not the lines above it show.
 constexpr int LINE_HEX = 100;
@@ -33,8 +34,6 @@ constexpr int LINE_CONTROL = 160;
 constexpr int LINE_VICTORY_POINTS = 172;
 constexpr int LINE_WRECK = 184;
 constexpr int LINE_SMOKE = 196;
-
-constexpr int16_t OVL_1103 = 1103;
 
 bool In(int code, int first, int last) { return code >= first && code <= last; }
 
@@ -236,7 +235,7 @@ std::vector<HexInfoLine> Hex_Info_Lines(const CQARVDoc& doc, int x, int y)
     const int month = doc.scenario.month;
     std::vector<HexInfoLine> lines;
     auto add = [&](int lineY, const QString& text) {
-        if (!text.isEmpty()) lines.push_back({lineY, text, TEXT_COLOUR});
+        if (!text.isEmpty()) lines.push_back({lineY, text, PANEL_TEXT_COLOUR});
     };
     lines.push_back({LINE_HEX, QString::asprintf("HEX: [ %d, %d ]", x, y), COORDINATE_COLOUR});
     add(LINE_TERRAIN, Terrain_Name(hex.terrain, month));

@@ -4,11 +4,12 @@
 #include <QPainter>
 #include <QPen>
 
+#include "data/sheet_sprites.h"
+
 namespace gh {
 namespace {
 
 // The sheet's cells: the 256 x 256 background tile and the 24 x 18 flags of the four nations.
-constexpr QRect BACKGROUND_TILE{842, 544, 256, 256};
 constexpr int FLAG_ROW = 800;
 constexpr QSize FLAG_SIZE{24, 18};
 
@@ -35,8 +36,9 @@ QImage Paint_Target_Info(const TargetInfoPicture& picture, const QPixmap& sheet)
     QImage image(TARGET_INFO_WIDTH, TARGET_INFO_HEIGHT, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
+    const QRect tile(BACKGROUND_TILE.x, BACKGROUND_TILE.y, BACKGROUND_TILE.w, BACKGROUND_TILE.h);
     for (int y = 0; y < TARGET_INFO_HEIGHT; y += 256)
-        for (int x = 0; x < TARGET_INFO_WIDTH; x += 256) painter.drawPixmap(QPoint(x, y), sheet, BACKGROUND_TILE);
+        for (int x = 0; x < TARGET_INFO_WIDTH; x += 256) painter.drawPixmap(QPoint(x, y), sheet, tile);
     Draw_Flag(painter, sheet, picture.sourceFlag, QPoint(41, 5));
     Draw_Flag(painter, sheet, picture.targetFlag, QPoint(370, 5));
 

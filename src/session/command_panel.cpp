@@ -25,11 +25,10 @@ int Bit_Of(int controlId)
     return -1;
 }
 
-bool Is(Segment s, Segment a, Segment b) { return s == a || s == b; }
 bool Fire(Segment s)
 {
-    return Is(s, SEG_FIRE_1, SEG_FIRE_2) || Is(s, SEG_DEFENSIVE_FIRE_1, SEG_DEFENSIVE_FIRE_2) ||
-           Is(s, SEG_ADVANCING_FIRE_1, SEG_ADVANCING_FIRE_2);
+    return Is_One_Of(s, SEG_FIRE_1, SEG_FIRE_2) || Is_One_Of(s, SEG_DEFENSIVE_FIRE_1, SEG_DEFENSIVE_FIRE_2) ||
+           Is_One_Of(s, SEG_ADVANCING_FIRE_1, SEG_ADVANCING_FIRE_2);
 }
 
 bool Selected_On_Map(const Game& g)

@@ -5,8 +5,10 @@
 #include "board/weapon_classes.h"
 #include "data/afv_names.h"
 #include "data/gun_names.h"
+#include "data/piece_names.h"
 #include "data/support_weapon_names.h"
 #include "data/unit_names.h"
+#include "game/text_format.h"
 #include "session/setup_tree_lines.h"
 #include "rules/artillery/oba_modules.h"
 #include "state/document.h"
@@ -25,19 +27,6 @@ int Icon_Of(Nationality side)
     if (side == NAT_AMERICAN) return 13;
     if (side == NAT_BRITISH) return 17;
     return ICON_TURN;
-}
-
-int32_t Vehicle_Code(const AfvRecord& a)
-{
-    const int nation = (a.side >= NAT_GERMAN && a.side <= NAT_BRITISH) ? a.side - NAT_GERMAN : 0;
-    return 5000 + 1000 * nation + a.id;
-}
-
-std::string Format(const char* format, auto... values)
-{
-    char text[1000];
-    std::snprintf(text, sizeof text, format, values...);
-    return text;
 }
 
 bool Fire_Segment(const CQARVDoc& doc) { return doc.segment == SEG_FIRE_1 || doc.segment == SEG_FIRE_2; }
@@ -72,8 +61,8 @@ std::string Fire_Tags(const CQARVDoc& doc, int32_t first, int32_t mark, int32_t 
 std::string Acquired_Target(const CQARVDoc& doc, int x, int y, int acquisition, Nationality side)
 {
     if (x == NONE || y == NONE || side == Get_Computer_Side(doc)) return "";
-    if (acquisition == -1) return Format("  < Acquired Target HEX [ %d, %d ] >", x, y);
-    if (acquisition == -2) return Format("  < Acquired Target+ HEX [ %d, %d ] >", x, y);
+    if (acquisition == -1) return Format_Text("  < Acquired Target HEX [ %d, %d ] >", x, y);
+    if (acquisition == -2) return Format_Text("  < Acquired Target+ HEX [ %d, %d ] >", x, y);
     return "";
 }
 
@@ -98,12 +87,12 @@ std::string Unit_Text(const CQARVDoc& doc, const UnitRecord& u)
     std::string text = Unit_Name(doc, u.id);
     const std::string zone = Setup_Zone_Text(u.setupZone);
     if (u.onMap) {
-        text += Format("   ID#: %d ", int(u.id));
-        if (u.leaderLink != NONE) text += Format(" < ACTION with %s  ID#: %d >  ", Unit_Name(doc, u.leaderLink), int(u.leaderLink));
+        text += Format_Text("   ID#: %d ", int(u.id));
+        if (u.leaderLink != NONE) text += Format_Text(" < ACTION with %s  ID#: %d >  ", Unit_Name(doc, u.leaderLink), int(u.leaderLink));
         text += Experience_Tag(u.experience);
-        text += Format("  < %s >  < HEX: %d, %d >", zone.c_str(), int(u.hexX), int(u.hexY));
+        text += Format_Text("  < %s >  < HEX: %d, %d >", zone.c_str(), int(u.hexX), int(u.hexY));
     } else {
-        text += Format("   ID#: %d   %s  < %s >", int(u.id), Experience_Tag(u.experience), zone.c_str());
+        text += Format_Text("   ID#: %d   %s  < %s >", int(u.id), Experience_Tag(u.experience), zone.c_str());
     }
     const bool moving = u.moveMode != NONE && Move_Segment(doc);
     if (u.fanatic) text += "  < Fanatic >";
@@ -146,7 +135,7 @@ std::string Weapon_Tags(const CQARVDoc& doc, int index, bool showStatus, const s
     }
     text += acquired;
     if (w.directingLeader != NONE)
-        text += Format("  < ACTION with %s  ID#: %d >", Unit_Name(doc, w.directingLeader), int(w.directingLeader));
+        text += Format_Text("  < ACTION with %s  ID#: %d >", Unit_Name(doc, w.directingLeader), int(w.directingLeader));
     if (w.exitedMap) text += "  < Exited Map >";
     return text;
 }
@@ -171,17 +160,15 @@ std::string Gun_Tags(const CQARVDoc& doc, const OrdnanceRecord& o, const std::st
     return text;
 }
 
-const char* Safe(const char* text) { return text ? text : ""; }
-
 std::string Vehicle_Text(const CQARVDoc& doc, const AfvRecord& a)
 {
-    std::string text = Safe(Afv_Name(a.nameIndex));
-    text += Format("  MA: %s ", Safe(Afv_Main_Armament(a.nameIndex)));
+    std::string text = Or_Empty(Afv_Name(a.nameIndex));
+    text += Format_Text("  MA: %s ", Or_Empty(Afv_Main_Armament(a.nameIndex)));
     const std::string zone = Setup_Zone_Text(a.setupCode);
     if (a.onMap)
-        text += Format("    ID#: %d   < %s >  < HEX: %d, %d >", int(a.id), zone.c_str(), int(a.x), int(a.y));
+        text += Format_Text("    ID#: %d   < %s >  < HEX: %d, %d >", int(a.id), zone.c_str(), int(a.x), int(a.y));
     else
-        text += Format("    ID#: %d < %s >", int(a.id), zone.c_str());
+        text += Format_Text("    ID#: %d < %s >", int(a.id), zone.c_str());
     text += a.crewExposed ? "  < CE >" : "  < BU >";
     const bool fireSegment = Fire_Segment(doc);
     if (a.maFired) text += "  < MA Fire >";
@@ -237,6 +224,12 @@ std::string Vehicle_Text(const CQARVDoc& doc, const AfvRecord& a)
 
 } // namespace
 
+int32_t Vehicle_Code(const AfvRecord& a)
+{
+    const int nation = (a.side >= NAT_GERMAN && a.side <= NAT_BRITISH) ? a.side - NAT_GERMAN : 0;
+    return 5000 + 1000 * nation + a.id;
+}
+
 Nationality OOB_Hidden_Side(const CQARVDoc& doc)
 {
     if (doc.scenario.fogOfWar == FOW_OFF) return NONE;
@@ -251,7 +244,7 @@ std::vector<OobTreeLine> OOB_Tree_Lines(const CQARVDoc& doc)
     lines.push_back({-1, "Order of the Battle", OOB_ROOT_CODE, ICON_ROOT, true, true});
     const int turns = doc.scenario.turns;
     for (int n = 1; n <= turns; ++n)
-        lines.push_back({0, Format("Turn %d", n), OOB_TURN_CODE + n - 1, ICON_TURN, true, true});
+        lines.push_back({0, Format_Text("Turn %d", n), OOB_TURN_CODE + n - 1, ICON_TURN, true, true});
     const Nationality hidden = OOB_Hidden_Side(doc);
     // The turn line of an entry turn; past the last turn line, the last one.
     auto turn_line = [&](int entryTurn) {
@@ -271,7 +264,7 @@ std::vector<OobTreeLine> OOB_Tree_Lines(const CQARVDoc& doc)
             const std::string acquired = canAcquire && !sw.malfunctioned
                                              ? Acquired_Target(doc, sw.acquiredX, sw.acquiredY, sw.acquisition, sw.nationality)
                                              : "";
-            std::string text = Safe(Support_Weapon_Name(sw.type)) + Format("  ID#: %d", w);
+            std::string text = Or_Empty(Support_Weapon_Name(sw.type)) + Format_Text("  ID#: %d", w);
             text += Weapon_Tags(doc, w, true, acquired);
             lines.push_back({unitLine, text, 2000 + w, Icon_Of(u.side), sw.possessed != 0, false});
             break;
@@ -282,7 +275,7 @@ std::vector<OobTreeLine> OOB_Tree_Lines(const CQARVDoc& doc)
             const std::string acquired = canAcquire && !gun.malfunctioned
                                              ? Acquired_Target(doc, gun.acquiredX, gun.acquiredY, gun.acquisition, gun.nationality)
                                              : "";
-            std::string text = Safe(Gun_Name(gun.nameIndex)) + Format("  ID#: %d", o) + Gun_Tags(doc, gun, acquired);
+            std::string text = Or_Empty(Gun_Name(gun.nameIndex)) + Format_Text("  ID#: %d", o) + Gun_Tags(doc, gun, acquired);
             lines.push_back({unitLine, text, 3000 + o, Icon_Of(u.side), gun.possessed != 0, false});
             break;
         }
@@ -299,10 +292,10 @@ std::vector<OobTreeLine> OOB_Tree_Lines(const CQARVDoc& doc)
         const SupportWeaponRecord& sw = doc.supportWeapons[w];
         if (sw.id == NONE) continue;
         if (sw.owner == NONE && sw.nationality != hidden) {
-            const std::string text = Safe(Support_Weapon_Name(sw.type)) + Weapon_Tags(doc, w, true, "");
+            const std::string text = Or_Empty(Support_Weapon_Name(sw.type)) + Weapon_Tags(doc, w, true, "");
             lines.push_back({turn_line(sw.entryTurn), text, 2000 + w, Icon_Of(sw.nationality), sw.possessed != 0, false});
         } else if (sw.owner != NONE && !sw.eliminated && sw.possessed && !sw.exitedMap && sw.placedCharge) {
-            const std::string text = Format("%s ID#: %d   was Placed by   %s ID#: %d ", Safe(Support_Weapon_Name(sw.type)), w,
+            const std::string text = Format_Text("%s ID#: %d   was Placed by   %s ID#: %d ", Or_Empty(Support_Weapon_Name(sw.type)), w,
                                             Unit_Name(doc, sw.owner), int(sw.owner));
             lines.push_back({turn_line(sw.entryTurn), text, 2000 + w, Icon_Of(sw.nationality), true, false});
         }
@@ -311,7 +304,7 @@ std::vector<OobTreeLine> OOB_Tree_Lines(const CQARVDoc& doc)
     for (int o = 0; o < ORDNANCE_RECORDS; ++o) {
         const OrdnanceRecord& gun = doc.ordnance[o];
         if (gun.id == NONE || gun.crew != NONE || gun.nationality == hidden) continue;
-        const std::string text = Safe(Gun_Name(gun.nameIndex)) + Gun_Tags(doc, gun, "");
+        const std::string text = Or_Empty(Gun_Name(gun.nameIndex)) + Gun_Tags(doc, gun, "");
         lines.push_back({turn_line(gun.entryTurn), text, 3000 + o, Icon_Of(gun.nationality), gun.possessed != 0, false});
     }
     return lines;

@@ -13,6 +13,7 @@
 namespace gh {
 
 class CQARVDoc;
+struct AfvRecord;
 
 inline constexpr int32_t OOB_ROOT_CODE = 20000;
 inline constexpr int32_t OOB_TURN_CODE = 30000;  // + turn - 1
@@ -25,6 +26,10 @@ struct OobTreeLine {
     bool bold;
     bool expanded;
 };
+
+// A vehicle's item data in the trees (the order of battle's and the set-up's): 5000, 6000, 7000
+// or 8000 by nationality, plus the vehicle's number.
+int32_t Vehicle_Code(const AfvRecord& a);
 
 // The side whose pieces the panel leaves out: the computer's, unless fog of war is off.
 Nationality OOB_Hidden_Side(const CQARVDoc& doc);

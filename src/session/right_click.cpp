@@ -231,8 +231,6 @@ ClickStep Rout_Rows(const CQARVDoc& doc, bool firstStep, const ClickAnswers& a)
     return Done(after);
 }
 
-bool Is(Segment s, Segment a, Segment b) { return s == a || s == b; }
-
 void Finish(Game& g, ClickAfter after)
 {
     // A step moves the selection with the movers (the routine leaves selectedHex on the hex
@@ -279,21 +277,21 @@ ClickStep Choose_Click_Step(Game& g, HexPair selected, HexPair target, ClickPass
 {
     const CQARVDoc& doc = g.doc;
     const Segment seg = doc.segment;
-    if (Is(seg, SEG_MOVEMENT_1, SEG_MOVEMENT_2)) {
+    if (Is_One_Of(seg, SEG_MOVEMENT_1, SEG_MOVEMENT_2)) {
         if (pass == ClickPass::Main) return Movement_Rows(g);
         if (doc.afvFires) return Vehicle_Flow(g, selected, target, FIRST_FIRE, answers);
         if (doc.fireGroup && !doc.demoChargeBox) return Fire_Rows(g, selected, target, FIRST_FIRE, answers);
         return Done(ClickAfter::Nothing);
     }
     if (pass != ClickPass::Main) return Done(ClickAfter::Nothing);
-    if (Is(seg, SEG_FIRE_1, SEG_FIRE_2)) return Fire_Rows(g, selected, target, FIRE, answers);
-    if (Is(seg, SEG_DEFENSIVE_FIRE_1, SEG_DEFENSIVE_FIRE_2))
+    if (Is_One_Of(seg, SEG_FIRE_1, SEG_FIRE_2)) return Fire_Rows(g, selected, target, FIRE, answers);
+    if (Is_One_Of(seg, SEG_DEFENSIVE_FIRE_1, SEG_DEFENSIVE_FIRE_2))
         return Fire_Rows(g, selected, target, DEFENSIVE_FIRE, answers);
-    if (Is(seg, SEG_ADVANCING_FIRE_1, SEG_ADVANCING_FIRE_2))
+    if (Is_One_Of(seg, SEG_ADVANCING_FIRE_1, SEG_ADVANCING_FIRE_2))
         return Fire_Rows(g, selected, target, ADVANCING_FIRE, answers);
-    if (Is(seg, SEG_ROUT_1A, SEG_ROUT_2A)) return Rout_Rows(doc, true, answers);
-    if (Is(seg, SEG_ROUT_1B, SEG_ROUT_2B)) return Rout_Rows(doc, false, answers);
-    if (Is(seg, SEG_ADVANCE_1, SEG_ADVANCE_2)) return Run(R::Advance_Stack, ClickAfter::ReselectMovers);
+    if (Is_One_Of(seg, SEG_ROUT_1A, SEG_ROUT_2A)) return Rout_Rows(doc, true, answers);
+    if (Is_One_Of(seg, SEG_ROUT_1B, SEG_ROUT_2B)) return Rout_Rows(doc, false, answers);
+    if (Is_One_Of(seg, SEG_ADVANCE_1, SEG_ADVANCE_2)) return Run(R::Advance_Stack, ClickAfter::ReselectMovers);
     return Done(ClickAfter::Nothing);
 }
 
@@ -328,7 +326,7 @@ void Right_Click_Dispatch(Game& g, bool demoChargeBoxChecked)
     // A click that found no hex of the map has no target: nothing to act on.
     if (g.ui.targetHex.x == NONE || g.ui.targetHex.y == NONE) return;
     if (g.ui.targetHex == g.ui.selectedHex && !doc.demoChargeBox) End_Action_Selection(g);
-    const bool movement = Is(doc.segment, SEG_MOVEMENT_1, SEG_MOVEMENT_2);
+    const bool movement = Is_One_Of(doc.segment, SEG_MOVEMENT_1, SEG_MOVEMENT_2);
     if (movement) doc.demoChargeBox = demoChargeBoxChecked ? 1 : 0;
     Run_Click_Pass(g, ClickPass::Main);
     if (movement) Run_Click_Pass(g, ClickPass::DefensiveFirstFire);

@@ -8,7 +8,9 @@
 #include "data/support_weapon_names.h"
 #include "data/unit_names.h"
 #include "game/game.h"
+#include "game/text_format.h"
 #include "rules/selection/selection.h"
+#include "session/oob_tree_lines.h"
 #include "state/document.h"
 #include "state/segment_table.h"
 
@@ -21,13 +23,6 @@ struct ZoneBlock {
 };
 constexpr ZoneBlock kZoneBlocks[] = {{ZONE_GE, "GE"}, {ZONE_RU, "RU"}, {ZONE_US, "US"}, {ZONE_GB, "GB"}};
 constexpr int ZONES_PER_SIDE = 30;
-
-// Vehicle item data: 5000, 6000, 7000 or 8000 by nationality, plus the vehicle's number.
-int32_t Vehicle_Code(const AfvRecord& a)
-{
-    const int nation = (a.side >= NAT_GERMAN && a.side <= NAT_BRITISH) ? a.side - NAT_GERMAN : 0;
-    return 5000 + 1000 * nation + a.id;
-}
 
 // The vehicle number of an item code, or -1 (89 and above of the British block are not vehicles).
 int Vehicle_Of_Code(int32_t code)
@@ -60,13 +55,6 @@ bool Listable(const CQARVDoc& doc, const AfvRecord& a)
            Placed_Now(doc, a.placedSegment, a.placedTurn);
 }
 
-std::string Format(const char* format, auto... values)
-{
-    char text[800];
-    std::snprintf(text, sizeof text, format, values...);
-    return text;
-}
-
 std::string Experience_Text(const UnitRecord& u, bool withHex)
 {
     const char* tag = u.experience == EXP_INEXPERT   ? "Inexpert"
@@ -75,9 +63,9 @@ std::string Experience_Text(const UnitRecord& u, bool withHex)
                       : u.experience == EXP_VETERAN  ? "Veteran"
                                                      : nullptr;
     const std::string zone = Setup_Zone_Text(u.setupZone);
-    std::string text = tag ? Format("   ID#: %d  < EXP: %s >  < %s >", int(u.id), tag, zone.c_str())
-                           : Format("   ID#: %d  < %s >", int(u.id), zone.c_str());
-    if (withHex) text += Format("  < HEX: %d, %d >", int(u.hexX), int(u.hexY));
+    std::string text = tag ? Format_Text("   ID#: %d  < EXP: %s >  < %s >", int(u.id), tag, zone.c_str())
+                           : Format_Text("   ID#: %d  < %s >", int(u.id), zone.c_str());
+    if (withHex) text += Format_Text("  < HEX: %d, %d >", int(u.hexX), int(u.hexY));
     return text;
 }
 
@@ -102,11 +90,11 @@ void Add_Unit(const CQARVDoc& doc, const UnitRecord& u, bool placed, std::vector
 void Add_Vehicle(const AfvRecord& a, bool placed, std::vector<SetupTreeLine>& lines)
 {
     const std::string zone = Setup_Zone_Text(a.setupCode);
-    std::string text = std::string(Afv_Name(a.nameIndex)) + Format("  MA: %s ", Afv_Main_Armament(a.nameIndex));
+    std::string text = std::string(Afv_Name(a.nameIndex)) + Format_Text("  MA: %s ", Afv_Main_Armament(a.nameIndex));
     if (placed) {
-        text += Format("    ID#: %d   < %s >  < HEX: %d, %d >", int(a.id), zone.c_str(), int(a.x), int(a.y));
+        text += Format_Text("    ID#: %d   < %s >  < HEX: %d, %d >", int(a.id), zone.c_str(), int(a.x), int(a.y));
     } else {
-        text += Format("    ID#: %d < %s >", int(a.id), zone.c_str());
+        text += Format_Text("    ID#: %d < %s >", int(a.id), zone.c_str());
         if (!a.mayDeploy) text += "   < Deploy Failed >";
     }
     lines.push_back({0, text, Vehicle_Code(a), a.side, placed});
@@ -149,7 +137,7 @@ std::string Setup_Zone_Text(int zone)
     if (zone == ZONE_FREE) return "Free Zone";
     for (const ZoneBlock& block : kZoneBlocks)
         if (zone >= block.first && zone < block.first + ZONES_PER_SIDE)
-            return Format("%s Zone %d", block.prefix, zone - block.first + 1);
+            return Format_Text("%s Zone %d", block.prefix, zone - block.first + 1);
     return "No Zone";
 }
 
@@ -186,7 +174,7 @@ std::vector<SetupTreeLine> Setup_Tree_Lines(const CQARVDoc& doc)
     if (!any) return {};
 
     std::vector<SetupTreeLine> lines;
-    lines.push_back({-1, Format("Turn %d", doc.turn + 1), SETUP_TREE_ROOT_CODE, Nationality(NONE), true});
+    lines.push_back({-1, Format_Text("Turn %d", doc.turn + 1), SETUP_TREE_ROOT_CODE, Nationality(NONE), true});
     for (const UnitRecord& u : doc.units)
         if (Listable(doc, u) && !u.onMap && !u.oobHidden && !u.oobExcluded) Add_Unit(doc, u, false, lines);
     for (const AfvRecord& a : doc.afvs)

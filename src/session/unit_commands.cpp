@@ -5,6 +5,7 @@
 #include "board/view_hex_predicates.h"
 #include "data/afv_names.h"
 #include "data/gun_names.h"
+#include "data/piece_names.h"
 #include "data/support_weapon_names.h"
 #include "data/unit_names.h"
 #include "game/awaited_rules.h"
@@ -15,11 +16,6 @@
 
 namespace gh {
 namespace {
-
-const char* Safe(const char* text) { return text ? text : ""; }
-const char* Unit_Name(const CQARVDoc& doc, int u) { return Safe(Unit_Type_Name(doc.units[u].unitType)); }
-const char* Weapon_Name(const CQARVDoc& doc, int w) { return Safe(Support_Weapon_Name(doc.supportWeapons[w].type)); }
-const char* Gun_Name_Of(const CQARVDoc& doc, int o) { return Safe(Gun_Name(doc.ordnance[o].nameIndex)); }
 
 bool Movement_Segment(const CQARVDoc& doc) { return doc.segment == SEG_MOVEMENT_1 || doc.segment == SEG_MOVEMENT_2; }
 
@@ -157,8 +153,8 @@ void Recover(Game& g, const RecoveryKind& kind)
             doc.supportWeapons[piece].owner = int16_t(unit);
         }
     }
-    const char* pieceName = kind.gun ? Gun_Name_Of(doc, piece) : Weapon_Name(doc, piece);
-    g.view.Log_Write(Format_Text(recovered ? "%s  recovered  %s" : "%s  failed to recover  %s", Unit_Name(doc, unit), pieceName));
+    const char* pieceName = kind.gun ? Gun_Display_Name(doc.ordnance[piece]) : Weapon_Display_Name(doc.supportWeapons[piece]);
+    g.view.Log_Write(Format_Text(recovered ? "%s  recovered  %s" : "%s  failed to recover  %s", Unit_Display_Name(doc.units[unit]), pieceName));
     u.weaponTransferred = 1;
 
     // The panel again, with the first chosen unit still chosen.
@@ -264,7 +260,7 @@ void OnExitMap(Game& g)
         exited[u.unitClass == UNIT_SQUAD ? VK_SQUAD : u.unitClass == UNIT_LEADER ? VK_LEADER : crew ? VK_CREW : VK_HALF_SQUAD] += 1;
         u.onMap = 0;
         u.exitedMap = 1;
-        const std::string unitLine = Format_Text("%s ID#: %d Has Exited Map from HEX: [ %d, %d ]", Unit_Name(doc, n), int(n), at.x, at.y);
+        const std::string unitLine = Format_Text("%s ID#: %d Has Exited Map from HEX: [ %d, %d ]", Unit_Display_Name(doc.units[n]), int(n), at.x, at.y);
         if (u.supportWeapon == NONE && u.ordnance == NONE && Show_Exit(g, u.hexX, u.hexY)) {
             g.view.Log_Write(unitLine);
             g.view.Log_Write("");
@@ -275,7 +271,7 @@ void OnExitMap(Game& g)
             w.exitedMap = 1;
             if (Show_Exit(g, u.hexX, u.hexY)) {
                 g.view.Log_Write(unitLine);
-                g.view.Log_Write(Format_Text("%s ID#: %d Has Exited Map from HEX: [ %d, %d ]", Weapon_Name(doc, u.supportWeapon),
+                g.view.Log_Write(Format_Text("%s ID#: %d Has Exited Map from HEX: [ %d, %d ]", Weapon_Display_Name(doc.supportWeapons[u.supportWeapon]),
                                              int(u.supportWeapon), at.x, at.y));
                 g.view.Log_Write("");
             }
@@ -286,7 +282,7 @@ void OnExitMap(Game& g)
             o.exitedMap = 1;
             if (Show_Exit(g, u.hexX, u.hexY)) {
                 g.view.Log_Write(unitLine);
-                g.view.Log_Write(Format_Text("%s ID#: %d Has Exited Map from HEX: [ %d, %d ]", Gun_Name_Of(doc, u.ordnance),
+                g.view.Log_Write(Format_Text("%s ID#: %d Has Exited Map from HEX: [ %d, %d ]", Gun_Display_Name(doc.ordnance[u.ordnance]),
                                              int(u.ordnance), at.x, at.y));
                 g.view.Log_Write("");
             }
@@ -299,7 +295,7 @@ void OnExitMap(Game& g)
         a.onMap = 0;
         a.exitedMap = 1;
         if (Show_Exit(g, a.x, a.y)) {
-            g.view.Log_Write(Format_Text("%s ID#: %d   Has Exited Map from HEX: [ %d, %d ]", Safe(Afv_Name(a.nameIndex)),
+            g.view.Log_Write(Format_Text("%s ID#: %d   Has Exited Map from HEX: [ %d, %d ]", Or_Empty(Afv_Name(a.nameIndex)),
                                          int(a.id), at.x, at.y));
             g.view.Log_Write("");
         }

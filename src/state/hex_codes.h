@@ -43,6 +43,7 @@ inline constexpr int16_t FEAT_STONE_BUILDING_LAST = 4596;
 
 // Overlays (HexRecord.overlay).
 inline constexpr int16_t OVL_SHELL_HOLES = 1102;
+inline constexpr int16_t OVL_1103 = 1103;
 inline constexpr int16_t OVL_TRENCH = 1104;
 inline constexpr int16_t OVL_DEBRIS = 1105;
 inline constexpr int16_t OVL_CRAG = 1106;

@@ -20,13 +20,13 @@ namespace {
 
 using namespace scenario_fields;
 
-constexpr const char* kUnknownVersionMessage =
+constexpr const char* kOldScenarioMessage =
     "Sorry, this is an old version of Grimhollow scenario; it is not compatible with the current Grimhollow engine version.";
 // A scenario made for a later version of the game is not an old one.
-constexpr const char* kNewerVersionMessage =
+constexpr const char* kNewerScenarioMessage =
     "Sorry, this is a newer version of Grimhollow scenario; it is not compatible with the current Grimhollow engine version.";
 // After either: which file, and which version it is.
-constexpr const char* kVersionDetail =
+constexpr const char* kScenarioVersionDetail =
     " The scenario \"%s\" is of version %g; this version of Grimhollow reads versions 0.69, 101 and 102.";
 constexpr const char* kRefusedMessage = "Cannot load scenario \"%s\": %s.";
 constexpr const char* kUnreadable = "the file cannot be read (%s)";
@@ -170,8 +170,8 @@ bool Load_Scenario_Data(Game& g, const std::string& path, const uint8_t* data, s
     ScenarioParse parse = Parse_Scenario(data, size);
     switch (parse.outcome) {
     case ScenarioParseOutcome::UnknownVersion:
-        g.view.Message_Box((parse.file.version > SCENARIO_VERSION_102 ? kNewerVersionMessage : kUnknownVersionMessage) +
-                           Format_Text(kVersionDetail, path.c_str(), parse.file.version));
+        g.view.Message_Box((parse.file.version > SCENARIO_VERSION_102 ? kNewerScenarioMessage : kOldScenarioMessage) +
+                           Format_Text(kScenarioVersionDetail, path.c_str(), parse.file.version));
         return false;
     case ScenarioParseOutcome::Refused:
         g.view.Message_Box(Refusal_Text(path, parse.problem));

@@ -5,23 +5,17 @@
 #include "board/weapon_classes.h"
 #include "data/afv_names.h"
 #include "data/gun_names.h"
+#include "data/piece_names.h"
 #include "data/support_weapon_names.h"
 #include "data/unit_names.h"
 #include "game/awaited_rules.h"
+#include "game/text_format.h"
 #include "rules/artillery/oba_modules.h"
 #include "rules/selection/selection.h"
 #include "state/side_lookups.h"
 
 namespace gh {
 namespace {
-
-template <class... Args>
-std::string Format(const char* format, Args... args)
-{
-    char buffer[1000];
-    std::snprintf(buffer, sizeof buffer, format, args...);
-    return buffer;
-}
 
 bool Is_One_Of(Segment s, std::initializer_list<Segment> segments)
 {
@@ -56,8 +50,8 @@ std::string Movement_Tag(MoveMode mode)
 std::string Acquired_Tag(int acquiredX, int acquiredY, int acquisition)
 {
     if (acquiredX == NONE || acquiredY == NONE) return "";
-    if (acquisition == -1) return Format("  < Acquired Target HEX [ %d, %d ] >", acquiredX, acquiredY);
-    if (acquisition == -2) return Format("  < Acquired Target+ HEX [ %d, %d ] >", acquiredX, acquiredY);
+    if (acquisition == -1) return Format_Text("  < Acquired Target HEX [ %d, %d ] >", acquiredX, acquiredY);
+    if (acquisition == -2) return Format_Text("  < Acquired Target+ HEX [ %d, %d ] >", acquiredX, acquiredY);
     return "";
 }
 
@@ -66,8 +60,6 @@ const char* Gun_Name_Untagged(int nameIndex)
     const char* name = Gun_Name(nameIndex);
     return name ? detail::Without_Nationality_Tag(name) : "";
 }
-
-const char* Or_Empty(const char* name) { return name ? name : ""; }
 
 class LineBuilder {
 public:
@@ -79,7 +71,7 @@ public:
 
     std::vector<UnitTreeLine> Build()
     {
-        lines_.push_back({-1, Format("HEX: [ %d, %d ]", x_, y_), TREE_CODE_ROOT, TREE_ICON_ROOT, true,
+        lines_.push_back({-1, Format_Text("HEX: [ %d, %d ]", x_, y_), TREE_CODE_ROOT, TREE_ICON_ROOT, true,
                           true, TREE_WHITE});
         const HexRecord& hex = doc_.hex(x_, y_);
         Stack(hex.units2, false);
@@ -101,10 +93,10 @@ private:
         return int(lines_.size()) - 1;
     }
 
-    void Stack(const uint16_t (&slots)[HEX_UNIT_SLOTS], bool first)
+    void Stack(const uint16_t (&stackSlots)[HEX_UNIT_SLOTS], bool first)
     {
         for (int slot = HEX_UNIT_SLOTS - 1; slot >= 0; --slot) {
-            const uint16_t n = slots[slot];
+            const uint16_t n = stackSlots[slot];
             if (n == NONE || n >= UNIT_RECORDS || doc_.units[n].eliminated) continue;
             const UnitRecord& u = doc_.units[n];
             const int line = Unit(n, first);
@@ -118,9 +110,9 @@ private:
     int Unit(int n, bool first)
     {
         const UnitRecord& u = doc_.units[n];
-        std::string t = std::string(Or_Empty(Unit_Type_Name_Untagged(u.unitType))) + Format("   ID#: %d ", n);
+        std::string t = std::string(Or_Empty(Unit_Type_Name_Untagged(u.unitType))) + Format_Text("   ID#: %d ", n);
         if (u.leaderLink != NONE && u.side == doc_.phasingSide && u.leaderLink != n)
-            t += Format(" < ACTION with LEADER ID#: %d >  ", int(u.leaderLink));
+            t += Format_Text(" < ACTION with LEADER ID#: %d >  ", int(u.leaderLink));
         if (u.experience == EXP_INEXPERT) t += "< EXP: Inexpert >";
         else if (u.experience == EXP_AVERAGE) t += "< EXP: Average >";
         else if (u.experience == EXP_SEASONED) t += "< EXP: Seasoned >";
@@ -161,7 +153,7 @@ private:
     void Weapon(int n, int parent, const UnitRecord* carrier, bool firstOrFree)
     {
         const SupportWeaponRecord& w = doc_.supportWeapons[n];
-        std::string t = std::string(Or_Empty(Support_Weapon_Name_Untagged(w.type))) + Format("  ID#: %d", n);
+        std::string t = std::string(Or_Empty(Support_Weapon_Name_Untagged(w.type))) + Format_Text("  ID#: %d", n);
         if (Is_Radio(doc_, n)) t += Format_OBA_Status(doc_, n);
         if (w.firedFire) t += "  < Fire >";
         if (!seg_.fire && w.firedFirstFire && !w.firedFinalFire && !w.firedDefensive) t += "  < First Fire >";
@@ -170,7 +162,7 @@ private:
         if (w.malfunctioned) t += "  < Malfunctioned >";
         if (firstOrFree && w.moveMode != NONE && seg_.movement && w.moved) t += "  < Moved >";
         if (w.directingLeader != int16_t(NONE) && w.directingLeader >= 0 && w.directingLeader < UNIT_RECORDS)
-            t += Format("  < ACTION with LEADER ID#: %d >", int(doc_.units[w.directingLeader].id));
+            t += Format_Text("  < ACTION with LEADER ID#: %d >", int(doc_.units[w.directingLeader].id));
         if (carrier && !carrier->broken && !carrier->outOfCommand && !w.malfunctioned &&
             w.nationality != computerSide_)
             t += Acquired_Tag(w.acquiredX, w.acquiredY, w.acquisition);
@@ -184,7 +176,7 @@ private:
     void Gun(int n, int parent, const UnitRecord* crew, bool firstOrFree)
     {
         const OrdnanceRecord& o = doc_.ordnance[n];
-        std::string t = std::string(Gun_Name_Untagged(o.nameIndex)) + Format("  ID#: %d", n);
+        std::string t = std::string(Gun_Name_Untagged(o.nameIndex)) + Format_Text("  ID#: %d", n);
         if (o.firedFire) t += "  < Fire >";
         if (!seg_.fire && o.firedFirstFire) t += "  < First Fire >";
         if (!seg_.fire && o.firedDefensive) t += "  < Final Fire >";
@@ -205,8 +197,8 @@ private:
         if (n < 0 || n >= AFV_RECORDS) return;
         const AfvRecord& v = doc_.afvs[n];
         std::string t = std::string(Or_Empty(Afv_Name_Untagged(v.nameIndex))) +
-                        Format("  MA: %s ", Or_Empty(Afv_Main_Armament(v.nameIndex))) +
-                        Format("    ID#: %d ", n);
+                        Format_Text("  MA: %s ", Or_Empty(Afv_Main_Armament(v.nameIndex))) +
+                        Format_Text("    ID#: %d ", n);
         t += v.crewExposed ? "  < CE >" : "  < BU >";
         if (v.maFired) t += "  < MA Fire >";
         if (!seg_.fire && v.maDefensiveFirstFired) t += "  < MA First Fire >";
@@ -251,9 +243,9 @@ private:
 
     void Mg_Fire_Tags(std::string& t, const AfvMgRecord& mg, const char* gun)
     {
-        if (mg.fired) t += Format("  < %s Fire >", gun);
-        if (!seg_.fire && mg.firstFired) t += Format("  < %s First Fire >", gun);
-        if (!seg_.fire && mg.finalFired) t += Format("  < %s Final Fire >", gun);
+        if (mg.fired) t += Format_Text("  < %s Fire >", gun);
+        if (!seg_.fire && mg.firstFired) t += Format_Text("  < %s First Fire >", gun);
+        if (!seg_.fire && mg.finalFired) t += Format_Text("  < %s Final Fire >", gun);
     }
 
     static int32_t Afv_Code_Base(Nationality side)
@@ -275,7 +267,7 @@ private:
             } else if (w.owner != int16_t(NONE) && w.placedCharge && w.owner >= 0 && w.owner < UNIT_RECORDS) {
                 const UnitRecord& owner = doc_.units[w.owner];
                 Add(0,
-                    Format("%s ID#: %d   was Placed by   %s ID#: %d ",
+                    Format_Text("%s ID#: %d   was Placed by   %s ID#: %d ",
                            Or_Empty(Support_Weapon_Name_Untagged(w.type)), n,
                            Or_Empty(Unit_Type_Name_Untagged(owner.unitType)), int(w.owner)),
                     TREE_CODE_SUPPORT_WEAPON + n, Tree_Icon_Of(w.nationality), true, false, TREE_LIGHT_GREEN);

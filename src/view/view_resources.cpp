@@ -13,8 +13,9 @@
 namespace gh {
 namespace {
 
-std::string Format(const char* format, const std::string& a, const std::string& b = {},
-                   const std::string& c = {})
+// The message with up to three texts (a path, a file name, a count) in its %s places.
+std::string Path_Message(const char* format, const std::string& a, const std::string& b = {},
+                         const std::string& c = {})
 {
     std::vector<char> text(std::string(format).size() + a.size() + b.size() + c.size() + 1);
     std::snprintf(text.data(), text.size(), format, a.c_str(), b.c_str(), c.c_str());
@@ -37,8 +38,8 @@ void Report_Files(const ResourceFailure& fail, const std::string& dir, const QSt
 {
     if (files.isEmpty()) return;
     const std::string first = files.front().toStdString();
-    if (files.size() == 1) fail(Format(one, dir, first), icon);
-    else fail(Format(several, dir, first, std::to_string(files.size() - 1)), icon);
+    if (files.size() == 1) fail(Path_Message(one, dir, first), icon);
+    else fail(Path_Message(several, dir, first, std::to_string(files.size() - 1)), icon);
 }
 
 } // namespace
@@ -46,8 +47,8 @@ void Report_Files(const ResourceFailure& fail, const std::string& dir, const QSt
 std::string Terrain_Sheet_Failure(const QString& programDir)
 {
     const std::string dir = programDir.toStdString();
-    if (Exists(dir + "/" + TERRAIN_FILE)) return Format(DAMAGED_PICTURE, dir, TERRAIN_FILE);
-    return Format("Sorry, %s/Graphics/Terrain.png cannot be located.", dir);
+    if (Exists(dir + "/" + TERRAIN_FILE)) return Path_Message(DAMAGED_PICTURE, dir, TERRAIN_FILE);
+    return Path_Message("Sorry, %s/Graphics/Terrain.png cannot be located.", dir);
 }
 
 Raster Raster_From_Image(const QImage& image)
@@ -101,8 +102,8 @@ int Load_View_Resources(ViewResources& r, const QString& programDir,
 
     r.jumpMapBitmap = QPixmap(programDir + "/" + ui::JUMP_MAP_FILE);
     if (r.jumpMapBitmap.isNull()) {
-        if (Exists(dir + "/" + ui::JUMP_MAP_FILE)) fail(Format(DAMAGED_PICTURE, dir, ui::JUMP_MAP_FILE), MessageIcon::Error);
-        else fail(Format("Sorry, %s/Graphics/JumMap.bmp cannot be located.", dir), MessageIcon::Error);
+        if (Exists(dir + "/" + ui::JUMP_MAP_FILE)) fail(Path_Message(DAMAGED_PICTURE, dir, ui::JUMP_MAP_FILE), MessageIcon::Error);
+        else fail(Path_Message("Sorry, %s/Graphics/JumMap.bmp cannot be located.", dir), MessageIcon::Error);
     }
 
     // The window pictures (splash, buttons, flags, icons, cursors): one message names the first
@@ -131,7 +132,7 @@ int Load_View_Resources(ViewResources& r, const QString& programDir,
             // and does not open is damaged: those are reported together, once each, at the end.
             const QString relative = QString(SOUND_DIR) + "/" + file;
             if (!r.soundDevice || !Exists(dir + "/" + relative.toStdString()))
-                fail(Format("%s/Sound/%s was not found", dir, file), MessageIcon::None);
+                fail(Path_Message("%s/Sound/%s was not found", dir, file), MessageIcon::None);
             else if (!damagedSounds.contains(relative))
                 damagedSounds.push_back(relative);
             continue;

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <gtest/gtest.h>
 
+#include "app/event_loop.h"
 #include "app/message_recorder.h"
 #include "app/qarv_app.h"
 #include "app/runtime_folder.h"
@@ -22,15 +23,9 @@
 namespace gh {
 namespace {
 
-// Lets the event loop do what is queued: the splash's deferred deletion, then the game start.
-void Let_The_Loop_Run()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
+using test::Let_The_Loop_Run;
 
+// Lets the event loop do what is queued: the splash's deferred deletion, then the game start.
 TEST(CommandLine, OpensTheSavedGameItNames)
 {
     test::RuntimeFolder folder(test::Windowed(1280, 1024));

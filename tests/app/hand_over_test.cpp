@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/event_loop.h"
 #include "app/message_recorder.h"
 #include "app/qarv_app.h"
 #include "app/runtime_folder.h"
@@ -28,13 +29,7 @@
 namespace gh {
 namespace {
 
-void Let_The_Loop_Run()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
+using test::Let_The_Loop_Run;
 
 // The sample game saved at path, at the given turn.
 void Save_Sample(const QString& path, int16_t turn)

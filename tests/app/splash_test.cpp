@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include "app/event_loop.h"
 #include "app/main_frame.h"
 #include "app/message_recorder.h"
 #include "app/qarv_app.h"
@@ -14,6 +15,8 @@
 
 namespace gh {
 namespace {
+
+using test::Let_The_Loop_Run;
 
 // A window that counts the keys and clicks that reach it.
 class Probe : public QWidget {
@@ -32,7 +35,7 @@ void Press_Key(QWidget* target)
     QApplication::sendEvent(target, &press);
 }
 
-void Click(QWidget* target)
+void Press_Left(QWidget* target)
 {
     const QPointF at(5, 5);
     QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton,
@@ -41,14 +44,6 @@ void Click(QWidget* target)
 }
 
 // Lets the event loop do what is queued: the splash's deferred deletion, then the game start.
-void Let_The_Loop_Run()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
 class Splash : public testing::Test {
 protected:
     test::RuntimeFolder folder{test::Windowed(1024, 768)};
@@ -97,12 +92,12 @@ TEST_F(Splash, FirstKeyEndsItAndIsConsumed)
 
 TEST_F(Splash, FirstClickEndsItAndIsConsumed)
 {
-    Click(&probe);
+    Press_Left(&probe);
     EXPECT_EQ(CSplashWnd::Instance(), nullptr);
     EXPECT_EQ(probe.clicks, 0);
     Let_The_Loop_Run();
     EXPECT_EQ(app.View()->Session_Starts(), 1);
-    Click(&probe);
+    Press_Left(&probe);
     EXPECT_EQ(probe.clicks, 1);
 }
 

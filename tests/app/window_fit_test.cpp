@@ -59,9 +59,9 @@ std::vector<std::string> Cut_Texts(QWidget& window)
     return cut;
 }
 
-struct Record {
+struct FitRecord {
     std::unique_ptr<CQARVDoc> doc = std::make_unique<CQARVDoc>();
-    Record()
+    FitRecord()
     {
         doc->OnNewDocument();
         doc->scenario.sideA = NAT_GERMAN;
@@ -107,7 +107,7 @@ std::vector<std::unique_ptr<ModalDialog>> Every_Dialog(const CQARVDoc& doc)
 
 TEST(WindowTexts, EveryDialogShowsEachOfItsTextsInFullAndFitsOnEverySupportedScreen)
 {
-    Record r;
+    FitRecord r;
     test::MessageRecorder boxes;
     std::vector<std::string> cut;
     for (const ScreenSize& screen : SUPPORTED_SCREEN_SIZES) {
@@ -128,7 +128,7 @@ TEST(WindowTexts, EveryDialogShowsEachOfItsTextsInFullAndFitsOnEverySupportedScr
 
 TEST(WindowTexts, ADialogTallerThanTheScreenDrawsItsRowsCloser)
 {
-    Record r;
+    FitRecord r;
     Set_Dialog_Screen(QSize(1366, 768));
     XScenarioAttributes squeezed(*r.doc, GRIMHOLLOW_RUNTIME_DIR);
     squeezed.Init_Dialog();

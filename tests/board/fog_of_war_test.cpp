@@ -24,8 +24,7 @@ namespace {
 using test::WALL_COLUMN;
 using test::WALL_ROW;
 
-const Nationality GE = NAT_GERMAN;   // side A
-const Nationality RU = NAT_RUSSIAN;  // side B
+// The Germans are side A, the Russians side B.
 
 // A game between the Germans (side A) and the Russians (side B) with fog of war on, on a map
 // of the base fixture: the painted walled map (quarters that see only into themselves) or a
@@ -34,15 +33,15 @@ template <class Base>
 struct FogBoard : Base {
     test::BoardBuilder b{this->doc};
 
-    FogBoard(Controller a, Controller bSide, Nationality phasing = GE)
+    FogBoard(Controller a, Controller bSide, Nationality phasing = NAT_GERMAN)
     {
         CQARVDoc& doc = this->doc;
-        doc.scenario.sideA = GE;
-        doc.scenario.sideB = RU;
+        doc.scenario.sideA = NAT_GERMAN;
+        doc.scenario.sideB = NAT_RUSSIAN;
         doc.controllerA = a;
         doc.controllerB = bSide;
         doc.phasingSide = phasing;
-        doc.otherSide = phasing == GE ? RU : GE;
+        doc.otherSide = phasing == NAT_GERMAN ? NAT_RUSSIAN : NAT_GERMAN;
         doc.scenario.fogOfWar = FOW_ON;
         doc.scenario.contentsHidden = 0;  // the player configuration is confirmed
     }
@@ -129,9 +128,9 @@ TEST(FogOfWar, OffChangesNothingAndShowsEveryHex)
     for (Controller b : {CTRL_COMPUTER, CTRL_HUMAN}) {
         PlainBoard f(CTRL_HUMAN, b);
         f.doc.scenario.fogOfWar = FOW_OFF;
-        f.squad(3, 3, GE);
-        f.squad(30, 30, RU);
-        f.b.free_weapon(31, 31, RU, SW_RU_LIGHT_MG);
+        f.squad(3, 3, NAT_GERMAN);
+        f.squad(30, 30, NAT_RUSSIAN);
+        f.b.free_weapon(31, 31, NAT_RUSSIAN, SW_RU_LIGHT_MG);
         f.doc.hex(30, 30).fowState = HEX_HIDDEN;
         f.doc.hex(5, 5).fowState = HEX_SEEN;
         f.doc.swSeen[0] = 0;
@@ -157,11 +156,11 @@ TEST(FogOfWar, OffChangesNothingAndShowsEveryHex)
 TEST(FogOfWar, TheComputerAgainstItselfSeesNothing)
 {
     PlainBoard f(CTRL_COMPUTER, CTRL_COMPUTER);
-    f.squad(3, 3, GE);
-    f.squad(4, 3, RU);
-    f.melee(10, 10, GE, RU);
-    f.b.free_weapon(5, 3, RU, SW_RU_LIGHT_MG);
-    f.b.carried_weapon(f.squad(6, 6, RU), SW_RU_LIGHT_MG);
+    f.squad(3, 3, NAT_GERMAN);
+    f.squad(4, 3, NAT_RUSSIAN);
+    f.melee(10, 10, NAT_GERMAN, NAT_RUSSIAN);
+    f.b.free_weapon(5, 3, NAT_RUSSIAN, SW_RU_LIGHT_MG);
+    f.b.carried_weapon(f.squad(6, 6, NAT_RUSSIAN), SW_RU_LIGHT_MG);
     f.doc.swSeen = {1, 1};
     f.doc.hex(3, 3).fowState = HEX_SEEN;
     f.doc.hex(4, 3).fowState = HEX_SEEN;
@@ -187,7 +186,7 @@ TEST(FogOfWar, HumanAgainstComputerFullRecompute)
 {
     for (bool humanIsA : {true, false}) {
         PaintedBoard f(humanIsA ? CTRL_HUMAN : CTRL_COMPUTER, humanIsA ? CTRL_COMPUTER : CTRL_HUMAN);
-        const Nationality H = humanIsA ? GE : RU, C = humanIsA ? RU : GE;
+        const Nationality H = humanIsA ? NAT_GERMAN : NAT_RUSSIAN, C = humanIsA ? NAT_RUSSIAN : NAT_GERMAN;
         // Quarters: north-west and south-east hold the human's squads.
         const HexPair own1{5, 10}, own2{30, 70}, ownUnseen{3, 3};
         const HexPair inView{10, 20}, outOfView{30, 10}, meleeHex{5, 70}, vehicleInView{35, 80}, empty{15, 30};
@@ -240,11 +239,11 @@ TEST(FogOfWar, AStackEnteringAHexIsJudgedAtOnce)
 {
     PaintedBoard f(CTRL_HUMAN, CTRL_COMPUTER);
     const HexPair lookout{5, 10}, russians{30, 10}, russians2{35, 5}, farRussians{30, 90};
-    f.squad(lookout.x, lookout.y, GE);
-    f.squad(russians.x, russians.y, RU);
-    f.squad(russians2.x, russians2.y, RU);
-    f.squad(farRussians.x, farRussians.y, RU);
-    f.b.free_weapon(28, 12, RU, SW_RU_LIGHT_MG);
+    f.squad(lookout.x, lookout.y, NAT_GERMAN);
+    f.squad(russians.x, russians.y, NAT_RUSSIAN);
+    f.squad(russians2.x, russians2.y, NAT_RUSSIAN);
+    f.squad(farRussians.x, farRussians.y, NAT_RUSSIAN);
+    f.b.free_weapon(28, 12, NAT_RUSSIAN, SW_RU_LIGHT_MG);
     Update_FOW(f.game);
     ASSERT_EQ(f.state(russians), HEX_HIDDEN);
     ASSERT_EQ(f.state(russians2), HEX_HIDDEN);
@@ -252,8 +251,8 @@ TEST(FogOfWar, AStackEnteringAHexIsJudgedAtOnce)
 
     // German squads placed since, not yet judged: one in each southern quarter.
     const HexPair newWest{8, 60}, newEast{25, 85};
-    f.squad(newWest.x, newWest.y, GE);
-    f.squad(newEast.x, newEast.y, GE);
+    f.squad(newWest.x, newWest.y, NAT_GERMAN);
+    f.squad(newEast.x, newEast.y, NAT_GERMAN);
 
     // The Russians move into view of the German lookout: seen at once, and the lookout too.
     const HexPair intoView{10, 12};
@@ -296,15 +295,15 @@ TEST(FogOfWar, HotSeatShowsEachPlayerOnlyWhatHisSideSees)
     // sight (0: Russian, 2: German), and in the enemy's sight (1: Russian, 3: German).
     PaintedBoard f(CTRL_HUMAN, CTRL_HUMAN);
     const HexPair geNorth{5, 10}, geSouth{5, 60}, ruWest{8, 12}, ruEast{30, 10}, ruMelee{30, 80};
-    f.squad(geNorth.x, geNorth.y, GE);
-    f.squad(geSouth.x, geSouth.y, GE);
-    f.squad(ruWest.x, ruWest.y, RU);
-    f.squad(ruEast.x, ruEast.y, RU);
-    f.melee(ruMelee.x, ruMelee.y, RU, GE);
-    f.b.free_weapon(31, 11, RU, SW_RU_LIGHT_MG);
-    f.b.free_weapon(7, 7, RU, SW_RU_LIGHT_MG);
-    f.b.free_weapon(6, 62, GE, SW_GE_LIGHT_MG);
-    f.b.free_weapon(28, 8, GE, SW_GE_LIGHT_MG);
+    f.squad(geNorth.x, geNorth.y, NAT_GERMAN);
+    f.squad(geSouth.x, geSouth.y, NAT_GERMAN);
+    f.squad(ruWest.x, ruWest.y, NAT_RUSSIAN);
+    f.squad(ruEast.x, ruEast.y, NAT_RUSSIAN);
+    f.melee(ruMelee.x, ruMelee.y, NAT_RUSSIAN, NAT_GERMAN);
+    f.b.free_weapon(31, 11, NAT_RUSSIAN, SW_RU_LIGHT_MG);
+    f.b.free_weapon(7, 7, NAT_RUSSIAN, SW_RU_LIGHT_MG);
+    f.b.free_weapon(6, 62, NAT_GERMAN, SW_GE_LIGHT_MG);
+    f.b.free_weapon(28, 8, NAT_GERMAN, SW_GE_LIGHT_MG);
     auto marks = [&] { return std::vector<int>(f.doc.swSeen.begin(), f.doc.swSeen.begin() + 4); };
 
     // The German player's turn.
@@ -320,8 +319,8 @@ TEST(FogOfWar, HotSeatShowsEachPlayerOnlyWhatHisSideSees)
     EXPECT_TRUE(Hex_Seen_By_Human(f.game, 31, 11));
 
     // The Russian player's turn.
-    f.doc.phasingSide = RU;
-    f.doc.otherSide = GE;
+    f.doc.phasingSide = NAT_RUSSIAN;
+    f.doc.otherSide = NAT_GERMAN;
     Update_FOW(f.game);
     EXPECT_EQ(f.state(geNorth), HEX_SEEN);
     EXPECT_EQ(f.state(geSouth), HEX_HIDDEN);
@@ -330,8 +329,8 @@ TEST(FogOfWar, HotSeatShowsEachPlayerOnlyWhatHisSideSees)
 
     // Back to the Germans: a German squad walking into the north-east sees the Russians there
     // and their machine gun.
-    f.doc.phasingSide = GE;
-    f.doc.otherSide = RU;
+    f.doc.phasingSide = NAT_GERMAN;
+    f.doc.otherSide = NAT_RUSSIAN;
     Update_FOW(f.game);
     f.move_stack(geSouth, {25, 12});
     Update_FOW_Hex(f.game, 25, 12);
@@ -351,8 +350,8 @@ struct RandomGame {
     RandomGame(PaintedBoard& f, unsigned seed) : f(f), random(seed) {}
 
     int below(int n) { return int(random() % unsigned(n)); }
-    Nationality any_side() { return below(2) ? GE : RU; }
-    Nationality other(Nationality side) { return side == GE ? RU : GE; }
+    Nationality any_side() { return below(2) ? NAT_GERMAN : NAT_RUSSIAN; }
+    Nationality other(Nationality side) { return side == NAT_GERMAN ? NAT_RUSSIAN : NAT_GERMAN; }
 
     HexPair empty_hex()
     {
@@ -369,7 +368,7 @@ struct RandomGame {
     void populate()
     {
         std::vector<HexPair> occupied;
-        for (Nationality side : {GE, RU})
+        for (Nationality side : {NAT_GERMAN, NAT_RUSSIAN})
             for (int i = 0; i < stacks; ++i) {
                 HexPair h = empty_hex();
                 occupied.push_back(h);
@@ -422,7 +421,7 @@ struct RandomGame {
 // is counted.
 TEST(FogOfWar, AComputerStackEnteringViewLeavesWhatThePlainTestsLeave)
 {
-    FogBoard<test::LosFixture> f(CTRL_HUMAN, CTRL_COMPUTER, RU);
+    FogBoard<test::LosFixture> f(CTRL_HUMAN, CTRL_COMPUTER, NAT_RUSSIAN);
     std::mt19937 random(37);
     test::Shape_Rough_Terrain(f, random);
     f.paint();
@@ -430,7 +429,7 @@ TEST(FogOfWar, AComputerStackEnteringViewLeavesWhatThePlainTestsLeave)
     for (int n = 0; n < 50; ++n) {
         const HexPair h{int(random() % 40), int(random() % 97)};
         if (f.doc.hex(h.x, h.y).control != NONE) continue;
-        f.squad(h.x, h.y, GE);
+        f.squad(h.x, h.y, NAT_GERMAN);
         f.doc.hex(h.x, h.y).fowState = HEX_SEEN;
         human.push_back(h);
     }
@@ -438,7 +437,7 @@ TEST(FogOfWar, AComputerStackEnteringViewLeavesWhatThePlainTestsLeave)
     for (int move = 0; move < 60; ++move) {
         const HexPair to{int(random() % 40), int(random() % 97)};
         if (f.doc.hex(to.x, to.y).control != NONE) continue;
-        f.squad(to.x, to.y, RU);
+        f.squad(to.x, to.y, NAT_RUSSIAN);
         f.doc.hex(to.x, to.y).fowState = HEX_HIDDEN;
         const FogState before(f.doc);
         const int32_t start = f.game.ui.losCheckCount;
@@ -449,7 +448,7 @@ TEST(FogOfWar, AComputerStackEnteringViewLeavesWhatThePlainTestsLeave)
         bool lastAfterSighting = false;
         for (int y = 0; y < MAP_ROWS; ++y)
             for (int x = 0; x < MAP_COLUMNS; ++x) {
-                if (!Hex_Held_By_Side(f.doc, x, y, GE)) continue;
+                if (!Hex_Held_By_Side(f.doc, x, y, NAT_GERMAN)) continue;
                 const bool afterSighting = seen;
                 const int32_t count0 = f.game.ui.losCheckCount;
                 if (Check_LOS_FOW_Both(f.game, to.x, to.y, x, y)) seen = true;
@@ -481,10 +480,10 @@ TEST(FogOfWar, AComputerStackEnteringViewLeavesWhatThePlainTestsLeave)
 // Who plays each side, and whose turn it is.
 struct Play { const char* what; Controller a, b; Nationality phasing; };
 const Play kPlays[] = {
-    {"German human against the computer", CTRL_HUMAN, CTRL_COMPUTER, GE},
-    {"Russian human against the computer", CTRL_COMPUTER, CTRL_HUMAN, GE},
-    {"hot seat, the Germans phasing", CTRL_HUMAN, CTRL_HUMAN, GE},
-    {"hot seat, the Russians phasing", CTRL_HUMAN, CTRL_HUMAN, RU},
+    {"German human against the computer", CTRL_HUMAN, CTRL_COMPUTER, NAT_GERMAN},
+    {"Russian human against the computer", CTRL_COMPUTER, CTRL_HUMAN, NAT_GERMAN},
+    {"hot seat, the Germans phasing", CTRL_HUMAN, CTRL_HUMAN, NAT_GERMAN},
+    {"hot seat, the Russians phasing", CTRL_HUMAN, CTRL_HUMAN, NAT_RUSSIAN},
 };
 
 // The indexed updates give exactly what the literal row-by-row scans give, after any sequence

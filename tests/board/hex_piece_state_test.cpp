@@ -5,32 +5,32 @@
 #include <vector>
 
 #include "board/hex_piece_state.h"
+#include "board/side_queries.h"
 #include "support/board_builder.h"
 #include "support/game_fixture.h"
 
 namespace gh {
 namespace {
 
-using Query = bool (*)(const CQARVDoc&, int, int, Nationality);
-using Build = std::function<void(test::BoardBuilder&, CQARVDoc&)>;
+using test::Query;
+using BuildWithDoc = std::function<void(test::BoardBuilder&, CQARVDoc&)>;
 
-template <bool (*F)(const CQARVDoc&, int, int)>
-bool No_Side(const CQARVDoc& doc, int x, int y, Nationality) { return F(doc, x, y); }
+using test::No_Side;
 
-constexpr int kX = 5;
-constexpr int kY = 5;
+constexpr int kStateX = 5;
+constexpr int kStateY = 5;
 
 // The query's answer for the German side on hex (5, 5), built by the case.
-bool Answer(Query query, const Build& build)
+bool Answer(Query query, const BuildWithDoc& build)
 {
     test::GameFixture f;
     test::BoardBuilder b{f.doc};
-    b.hex(kX, kY);
+    b.hex(kStateX, kStateY);
     build(b, f.doc);
-    return query(f.doc, kX, kY, NAT_GERMAN);
+    return query(f.doc, kStateX, kStateY, NAT_GERMAN);
 }
 
-void German_Hex(CQARVDoc& doc) { doc.hex(kX, kY).control = NAT_GERMAN; }
+void German_Hex(CQARVDoc& doc) { doc.hex(kStateX, kStateY).control = NAT_GERMAN; }
 
 TEST(HexPieceState, MovementAndCrewState)
 {
@@ -89,18 +89,18 @@ TEST(HexPieceState, RunnersMustOutnumberTheOtherMovers)
 {
     auto mover = [](Nationality side, MoveMode mode) {
         return [=](test::BoardBuilder& b, CQARVDoc&) {
-            UnitRecord& u = b.unit(kX, kY, side);
+            UnitRecord& u = b.unit(kStateX, kStateY, side);
             u.moved = 1;
             u.moveMode = mode;
         };
     };
-    auto all = [](std::vector<Build> parts) {
+    auto all = [](std::vector<BuildWithDoc> parts) {
         return [=](test::BoardBuilder& b, CQARVDoc& doc) {
             German_Hex(doc);
-            for (const Build& part : parts) part(b, doc);
+            for (const BuildWithDoc& part : parts) part(b, doc);
         };
     };
-    struct Case { const char* what; Build build; bool expected; };
+    struct Case { const char* what; BuildWithDoc build; bool expected; };
     const Case cases[] = {
         {"two running, one walking",
          all({mover(NAT_GERMAN, RUN_ALONE), mover(NAT_GERMAN, RUN_WITH_LEADER), mover(NAT_GERMAN, MOVE_ALONE)}), true},
@@ -125,21 +125,21 @@ TEST(HexPieceState, RunnersMustOutnumberTheOtherMovers)
 }
 
 // A German hex with these ready units, the last one adjusted by the case.
-Build German_Units(std::vector<UnitClass> classes, std::function<void(UnitRecord&)> adjustLast = {})
+BuildWithDoc German_Units(std::vector<UnitClass> classes, std::function<void(UnitRecord&)> adjustLast = {})
 {
     return [=](test::BoardBuilder& b, CQARVDoc& doc) {
         German_Hex(doc);
         UnitRecord* last = nullptr;
-        for (UnitClass c : classes) last = &b.unit(kX, kY, NAT_GERMAN, c);
+        for (UnitClass c : classes) last = &b.unit(kStateX, kStateY, NAT_GERMAN, c);
         if (adjustLast && last) adjustLast(*last);
     };
 }
 
-Build German_Vehicle(std::function<void(AfvRecord&)> adjust = {})
+BuildWithDoc German_Vehicle(std::function<void(AfvRecord&)> adjust = {})
 {
     return [=](test::BoardBuilder& b, CQARVDoc& doc) {
         German_Hex(doc);
-        AfvRecord& v = b.vehicle(kX, kY, NAT_GERMAN);
+        AfvRecord& v = b.vehicle(kStateX, kStateY, NAT_GERMAN);
         if (adjust) adjust(v);
     };
 }
@@ -147,7 +147,7 @@ Build German_Vehicle(std::function<void(AfvRecord&)> adjust = {})
 TEST(HexPieceState, StrongForceCountsSquadsAndHalfSquadsApart)
 {
     static constexpr UnitClass S = UNIT_SQUAD, H = UNIT_HALF_SQUAD, L = UNIT_LEADER;
-    struct Case { const char* what; Build build; bool expected; };
+    struct Case { const char* what; BuildWithDoc build; bool expected; };
     const Case cases[] = {
         {"one squad and three half-squads", German_Units({S, H, H, H}), false},
         {"two squads", German_Units({S, S}), true},
@@ -155,8 +155,8 @@ TEST(HexPieceState, StrongForceCountsSquadsAndHalfSquadsApart)
         {"two half-squads and two crews",
          [](test::BoardBuilder& b, CQARVDoc& doc) {
              German_Units({H, H})(b, doc);
-             b.crew(kX, kY, NAT_GERMAN);
-             b.crew(kX, kY, NAT_GERMAN);
+             b.crew(kStateX, kStateY, NAT_GERMAN);
+             b.crew(kStateX, kStateY, NAT_GERMAN);
          },
          true},
         {"three half-squads and a leader", German_Units({H, H, H, L}), false},
@@ -168,14 +168,14 @@ TEST(HexPieceState, StrongForceCountsSquadsAndHalfSquadsApart)
         {"two squads in a Russian hex",
          [](test::BoardBuilder& b, CQARVDoc& doc) {
              German_Units({S, S})(b, doc);
-             doc.hex(kX, kY).control = NAT_RUSSIAN;
+             doc.hex(kStateX, kStateY).control = NAT_RUSSIAN;
          },
          false},
         {"two Russian squads in a German hex",
          [](test::BoardBuilder& b, CQARVDoc& doc) {
              German_Hex(doc);
-             b.unit(kX, kY, NAT_RUSSIAN);
-             b.unit(kX, kY, NAT_RUSSIAN);
+             b.unit(kStateX, kStateY, NAT_RUSSIAN);
+             b.unit(kStateX, kStateY, NAT_RUSSIAN);
          },
          false},
         {"a ready vehicle alone", German_Vehicle(), true},
@@ -187,7 +187,7 @@ TEST(HexPieceState, StrongForceCountsSquadsAndHalfSquadsApart)
 
 TEST(HexPieceState, ReadyPieceOfSide)
 {
-    struct Case { const char* what; Build build; bool expected; };
+    struct Case { const char* what; BuildWithDoc build; bool expected; };
     const Case cases[] = {
         {"a squad", German_Units({UNIT_SQUAD}), true},
         {"a crew", German_Units({UNIT_HALF_SQUAD}), true},
@@ -197,7 +197,7 @@ TEST(HexPieceState, ReadyPieceOfSide)
         {"an eliminated squad", German_Units({UNIT_SQUAD}, [](UnitRecord& u) { u.eliminated = 1; }), false},
         {"a squad not on the map", German_Units({UNIT_SQUAD}, [](UnitRecord& u) { u.onMap = 0; }), false},
         {"a squad in a neutral hex",
-         [](test::BoardBuilder& b, CQARVDoc&) { b.unit(kX, kY, NAT_GERMAN); }, false},
+         [](test::BoardBuilder& b, CQARVDoc&) { b.unit(kStateX, kStateY, NAT_GERMAN); }, false},
         {"a vehicle", German_Vehicle(), true},
         {"a vehicle held in melee", German_Vehicle([](AfvRecord& v) { v.meleeHeld = 1; }), false},
         {"a vehicle out of command", German_Vehicle([](AfvRecord& v) { v.outOfCommand = 1; }), false},
@@ -214,7 +214,7 @@ TEST(HexPieceState, UnroutedBrokenUnitHasItsWholeRoutAllowance)
             if (adjust) adjust(u);
         });
     };
-    struct Case { const char* what; Build build; bool expected; };
+    struct Case { const char* what; BuildWithDoc build; bool expected; };
     const Case cases[] = {
         {"broken, allowance unspent", broken({}), true},
         {"broken, allowance partly spent", broken([](UnitRecord& u) { u.routLeft = 3.0f; }), false},
@@ -222,7 +222,7 @@ TEST(HexPieceState, UnroutedBrokenUnitHasItsWholeRoutAllowance)
         {"broken, exited", broken([](UnitRecord& u) { u.exitedMap = 1; }), false},
         {"not broken", German_Units({UNIT_SQUAD}), false},
         {"broken in a neutral hex",
-         [](test::BoardBuilder& b, CQARVDoc&) { b.unit(kX, kY, NAT_GERMAN).broken = 1; }, false},
+         [](test::BoardBuilder& b, CQARVDoc&) { b.unit(kStateX, kStateY, NAT_GERMAN).broken = 1; }, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Answer(Hex_Has_Unrouted_Broken_Unit_Of_Side, c.build), c.expected) << c.what;
@@ -230,11 +230,11 @@ TEST(HexPieceState, UnroutedBrokenUnitHasItsWholeRoutAllowance)
 
 TEST(HexPieceState, LeadersAndCrews)
 {
-    struct Case { const char* what; Build build; bool noLeader, noCrew; };
+    struct Case { const char* what; BuildWithDoc build; bool noLeader, noCrew; };
     const Case cases[] = {
         {"a squad", German_Units({UNIT_SQUAD}), true, true},
         {"a squad and a leader", German_Units({UNIT_SQUAD, UNIT_LEADER}), false, true},
-        {"a crew", [](test::BoardBuilder& b, CQARVDoc&) { b.crew(kX, kY, NAT_RUSSIAN); }, true, false},
+        {"a crew", [](test::BoardBuilder& b, CQARVDoc&) { b.crew(kStateX, kStateY, NAT_RUSSIAN); }, true, false},
         {"a squad of a crew type",
          German_Units({UNIT_SQUAD}, [](UnitRecord& u) { u.unitType = CREW_TYPE_GE; }), true, true},
         {"nothing", [](test::BoardBuilder&, CQARVDoc&) {}, true, true},
@@ -249,14 +249,14 @@ TEST(HexPieceState, BrokenMoverInTheOpen)
 {
     auto broken_mover = [](int16_t terrain, std::function<void(UnitRecord&)> adjust) {
         return [=](test::BoardBuilder& b, CQARVDoc&) {
-            b.hex(kX, kY, terrain);
-            UnitRecord& u = b.unit(kX, kY, NAT_GERMAN);
+            b.hex(kStateX, kStateY, terrain);
+            UnitRecord& u = b.unit(kStateX, kStateY, NAT_GERMAN);
             u.broken = 1;
             u.moved = 1;
             if (adjust) adjust(u);
         };
     };
-    struct Case { const char* what; Build build; bool expected; };
+    struct Case { const char* what; BuildWithDoc build; bool expected; };
     const Case cases[] = {
         {"broken mover on clear ground", broken_mover(TER_CLEAR, {}), false},
         {"broken mover in woods", broken_mover(TER_WOODS, {}), true},

@@ -9,8 +9,8 @@
 namespace gh {
 namespace {
 
-constexpr int kX = 6;
-constexpr int kY = 7;
+constexpr int kSearchX = 6;
+constexpr int kSearchY = 7;
 
 // A unit of the hex: which stack and slot, whose, and of what class and type.
 struct Placed {
@@ -25,7 +25,7 @@ struct Placed {
 int Chosen_Slot(const std::vector<Placed>& pieces)
 {
     test::GameFixture f;
-    HexRecord& hex = f.doc.hex(kX, kY);
+    HexRecord& hex = f.doc.hex(kSearchX, kSearchY);
     hex.onMap = 1;
     for (size_t n = 0; n < pieces.size(); ++n) {
         const Placed& p = pieces[n];
@@ -36,7 +36,7 @@ int Chosen_Slot(const std::vector<Placed>& pieces)
         u.unitType = p.unitType;
         (p.secondStack ? hex.units2 : hex.units)[p.slot] = u.id;
     }
-    int unit = Pick_CC_Unit_Of_Side(f.doc, kX, kY, NAT_GERMAN);
+    int unit = Pick_CC_Unit_Of_Side(f.doc, kSearchX, kSearchY, NAT_GERMAN);
     if (unit == NONE) return -1;
     return pieces[unit - 20].slot;
 }

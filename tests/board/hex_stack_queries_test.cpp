@@ -3,16 +3,15 @@
 #include <string>
 
 #include "board/hex_stack_queries.h"
+#include "board/side_queries.h"
 #include "support/board_builder.h"
 #include "support/game_fixture.h"
 
 namespace gh {
 namespace {
 
-using Query = bool (*)(const CQARVDoc&, int, int, Nationality);
-
-template <bool (*F)(const CQARVDoc&, int, int)>
-bool No_Side(const CQARVDoc& doc, int x, int y, Nationality) { return F(doc, x, y); }
+using test::No_Side;
+using test::Query;
 
 bool Free_Or_Held(const CQARVDoc& doc, int x, int y, Nationality side)
 {

@@ -9,8 +9,8 @@
 namespace gh {
 namespace {
 
-constexpr int kX = 12;
-constexpr int kY = 30;
+constexpr int kValueX = 12;
+constexpr int kValueY = 30;
 
 // Germans (side A) human against the Russians (side B), unless the case says otherwise.
 struct ValueHex {
@@ -19,7 +19,7 @@ struct ValueHex {
 
     ValueHex()
     {
-        b.hex(kX, kY);
+        b.hex(kValueX, kValueY);
         f.doc.scenario.sideA = NAT_GERMAN;
         f.doc.scenario.sideB = NAT_RUSSIAN;
         f.doc.controllerA = CTRL_HUMAN;
@@ -27,13 +27,13 @@ struct ValueHex {
     }
     UnitRecord& unit(Nationality side, uint16_t value, UnitClass unitClass = UNIT_SQUAD)
     {
-        UnitRecord& u = b.unit(kX, kY, side, unitClass);
+        UnitRecord& u = b.unit(kValueX, kValueY, side, unitClass);
         u.unitValue = value;
         return u;
     }
     AfvRecord& vehicle(Nationality side, int32_t value)
     {
-        AfvRecord& a = b.vehicle(kX, kY, side);
+        AfvRecord& a = b.vehicle(kValueX, kValueY, side);
         a.aiValue = value;
         return a;
     }
@@ -52,7 +52,7 @@ TEST(HexHumanValues, UnitsThatCount)
         {"exited", [](ValueHex& h) { h.unit(NAT_GERMAN, 4); h.unit(NAT_GERMAN, 7).exitedMap = 1; }, 4},
         {"not on the map", [](ValueHex& h) { h.unit(NAT_GERMAN, 4); h.unit(NAT_GERMAN, 7).onMap = 0; }, 4},
         {"in the second stack",
-         [](ValueHex& h) { h.b.unit_in_second_stack(kX, kY, NAT_GERMAN).unitValue = 9; }, 0},
+         [](ValueHex& h) { h.b.unit_in_second_stack(kValueX, kValueY, NAT_GERMAN).unitValue = 9; }, 0},
         {"large values add up past 16 bits",
          [](ValueHex& h) { h.unit(NAT_GERMAN, 60000); h.unit(NAT_GERMAN, 60000); }, 120000},
         {"two humans: side B is the human side",
@@ -61,9 +61,9 @@ TEST(HexHumanValues, UnitsThatCount)
     for (const Case& c : cases) {
         ValueHex h;
         c.setup(h);
-        EXPECT_EQ(Hex_Human_Unit_Value(h.f.doc, kX, kY), c.value) << c.what;
-        EXPECT_EQ(Hex_Human_Target_Value(h.f.doc, kX, kY), c.value) << c.what << " (no vehicle)";
-        EXPECT_EQ(Hex_Human_AFV_Value(h.f.doc, kX, kY), NONE) << c.what << " (no vehicle)";
+        EXPECT_EQ(Hex_Human_Unit_Value(h.f.doc, kValueX, kValueY), c.value) << c.what;
+        EXPECT_EQ(Hex_Human_Target_Value(h.f.doc, kValueX, kValueY), c.value) << c.what << " (no vehicle)";
+        EXPECT_EQ(Hex_Human_AFV_Value(h.f.doc, kValueX, kValueY), NONE) << c.what << " (no vehicle)";
     }
 }
 
@@ -85,8 +85,8 @@ TEST(HexHumanValues, TheVehicle)
         h.unit(NAT_GERMAN, 8);
         AfvRecord& afv = h.vehicle(c.side, 0x12345);
         if (c.setup) c.setup(afv);
-        EXPECT_EQ(Hex_Human_AFV_Value(h.f.doc, kX, kY), c.afvValue) << c.what;
-        EXPECT_EQ(Hex_Human_Target_Value(h.f.doc, kX, kY), c.targetValue) << c.what;
+        EXPECT_EQ(Hex_Human_AFV_Value(h.f.doc, kValueX, kValueY), c.afvValue) << c.what;
+        EXPECT_EQ(Hex_Human_Target_Value(h.f.doc, kValueX, kValueY), c.targetValue) << c.what;
     }
 }
 
@@ -95,10 +95,10 @@ TEST(HexHumanValues, NoHexAndHexesOffTheGrid)
     ValueHex h;
     h.unit(NAT_GERMAN, 5);
     h.vehicle(NAT_GERMAN, 40);
-    h.f.doc.hex(kX, kY).afv = 700;  // past the end of the vehicle table: no vehicle
-    EXPECT_EQ(Hex_Human_AFV_Value(h.f.doc, kX, kY), NONE);
-    EXPECT_EQ(Hex_Human_Target_Value(h.f.doc, kX, kY), 5);
-    for (auto [x, y] : {std::pair{int(NONE), kY}, std::pair{kX, int(NONE)}, std::pair{40, 0}, std::pair{0, 97}}) {
+    h.f.doc.hex(kValueX, kValueY).afv = 700;  // past the end of the vehicle table: no vehicle
+    EXPECT_EQ(Hex_Human_AFV_Value(h.f.doc, kValueX, kValueY), NONE);
+    EXPECT_EQ(Hex_Human_Target_Value(h.f.doc, kValueX, kValueY), 5);
+    for (auto [x, y] : {std::pair{int(NONE), kValueY}, std::pair{kValueX, int(NONE)}, std::pair{40, 0}, std::pair{0, 97}}) {
         EXPECT_EQ(Hex_Human_Unit_Value(h.f.doc, x, y), 0);
         EXPECT_EQ(Hex_Human_AFV_Value(h.f.doc, x, y), NONE);
         EXPECT_EQ(Hex_Human_Target_Value(h.f.doc, x, y), 0);

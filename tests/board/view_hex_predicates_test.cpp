@@ -12,8 +12,8 @@ namespace {
 
 using Build = std::function<void(test::BoardBuilder&)>;
 
-constexpr int kX = 8;
-constexpr int kY = 9;
+constexpr int kViewX = 8;
+constexpr int kViewY = 9;
 
 struct ViewHex {
     test::GameFixture f;
@@ -21,7 +21,7 @@ struct ViewHex {
 
     explicit ViewHex(const Build& build = {})
     {
-        b.hex(kX, kY);
+        b.hex(kViewX, kViewY);
         if (build) build(b);
     }
 };
@@ -30,7 +30,7 @@ TEST(ViewHexPredicates, TheFirstUnitWithAMannedGun)
 {
     auto crew_with_gun = [](std::function<void(UnitRecord&, OrdnanceRecord&)> state) {
         return [=](test::BoardBuilder& b) {
-            UnitRecord& crew = b.crew(kX, kY, NAT_RUSSIAN);
+            UnitRecord& crew = b.crew(kViewX, kViewY, NAT_RUSSIAN);
             OrdnanceRecord& gun = b.manned_gun(crew, 2004);
             if (state) state(crew, gun);
         };
@@ -54,8 +54,8 @@ TEST(ViewHexPredicates, TheFirstUnitWithAMannedGun)
     };
     for (const Case& c : cases) {
         ViewHex v(c.build);
-        EXPECT_EQ(Hex_Unit_With_Manned_Gun(v.f.doc, kX, kY), c.gun) << c.what;
-        EXPECT_EQ(Hex_Has_Unit_With_Manned_Gun(v.f.doc, kX, kY), c.gun != NONE) << c.what;
+        EXPECT_EQ(Hex_Unit_With_Manned_Gun(v.f.doc, kViewX, kViewY), c.gun) << c.what;
+        EXPECT_EQ(Hex_Has_Unit_With_Manned_Gun(v.f.doc, kViewX, kViewY), c.gun != NONE) << c.what;
     }
 }
 
@@ -63,7 +63,7 @@ TEST(ViewHexPredicates, DemolitionCharges)
 {
     auto charge = [](std::function<void(UnitRecord&, SupportWeaponRecord&)> state) {
         return [=](test::BoardBuilder& b) {
-            UnitRecord& u = b.unit(kX, kY, NAT_AMERICAN);
+            UnitRecord& u = b.unit(kViewX, kViewY, NAT_AMERICAN);
             SupportWeaponRecord& w = b.carried_weapon(u, SW_US_DEMO_CHARGE);
             if (state) state(u, w);
         };
@@ -79,7 +79,7 @@ TEST(ViewHexPredicates, DemolitionCharges)
     };
     for (const Case& c : cases) {
         ViewHex v(c.build);
-        EXPECT_EQ(Hex_Has_Unit_With_Demo_Charge(v.f.doc, kX, kY), c.expected) << c.what;
+        EXPECT_EQ(Hex_Has_Unit_With_Demo_Charge(v.f.doc, kViewX, kViewY), c.expected) << c.what;
     }
 }
 
@@ -87,37 +87,37 @@ TEST(ViewHexPredicates, FreeWeaponsAndGunsAndOccupancy)
 {
     ViewHex v;
     test::BoardBuilder& b = v.b;
-    b.free_weapon(kX, kY, NAT_GERMAN, SW_GE_LIGHT_MG);
-    b.free_weapon(kX, kY, NAT_GERMAN, SW_GE_HEAVY_MG);
-    b.free_weapon(kX, kY, NAT_GERMAN, SW_GE_DEMO_CHARGE).placedCharge = 1;
-    b.free_weapon(kX, kY, NAT_GERMAN, SW_GE_LIGHT_MG).eliminated = 1;
-    b.free_weapon(kX + 1, kY, NAT_GERMAN, SW_GE_LIGHT_MG);
-    b.free_gun(kX, kY, NAT_GERMAN, 1008);
-    b.free_gun(kX, kY, NAT_GERMAN, 1008).exitedMap = 1;
-    EXPECT_EQ(Count_Free_SW_In_Hex(v.f.doc, kX, kY), 2);
-    EXPECT_EQ(Count_Free_Guns_In_Hex(v.f.doc, kX, kY), 1);
+    b.free_weapon(kViewX, kViewY, NAT_GERMAN, SW_GE_LIGHT_MG);
+    b.free_weapon(kViewX, kViewY, NAT_GERMAN, SW_GE_HEAVY_MG);
+    b.free_weapon(kViewX, kViewY, NAT_GERMAN, SW_GE_DEMO_CHARGE).placedCharge = 1;
+    b.free_weapon(kViewX, kViewY, NAT_GERMAN, SW_GE_LIGHT_MG).eliminated = 1;
+    b.free_weapon(kViewX + 1, kViewY, NAT_GERMAN, SW_GE_LIGHT_MG);
+    b.free_gun(kViewX, kViewY, NAT_GERMAN, 1008);
+    b.free_gun(kViewX, kViewY, NAT_GERMAN, 1008).exitedMap = 1;
+    EXPECT_EQ(Count_Free_SW_In_Hex(v.f.doc, kViewX, kViewY), 2);
+    EXPECT_EQ(Count_Free_Guns_In_Hex(v.f.doc, kViewX, kViewY), 1);
     EXPECT_EQ(Count_Free_SW_In_Hex(v.f.doc, NONE, NONE), 0);
 
     struct Case { const char* what; Build build; bool occupied; };
     const Case cases[] = {
         {"nothing", {}, false},
         {"a lone support weapon dropped in it",
-         [](test::BoardBuilder& b) { b.free_weapon(kX, kY, NAT_RUSSIAN, SW_RU_LIGHT_MG); }, true},
+         [](test::BoardBuilder& b) { b.free_weapon(kViewX, kViewY, NAT_RUSSIAN, SW_RU_LIGHT_MG); }, true},
         {"a placed charge only",
-         [](test::BoardBuilder& b) { b.free_weapon(kX, kY, NAT_RUSSIAN, SW_RU_DEMO_CHARGE).placedCharge = 1; }, false},
-        {"a lone unmanned gun", [](test::BoardBuilder& b) { b.free_gun(kX, kY, NAT_RUSSIAN, 2004); }, true},
-        {"a vehicle", [](test::BoardBuilder& b) { b.vehicle(kX, kY, NAT_RUSSIAN); }, true},
-        {"a squad", [](test::BoardBuilder& b) { b.unit(kX, kY, NAT_RUSSIAN); }, true},
+         [](test::BoardBuilder& b) { b.free_weapon(kViewX, kViewY, NAT_RUSSIAN, SW_RU_DEMO_CHARGE).placedCharge = 1; }, false},
+        {"a lone unmanned gun", [](test::BoardBuilder& b) { b.free_gun(kViewX, kViewY, NAT_RUSSIAN, 2004); }, true},
+        {"a vehicle", [](test::BoardBuilder& b) { b.vehicle(kViewX, kViewY, NAT_RUSSIAN); }, true},
+        {"a squad", [](test::BoardBuilder& b) { b.unit(kViewX, kViewY, NAT_RUSSIAN); }, true},
         {"only the second stack",
          [](test::BoardBuilder& b) {
-             b.unit_in_second_stack(kX, kY, NAT_RUSSIAN);
-             b.vehicle_in_second_stack(kX, kY, NAT_RUSSIAN);
+             b.unit_in_second_stack(kViewX, kViewY, NAT_RUSSIAN);
+             b.vehicle_in_second_stack(kViewX, kViewY, NAT_RUSSIAN);
          },
          false},
     };
     for (const Case& c : cases) {
         ViewHex h(c.build);
-        EXPECT_EQ(Hex_Is_Occupied(h.f.doc, kX, kY), c.occupied) << c.what;
+        EXPECT_EQ(Hex_Is_Occupied(h.f.doc, kViewX, kViewY), c.occupied) << c.what;
     }
 }
 
@@ -126,20 +126,20 @@ TEST(ViewHexPredicates, TheVehicleSlot)
     struct Case { const char* what; Build build; bool has, turret, bogged; };
     const Case cases[] = {
         {"no vehicle", {}, false, false, false},
-        {"a vehicle", [](test::BoardBuilder& b) { b.vehicle(kX, kY, NAT_GERMAN); }, true, false, false},
+        {"a vehicle", [](test::BoardBuilder& b) { b.vehicle(kViewX, kViewY, NAT_GERMAN); }, true, false, false},
         {"a vehicle with a turret facing",
-         [](test::BoardBuilder& b) { b.vehicle(kX, kY, NAT_GERMAN).turretFacing = 0; }, true, true, false},
+         [](test::BoardBuilder& b) { b.vehicle(kViewX, kViewY, NAT_GERMAN).turretFacing = 0; }, true, true, false},
         {"a bogged vehicle",
-         [](test::BoardBuilder& b) { b.vehicle(kX, kY, NAT_GERMAN).bogged = 1; }, true, false, true},
-        {"a mired vehicle", [](test::BoardBuilder& b) { b.vehicle(kX, kY, NAT_GERMAN).mired = 1; }, true, false, true},
-        {"a vehicle in the second stack", [](test::BoardBuilder& b) { b.vehicle_in_second_stack(kX, kY, NAT_GERMAN); },
+         [](test::BoardBuilder& b) { b.vehicle(kViewX, kViewY, NAT_GERMAN).bogged = 1; }, true, false, true},
+        {"a mired vehicle", [](test::BoardBuilder& b) { b.vehicle(kViewX, kViewY, NAT_GERMAN).mired = 1; }, true, false, true},
+        {"a vehicle in the second stack", [](test::BoardBuilder& b) { b.vehicle_in_second_stack(kViewX, kViewY, NAT_GERMAN); },
          false, false, false},
     };
     for (const Case& c : cases) {
         ViewHex v(c.build);
-        EXPECT_EQ(Hex_Has_AFV(v.f.doc, kX, kY), c.has) << c.what;
-        EXPECT_EQ(Hex_AFV_Has_Turret_Facing(v.f.doc, kX, kY), c.turret) << c.what;
-        EXPECT_EQ(Hex_AFV_Bogged(v.f.doc, kX, kY), c.bogged) << c.what;
+        EXPECT_EQ(Hex_Has_AFV(v.f.doc, kViewX, kViewY), c.has) << c.what;
+        EXPECT_EQ(Hex_AFV_Has_Turret_Facing(v.f.doc, kViewX, kViewY), c.turret) << c.what;
+        EXPECT_EQ(Hex_AFV_Bogged(v.f.doc, kViewX, kViewY), c.bogged) << c.what;
     }
 }
 
@@ -157,17 +157,17 @@ TEST(ViewHexPredicates, HumanSideTestsAnswerOnlyWhileTheComputerActs)
     };
     for (const Case& c : cases) {
         ViewHex v([](test::BoardBuilder& b) {
-            b.vehicle(kX, kY, NAT_AMERICAN).turretFacing = 2;
-            b.manned_gun(b.crew(kX, kY, NAT_AMERICAN), 3002);
+            b.vehicle(kViewX, kViewY, NAT_AMERICAN).turretFacing = 2;
+            b.manned_gun(b.crew(kViewX, kViewY, NAT_AMERICAN), 3002);
         });
         v.f.doc.scenario.sideA = NAT_AMERICAN;
         v.f.doc.scenario.sideB = NAT_GERMAN;
         v.f.doc.controllerA = c.a;
         v.f.doc.controllerB = c.b;
         v.f.doc.otherSide = c.other;
-        EXPECT_EQ(Hex_Has_Human_AFV(v.f.doc, kX, kY), c.expected) << c.what;
-        EXPECT_EQ(Hex_Has_Human_AFV_With_Turret(v.f.doc, kX, kY), c.expected) << c.what;
-        EXPECT_EQ(Hex_Has_Human_Unit_With_Gun(v.f.doc, kX, kY), c.expected) << c.what;
+        EXPECT_EQ(Hex_Has_Human_AFV(v.f.doc, kViewX, kViewY), c.expected) << c.what;
+        EXPECT_EQ(Hex_Has_Human_AFV_With_Turret(v.f.doc, kViewX, kViewY), c.expected) << c.what;
+        EXPECT_EQ(Hex_Has_Human_Unit_With_Gun(v.f.doc, kViewX, kViewY), c.expected) << c.what;
     }
 }
 
@@ -177,25 +177,25 @@ TEST(ViewHexPredicates, TheFirstHumanUnitWithAGunLinkDecides)
     const Case cases[] = {
         {"a German crew first, then the American crew",
          [](test::BoardBuilder& b) {
-             b.manned_gun(b.crew(kX, kY, NAT_GERMAN), 1008);
-             b.manned_gun(b.crew(kX, kY, NAT_AMERICAN), 3002);
+             b.manned_gun(b.crew(kViewX, kViewY, NAT_GERMAN), 1008);
+             b.manned_gun(b.crew(kViewX, kViewY, NAT_AMERICAN), 3002);
          },
          true},
         {"an American crew with an eliminated gun first",
          [](test::BoardBuilder& b) {
-             b.manned_gun(b.crew(kX, kY, NAT_AMERICAN), 3002).eliminated = 1;
-             b.manned_gun(b.crew(kX, kY, NAT_AMERICAN), 3002);
+             b.manned_gun(b.crew(kViewX, kViewY, NAT_AMERICAN), 3002).eliminated = 1;
+             b.manned_gun(b.crew(kViewX, kViewY, NAT_AMERICAN), 3002);
          },
          false},
         {"an American crew manning a captured German gun",
          [](test::BoardBuilder& b) {
-             b.manned_gun(b.crew(kX, kY, NAT_AMERICAN), 1008).nationality = NAT_GERMAN;
+             b.manned_gun(b.crew(kViewX, kViewY, NAT_AMERICAN), 1008).nationality = NAT_GERMAN;
          },
          false},
         {"an American squad without a gun, then the crew",
          [](test::BoardBuilder& b) {
-             b.unit(kX, kY, NAT_AMERICAN);
-             b.manned_gun(b.crew(kX, kY, NAT_AMERICAN), 3002);
+             b.unit(kViewX, kViewY, NAT_AMERICAN);
+             b.manned_gun(b.crew(kViewX, kViewY, NAT_AMERICAN), 3002);
          },
          true},
     };
@@ -206,7 +206,7 @@ TEST(ViewHexPredicates, TheFirstHumanUnitWithAGunLinkDecides)
         v.f.doc.controllerA = CTRL_HUMAN;
         v.f.doc.controllerB = CTRL_COMPUTER;
         v.f.doc.otherSide = NAT_AMERICAN;
-        EXPECT_EQ(Hex_Has_Human_Unit_With_Gun(v.f.doc, kX, kY), c.expected) << c.what;
+        EXPECT_EQ(Hex_Has_Human_Unit_With_Gun(v.f.doc, kViewX, kViewY), c.expected) << c.what;
     }
 }
 
@@ -244,19 +244,19 @@ TEST(ViewHexPredicates, HexVisibility)
         doc.controllerB = c.b;
         doc.scenario.fogOfWar = c.fog;
         doc.scenario.contentsHidden = c.contentsHidden;
-        HexRecord& hex = doc.hex(kX, kY);
+        HexRecord& hex = doc.hex(kViewX, kViewY);
         hex.control = NAT_RUSSIAN;
         hex.fowState = c.state;
-        if (c.russianUnitInHex) v.b.unit(kX, kY, NAT_RUSSIAN);
-        EXPECT_EQ(Is_Hex_Visible(doc, kX, kY), c.expected) << c.what;
+        if (c.russianUnitInHex) v.b.unit(kViewX, kViewY, NAT_RUSSIAN);
+        EXPECT_EQ(Is_Hex_Visible(doc, kViewX, kViewY), c.expected) << c.what;
     }
     // In a game between two humans the acting side sees into its own hexes through the fog.
     ViewHex v;
     v.f.doc.scenario.contentsHidden = 0;
     v.f.doc.scenario.fogOfWar = FOW_ON;
     v.f.doc.phasingSide = NAT_GERMAN;
-    v.f.doc.hex(kX, kY).control = NAT_GERMAN;
-    EXPECT_TRUE(Is_Hex_Visible(v.f.doc, kX, kY));
+    v.f.doc.hex(kViewX, kViewY).control = NAT_GERMAN;
+    EXPECT_TRUE(Is_Hex_Visible(v.f.doc, kViewX, kViewY));
     v.f.doc.scenario.fogOfWar = FOW_OFF;
     for (auto [x, y] : {std::pair{40, 0}, std::pair{0, 97}, std::pair{-1, 0}, std::pair{int(NONE), int(NONE)}})
         EXPECT_FALSE(Is_Hex_Visible(v.f.doc, x, y)) << x << ", " << y;

@@ -11,18 +11,18 @@ namespace {
 
 using Build = std::function<void(test::BoardBuilder&)>;
 
-constexpr int kX = 6;
-constexpr int kY = 7;
+constexpr int kWeaponX = 6;
+constexpr int kWeaponY = 7;
 
 TEST(WeaponPredicates, FlameThrowersInBothStacks)
 {
     auto carrying = [](SupportWeaponType type, std::function<void(SupportWeaponRecord&)> state = {}) {
         return [=](test::BoardBuilder& b) {
-            SupportWeaponRecord& w = b.carried_weapon(b.unit(kX, kY, NAT_GERMAN), type);
+            SupportWeaponRecord& w = b.carried_weapon(b.unit(kWeaponX, kWeaponY, NAT_GERMAN), type);
             if (state) state(w);
         };
     };
-    auto plain = [](test::BoardBuilder& b) { b.unit(kX, kY, NAT_GERMAN); };
+    auto plain = [](test::BoardBuilder& b) { b.unit(kWeaponX, kWeaponY, NAT_GERMAN); };
     struct Case { const char* what; std::vector<Build> parts; bool has, without; };
     const Case cases[] = {
         {"nothing", {}, false, false},
@@ -37,19 +37,19 @@ TEST(WeaponPredicates, FlameThrowersInBothStacks)
         {"a machine gun", {carrying(SW_GE_LIGHT_MG)}, false, true},
         {"a flame thrower in the second stack",
          {[](test::BoardBuilder& b) {
-             b.carried_weapon(b.unit_in_second_stack(kX, kY, NAT_RUSSIAN), SW_RU_FLAME_THROWER);
+             b.carried_weapon(b.unit_in_second_stack(kWeaponX, kWeaponY, NAT_RUSSIAN), SW_RU_FLAME_THROWER);
          }},
          true, false},
         {"a plain squad in the second stack",
-         {[](test::BoardBuilder& b) { b.unit_in_second_stack(kX, kY, NAT_RUSSIAN); }}, false, true},
+         {[](test::BoardBuilder& b) { b.unit_in_second_stack(kWeaponX, kWeaponY, NAT_RUSSIAN); }}, false, true},
     };
     for (const Case& c : cases) {
         test::GameFixture f;
         test::BoardBuilder b{f.doc};
-        b.hex(kX, kY);
+        b.hex(kWeaponX, kWeaponY);
         for (const Build& part : c.parts) part(b);
-        EXPECT_EQ(Hex_Has_Flame_Thrower(f.doc, kX, kY), c.has) << c.what;
-        EXPECT_EQ(Hex_Has_Unit_Without_Flame_Thrower(f.doc, kX, kY), c.without) << c.what;
+        EXPECT_EQ(Hex_Has_Flame_Thrower(f.doc, kWeaponX, kWeaponY), c.has) << c.what;
+        EXPECT_EQ(Hex_Has_Unit_Without_Flame_Thrower(f.doc, kWeaponX, kWeaponY), c.without) << c.what;
     }
 }
 
@@ -58,31 +58,31 @@ TEST(WeaponPredicates, MannedGunOutsideABuilding)
     struct Case { const char* what; Build build; bool expected; };
     const Case cases[] = {
         {"an emplaced gun in the open",
-         [](test::BoardBuilder& b) { b.manned_gun(b.crew(kX, kY, NAT_GERMAN), 1008); }, true},
+         [](test::BoardBuilder& b) { b.manned_gun(b.crew(kWeaponX, kWeaponY, NAT_GERMAN), 1008); }, true},
         {"the gun not emplaced",
-         [](test::BoardBuilder& b) { b.manned_gun(b.crew(kX, kY, NAT_GERMAN), 1008).emplaced = 0; }, false},
+         [](test::BoardBuilder& b) { b.manned_gun(b.crew(kWeaponX, kWeaponY, NAT_GERMAN), 1008).emplaced = 0; }, false},
         {"the gun eliminated",
-         [](test::BoardBuilder& b) { b.manned_gun(b.crew(kX, kY, NAT_GERMAN), 1008).eliminated = 1; }, false},
+         [](test::BoardBuilder& b) { b.manned_gun(b.crew(kWeaponX, kWeaponY, NAT_GERMAN), 1008).eliminated = 1; }, false},
         {"an emplaced gun in a wood building",
          [](test::BoardBuilder& b) {
-             b.hex(kX, kY).feature = FEAT_WOOD_BUILDING;
-             b.manned_gun(b.crew(kX, kY, NAT_GERMAN), 1008);
+             b.hex(kWeaponX, kWeaponY).feature = FEAT_WOOD_BUILDING;
+             b.manned_gun(b.crew(kWeaponX, kWeaponY, NAT_GERMAN), 1008);
          },
          false},
         {"an emplaced gun manned from the second stack",
          [](test::BoardBuilder& b) {
-             UnitRecord& crew = b.unit_in_second_stack(kX, kY, NAT_RUSSIAN, UNIT_HALF_SQUAD);
+             UnitRecord& crew = b.unit_in_second_stack(kWeaponX, kWeaponY, NAT_RUSSIAN, UNIT_HALF_SQUAD);
              b.manned_gun(crew, 2004);
          },
          true},
-        {"a gun lying unmanned", [](test::BoardBuilder& b) { b.free_gun(kX, kY, NAT_GERMAN, 1008); }, false},
+        {"a gun lying unmanned", [](test::BoardBuilder& b) { b.free_gun(kWeaponX, kWeaponY, NAT_GERMAN, 1008); }, false},
     };
     for (const Case& c : cases) {
         test::GameFixture f;
         test::BoardBuilder b{f.doc};
-        b.hex(kX, kY);
+        b.hex(kWeaponX, kWeaponY);
         c.build(b);
-        EXPECT_EQ(Hex_Has_Manned_Gun_Outside_Building(f.doc, kX, kY), c.expected) << c.what;
+        EXPECT_EQ(Hex_Has_Manned_Gun_Outside_Building(f.doc, kWeaponX, kWeaponY), c.expected) << c.what;
     }
 }
 
@@ -91,10 +91,10 @@ TEST(WeaponPredicates, FindOrdnanceTakesTheLowestUsableGun)
     test::GameFixture f;
     test::BoardBuilder b{f.doc};
     b.free_gun(1, 1, NAT_GERMAN, 1008);                  // gun 0, elsewhere
-    b.free_gun(kX, kY, NAT_GERMAN, 1008).emplaced = 0;   // gun 1, not emplaced
-    b.free_gun(kX, kY, NAT_GERMAN, 1008);                // gun 2
-    b.manned_gun(b.crew(kX, kY, NAT_GERMAN), 1003);      // gun 3
-    EXPECT_EQ(Find_Ordnance_At_Hex(f.doc, kX, kY), (FoundIndex{1, 2}));
+    b.free_gun(kWeaponX, kWeaponY, NAT_GERMAN, 1008).emplaced = 0;   // gun 1, not emplaced
+    b.free_gun(kWeaponX, kWeaponY, NAT_GERMAN, 1008);                // gun 2
+    b.manned_gun(b.crew(kWeaponX, kWeaponY, NAT_GERMAN), 1003);      // gun 3
+    EXPECT_EQ(Find_Ordnance_At_Hex(f.doc, kWeaponX, kWeaponY), (FoundIndex{1, 2}));
     EXPECT_EQ(Find_Ordnance_At_Hex(f.doc, 1, 2), (FoundIndex{0, 100}));
     EXPECT_EQ(Find_Ordnance_At_Hex(f.doc, NONE, NONE), (FoundIndex{0, 100}));
 }
@@ -107,7 +107,7 @@ void Select(test::GameFixture& f, test::BoardBuilder& b, std::vector<ChosenUnit>
 {
     int slot = 0;
     for (const ChosenUnit& c : units) {
-        UnitRecord& u = b.unit(kX, kY, c.side);
+        UnitRecord& u = b.unit(kWeaponX, kWeaponY, c.side);
         u.quality = c.quality;
         f.doc.selUnits[slot] = u.id;
         f.doc.selUnitChosen[slot] = c.chosen;
@@ -175,7 +175,7 @@ TEST(WeaponPredicates, TheFirstChosenFiringWeaponDecidesItsCarriersCowering)
         test::BoardBuilder b{f.doc};
         int slot = 0;
         for (const ChosenWeapon& cw : c.weapons) {
-            UnitRecord& carrier = b.unit(kX, kY, cw.side);
+            UnitRecord& carrier = b.unit(kWeaponX, kWeaponY, cw.side);
             carrier.quality = cw.quality;
             SupportWeaponRecord& w = b.carried_weapon(carrier, cw.type);
             w.malfunctioned = !cw.usable;
@@ -232,9 +232,9 @@ TEST(WeaponPredicates, RateOfFireAfterDefensiveFirstFire)
         f.doc.scenario.sideB = NAT_RUSSIAN;
         f.doc.controllerA = c.germanController;
         f.doc.controllerB = CTRL_HUMAN;
-        UnitRecord& unit = b.unit(kX, kY, NAT_GERMAN);
+        UnitRecord& unit = b.unit(kWeaponX, kWeaponY, NAT_GERMAN);
         unit.firstFire = c.unitFirstFired;
-        UnitRecord& carrier = b.unit(kX, kY, NAT_GERMAN);
+        UnitRecord& carrier = b.unit(kWeaponX, kWeaponY, NAT_GERMAN);
         SupportWeaponRecord& w = b.carried_weapon(carrier, c.type);
         w.keepsRof = 1;
         w.directingLeader = int16_t(c.directingLeader);

@@ -15,8 +15,7 @@
 namespace gh {
 namespace {
 
-const Nationality GE = NAT_GERMAN;   // side A
-const Nationality RU = NAT_RUSSIAN;  // side B
+// The Germans are side A, the Russians side B.
 
 // The walled map (quarters that see only into themselves) with a German squad in the
 // north-west at (5, 5), one in the south-east at (30, 80) and a Russian squad in the
@@ -26,15 +25,15 @@ struct SpottingGame : test::WalledMapGame {
 
     SpottingGame()
     {
-        doc.scenario.sideA = GE;
-        doc.scenario.sideB = RU;
+        doc.scenario.sideA = NAT_GERMAN;
+        doc.scenario.sideB = NAT_RUSSIAN;
         doc.controllerA = CTRL_HUMAN;
         doc.controllerB = CTRL_COMPUTER;
-        doc.phasingSide = RU;
-        doc.otherSide = GE;
-        b.unit(5, 5, GE);
-        b.unit(30, 80, GE);
-        b.unit(30, 10, RU);
+        doc.phasingSide = NAT_RUSSIAN;
+        doc.otherSide = NAT_GERMAN;
+        b.unit(5, 5, NAT_GERMAN);
+        b.unit(30, 80, NAT_GERMAN);
+        b.unit(30, 10, NAT_RUSSIAN);
     }
 };
 
@@ -46,11 +45,11 @@ TEST(HexSeenByHuman, LooksFromEveryOtherHexOfTheHumanSide)
         {"a German squad in the same quarter", {}, 10, 10, true},
         {"no German in the quarter", {}, 30, 12, false},
         {"the hex itself does not count", {}, 5, 5, false},
-        {"a German vehicle counts", [](SpottingGame& g) { g.b.vehicle(32, 20, GE); }, 30, 12, true},
+        {"a German vehicle counts", [](SpottingGame& g) { g.b.vehicle(32, 20, NAT_GERMAN); }, 30, 12, true},
         {"a German unit in the second stack does not",
-         [](SpottingGame& g) { g.b.unit_in_second_stack(33, 15, GE); }, 30, 12, false},
+         [](SpottingGame& g) { g.b.unit_in_second_stack(33, 15, NAT_GERMAN); }, 30, 12, false},
         {"nor one outside the playing area",
-         [](SpottingGame& g) { g.b.unit(33, 15, GE); g.doc.hex(33, 15).onMap = 0; }, 30, 12, false},
+         [](SpottingGame& g) { g.b.unit(33, 15, NAT_GERMAN); g.doc.hex(33, 15).onMap = 0; }, 30, 12, false},
         {"two humans: side B looks",
          [](SpottingGame& g) { g.doc.controllerB = CTRL_HUMAN; }, 30, 12, true},
         {"the computer against itself: nobody looks",
@@ -66,8 +65,8 @@ TEST(HexSeenByHuman, LooksFromEveryOtherHexOfTheHumanSide)
     for (auto [x, y] : {std::pair{int(NONE), 5}, std::pair{5, int(NONE)}, std::pair{40, 0}, std::pair{0, 97}})
         EXPECT_FALSE(Hex_Seen_By_Human(g.game, x, y)) << x << "," << y;
     EXPECT_EQ(g.game.ui.losCheckCount, 0) << "no line of sight traced for a hex off the grid";
-    EXPECT_TRUE(Hex_Seen_By_Side(g.game, 31, 11, RU));
-    EXPECT_FALSE(Hex_Seen_By_Side(g.game, 31, 11, GE));
+    EXPECT_TRUE(Hex_Seen_By_Side(g.game, 31, 11, NAT_RUSSIAN));
+    EXPECT_FALSE(Hex_Seen_By_Side(g.game, 31, 11, NAT_GERMAN));
 }
 
 TEST(WeaponSpotting, MarksTheSidesFreeWeaponsOfTheHexWhenSeen)
@@ -76,15 +75,15 @@ TEST(WeaponSpotting, MarksTheSidesFreeWeaponsOfTheHexWhenSeen)
     // eliminated, 4 exited; 5 Russian and free at (13, 12); 6 Russian and free in the
     // north-east at (25, 15). Guns at (12, 12): 0 free, 1 manned.
     auto build = [](SpottingGame& g) {
-        g.b.free_weapon(12, 12, RU, SW_RU_LIGHT_MG);
-        g.b.carried_weapon(g.b.unit(12, 12, RU), SW_RU_LIGHT_MG);
-        g.b.free_weapon(12, 12, GE, SW_GE_LIGHT_MG);
-        g.b.free_weapon(12, 12, RU, SW_RU_LIGHT_MG).eliminated = 1;
-        g.b.free_weapon(12, 12, RU, SW_RU_LIGHT_MG).exitedMap = 1;
-        g.b.free_weapon(13, 12, RU, SW_RU_LIGHT_MG);
-        g.b.free_weapon(25, 15, RU, SW_RU_LIGHT_MG);
-        g.b.free_gun(12, 12, RU, 2004);
-        g.b.manned_gun(g.b.crew(12, 12, RU), 2004);
+        g.b.free_weapon(12, 12, NAT_RUSSIAN, SW_RU_LIGHT_MG);
+        g.b.carried_weapon(g.b.unit(12, 12, NAT_RUSSIAN), SW_RU_LIGHT_MG);
+        g.b.free_weapon(12, 12, NAT_GERMAN, SW_GE_LIGHT_MG);
+        g.b.free_weapon(12, 12, NAT_RUSSIAN, SW_RU_LIGHT_MG).eliminated = 1;
+        g.b.free_weapon(12, 12, NAT_RUSSIAN, SW_RU_LIGHT_MG).exitedMap = 1;
+        g.b.free_weapon(13, 12, NAT_RUSSIAN, SW_RU_LIGHT_MG);
+        g.b.free_weapon(25, 15, NAT_RUSSIAN, SW_RU_LIGHT_MG);
+        g.b.free_gun(12, 12, NAT_RUSSIAN, 2004);
+        g.b.manned_gun(g.b.crew(12, 12, NAT_RUSSIAN), 2004);
     };
     auto marks = [](SpottingGame& g) { return std::vector<int>(g.doc.swSeen.begin(), g.doc.swSeen.begin() + 7); };
     auto guns = [](SpottingGame& g) { return std::vector<int>(g.doc.ordnanceSeen.begin(), g.doc.ordnanceSeen.begin() + 2); };
@@ -102,8 +101,8 @@ TEST(WeaponSpotting, MarksTheSidesFreeWeaponsOfTheHexWhenSeen)
     for (const Case& c : cases) {
         SpottingGame g;
         build(g);
-        Spot_Free_SW_In_Hex(g.game, RU, c.viewerX, c.viewerY, c.x, c.y);
-        Spot_Free_Ordnance_In_Hex(g.game, RU, c.viewerX, c.viewerY, c.x, c.y);
+        Spot_Free_SW_In_Hex(g.game, NAT_RUSSIAN, c.viewerX, c.viewerY, c.x, c.y);
+        Spot_Free_Ordnance_In_Hex(g.game, NAT_RUSSIAN, c.viewerX, c.viewerY, c.x, c.y);
         EXPECT_EQ(marks(g), c.marks) << c.what;
         EXPECT_EQ(guns(g), c.guns) << c.what;
     }
@@ -112,14 +111,14 @@ TEST(WeaponSpotting, MarksTheSidesFreeWeaponsOfTheHexWhenSeen)
     // does not show it to the Germans.
     SpottingGame g;
     g.doc.controllerB = CTRL_HUMAN;
-    g.doc.phasingSide = GE;
-    g.doc.otherSide = RU;
-    g.b.free_weapon(31, 11, RU, SW_RU_LIGHT_MG);
-    Spot_Free_SW_In_Hex(g.game, RU, 5, 5, 31, 11);
+    g.doc.phasingSide = NAT_GERMAN;
+    g.doc.otherSide = NAT_RUSSIAN;
+    g.b.free_weapon(31, 11, NAT_RUSSIAN, SW_RU_LIGHT_MG);
+    Spot_Free_SW_In_Hex(g.game, NAT_RUSSIAN, 5, 5, 31, 11);
     EXPECT_EQ(g.doc.swSeen[0], 0);
-    g.doc.phasingSide = RU;
-    g.doc.otherSide = GE;
-    Spot_Free_SW_In_Hex(g.game, RU, 5, 5, 31, 11);
+    g.doc.phasingSide = NAT_RUSSIAN;
+    g.doc.otherSide = NAT_GERMAN;
+    Spot_Free_SW_In_Hex(g.game, NAT_RUSSIAN, 5, 5, 31, 11);
     EXPECT_EQ(g.doc.swSeen[0], 1) << "the Russian player's own view";
 }
 
@@ -129,8 +128,8 @@ TEST(WeaponSpotting, MarksTheSidesFreeWeaponsOfTheHexWhenSeen)
 TEST(WeaponSpotting, AsksItsLinesThroughTheKeptTracesAndLeavesWhatThePlainTestLeaves)
 {
     SpottingGame g;
-    g.b.free_weapon(31, 11, RU, SW_RU_LIGHT_MG);
-    g.b.free_gun(33, 14, RU, 2004);
+    g.b.free_weapon(31, 11, NAT_RUSSIAN, SW_RU_LIGHT_MG);
+    g.b.free_gun(33, 14, NAT_RUSSIAN, 2004);
     const TraceAnswers& answers = Trace_Answers(g.game);
     struct Look { int viewerX, viewerY, x, y; bool seen; };
     const Look looks[] = {{10, 10, 31, 11, false}, {30, 10, 31, 11, true}, {34, 18, 33, 14, true}};
@@ -147,8 +146,8 @@ TEST(WeaponSpotting, AsksItsLinesThroughTheKeptTracesAndLeavesWhatThePlainTestLe
             const test::TraceLeavings want(g.game);
             g.game.ui.losCheckCount = 0;
             const int64_t hits = answers.hits, misses = answers.misses;
-            Spot_Free_SW_In_Hex(g.game, RU, l.viewerX, l.viewerY, l.x, l.y);
-            Spot_Free_Ordnance_In_Hex(g.game, RU, l.viewerX, l.viewerY, l.x, l.y);
+            Spot_Free_SW_In_Hex(g.game, NAT_RUSSIAN, l.viewerX, l.viewerY, l.x, l.y);
+            Spot_Free_Ordnance_In_Hex(g.game, NAT_RUSSIAN, l.viewerX, l.viewerY, l.x, l.y);
             EXPECT_EQ(plain != 0, l.seen);
             EXPECT_EQ(g.doc.swSeen[0] | g.doc.ordnanceSeen[0], l.seen ? 1 : 0);
             EXPECT_EQ(test::TraceLeavings(g.game), want);
@@ -160,7 +159,7 @@ TEST(WeaponSpotting, AsksItsLinesThroughTheKeptTracesAndLeavesWhatThePlainTestLe
             }
         }
     // The spotter of the fog-of-war recompute asks the same way.
-    FreeWeaponSpotter spotter(g.game, RU, GE);
+    FreeWeaponSpotter spotter(g.game, NAT_RUSSIAN, NAT_GERMAN);
     ASSERT_EQ(spotter.hex_count(), 2);
     Clear_Free_SW_Seen(g.doc);
     const int64_t hits = answers.hits, misses = answers.misses;
@@ -173,14 +172,14 @@ TEST(WeaponSpotting, AsksItsLinesThroughTheKeptTracesAndLeavesWhatThePlainTestLe
 TEST(WeaponSpotting, MarksStayUntilClearedAndClearingSparesCarriedWeapons)
 {
     SpottingGame g;
-    OrdnanceRecord& left = g.b.free_gun(25, 15, RU, 2004);  // its crew has left it
-    g.b.manned_gun(g.b.crew(26, 15, RU), 2004);
-    g.b.free_weapon(25, 15, RU, SW_RU_LIGHT_MG);
-    g.b.carried_weapon(g.b.unit(26, 15, RU), SW_RU_LIGHT_MG);
+    OrdnanceRecord& left = g.b.free_gun(25, 15, NAT_RUSSIAN, 2004);  // its crew has left it
+    g.b.manned_gun(g.b.crew(26, 15, NAT_RUSSIAN), 2004);
+    g.b.free_weapon(25, 15, NAT_RUSSIAN, SW_RU_LIGHT_MG);
+    g.b.carried_weapon(g.b.unit(26, 15, NAT_RUSSIAN), SW_RU_LIGHT_MG);
     g.doc.ordnanceSeen[0] = g.doc.ordnanceSeen[1] = g.doc.ordnanceSeen[2] = 1;
     g.doc.swSeen[0] = g.doc.swSeen[1] = g.doc.swSeen[2] = 1;
 
-    Spot_Free_Ordnance_In_Hex(g.game, RU, 5, 5, 25, 15);
+    Spot_Free_Ordnance_In_Hex(g.game, NAT_RUSSIAN, 5, 5, 25, 15);
     EXPECT_EQ(g.doc.ordnanceSeen[0], 1) << "not seen now, but the mark stays";
     Clear_Free_Ordnance_Seen(g.doc);
     Clear_Free_SW_Seen(g.doc);

@@ -27,9 +27,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Record {
+struct WindowRecord {
     std::unique_ptr<CQARVDoc> doc = std::make_unique<CQARVDoc>();
-    Record()
+    WindowRecord()
     {
         doc->OnNewDocument();
         doc->scenario.sideA = NAT_GERMAN;
@@ -41,7 +41,7 @@ struct Record {
 
 TEST(VictoryDialog, ShowsTheCountersTheObjectivesAndTheOutcome)
 {
-    Record r;
+    WindowRecord r;
     CQARVDoc& doc = *r.doc;
     const int32_t levels[5] = {0, 5, 8, 12, 20};
     for (int i = 0; i < 5; ++i) doc.outcomeA[i] = doc.outcomeB[i] = levels[i];
@@ -82,7 +82,7 @@ TEST(VictoryDialog, ShowsTheCountersTheObjectivesAndTheOutcome)
 
 TEST(ScenarioAttributes, ReadsTheGameAsTheMenuShowsIt)
 {
-    Record r;
+    WindowRecord r;
     CQARVDoc& doc = *r.doc;
     std::snprintf(doc.scenario.title, SCENARIO_TITLE_SIZE, "Test Hill");
     doc.scenario.lengthIndex = 4;

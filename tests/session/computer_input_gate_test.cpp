@@ -7,6 +7,7 @@
 #include "game/computer_chain.h"
 #include "session/player_inputs.h"
 #include "support/board_builder.h"
+#include "support/computer_sides.h"
 #include "support/game_fixture.h"
 
 namespace gh {
@@ -15,8 +16,8 @@ namespace {
 using test::BoardBuilder;
 using test::GameFixture;
 
-constexpr Nationality COMPUTER = NAT_GERMAN;
-constexpr Nationality HUMAN = NAT_AMERICAN;
+using test::AMERICAN_HUMAN;
+using test::GERMAN_COMPUTER;
 
 enum class Chosen { Nothing, HumanUnit, ComputerUnit, HumanWeapon, ComputerVehicle, HumanAndComputerUnits };
 
@@ -38,7 +39,7 @@ struct GateBoard : GameFixture {
 
     explicit GateBoard(const GateCase& c)
     {
-        Seat_Two_Humans(HUMAN, COMPUTER, c.computerActs ? COMPUTER : HUMAN);
+        Seat_Two_Humans(AMERICAN_HUMAN, GERMAN_COMPUTER, c.computerActs ? GERMAN_COMPUTER : AMERICAN_HUMAN);
         doc.controllerB = CTRL_COMPUTER;
         doc.segment = c.segment;
         doc.computerToAct = c.computerToAct;
@@ -59,10 +60,10 @@ struct GateBoard : GameFixture {
         };
         switch (c.chosen) {
         case Chosen::Nothing: break;
-        case Chosen::HumanUnit: choose(b.unit(5, 5, HUMAN, UNIT_SQUAD)); break;
-        case Chosen::ComputerUnit: choose(b.unit(5, 8, COMPUTER, UNIT_SQUAD)); break;
+        case Chosen::HumanUnit: choose(b.unit(5, 5, AMERICAN_HUMAN, UNIT_SQUAD)); break;
+        case Chosen::ComputerUnit: choose(b.unit(5, 8, GERMAN_COMPUTER, UNIT_SQUAD)); break;
         case Chosen::HumanWeapon: {
-            const UnitRecord& carrier = b.unit(5, 5, HUMAN, UNIT_SQUAD);
+            const UnitRecord& carrier = b.unit(5, 5, AMERICAN_HUMAN, UNIT_SQUAD);
             SupportWeaponRecord& mg = doc.supportWeapons[3];
             mg.id = 3;
             mg.owner = int16_t(carrier.id);
@@ -72,13 +73,13 @@ struct GateBoard : GameFixture {
         }
         case Chosen::ComputerVehicle:
             doc.afvs[2].id = 2;
-            doc.afvs[2].side = COMPUTER;
+            doc.afvs[2].side = GERMAN_COMPUTER;
             doc.selAfv = 2;
             doc.selAfvChosen = 1;
             break;
         case Chosen::HumanAndComputerUnits:
-            choose(b.unit(5, 5, HUMAN, UNIT_SQUAD));
-            choose(b.unit(5, 8, COMPUTER, UNIT_SQUAD));
+            choose(b.unit(5, 5, AMERICAN_HUMAN, UNIT_SQUAD));
+            choose(b.unit(5, 8, GERMAN_COMPUTER, UNIT_SQUAD));
             break;
         }
     }

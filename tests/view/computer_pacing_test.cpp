@@ -30,7 +30,7 @@ using test::ModalScript;
 using test::ViewFixture;
 using test::Windowed;
 
-const fs::path SHIPPED = fs::path(GRIMHOLLOW_RUNTIME_DIR) / "Scenarios";
+const fs::path PACING_SCENARIOS = fs::path(GRIMHOLLOW_RUNTIME_DIR) / "Scenarios";
 
 struct AgainstTheComputer : ViewFixture {
     std::vector<std::string> bands;   // the computer's completion windows, in turn
@@ -51,7 +51,7 @@ struct AgainstTheComputer : ViewFixture {
 
     AgainstTheComputer() : ViewFixture(Windowed(1280, 1024))
     {
-        fs::copy(SHIPPED, fs::path(folder.Path_String()) / "Scenarios", fs::copy_options::recursive);
+        fs::copy(PACING_SCENARIOS, fs::path(folder.Path_String()) / "Scenarios", fs::copy_options::recursive);
     }
     Game& game() { return view->game(); }
     // Lets the event loop run until the computer has nothing left to do by itself.
@@ -130,7 +130,7 @@ TEST(ComputerPacing, TheWindowRepaintsAndTakesKeysBetweenEveryTwoComputerSteps)
     // segments are the computer's, one after the other from the view's timer.
     QTemporaryDir work;
     test::GameDriver driver(work.path().toStdString());
-    driver.scenariosDir = SHIPPED.string();
+    driver.scenariosDir = PACING_SCENARIOS.string();
     ASSERT_TRUE(driver.Run_Script(R"(dice 4242
 config sideA=human sideB=computer fog=on
 scenario "First Light at Hollin Cross"

@@ -31,13 +31,13 @@ using test::ModalScript;
 using test::ViewFixture;
 using test::Windowed;
 
-const fs::path SHIPPED = fs::path(GRIMHOLLOW_RUNTIME_DIR) / "Scenarios";
+const fs::path SHIPPED_SCENARIOS = fs::path(GRIMHOLLOW_RUNTIME_DIR) / "Scenarios";
 
 // A view whose program folder holds the shipped scenarios (or the given files instead).
 struct GameStartFixture : ViewFixture {
     GameStartFixture() : ViewFixture(Windowed(1280, 1024))
     {
-        fs::copy(SHIPPED, Scenarios(), fs::copy_options::recursive);
+        fs::copy(SHIPPED_SCENARIOS, Scenarios(), fs::copy_options::recursive);
     }
     fs::path Scenarios() const { return fs::path(folder.Path_String()) / "Scenarios"; }
     std::string Difficulty_Option() const
@@ -145,7 +145,7 @@ TEST(GameStartView, LoadsASavedGameOrComesBackWhenCancelled)
     const std::string saved = f.folder.Path_String() + "/Save/rout.sav";
     {
         test::GameFixture source;
-        Start_New_Game(source.game, (SHIPPED / "Ice on the Vessna.scn").string(), test::Game_Sprite_Sheet());
+        Start_New_Game(source.game, (SHIPPED_SCENARIOS / "Ice on the Vessna.scn").string(), test::Game_Sprite_Sheet());
         source.doc.segment = SEG_ROUT_1A;
         source.doc.turn = 3;
         ASSERT_TRUE(Save_Game_File(source.game, saved));

@@ -28,8 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct PlayedGame : test::ViewFixture {
-    PlayedGame() : ViewFixture(test::Windowed(1280, 1024))
+struct GatedGame : test::ViewFixture {
+    GatedGame() : ViewFixture(test::Windowed(1280, 1024))
     {
         fs::copy(fs::path(GRIMHOLLOW_RUNTIME_DIR) / "Scenarios", fs::path(folder.Path_String()) / "Scenarios",
                  fs::copy_options::recursive);
@@ -69,7 +69,7 @@ struct PlayedGame : test::ViewFixture {
 
 TEST(InputGate, SpaceAndAClickDuringTheTurnMessageAreDroppedNotPlayedAfterwards)
 {
-    PlayedGame f;
+    GatedGame f;
     ASSERT_TRUE(f.view->game().ui.gameRunning);
     ASSERT_FALSE(f.view->buttonNextSegment->isHidden());
     const Segment before = f.doc->segment;
@@ -85,39 +85,39 @@ TEST(InputGate, SpaceAndAClickDuringTheTurnMessageAreDroppedNotPlayedAfterwards)
     shown.start();
     f.view->Show_Turn_Message_Window();
     EXPECT_GE(shown.elapsed(), MessageDlg::CLOSE_AFTER_MS - 100);
-    PlayedGame::Deliver();
+    GatedGame::Deliver();
     QApplication::processEvents();
     EXPECT_EQ(f.doc->segment, before) << "nothing was kept for after the window";
     EXPECT_EQ(InputGate::Instance().Dropped() - droppedBefore, 3) << "the key, the press and the release";
 
     // The same key with no window up moves the game on: the test can see a press act.
     f.Press_Space();
-    PlayedGame::Deliver();
+    GatedGame::Deliver();
     EXPECT_NE(f.doc->segment, before);
 }
 
 TEST(InputGate, InputDuringAPauseIsDroppedAndThePauseStillPaints)
 {
-    PlayedGame f;
+    GatedGame f;
     const Segment before = f.doc->segment;
     QTimer::singleShot(20, [&] {
         f.Press_Space();
         f.Click_Next_Segment();
     });
     f.view->Pause(150);
-    PlayedGame::Deliver();
+    GatedGame::Deliver();
     EXPECT_EQ(f.doc->segment, before);
     EXPECT_FALSE(InputGate::Held());
 }
 
 TEST(InputGate, TheComputersBandStillEndsOnItsOwnClickButNothingBehindItActs)
 {
-    PlayedGame f;
+    GatedGame f;
     const Segment before = f.doc->segment;
     QElapsedTimer shown;
     QTimer::singleShot(100, [&] {
         f.Press_Space();
-        PlayedGame::Deliver();
+        GatedGame::Deliver();
         auto* band = qobject_cast<XProcessingDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(band, nullptr);
         const QPointF at(30, 20);
@@ -128,13 +128,13 @@ TEST(InputGate, TheComputersBandStillEndsOnItsOwnClickButNothingBehindItActs)
     shown.start();
     f.view->Show_Processing_Message("Fire Segment: Computer Opponent Processing completed...");
     EXPECT_LT(shown.elapsed(), XProcessingDlg::CLOSE_AFTER_MS) << "the click on the band ended it";
-    PlayedGame::Deliver();
+    GatedGame::Deliver();
     EXPECT_EQ(f.doc->segment, before);
 }
 
 TEST(InputGate, ArrowKeysScrollTheMapAndLeaveTheChosenLineOfTheSetUpTree)
 {
-    PlayedGame f;
+    GatedGame f;
     CQARVView& v = *f.view;
     ASSERT_EQ(f.doc->segment, SEG_SETUP_A);
     QTreeWidget& tree = *v.setupTree;

@@ -11,11 +11,14 @@
 #include "support/board_builder.h"
 #include "support/los_fixture.h"
 #include "view/info_windows.h"
+#include "view/mouse_events.h"
 #include "view/multi_tree_ctrl.h"
 #include "view/view_fixture.h"
 
 namespace gh {
 namespace {
+
+using test::Mouse;
 
 void Left_Click(QWidget& w, QPoint at)
 {
@@ -63,12 +66,6 @@ TEST(MapClick, SelectsTheHexUnderThePointerAndShowsItsTree)
     EXPECT_EQ(v.unitTreeRoot, nullptr);
     EXPECT_FALSE(v.buttonExitMap->isVisibleTo(&v));
     EXPECT_FALSE(v.checkMoveKindRun->isVisibleTo(&v));
-}
-
-void Mouse(QWidget& w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, QPointF(at), w.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(&w, &event);
 }
 
 TEST(MapClick, HoldingTheRightButtonOnAStackWithNothingChosenShowsItsContents)

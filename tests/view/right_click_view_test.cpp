@@ -15,20 +15,17 @@
 #include "rules/selection/selection.h"
 #include "support/board_builder.h"
 #include "support/los_fixture.h"
+#include "view/mouse_events.h"
 #include "view/multi_tree_ctrl.h"
 #include "view/view_fixture.h"
 
 namespace gh {
 namespace {
 
-void Mouse(QWidget& w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, QPointF(at), w.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(&w, &event);
-}
+using test::Centre;
+using test::Mouse;
 
 // The centre of hex (x, y) of row 0 or 2 in the map window at its origin.
-QPoint Centre(int x, int y) { return QPoint(x * HEX_CELL_WIDTH + 31 + (y % 2) * HEX_ODD_ROW_SHIFT, y * HEX_ROW_STEP + 35); }
 
 struct GunBoard {
     test::ViewFixture f{{}};

@@ -30,8 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct PlayedGame : test::ViewFixture {
-    PlayedGame() : ViewFixture(test::Windowed(1280, 1024))
+struct EndingGame : test::ViewFixture {
+    EndingGame() : ViewFixture(test::Windowed(1280, 1024))
     {
         fs::copy(fs::path(GRIMHOLLOW_RUNTIME_DIR) / "Scenarios", fs::path(folder.Path_String()) / "Scenarios",
                  fs::copy_options::recursive);
@@ -59,7 +59,7 @@ void Press_Space(CQARVView& v)
 
 TEST(ScenarioEnd, SpaceAfterTheLastTurnShowsTheOutcomeAndChangesNothing)
 {
-    PlayedGame f;
+    EndingGame f;
     std::string outcome;
     int victoryRuns = 0;
     test::ModalScript script([&](QDialog& d) {
@@ -101,7 +101,7 @@ TEST(ScenarioEnd, SpaceAfterTheLastTurnShowsTheOutcomeAndChangesNothing)
 
 TEST(OrderOfBattlePanel, CtrlBSpreadsItOverTheMapAndTakesItAwayAgain)
 {
-    PlayedGame f;
+    EndingGame f;
     test::ModalScript script(Start_Two_Humans);
     f.view->Start_Session();
     CQARVView& v = *f.view;
@@ -129,7 +129,7 @@ TEST(OrderOfBattlePanel, CtrlBSpreadsItOverTheMapAndTakesItAwayAgain)
 // its hex, and the other side's pieces wait for their own set-up.
 TEST(QuickSetupView, KPlacesTheActingSidesPiecesAndTheTreeShowsTheirHexes)
 {
-    PlayedGame f;
+    EndingGame f;
     test::ModalScript script(Start_Two_Humans);
     f.view->Start_Session();
     CQARVView& v = *f.view;
@@ -155,7 +155,7 @@ TEST(QuickSetupView, KPlacesTheActingSidesPiecesAndTheTreeShowsTheirHexes)
 
 TEST(CommandPanelView, EachSegmentShowsItsControls)
 {
-    PlayedGame f;
+    EndingGame f;
     test::ModalScript script(Start_Two_Humans);
     f.view->Start_Session();
     CQARVView& v = *f.view;
@@ -208,7 +208,7 @@ TEST(CommandPanelView, EachSegmentShowsItsControls)
 
 TEST(HitAnimation, AFrameIsDrawnOverTheTargetWithTheFireLine)
 {
-    PlayedGame f;
+    EndingGame f;
     test::ModalScript script(Start_Two_Humans);
     f.view->Start_Session();
     CQARVView& v = *f.view;

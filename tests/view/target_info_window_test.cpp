@@ -12,18 +12,14 @@
 #include "support/board_builder.h"
 #include "support/los_fixture.h"
 #include "view/info_windows.h"
+#include "view/mouse_events.h"
 #include "view/view_fixture.h"
 
 namespace gh {
 namespace {
 
-void Mouse(QWidget& w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, QPointF(at), w.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(&w, &event);
-}
-
-QPoint Centre(int x, int y) { return QPoint(x * HEX_CELL_WIDTH + 31 + (y % 2) * HEX_ODD_ROW_SHIFT, y * HEX_ROW_STEP + 35); }
+using test::Centre;
+using test::Mouse;
 
 TEST(TargetInfoWindow, MiddleClickShowsTheOddsAndTheRightButtonClearsThem)
 {

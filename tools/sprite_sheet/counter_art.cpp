@@ -21,8 +21,6 @@ namespace gh::art {
 
 namespace {
 
-constexpr int SIZE = COUNTER_SPRITE_SIZE;
-
 void Infantry_Box(QPainter& p, QRectF box, QColor ink, bool gunDisc) {
     p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
@@ -57,21 +55,21 @@ constexpr int FACTOR_SIZE = 11;
 QImage Unit_Counter(int type, bool broken) {
     const UnitFace& face = Unit_Face(type);
     const FaceStyle style = Unit_Style(Unit_Nation(type), broken);
-    QImage cell = Counter_Base(SIZE, style);
+    QImage cell = Counter_Base(COUNTER_SPRITE_SIZE, style);
     CellPainter p(cell);
     const QColor ink = style.ink;
     if (broken) {
-        p.fillRect(QRectF(1, 1, SIZE - 2, 9), QColor(196, 30, 22));
-        Draw_Counter_Title(p, face.label, 3, SIZE - 3, Qt::white, 7);
+        p.fillRect(QRectF(1, 1, COUNTER_SPRITE_SIZE - 2, 9), QColor(196, 30, 22));
+        Draw_Counter_Title(p, face.label, 3, COUNTER_SPRITE_SIZE - 3, Qt::white, 7);
     } else {
-        Draw_Counter_Title(p, face.label, 3, SIZE - 3, ink, 7);
+        Draw_Counter_Title(p, face.label, 3, COUNTER_SPRITE_SIZE - 3, ink, 7);
     }
     switch (face.unitClass) {
     case UnitClass::Squad: Infantry_Box(p, QRectF(11.5, 21, 23, 12), ink, false); break;
     case UnitClass::HalfSquad: Infantry_Box(p, QRectF(15.5, 23, 15, 9), ink, false); break;
     case UnitClass::Crew: Infantry_Box(p, QRectF(12.5, 21, 21, 12), ink, true); break;
     case UnitClass::Leader:
-        Star(p, QPointF(SIZE / 2.0, 27.5), 7.5, broken ? QColor(170, 150, 120) : QColor(240, 200, 60), QColor(40, 30, 10));
+        Star(p, QPointF(COUNTER_SPRITE_SIZE / 2.0, 27.5), 7.5, broken ? QColor(170, 150, 120) : QColor(240, 200, 60), QColor(40, 30, 10));
         break;
     }
     if (broken) {
@@ -79,7 +77,7 @@ QImage Unit_Counter(int type, bool broken) {
         p.setPen(QPen(QColor(220, 40, 30), 2.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(12, 34), QPointF(34, 20));
     }
-    Draw_Counter_Factors(p, Unit_Print(type, broken), SIZE, ink, FACTOR_BASELINE, FACTOR_SIZE);
+    Draw_Counter_Factors(p, Unit_Print(type, broken), COUNTER_SPRITE_SIZE, ink, FACTOR_BASELINE, FACTOR_SIZE);
     return cell;
 }
 
@@ -233,16 +231,16 @@ void Radio(QPainter& p, QColor ink) {
 QImage Weapon_Counter(int type) {
     const WeaponFace& face = Weapon_Face(type);
     const FaceStyle style = Weapon_Style(Weapon_Nation(type));
-    QImage cell = Counter_Base(SIZE, style);
+    QImage cell = Counter_Base(COUNTER_SPRITE_SIZE, style);
     CellPainter p(cell);
     const QColor ink = style.ink;
     const CounterPrint print = Weapon_Print(type);
     Draw_Rof_Box(p, print.rof, QPointF(2, 2), ink, style.face);
-    Draw_Counter_Title(p, face.label, print.rof > 0 ? 12 : 3, SIZE - 3, ink, 7);
+    Draw_Counter_Title(p, face.label, print.rof > 0 ? 12 : 3, COUNTER_SPRITE_SIZE - 3, ink, 7);
     // The silhouettes are drawn about (23, 22); the counter shows them smaller and lower,
     // between the name and the factors.
     p.save();
-    p.translate(SIZE / 2.0, 27.0);
+    p.translate(COUNTER_SPRITE_SIZE / 2.0, 27.0);
     p.scale(0.72, 0.72);
     p.translate(-23, -21);
     switch (face.kind) {
@@ -259,7 +257,7 @@ QImage Weapon_Counter(int type) {
     case WeaponKind::Radio: Radio(p, ink); break;
     }
     p.restore();
-    Draw_Counter_Factors(p, print, SIZE, ink, FACTOR_BASELINE, FACTOR_SIZE);
+    Draw_Counter_Factors(p, print, COUNTER_SPRITE_SIZE, ink, FACTOR_BASELINE, FACTOR_SIZE);
     return cell;
 }
 

@@ -15,7 +15,6 @@ namespace gh::art {
 
 namespace {
 
-constexpr int SIZE = LARGE_COUNTER_SPRITE_SIZE;
 const QPointF CENTRE(26, 26);
 
 double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
@@ -40,7 +39,7 @@ void Flash(QPainter& p, QPointF at, double r, double opacity) {
 
 // Small arms: strikes at scattered points, each a flash with sparks and then a puff of dust.
 QImage Small_Arms(int frame, int frames) {
-    QImage cell = New_Cell(SIZE, SIZE);
+    QImage cell = New_Cell(LARGE_COUNTER_SPRITE_SIZE, LARGE_COUNTER_SPRITE_SIZE);
     CellPainter p(cell);
     Rng rng(71);
     for (int i = 0; i < 11; ++i) {
@@ -70,7 +69,7 @@ QImage Small_Arms(int frame, int frames) {
 
 // Anti-tank strike: a white star of light, sparks flying out, then grey smoke.
 QImage Anti_Tank(int frame, int frames) {
-    QImage cell = New_Cell(SIZE, SIZE);
+    QImage cell = New_Cell(LARGE_COUNTER_SPRITE_SIZE, LARGE_COUNTER_SPRITE_SIZE);
     CellPainter p(cell);
     const double t = frame / double(frames - 1);
     Puff(p, CENTRE + QPointF(0, -t * 8), 4 + t * 12, QColor(110, 108, 104),
@@ -103,7 +102,7 @@ QImage Anti_Tank(int frame, int frames) {
 // A shell burst: a fireball swelling to maxRadius, turning to dark smoke, with debris; the
 // large calibre also sends out a blast ring.
 QImage Burst(int frame, int frames, double maxRadius, bool ring, uint32_t seed) {
-    QImage cell = New_Cell(SIZE, SIZE);
+    QImage cell = New_Cell(LARGE_COUNTER_SPRITE_SIZE, LARGE_COUNTER_SPRITE_SIZE);
     CellPainter p(cell);
     const double t = frame / double(frames - 1);
     const double grow = Clamp01(t / 0.35);

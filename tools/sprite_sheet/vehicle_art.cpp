@@ -20,8 +20,6 @@ namespace gh::art {
 
 namespace {
 
-constexpr int SIZE = LARGE_COUNTER_SPRITE_SIZE;
-
 void Fill(QPainter& p, const QPainterPath& path, QColor ink) {
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
@@ -210,7 +208,7 @@ QImage Vehicle_Counter(int type) {
     const VehicleFace& face = Vehicle_Face(type);
     const int nation = Vehicle_Nation(type);
     const FaceStyle style = Unit_Style(nation, false);
-    QImage cell = Counter_Base(SIZE, style);
+    QImage cell = Counter_Base(LARGE_COUNTER_SPRITE_SIZE, style);
     CellPainter p(cell);
     const Proportions k = Vehicle_Proportions(type);
     const QColor ink = Darker(style.face, 0.75);
@@ -219,7 +217,7 @@ QImage Vehicle_Counter(int type) {
     // The facing marks of the hull and turret lie on the corners and the middles of the top
     // and bottom edges: the silhouette, name and factors keep to the band between them.
     p.save();
-    p.translate(SIZE / 2.0, 20.5);
+    p.translate(LARGE_COUNTER_SPRITE_SIZE / 2.0, 20.5);
     p.scale(0.56, 0.56);
     p.translate(-26, -27);
     switch (face.kind) {
@@ -233,16 +231,16 @@ QImage Vehicle_Counter(int type) {
     p.restore();
     National_Mark(p, nation);
     // The rate of fire between the top-middle and top-right facing marks.
-    Draw_Rof_Box(p, print.rof, QPointF(SIZE - 17, 2), style.ink, style.face);
+    Draw_Rof_Box(p, print.rof, QPointF(LARGE_COUNTER_SPRITE_SIZE - 17, 2), style.ink, style.face);
     p.setPen(style.ink);
-    Draw_Fitted_Text(p, face.label, SIZE / 2.0, 34.0, SIZE - 6, 7);
+    Draw_Fitted_Text(p, face.label, LARGE_COUNTER_SPRITE_SIZE / 2.0, 34.0, LARGE_COUNTER_SPRITE_SIZE - 6, 7);
     // Armour (hull front/side) at the left, movement points at the right, as the board game
     // prints them, above the bottom row of facing marks.
     p.setFont(Small_Font(8, true, true));
     p.drawText(QPointF(3, 43.5), QString::fromStdString(print.note));
     p.setFont(Small_Font(10, true, true));
     const QString movement = QString::fromStdString(print.factors);
-    p.drawText(QPointF(SIZE - 3 - QFontMetricsF(p.font()).horizontalAdvance(movement), 43.5), movement);
+    p.drawText(QPointF(LARGE_COUNTER_SPRITE_SIZE - 3 - QFontMetricsF(p.font()).horizontalAdvance(movement), 43.5), movement);
     return cell;
 }
 
@@ -326,21 +324,21 @@ const char* Gun_Kind_Word(GunKind kind) {
 QImage Gun_Counter(int type) {
     const GunFace& face = Gun_Face(type);
     const FaceStyle style = Unit_Style(Gun_Nation(type), false);
-    QImage cell = Counter_Base(SIZE, style);
+    QImage cell = Counter_Base(LARGE_COUNTER_SPRITE_SIZE, style);
     CellPainter p(cell);
     const CounterPrint print = Gun_Print(type);
     Draw_Rof_Box(p, print.rof, QPointF(10, 1.5), style.ink, style.face);
     p.setPen(style.ink);
     const QString model = *face.model ? face.model : Gun_Kind_Word(face.kind);
-    Draw_Fitted_Text(p, QString(face.calibre) + " " + model, SIZE / 2.0, 18.5, SIZE - 5, 8);
+    Draw_Fitted_Text(p, QString(face.calibre) + " " + model, LARGE_COUNTER_SPRITE_SIZE / 2.0, 18.5, LARGE_COUNTER_SPRITE_SIZE - 5, 8);
     // The silhouette, smaller, between the name and the factors.
     p.save();
-    p.translate(SIZE / 2.0, 27.5);
+    p.translate(LARGE_COUNTER_SPRITE_SIZE / 2.0, 27.5);
     p.scale(0.52, 0.52);
     p.translate(-26, -24);
     Gun_Silhouette(p, face.kind, Darker(style.face, 0.75), Lighter(style.face, 0.1));
     p.restore();
-    Draw_Counter_Factors(p, print, SIZE, style.ink, 42.5, 10);
+    Draw_Counter_Factors(p, print, LARGE_COUNTER_SPRITE_SIZE, style.ink, 42.5, 10);
     return cell;
 }
 

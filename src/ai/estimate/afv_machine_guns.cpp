@@ -19,8 +19,6 @@
 namespace gh {
 namespace {
 
-bool Valid_AFV(int afv) { return afv >= 0 && afv < AFV_RECORDS; }
-
 // Each gun's record, slot in the view's three-value odds and attack codes.
 struct MachineGunRow {
     int weapon;
@@ -156,7 +154,7 @@ int Machine_Gun_Firepower(CQARVDoc& doc, EstimateCopy copy, int afv, const Machi
         firepower /= 2;
     }
     if (row.weapon != AFV_WEAPON_AAMG && !Levels_Within_Range(doc, fx, fy, tx, ty)) return 0;
-    if (a.typeCode >= 5027 && a.typeCode <= 5030 && !In_Hull_Arc(doc, afv, tx, ty)) return 0;
+    if (AA_MG_Turns_With_Hull(a.typeCode) && !In_Hull_Arc(doc, afv, tx, ty)) return 0;
     if (d == 1) firepower *= 2;
     else if (d > mg.normalRange) firepower /= 2;
     if (copy == EstimateCopy::AdvancingFire) firepower /= 2;

@@ -23,8 +23,6 @@
 namespace gh {
 namespace {
 
-bool Valid_AFV(int afv) { return afv >= 0 && afv < AFV_RECORDS; }
-
 // The ammunition of a main armament at a vehicle: whether the type fires it, its out-of flag,
 // depletion number, basic to-kill number and range modifier (none for HEAT), and the attack code.
 struct VehicleAmmo {
@@ -116,11 +114,6 @@ bool Mortar_Carrier_In_Range(int16_t type, int d)
     if (type == 5045 || type == 5051) return d >= 2 && d <= 60;
     if (type == 7023 || type == 7024 || type == 8028) return d >= 2 && d <= 75;
     return false;
-}
-
-bool All_Armour(const AfvRecord& a, bool (*test)(int))
-{
-    return test(a.hullFrontAf) && test(a.hullSideAf) && test(a.turretFrontAf) && test(a.turretSideAf);
 }
 
 constexpr MovingTargetRule MAIN_ARMAMENT_MOVING_TARGET{false, false, false};

@@ -25,14 +25,8 @@
 namespace gh {
 namespace {
 
-bool Valid_Unit(int unit) { return unit >= 0 && unit < UNIT_RECORDS; }
-bool Valid_Weapon(int sw) { return sw >= 0 && sw < SUPPORT_WEAPON_RECORDS; }
-bool Valid_AFV(int afv) { return afv >= 0 && afv < AFV_RECORDS; }
-
 constexpr int ATR_REACH = 12;
 constexpr int FLAME_THROWER_REACH = 2;
-
-bool Used_Defensive_Fire(const SupportWeaponRecord& w) { return w.firedFirstFire || w.firedDefensive; }
 
 // The weapon-used test of the Fire, Defensive Fire and Advancing Fire copies.
 bool Weapon_Used(EstimateCopy copy, const SupportWeaponRecord& w)
@@ -42,11 +36,6 @@ bool Weapon_Used(EstimateCopy copy, const SupportWeaponRecord& w)
 
 int Tired_Term(const CQARVDoc& doc, int unit) { return Valid_Unit(unit) && doc.units[unit].tired ? 1 : 0; }
 bool Pinned(const CQARVDoc& doc, int unit) { return Valid_Unit(unit) && doc.units[unit].pinned; }
-
-int Elevation_Term(const CQARVDoc& doc, int tem, int fx, int fy, int tx, int ty)
-{
-    return tem == 0 && Get_Hex_Level(doc, fx, fy) < Get_Hex_Level(doc, tx, ty) ? 1 : 0;
-}
 
 // A flame thrower reaches no target more than two levels above or below its own, as its fire
 // routine rules.

@@ -5,9 +5,13 @@
 
 #include <cstdint>
 
+#include "rules/fire/vehicles/vehicle_machine_guns.h"
+
 namespace gh {
 
-// Attacks. Guns (ORD), vehicle main armament (MA) and the vehicle machine guns.
+// Attacks. Guns (ORD), vehicle main armament (MA) and the vehicle machine guns. A machine gun's
+// attack at a vehicle's crew (3526, 3528, 3530) is defined with the rules that resolve it
+// (rules/fire/vehicles/vehicle_machine_guns.h).
 inline constexpr int16_t ATTACK_ORD_HE = 3513;
 inline constexpr int16_t ATTACK_ORD_MTR = 3514;
 inline constexpr int16_t ATTACK_ORD_AP = 3515;
@@ -21,11 +25,8 @@ inline constexpr int16_t ATTACK_MA_APCR = 3522;
 inline constexpr int16_t ATTACK_MA_APDS = 3523;
 inline constexpr int16_t ATTACK_MA_HEAT = 3524;
 inline constexpr int16_t ATTACK_BOW_MG = 3525;
-inline constexpr int16_t ATTACK_BOW_MG_VS_AFV = 3526;
 inline constexpr int16_t ATTACK_COAX_MG = 3527;
-inline constexpr int16_t ATTACK_COAX_MG_VS_AFV = 3528;
 inline constexpr int16_t ATTACK_AA_MG = 3529;
-inline constexpr int16_t ATTACK_AA_MG_VS_AFV = 3530;
 inline constexpr int16_t ATTACK_ORD_SMOKE = 3531;
 inline constexpr int16_t ATTACK_ORD_WP = 3532;
 inline constexpr int16_t ATTACK_MA_SMOKE = 3533;

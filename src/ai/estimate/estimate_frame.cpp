@@ -105,6 +105,11 @@ int Close_Range_Term(int fx, int fy, int tx, int ty)
     return d == 1 ? -2 : d == 2 ? -1 : 0;
 }
 
+int Elevation_Term(const CQARVDoc& doc, int tem, int fx, int fy, int tx, int ty)
+{
+    return tem == 0 && Get_Hex_Level(doc, fx, fy) < Get_Hex_Level(doc, tx, ty) ? 1 : 0;
+}
+
 int Target_Cover_Term(const CQARVDoc& doc, int fx, int fy, int tx, int ty, int afv)
 {
     int tem = Get_Hex_TEM(doc, tx, ty, afv);

@@ -14,6 +14,7 @@
 
 #include "game/codes.h"
 #include "state/counter_codes.h"
+#include "state/document.h"
 
 namespace gh {
 
@@ -30,6 +31,16 @@ struct EstimateCopyRow {
 };
 
 const EstimateCopyRow& Copy_Row(EstimateCopy copy);
+
+// Whether a number names a record of its table (NONE and numbers past the end do not).
+inline bool Valid_Unit(int unit) { return unit >= 0 && unit < UNIT_RECORDS; }
+inline bool Valid_Weapon(int sw) { return sw >= 0 && sw < SUPPORT_WEAPON_RECORDS; }
+inline bool Valid_Gun(int gun) { return gun >= 0 && gun < ORDNANCE_RECORDS; }
+inline bool Valid_AFV(int afv) { return afv >= 0 && afv < AFV_RECORDS; }
+
+// The weapon or gun fired in Defensive First Fire or in Defensive Fire.
+inline bool Used_Defensive_Fire(const SupportWeaponRecord& w) { return w.firedFirstFire || w.firedDefensive; }
+inline bool Used_Defensive_Fire(const OrdnanceRecord& o) { return o.firedFirstFire || o.firedDefensive; }
 
 // The percentage of a number on the two-dice scale, in single precision, not clamped.
 float Odds_Percent(int n);
@@ -64,6 +75,13 @@ int Close_Range_Term(int fx, int fy, int tx, int ty);      // -2 at 1 hex, -1 at
 // The target hex's terrain effect (the vehicle afv, or NONE, not counting), 1 for open ground
 // seen from below.
 int Target_Cover_Term(const CQARVDoc& doc, int fx, int fy, int tx, int ty, int afv);
+// +1 when the target hex has no terrain effect (tem 0) and lies above the firer's hex.
+int Elevation_Term(const CQARVDoc& doc, int tem, int fx, int fy, int tx, int ty);
+// Every armour factor of the vehicle (hull and turret, front and side) passes the test.
+inline bool All_Armour(const AfvRecord& a, bool (*test)(int))
+{
+    return test(a.hullFrontAf) && test(a.hullSideAf) && test(a.turretFrontAf) && test(a.turretSideAf);
+}
 // The ground levels of the two hexes differ by no more than their distance.
 bool Levels_Within_Range(const CQARVDoc& doc, int fx, int fy, int tx, int ty);
 // The firer's hex is a woods, building or rubble hex (turns cost double there).

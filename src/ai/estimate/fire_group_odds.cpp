@@ -7,6 +7,7 @@
 #include "board/hex_stack_queries.h"
 #include "board/los_queries.h"
 #include "board/los_trace.h"
+#include "board/piece_lookup.h"
 #include "board/terrain_effect.h"
 #include "board/view_hex_predicates.h"
 #include "board/weapon_classes.h"
@@ -56,11 +57,6 @@ bool Any_Chosen_Tired(const CQARVDoc& doc)
     bool tired = false;
     For_Chosen_Units(doc, [&](int, const UnitRecord& u) { tired = tired || u.tired; });
     return tired;
-}
-
-const UnitRecord* Owner(const CQARVDoc& doc, const SupportWeaponRecord& w)
-{
-    return w.owner >= 0 && w.owner < UNIT_RECORDS ? &doc.units[w.owner] : nullptr;
 }
 
 // Total firepower of the Fire copy (integers, by the smallest range of the units and of the
@@ -116,7 +112,7 @@ int Advancing_Firepower(const CQARVDoc& doc, int d)
         if (r.assaultFire) units = Round_Up_To_Whole(units);
     });
     For_Chosen_Weapons(doc, [&](int sw, const SupportWeaponRecord& r) {
-        const UnitRecord* owner = Owner(doc, r);
+        const UnitRecord* owner = Weapon_Owner(doc, r);
         if (!Group_Weapon(doc, sw) || !owner) return;
         if (d > 2 * r.range) {
             if (Is_Squad_Class(owner->unitClass)) refused = true;
@@ -153,7 +149,7 @@ int First_Fire_Firepower(const CQARVDoc& doc, int d)
         else total += t;
     });
     For_Chosen_Weapons(doc, [&](int sw, const SupportWeaponRecord& r) {
-        const UnitRecord* owner = Owner(doc, r);
+        const UnitRecord* owner = Weapon_Owner(doc, r);
         if (!Group_Weapon(doc, sw) || !owner) return;
         int t = First_Fire_Term(r.firepower, owner->pinned, r.firedFirstFire, r.firedFinalFire, r.range, d,
                                 Is_Squad_Class(owner->unitClass));

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ai/estimate/group_support.h"
+#include "ai/shared/able_pieces.h"
 #include "board/hex_geometry.h"
 #include "board/los_queries.h"
 #include "board/los_trace.h"
@@ -82,8 +83,6 @@ bool Able(const UnitRecord& u)
 {
     return !u.eliminated && u.onMap && !u.exitedMap && !u.closeCombat && !u.melee && !u.broken;
 }
-
-bool Usable(const SupportWeaponRecord& w) { return w.possessed && !w.eliminated && !w.exitedMap && !w.malfunctioned; }
 
 bool Defensive_Copy(EstimateCopy copy) { return copy == EstimateCopy::DefensiveFire || copy == EstimateCopy::FirstFire; }
 

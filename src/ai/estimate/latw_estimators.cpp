@@ -20,10 +20,6 @@
 namespace gh {
 namespace {
 
-bool Valid_Unit(int unit) { return unit >= 0 && unit < UNIT_RECORDS; }
-bool Valid_Weapon(int sw) { return sw >= 0 && sw < SUPPORT_WEAPON_RECORDS; }
-bool Valid_AFV(int afv) { return afv >= 0 && afv < AFV_RECORDS; }
-
 // Per weapon type: the number by range 1 to 5 (0: out of reach) and the basic to-kill number
 // (0 for the Molotov projector, whose to-kill number has its own rule).
 struct LatwRow {
@@ -82,8 +78,6 @@ bool Latw_Weapon_Allows(Game& g, SupportWeaponType type, int fx, int fy, int tx,
     return !Adjacent_Two_Levels_Apart(doc, fx, fy, tx, ty);
 }
 
-bool Used_Defensive_Fire(const SupportWeaponRecord& w) { return w.firedFirstFire || w.firedDefensive; }
-
 // The copy's weapon-used test: the Molotov projector's Fire test is firedFire; the light
 // anti-tank weapons have none outside the defensive copies.
 bool Weapon_Used(EstimateCopy copy, bool molotov, const SupportWeaponRecord& w)
@@ -103,11 +97,6 @@ bool First_Fire_Allows(Game& g, int display, bool vsAfv, int fx, int fy, int tx,
 }
 
 // Elevation term: open ground (no terrain effect) above the firer.
-int Elevation_Term(const CQARVDoc& doc, int tem, int fx, int fy, int tx, int ty)
-{
-    return tem == 0 && Get_Hex_Level(doc, fx, fy) < Get_Hex_Level(doc, tx, ty) ? 1 : 0;
-}
-
 int Building_Firer_Term(const CQARVDoc& doc, SupportWeaponType type, int fx, int fy)
 {
     return Is_Building_Or_Rubble_Hex(doc, fx, fy) && type != SW_GB_PIAT ? 2 : 0;

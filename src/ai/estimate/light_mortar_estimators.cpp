@@ -15,11 +15,6 @@
 namespace gh {
 namespace {
 
-bool Valid_Unit(int unit) { return unit >= 0 && unit < UNIT_RECORDS; }
-bool Valid_Weapon(int sw) { return sw >= 0 && sw < SUPPORT_WEAPON_RECORDS; }
-bool Valid_AFV(int afv) { return afv >= 0 && afv < AFV_RECORDS; }
-
-bool Used_Defensive_Fire(const SupportWeaponRecord& w) { return w.firedFirstFire || w.firedDefensive; }
 bool Fired_Test(EstimateCopy copy) { return copy == EstimateCopy::DefensiveFire || copy == EstimateCopy::FirstFire; }
 
 int Light_Mortar_Base(const CQARVDoc& doc, int sw, int fx, int fy, int tx, int ty)
@@ -41,11 +36,6 @@ int Vehicle_Of_Side(const CQARVDoc& doc, int tx, int ty, Nationality side)
     if (Valid_AFV(h.afv) && doc.afvs[h.afv].side == side) return h.afv;
     if (Valid_AFV(h.afv2) && doc.afvs[h.afv2].side == side) return h.afv2;
     return NONE;
-}
-
-bool All_Armour(const AfvRecord& a, bool (*test)(int))
-{
-    return test(a.hullFrontAf) && test(a.hullSideAf) && test(a.turretFrontAf) && test(a.turretSideAf);
 }
 
 constexpr MovingTargetRule LIGHT_MORTAR_MOVING_TARGET{false, false, true};

@@ -21,11 +21,6 @@
 namespace gh {
 namespace {
 
-bool Valid_Gun(int gun) { return gun >= 0 && gun < ORDNANCE_RECORDS; }
-bool Valid_Unit(int unit) { return unit >= 0 && unit < UNIT_RECORDS; }
-bool Valid_AFV(int afv) { return afv >= 0 && afv < AFV_RECORDS; }
-bool Gun_Used_Defensive_Fire(const OrdnanceRecord& o) { return o.firedFirstFire || o.firedDefensive; }
-
 int Gun_Sum(const CQARVDoc& doc, int crew, int gun, int display, int fx, int fy, int tx, int ty)
 {
     const OrdnanceRecord& o = doc.ordnance[gun];
@@ -71,7 +66,7 @@ int Ordnance_MTR_vs_AFV(Game& g, EstimateCopy copy, int crew, int gun, int displ
     if (firstFire) {
         if (fx == tx && fy == ty) return 0;
         if (!Valid_Hex_Has_Piece_Of_Side(doc, tx, ty, doc.phasingSide)) return 0;
-        if (Gun_Used_Defensive_Fire(o) && d > 1) return 0;
+        if (Used_Defensive_Fire(o) && d > 1) return 0;
         if (!Hex_AFV_Has_Moved(doc, tx, ty)) return 0;
         if (Is_Building_Hex(doc, fx, fy)) return 0;
     }
@@ -80,7 +75,7 @@ int Ordnance_MTR_vs_AFV(Game& g, EstimateCopy copy, int crew, int gun, int displ
     const int afv = firstFire ? Find_AFV_Of_Side_In_Hex(g, tx, ty, side, 0) : Target_Vehicle_Of_Side(doc, tx, ty, side);
     if (!Valid_AFV(afv) || doc.afvs[afv].id == NONE) return 0;
     if (firstFire && !Check_Ordnance_Mortar_Range(g, gun, 0, fx, fy, tx, ty)) return 0;
-    if (copy == EstimateCopy::DefensiveFire && Gun_Used_Defensive_Fire(o) && d > 1) return 0;
+    if (copy == EstimateCopy::DefensiveFire && Used_Defensive_Fire(o) && d > 1) return 0;
     const AfvRecord& target = doc.afvs[afv];
 
     int base = Mortar_To_Hit_Number(fx, fy, tx, ty) + Mortar_Range_Modifier(fx, fy, tx, ty);
@@ -108,11 +103,11 @@ int Ordnance_AP_vs_AFV(Game& g, EstimateCopy copy, int crew, int gun, int ammo, 
     if (!Valid_AFV(afv)) return 0;
     if (!Gun_Has_Ammunition(g, gun, ammo)) return 0;
     if ((Is_AT_Gun(doc, gun) || Is_INF_Or_ART_Gun(doc, gun)) && !Levels_Within_Range(doc, fx, fy, tx, ty)) return 0;
-    if (copy == EstimateCopy::DefensiveFire && Gun_Used_Defensive_Fire(o)) return 0;
+    if (copy == EstimateCopy::DefensiveFire && Used_Defensive_Fire(o)) return 0;
     if (firstFire) {
         if (fx == tx && fy == ty) return 0;
         if (!Valid_Hex_Has_Piece_Of_Side(doc, tx, ty, doc.phasingSide)) return 0;
-        if (Gun_Used_Defensive_Fire(o)) return 0;
+        if (Used_Defensive_Fire(o)) return 0;
         if (!Hex_AFV_Has_Moved(doc, tx, ty)) return 0;
         if (!Estimate_Fire_Count(g, display, tx, ty, 0, 1)) return 0;
     }

@@ -34,18 +34,13 @@ constexpr MovingTargetRule GUN_MOVING_TARGET{false, false, true};
 
 const OrdnanceHexCopy& Hex_Copy(EstimateCopy copy) { return ORDNANCE_HEX_COPIES[int(copy)]; }
 
-bool Valid_Gun(int gun) { return gun >= 0 && gun < ORDNANCE_RECORDS; }
-bool Valid_Unit(int unit) { return unit >= 0 && unit < UNIT_RECORDS; }
-
-bool Gun_Used_Defensive_Fire(const OrdnanceRecord& o) { return o.firedFirstFire || o.firedDefensive; }
-
 // The tests of Defensive First Fire against a stack that has just moved (the fire count apart).
 bool First_Fire_Target_Allowed(Game& g, const OrdnanceRecord& o, int fx, int fy, int tx, int ty)
 {
     const CQARVDoc& doc = g.doc;
     if (fx == tx && fy == ty) return false;
     if (!Valid_Hex_Has_Piece_Of_Side(doc, tx, ty, doc.phasingSide)) return false;
-    if (Gun_Used_Defensive_Fire(o)) return false;
+    if (Used_Defensive_Fire(o)) return false;
     return !Hex_Has_No_Moved_Unit(doc, tx, ty);
 }
 
@@ -84,7 +79,7 @@ bool Smoke_Round_Available(Game& g, int gun, int mode)
 
 bool Smoke_Gun_Has_Fired(EstimateCopy copy, const OrdnanceRecord& o)
 {
-    bool fired = copy == EstimateCopy::DefensiveFire ? Gun_Used_Defensive_Fire(o) : o.firedFire != 0;
+    bool fired = copy == EstimateCopy::DefensiveFire ? Used_Defensive_Fire(o) : o.firedFire != 0;
     return fired || o.firedSpecial;
 }
 
@@ -116,7 +111,7 @@ int Ordnance_MTR_vs_Hex(Game& g, EstimateCopy copy, int crew, int gun, int displ
     if (!Estimate_LOS(g, fx, fy, tx, ty)) return 0;
     if (Is_Building_Hex(doc, fx, fy)) return 0;
     if (!Check_Ordnance_Mortar_Range(g, gun, 0, fx, fy, tx, ty)) return 0;
-    if (Hex_Copy(copy).defensiveFiredTest && Gun_Used_Defensive_Fire(o)) return 0;
+    if (Hex_Copy(copy).defensiveFiredTest && Used_Defensive_Fire(o)) return 0;
     if (Copy_Row(copy).firstFire && !First_Fire_Target_Allowed(g, o, fx, fy, tx, ty)) return 0;
 
     int base = Mortar_To_Hit_Number(fx, fy, tx, ty) + Mortar_Range_Modifier(fx, fy, tx, ty);
@@ -137,7 +132,7 @@ int Ordnance_HE_vs_Hex(Game& g, EstimateCopy copy, int crew, int gun, int displa
     // From a building only a gun that may fire from one (by its hit modifier); the 7.5cm leIG
     // always may.
     if (Is_Building_Hex(doc, fx, fy) && o.type != 1013 && o.hitModifier < (Is_AT_Gun(doc, gun) ? 0 : 1)) return 0;
-    if (Hex_Copy(copy).defensiveFiredTest && Gun_Used_Defensive_Fire(o)) return 0;
+    if (Hex_Copy(copy).defensiveFiredTest && Used_Defensive_Fire(o)) return 0;
     if (Copy_Row(copy).firstFire) {
         if (!First_Fire_Target_Allowed(g, o, fx, fy, tx, ty)) return 0;
         if (!Estimate_Fire_Count(g, display, tx, ty, 0, 0)) return 0;

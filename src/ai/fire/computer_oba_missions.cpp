@@ -2,6 +2,7 @@
 
 #include "ai/shared/map_scan.h"
 #include "ai/shared/neighbour_order.h"
+#include "board/hex_pair_ops.h"
 #include "board/hex_stack_queries.h"
 #include "board/hex_terrain_queries.h"
 #include "board/hex_values.h"
@@ -14,8 +15,6 @@
 
 namespace gh {
 namespace {
-
-HexPair No_Hex(const CQARVDoc& doc) { return HexPair{doc.noHexX, doc.noHexY}; }
 
 // A hex seen by the human, held by him and holding one of his pieces.
 bool Is_Target_Candidate(const CQARVDoc& doc, Nationality human, int x, int y)

@@ -15,6 +15,7 @@
 #include "board/hex_stack_queries.h"
 #include "board/los_trace.h"
 #include "board/mortar_range.h"
+#include "board/unit_queries.h"
 #include "board/weapon_classes.h"
 #include "game/game.h"
 #include "game/step_result.h"
@@ -39,8 +40,6 @@ constexpr int PASSES = 12;
 
 bool In(int code, int first, int last) { return code >= first && code <= last; }
 
-bool Is_Crew_Type(const UnitRecord& u) { return u.unitType >= CREW_TYPE_GE && u.unitType <= CREW_TYPE_GB; }
-
 // The ammunition of an armour-piercing attack code (AFV 3521-3524, gun 3515-3518).
 int Ammunition_Of(int offset)
 {
@@ -51,8 +50,6 @@ int Ammunition_Of(int offset)
 // The AA machine gun may fire as the crew sits: the JgdPz 38(t) buttoned up, every other vehicle
 // with its crew exposed.
 bool AA_Crew_Allows(const AfvRecord& v) { return v.typeCode == 5036 ? !v.crewExposed : v.crewExposed != 0; }
-
-bool AA_Turns_With_Hull(const AfvRecord& v) { return v.typeCode >= 5027 && v.typeCode <= 5030; }
 
 int16_t* Mg_Order(AfvRecord& v, int mg)
 {
@@ -466,7 +463,7 @@ void FireExecution::Machine_Guns(int afv, int x, int y, bool hull)
         // turret along the turret.
         bool inArc = true;
         if (Found(t)) {
-            if (mg == AFV_WEAPON_BOW || (hull && mg == AFV_WEAPON_COAX) || (hull && mg == AFV_WEAPON_AAMG && AA_Turns_With_Hull(v)))
+            if (mg == AFV_WEAPON_BOW || (hull && mg == AFV_WEAPON_COAX) || (hull && mg == AFV_WEAPON_AAMG && AA_MG_Turns_With_Hull(v.typeCode)))
                 inArc = Hull_Arc_Contains(doc, afv, t.x, t.y);
             else if (!hull && mg == AFV_WEAPON_COAX && rules.coaxInTurretArc)
                 inArc = Turret_Arc_Contains(doc, afv, t.x, t.y);
@@ -578,7 +575,7 @@ bool FireExecution::Gun_Slot(int n, int x, int y)
         const int order = u.aiOrder;
         const bool smokeOrder = order == ATTACK_ORD_SMOKE || order == ATTACK_ORD_WP;
         if (!In(order, ATTACK_ORD_HE, ATTACK_ORD_HEAT) && !(rules.gunSmoke && smokeOrder)) break;
-        if (!Is_Crew_Type(u) || u.ordnance == NONE || u.ordnance >= ORDNANCE_RECORDS || !Unit_Fresh(u)) break;
+        if (!Is_Crew_Type(u.unitType) || u.ordnance == NONE || u.ordnance >= ORDNANCE_RECORDS || !Unit_Fresh(u)) break;
         const int gun = u.ordnance;
         OrdnanceRecord& o = doc.ordnance[gun];
         if (!o.possessed || o.eliminated || o.exitedMap || o.malfunctioned) break;

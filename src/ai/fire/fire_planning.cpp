@@ -13,6 +13,7 @@
 #include "board/hex_occupancy.h"
 #include "board/hex_pair_ops.h"
 #include "board/hex_stack_queries.h"
+#include "board/unit_queries.h"
 #include "board/weapon_classes.h"
 #include "game/game.h"
 #include "rules/fire/vehicles/main_armament.h"
@@ -23,11 +24,6 @@
 
 namespace gh {
 namespace {
-
-// The vehicle types whose AA machine gun turns with the hull: they keep the hull turn the search chose.
-bool AA_Turns_With_Hull(const AfvRecord& v) { return v.typeCode >= 5027 && v.typeCode <= 5030; }
-
-bool Is_Crew_Type(const UnitRecord& u) { return u.unitType >= CREW_TYPE_GE && u.unitType <= CREW_TYPE_GB; }
 
 // One planning run: the game, the segment's rules and the two sides.
 class Planner {
@@ -193,7 +189,7 @@ private:
             if (Found(found)) {
                 v.aiPlanned = 1;
                 // The AA gun fires without turning the turret or the hull.
-                if (mg == AFV_WEAPON_AAMG && !(pass == VehiclePass::Hull && AA_Turns_With_Hull(v)))
+                if (mg == AFV_WEAPON_AAMG && !(pass == VehiclePass::Hull && AA_MG_Turns_With_Hull(v.typeCode)))
                     v.turretArcChange = v.hullArcChange = NONE;
                 return;
             }
@@ -318,7 +314,7 @@ private:
     void Plan_Gun(int n)
     {
         UnitRecord& u = doc.units[n];
-        if (!Is_Crew_Type(u) || !Usable_Gun(u.ordnance)) return;
+        if (!Is_Crew_Type(u.unitType) || !Usable_Gun(u.ordnance)) return;
         const int gun = u.ordnance;
         const int mortar = Is_Mortar_Ordnance(doc, gun) ? 1 : 0;
         if (Found(Find_Gun_AFV_Target(g, n, gun, human, mortar)) || Found(Find_Gun_Hex_Target(g, n, gun)) ||

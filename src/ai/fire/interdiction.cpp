@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "ai/estimate/group_support.h"
+#include "ai/shared/able_pieces.h"
 #include "ai/shared/map_scan.h"
 #include "ai/target_search/eligibility.h"
 #include "board/afv_classes.h"
@@ -75,9 +76,6 @@ bool Candidate_Unit(const CQARVDoc& doc, const UnitRecord& u, Nationality comput
     return u.side == computer && u.onMap && !u.eliminated && !u.exitedMap && !u.closeCombat && !u.melee &&
            !u.broken && !u.pinned && !u.tired && !u.outOfCommand && u.unitClass != UNIT_LEADER;
 }
-
-bool Usable(const SupportWeaponRecord& w) { return w.possessed && !w.exitedMap && !w.eliminated && !w.malfunctioned; }
-bool Usable(const OrdnanceRecord& o) { return o.possessed && !o.exitedMap && !o.eliminated && !o.malfunctioned; }
 
 // The weapon a unit of the pass would interdict with (kind and number), when it may.
 using UnitPass = bool (*)(Game& g, const UnitRecord& u, int tx, int ty, Interdictor& found);
@@ -310,7 +308,7 @@ int AFV_MG_Can_Interdict(Game& g, int afv, int mg, int fx, int fy, int tx, int t
     } else if (mg == AFV_WEAPON_AAMG) {
         if (v.typeCode == 5036 ? v.crewExposed : !v.crewExposed) return 0;
     }
-    if (v.typeCode >= 5027 && v.typeCode <= 5030 && !Hull_Arc_Contains(doc, afv, tx, ty)) return 0;
+    if (AA_MG_Turns_With_Hull(v.typeCode) && !Hull_Arc_Contains(doc, afv, tx, ty)) return 0;
     return 1;
 }
 

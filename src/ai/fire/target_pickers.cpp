@@ -1,9 +1,11 @@
 #include "ai/fire/target_pickers.h"
 
 #include "ai/estimate/group_support.h"
+#include "ai/shared/able_pieces.h"
 #include "ai/shared/order_codes.h"
 #include "ai/target_search/search_wrappers.h"
 #include "board/afv_classes.h"
+#include "board/hex_pair_ops.h"
 #include "board/weapon_classes.h"
 #include "game/game.h"
 #include "rules/fire/vehicles/main_armament.h"
@@ -13,8 +15,6 @@
 
 namespace gh {
 namespace {
-
-HexPair No_Hex(const CQARVDoc& doc) { return HexPair{doc.noHexX, doc.noHexY}; }
 
 bool Found(const CQARVDoc& doc, HexPair hex) { return hex.x != doc.noHexX || hex.y != doc.noHexY; }
 
@@ -75,18 +75,10 @@ bool Hull_Class(const CQARVDoc& doc, int afv)
 
 bool Casemate_Type(int type) { return (type >= 5026 && type <= 5042) || (type >= 6025 && type <= 6032); }
 
-// The vehicles whose AA machine gun fires only through the hull arc.
-bool AA_Through_Hull(int type) { return type >= 5027 && type <= 5030; }
-
 bool Able_Group_Unit(const CQARVDoc& doc, const UnitRecord& u)
 {
     return u.side == Get_Computer_Side(doc) && !u.eliminated && u.onMap && !u.exitedMap && !u.closeCombat &&
            !u.melee && !u.broken;
-}
-
-bool Usable(const SupportWeaponRecord& w)
-{
-    return w.possessed && !w.eliminated && !w.exitedMap && !w.malfunctioned;
 }
 
 // Each qualifying unit of the hex searched in slot order; the last one searched gives the result.
@@ -168,7 +160,7 @@ HexPair Pick_AFV_MG_Target(Game& g, int afv, int mg)
         [&] { return throughHull ? Find_AFV_MG_Hex_Target_Hull(g, afv, mg) : Find_AFV_MG_Hex_Target_Turret(g, afv, mg); });
     // The AA gun fires without turning turret or hull, except on the vehicles that carry it in
     // the hull.
-    if (Found(doc, hex) && mg == AFV_WEAPON_AAMG && !(hull && AA_Through_Hull(v->typeCode)))
+    if (Found(doc, hex) && mg == AFV_WEAPON_AAMG && !(hull && AA_MG_Turns_With_Hull(v->typeCode)))
         v->turretArcChange = v->hullArcChange = NONE;
     return hex;
 }

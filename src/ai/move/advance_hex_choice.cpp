@@ -5,6 +5,8 @@
 #include "ai/shared/neighbour_order.h"
 #include "ai/target_search/hex_target_values.h"
 #include "board/hex_occupancy.h"
+#include "board/hex_pair_ops.h"
+#include "board/hex_searches.h"
 #include "board/hex_stack_queries.h"
 #include "board/hex_terrain_queries.h"
 #include "board/piece_lookup.h"
@@ -22,10 +24,6 @@ namespace {
 // The capacity of a hex's second stack for an advance.
 constexpr int ADVANCE_SQUAD_POINTS = 6;
 constexpr int ADVANCE_LEADERS = 4;
-
-HexPair No_Hex(const CQARVDoc& doc) { return {doc.noHexX, doc.noHexY}; }
-
-bool Is_Objective_Hex(const HexRecord& hex) { return hex.victoryPoints != 0 || hex.exitCode != NONE; }
 
 // A squad or half-squad goes with its weapon only when the weapon is one an attacker takes into
 // close combat: none, an anti-tank weapon, a machine gun heavier than a LIGHT MG, an AT rifle or

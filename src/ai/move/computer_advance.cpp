@@ -15,6 +15,8 @@
 #include "ai/shared/order_codes.h"
 #include "board/hex_geometry.h"
 #include "board/hex_occupancy.h"
+#include "board/hex_pair_ops.h"
+#include "board/hex_searches.h"
 #include "board/hex_stack_queries.h"
 #include "board/piece_lookup.h"
 #include "board/terrain_effect.h"
@@ -32,12 +34,6 @@
 namespace gh {
 
 namespace {
-
-HexPair No_Hex(const CQARVDoc& doc) { return {doc.noHexX, doc.noHexY}; }
-
-bool Is_No_Hex(const CQARVDoc& doc, const HexPair& h) { return h.x == doc.noHexX && h.y == doc.noHexY; }
-
-bool Is_Objective_Hex(const HexRecord& hex) { return hex.victoryPoints != 0 || hex.exitCode != NONE; }
 
 bool Is_Group_Order(int order)
 {

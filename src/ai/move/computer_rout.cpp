@@ -9,7 +9,9 @@
 #include "ai/shared/neighbour_order.h"
 #include "ai/shared/order_codes.h"
 #include "board/hex_geometry.h"
+#include "board/hex_pair_ops.h"
 #include "board/hex_piece_state.h"
+#include "board/hex_searches.h"
 #include "board/hex_stack_queries.h"
 #include "board/hex_terrain_queries.h"
 #include "board/los_trace.h"
@@ -33,10 +35,6 @@
 namespace gh {
 
 namespace {
-
-HexPair No_Hex(const CQARVDoc& doc) { return {doc.noHexX, doc.noHexY}; }
-
-bool Is_No_Hex(const CQARVDoc& doc, const HexPair& h) { return h.x == doc.noHexX && h.y == doc.noHexY; }
 
 // On the map and in neither close combat nor melee (the rout's able unit; broken or not).
 bool Is_Able(const UnitRecord& u) { return u.onMap && !u.eliminated && !u.exitedMap && !u.closeCombat && !u.melee; }
@@ -62,8 +60,6 @@ bool Held(const CQARVDoc& doc, int x, int y)
 {
     return doc.hex(x, y).control == Get_Computer_Side(doc) && doc.work(x, y).routMark == 0;
 }
-
-bool Is_Objective_Hex(const HexRecord& hex) { return hex.victoryPoints != 0 || hex.exitCode != NONE; }
 
 // Whether the broken unit in (x, y) must rout; the dice it rolls, in its turn.
 bool Must_Rout(Game& g, int x, int y)

@@ -13,6 +13,7 @@
 #include "ai/shared/order_codes.h"
 #include "board/hex_geometry.h"
 #include "board/hex_stack_queries.h"
+#include "board/piece_lookup.h"
 #include "board/stacking.h"
 #include "game/game.h"
 #include "state/document.h"
@@ -30,11 +31,6 @@ bool Is_Firing_Order(int order)
     case ORDER_DC_UNITS: case ORDER_SW_HEX: case ORDER_LIGHT_MORTAR: case ATTACK_ORD_HE: return true;
     default: return false;
     }
-}
-
-const UnitRecord* Unit_At(const CQARVDoc& doc, int u)
-{
-    return u >= 0 && u < UNIT_RECORDS ? &doc.units[u] : nullptr;
 }
 
 // On the map and in play: not eliminated, not exited, not in close combat or melee.

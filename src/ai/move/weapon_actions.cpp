@@ -9,8 +9,10 @@
 #include "board/hex_geometry.h"
 #include "board/los_trace.h"
 #include "board/movement_cost.h"
+#include "board/unit_queries.h"
 #include "board/view_hex_predicates.h"
 #include "board/weapon_classes.h"
+#include "data/piece_names.h"
 #include "data/support_weapon_names.h"
 #include "data/unit_names.h"
 #include "game/game.h"
@@ -26,9 +28,6 @@
 
 namespace gh {
 namespace {
-
-bool Is_Crew_Type_Unit(const UnitRecord& u) { return u.unitType >= 78 && u.unitType <= 81; }
-bool Is_Crew(const UnitRecord& u) { return u.unitClass == UNIT_HALF_SQUAD && Is_Crew_Type_Unit(u); }
 
 // A unit of the phasing side in play in its hex, unbroken, that did not try to rally.
 bool May_Take_Up(const UnitRecord& u, Nationality side)
@@ -49,7 +48,7 @@ struct TakeUp {
 bool Crew_Without_Gun(const UnitRecord& u) { return Is_Crew(u) && u.ordnance == NONE; }
 bool Unit_Without_SW(const UnitRecord& u)
 {
-    return u.unitClass != UNIT_LEADER && !Is_Crew_Type_Unit(u) && u.supportWeapon == NONE;
+    return u.unitClass != UNIT_LEADER && !Is_Crew_Type(u.unitType) && u.supportWeapon == NONE;
 }
 
 bool Gun_Free(const CQARVDoc& doc, int w, Nationality side, int x, int y)
@@ -172,18 +171,6 @@ int Take_Up_Weapons(Game& g, const TakeUp& row)
     return STEP_DONE;
 }
 
-const char* Unit_Name(const CQARVDoc& doc, int unit)
-{
-    const char* name = Unit_Type_Name(doc.units[unit].unitType);
-    return name ? name : "";
-}
-
-const char* Weapon_Name(const CQARVDoc& doc, int sw)
-{
-    const char* name = Support_Weapon_Name(doc.supportWeapons[sw].type);
-    return name ? name : "";
-}
-
 // Placing a charge is a movement of its own: the marks of the previous one are cleared.
 void Clear_Movement_Marks(Game& g)
 {
@@ -235,10 +222,10 @@ int Computer_Place_Demolition_Charge(Game& g, int x, int y, int tx, int ty)
         doc.losEntryX = doc.noHexX;
         doc.losEntryY = doc.noHexY;
         g.view.Log_Write(Format_Text("%s ID#: %d   Placed Demolition Charge   %s ID#: %d   vs Enemy AFV in HEX: [ %d, %d ]",
-                                     Unit_Name(doc, placer), placer, Weapon_Name(doc, charge), charge, tx, ty));
+                                     Unit_Display_Name(doc.units[placer]), placer, Weapon_Display_Name(doc.supportWeapons[charge]), charge, tx, ty));
     } else {
         g.view.Log_Write(Format_Text("%s ID#: %d   Placed Demolition Charge   %s ID#: %d   in HEX: [ %d, %d ]",
-                                     Unit_Name(doc, placer), placer, Weapon_Name(doc, charge), charge, tx, ty));
+                                     Unit_Display_Name(doc.units[placer]), placer, Weapon_Display_Name(doc.supportWeapons[charge]), charge, tx, ty));
     }
     if (Is_Hex_Visible(doc, tx, ty) && !doc.hex(tx, ty).onScreen) g.view.Center_Map_On_Hex(tx, ty);
     u.demoChargePlaced = 1;

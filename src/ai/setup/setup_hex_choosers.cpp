@@ -4,6 +4,7 @@
 
 #include "ai/setup/setup_hex_tests.h"
 #include "ai/shared/map_scan.h"
+#include "board/hex_pair_ops.h"
 #include "board/hex_piece_state.h"
 #include "board/hex_terrain_queries.h"
 #include "board/stacking.h"
@@ -148,8 +149,6 @@ bool In_Play_For(const CQARVDoc& doc, int x, int y, const PieceZone& piece)
     if (h.control != NONE && h.control != piece.side) return false;
     return (piece.zone == ZONE_FREE && h.setupZone == int16_t(NONE)) || h.setupZone == piece.zone;
 }
-
-HexPair No_Hex(const CQARVDoc& doc) { return {doc.noHexX, doc.noHexY}; }
 
 HexPair Pick(Game& g, SetupChooser chooser, int piece)
 {

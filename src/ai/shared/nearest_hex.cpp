@@ -6,6 +6,7 @@
 #include "ai/shared/step_toward_goal.h"
 #include "board/afv_classes.h"
 #include "board/hex_geometry.h"
+#include "board/hex_pair_ops.h"
 #include "board/hex_piece_state.h"
 #include "board/hex_stack_queries.h"
 #include "board/hex_terrain_queries.h"
@@ -21,9 +22,6 @@
 
 namespace gh {
 namespace {
-
-HexPair No_Hex(const CQARVDoc& doc) { return {doc.noHexX, doc.noHexY}; }
-bool Is_No_Hex(const CQARVDoc& doc, HexPair h) { return h.x == doc.noHexX && h.y == doc.noHexY; }
 
 // --- what a hex holds, as the searches ask it
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "ai/shared/able_pieces.h"
 #include "board/hex_adjacency.h"
 #include "board/hex_geometry.h"
 #include "board/hex_stack_queries.h"
@@ -52,11 +53,6 @@ int Sw_Type(const CQARVDoc& doc, int sw)
 bool Is_Able(const UnitRecord& u)
 {
     return !u.eliminated && u.onMap && !u.exitedMap && !u.closeCombat && !u.melee && !u.broken;
-}
-
-bool Is_Usable(const SupportWeaponRecord& w)
-{
-    return w.possessed && !w.eliminated && !w.exitedMap && !w.malfunctioned;
 }
 
 // A shot between hexes of different levels is refused when the hexes are nearer than the
@@ -156,7 +152,7 @@ bool Hex_Has_MG_In_Range(const CQARVDoc& doc, int range, int x, int y)
 {
     return Any_Able_Unit(doc, x, y, [&](const UnitRecord&, int sw) {
         const SupportWeaponRecord* w = Support_Weapon_At(doc, sw);
-        return w && Is_Usable(*w) && Is_SW_MG_Not_Light(doc, sw) && w->range * 2 >= range;
+        return w && Usable(*w) && Is_SW_MG_Not_Light(doc, sw) && w->range * 2 >= range;
     });
 }
 
@@ -164,7 +160,7 @@ bool Hex_Has_ATR_In_Range(const CQARVDoc& doc, int range, int x, int y)
 {
     return Any_Able_Unit(doc, x, y, [&](const UnitRecord&, int sw) {
         const SupportWeaponRecord* w = Support_Weapon_At(doc, sw);
-        return w && Is_Usable(*w) && Is_ATR(doc, sw) && w->range >= range;
+        return w && Usable(*w) && Is_ATR(doc, sw) && w->range >= range;
     });
 }
 
@@ -177,10 +173,10 @@ bool Hex_Has_Fire_Group_In_Range(const CQARVDoc& doc, int range, int x, int y)
             Is_SW_MG_Not_Light(doc, sw))
             return u.normalRange >= range;
         // A light machine gun or an anti-tank rifle goes with the group and sets its reach.
-        if (Is_Usable(*w) && (Is_Light_MG(doc, sw) || Is_ATR(doc, sw)))
+        if (Usable(*w) && (Is_Light_MG(doc, sw) || Is_ATR(doc, sw)))
             return Is_Light_MG(doc, sw) ? w->range * 2 >= range : w->range >= range;
         // A charge carrier joins only when its charge has no use next door.
-        if (Is_Usable(*w) && Is_Demo_Charge(doc, sw)) {
+        if (Usable(*w) && Is_Demo_Charge(doc, sw)) {
             const HexPair none{doc.noHexX, doc.noHexY};
             return Best_Adjacent_Human_AFV_Hex(doc, x, y) == none && Best_Adjacent_Human_Unit_Hex(doc, x, y) == none &&
                    u.normalRange >= range;

@@ -17,8 +17,8 @@ namespace {
 // The target categories of the searches at a hex: guns and infantry 0 gun crews, 1 machine-gun
 // and light-mortar carriers, 2 light anti-tank weapon carriers, 3 any stack; vehicles add the
 // flame-thrower carriers.
-constexpr int GUN_AND_INFANTRY_CATEGORIES = 4;
-constexpr int VEHICLE_CATEGORIES = 5;
+constexpr int GUN_AND_INFANTRY_CATEGORY_COUNT = 4;
+constexpr int VEHICLE_CATEGORY_COUNT = 5;
 
 // The tries of an arc series after the current arc: the turn, its code, how far the weapon must
 // be allowed to turn, and whether a gun or hull (a turret) writes NONE after the try fails.
@@ -163,7 +163,7 @@ HexPair Run_Search_Series(Game& g, const TargetSearchPlan& plan, const TargetSea
 
 HexPair Find_Gun_Hex_Target(Game& g, int unit, int gun)
 {
-    return Run_Search_Series(g, Gun_Plan(g, unit, gun, GUN_AND_INFANTRY_CATEGORIES),
+    return Run_Search_Series(g, Gun_Plan(g, unit, gun, GUN_AND_INFANTRY_CATEGORY_COUNT),
                              [&](int arc, int cat) { return Search_Gun_Hex_Target(g, unit, gun, arc, cat); });
 }
 HexPair Find_Gun_AFV_Target(Game& g, int unit, int gun, Nationality targetSide, int mortarFlag)
@@ -179,12 +179,12 @@ HexPair Find_Gun_Smoke_Target(Game& g, int unit, int gun)
 
 HexPair Find_AFV_MA_Hex_Target_Turret(Game& g, int afv)
 {
-    return Run_Search_Series(g, Vehicle_Plan(g, afv, ArcSeries::Turret, VEHICLE_CATEGORIES),
+    return Run_Search_Series(g, Vehicle_Plan(g, afv, ArcSeries::Turret, VEHICLE_CATEGORY_COUNT),
                              [&](int arc, int cat) { return Search_AFV_MA_Hex_Target_Turret(g, afv, arc, cat); });
 }
 HexPair Find_AFV_MA_Hex_Target_Hull(Game& g, int afv)
 {
-    return Run_Search_Series(g, Vehicle_Plan(g, afv, ArcSeries::Hull, VEHICLE_CATEGORIES),
+    return Run_Search_Series(g, Vehicle_Plan(g, afv, ArcSeries::Hull, VEHICLE_CATEGORY_COUNT),
                              [&](int arc, int cat) { return Search_AFV_MA_Hex_Target_Hull(g, afv, arc, cat); });
 }
 HexPair Find_AFV_MA_AFV_Target_Turret(Game& g, int afv, Nationality targetSide)
@@ -211,12 +211,12 @@ HexPair Find_AFV_MA_Smoke_Target_Hull(Game& g, int afv)
 
 HexPair Find_AFV_MG_Hex_Target_Hull(Game& g, int afv, int mg)
 {
-    return Run_Search_Series(g, Vehicle_MG_Plan(g, afv, ArcSeries::Hull, VEHICLE_CATEGORIES),
+    return Run_Search_Series(g, Vehicle_MG_Plan(g, afv, ArcSeries::Hull, VEHICLE_CATEGORY_COUNT),
                              [&](int arc, int cat) { return Search_AFV_MG_Hex_Target_Hull(g, afv, arc, cat, mg); });
 }
 HexPair Find_AFV_MG_Hex_Target_Turret(Game& g, int afv, int mg)
 {
-    return Run_Search_Series(g, Vehicle_MG_Plan(g, afv, ArcSeries::Turret, VEHICLE_CATEGORIES),
+    return Run_Search_Series(g, Vehicle_MG_Plan(g, afv, ArcSeries::Turret, VEHICLE_CATEGORY_COUNT),
                              [&](int arc, int cat) { return Search_AFV_MG_Hex_Target_Turret(g, afv, arc, cat, mg); });
 }
 HexPair Find_AFV_MG_AFV_Target_Hull(Game& g, int afv, Nationality targetSide, int mg)
@@ -232,17 +232,17 @@ HexPair Find_AFV_MG_AFV_Target_Turret(Game& g, int afv, Nationality targetSide, 
 
 HexPair Find_SW_Hex_Target(Game& g, int unit, int sw)
 {
-    return Run_Search_Series(g, Arcless_Plan(GUN_AND_INFANTRY_CATEGORIES),
+    return Run_Search_Series(g, Arcless_Plan(GUN_AND_INFANTRY_CATEGORY_COUNT),
                              [&](int, int cat) { return Search_SW_Hex_Target(g, unit, sw, cat); });
 }
 HexPair Find_Fire_Group_Hex_Target(Game& g, int unit)
 {
-    return Run_Search_Series(g, Arcless_Plan(GUN_AND_INFANTRY_CATEGORIES),
+    return Run_Search_Series(g, Arcless_Plan(GUN_AND_INFANTRY_CATEGORY_COUNT),
                              [&](int, int cat) { return Search_Fire_Group_Hex_Target(g, unit, cat); });
 }
 HexPair Find_MG_Group_Hex_Target(Game& g, int unit)
 {
-    return Run_Search_Series(g, Arcless_Plan(GUN_AND_INFANTRY_CATEGORIES),
+    return Run_Search_Series(g, Arcless_Plan(GUN_AND_INFANTRY_CATEGORY_COUNT),
                              [&](int, int cat) { return Search_MG_Group_Hex_Target(g, unit, cat); });
 }
 HexPair Find_Light_Mortar_Target(Game& g, int unit, int sw) { return Search_Light_Mortar_Target(g, unit, sw); }

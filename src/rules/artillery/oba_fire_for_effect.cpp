@@ -6,6 +6,7 @@
 #include "board/terrain_effect.h"
 #include "board/unit_queries.h"
 #include "board/weapon_predicates.h"
+#include "data/sprite_sheet.h"
 #include "game/awaited_rules.h"
 #include "game/game.h"
 #include "game/text_format.h"
@@ -24,11 +25,6 @@
 
 namespace gh {
 namespace {
-
-// Hit animations of the effects groups.
-constexpr int FIRE_ANIM_SMALL_GUN = 7772;
-constexpr int FIRE_ANIM_MEDIUM = 7773;
-constexpr int FIRE_ANIM_LARGE_GUN = 7774;
 
 bool Is_Kill_Result(IftResult r) { return r.v >= IFT_1KIA.v && r.v <= IFT_7KIA.v; }
 bool Is_K_Result(IftResult r) { return r.v >= IFT_K1.v && r.v <= IFT_K4.v; }

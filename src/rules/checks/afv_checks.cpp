@@ -28,12 +28,12 @@ const AfvRecord* Chosen_Afv(const CQARVDoc& doc)
     return doc.selAfv < AFV_RECORDS ? &doc.afvs[doc.selAfv] : nullptr;
 }
 
-struct StateRule {
+struct AfvStateRefusal {
     int32_t AfvRecord::*field;
     const char* text;
 };
 
-constexpr StateRule kFireRules[] = {
+constexpr AfvStateRefusal kAfvFireRefusals[] = {
     {&AfvRecord::shocked, "Shocked AFV cannot fire"},
     {&AfvRecord::unconfirmedKill, "Unconfirmed Kill AFV cannot fire"},
     {&AfvRecord::stunned, "Stunned AFV cannot fire"},
@@ -47,7 +47,7 @@ int Run_AFV_Fire_Check(Game& g, bool commandRule)
     const CQARVDoc& doc = g.doc;
     if (!doc.selAfvChosen) return 1;
     if (const AfvRecord* v = Chosen_Afv(doc)) {
-        for (const StateRule& rule : kFireRules) {
+        for (const AfvStateRefusal& rule : kAfvFireRefusals) {
             if (v->*rule.field) {
                 g.view.Message_Box(rule.text);
                 return 0;

@@ -2,6 +2,7 @@
 
 #include "board/overlay_displays.h"
 #include "data/gun_names.h"
+#include "data/piece_names.h"
 #include "data/support_weapon_names.h"
 #include "data/unit_names.h"
 #include "game/game.h"
@@ -45,12 +46,6 @@ bool Any_Gun_Chosen(const CQARVDoc& doc)
     for (int32_t chosen : doc.selOrdnanceChosen)
         if (chosen) return true;
     return false;
-}
-
-const char* Gun_Display_Name(const OrdnanceRecord& gun)
-{
-    const char* name = Gun_Name(gun.nameIndex);
-    return name ? name : "";
 }
 
 void Drop_Support_Weapon(UnitRecord& u, SupportWeaponRecord& w)

@@ -100,7 +100,7 @@ bool Vehicle_Could_Fire(Game& g, int vehicle, int tx, int ty, int fx, int fy, in
         }
     }
     if (!(turreted || hullClass) || !v.crewExposed) return false;
-    if (v.typeCode >= 5027 && v.typeCode <= 5030 && !Hull_Arc_Contains(doc, vehicle, tx, ty)) return false;
+    if (AA_MG_Turns_With_Hull(v.typeCode) && !Hull_Arc_Contains(doc, vehicle, tx, ty)) return false;
     if (Usable_Mg(v.bowMg) && Hull_Arc_Contains(doc, vehicle, tx, ty) && range <= v.bowMg.normalRange &&
         Level_Rule(doc, fx, fy, tx, ty, range))
         return true;

@@ -478,7 +478,7 @@ void Interdict_AFV_MG(Game& g, int weapon, int fx, int fy, int tx, int ty)
                 refusal = row->levelText;
         }
     }
-    if (refusal.empty() && v->typeCode >= 5027 && v->typeCode <= 5030 && !Hull_Arc_Contains(doc, afv, tx, ty))
+    if (refusal.empty() && AA_MG_Turns_With_Hull(v->typeCode) && !Hull_Arc_Contains(doc, afv, tx, ty))
         refusal = Format_Text("%s ID#: %d can fire its MACHINE GUNS through HULL facing only", name, afv);
     if (!refusal.empty()) {
         g.view.Message_Box(refusal);

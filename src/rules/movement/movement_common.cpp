@@ -2,10 +2,6 @@
 
 #include <cstdio>
 
-#include "data/afv_names.h"
-#include "data/gun_names.h"
-#include "data/support_weapon_names.h"
-#include "data/unit_names.h"
 #include "game/game.h"
 #include "state/document.h"
 
@@ -75,30 +71,6 @@ bool Room_For_Movers(Game& g, const uint16_t (&stack)[HEX_UNIT_SLOTS], int mover
     if (movers <= Free_Slots(stack)) return true;
     g.view.Message_Box("There is no room in the target HEX for the moving UNITs");
     return false;
-}
-
-const char* Unit_Display_Name(const UnitRecord& u)
-{
-    const char* name = Unit_Type_Name(u.unitType);
-    return name ? name : "";
-}
-
-const char* Afv_Display_Name(const AfvRecord& v)
-{
-    const char* name = Afv_Name(v.nameIndex);
-    return name ? name : "";
-}
-
-const char* Gun_Display_Name(const OrdnanceRecord& gun)
-{
-    const char* name = Gun_Name(gun.nameIndex);
-    return name ? name : "";
-}
-
-const char* Weapon_Display_Name(const SupportWeaponRecord& sw)
-{
-    const char* name = Support_Weapon_Name(sw.type);
-    return name ? name : "";
 }
 
 void Clear_Unit_Mover_Marks(CQARVDoc& doc)

@@ -1,13 +1,14 @@
 #pragma once
 // Small pieces every movement rule shares: the chosen units of the selection, taking a unit out
-// of one stack and into another, the latest-mover marks, the area cells, display names, log
-// colours and the footstep sound.
+// of one stack and into another, the latest-mover marks, the area cells, display names
+// (data/piece_names.h), log colours and the footstep sound.
 
 #include <cstdarg>
 #include <string>
 #include <type_traits>
 #include <utility>
 
+#include "data/piece_names.h"
 #include "game/codes.h"
 #include "game/text_format.h"
 #include "game/view_services.h"
@@ -36,12 +37,6 @@ int Free_Slots(const uint16_t (&stack)[HEX_UNIT_SLOTS]);
 // Whether the stack has a free slot for each of `movers` units; else the refusal of a step into
 // a hex without room, and false. Every move of a group decides this before anything changes.
 bool Room_For_Movers(Game& g, const uint16_t (&stack)[HEX_UNIT_SLOTS], int movers);
-
-// The unit's display name ("[GE] SQUAD: 1st Line"), a vehicle's and a gun's.
-const char* Unit_Display_Name(const UnitRecord& u);
-const char* Afv_Display_Name(const AfvRecord& v);
-const char* Gun_Display_Name(const OrdnanceRecord& gun);
-const char* Weapon_Display_Name(const SupportWeaponRecord& sw);
 
 // The move marks of the latest mover: every unit's moved, move-kind and move-fire marks, every
 // vehicle's moved-this-segment mark and last cost.

@@ -10,6 +10,7 @@
 #include "board/los_trace.h"
 #include "board/unit_queries.h"
 #include "data/afv_names.h"
+#include "data/piece_names.h"
 #include "data/unit_names.h"
 #include "game/game.h"
 #include "rules/fire/vehicles/vehicle_crew.h"
@@ -60,20 +61,6 @@ bool Able_Vehicle(const AfvRecord& v)
            !v.shocked && !v.unconfirmedKill;
 }
 
-const char* Unit_Name(const UnitRecord& u)
-{
-    const char* name = Unit_Type_Name(u.unitType);
-    return name ? name : "";
-}
-
-const char* Vehicle_Name(const AfvRecord& v)
-{
-    const char* name = Afv_Name(v.nameIndex);
-    return name ? name : "";
-}
-
-bool Is_Crew(const UnitRecord& u) { return u.unitClass == UNIT_HALF_SQUAD && Is_Crew_Type(u.unitType); }
-
 // One check: the human side and whether its lines have begun (the three header lines come
 // before the first line of the check).
 class CommandCheck {
@@ -93,9 +80,9 @@ public:
     }
     void In_Command(const UnitRecord& u, bool clearFirst = false)
     {
-        Line(Admin_Text("%s ID#: %d  In Cmd", Unit_Name(u), u.id), IN_COMMAND, clearFirst);
+        Line(Admin_Text("%s ID#: %d  In Cmd", Unit_Display_Name(u), u.id), IN_COMMAND, clearFirst);
     }
-    void In_Command(const AfvRecord& v) { Line(Admin_Text("%s ID#: %d  In Cmd", Vehicle_Name(v), v.id), IN_COMMAND); }
+    void In_Command(const AfvRecord& v) { Line(Admin_Text("%s ID#: %d  In Cmd", Afv_Display_Name(v), v.id), IN_COMMAND); }
 
     // The hex's vehicle, when it is human, able, unsettled and its crew is exposed.
     void Mark_Vehicle(int x, int y)
@@ -185,7 +172,7 @@ public:
             gun.acquiredX = NONE;
             gun.acquiredY = NONE;
         }
-        Line(Admin_Text("%s ID#: %d  Out of Cmd", Unit_Name(u), u.id), OUT_OF_COMMAND);
+        Line(Admin_Text("%s ID#: %d  Out of Cmd", Unit_Display_Name(u), u.id), OUT_OF_COMMAND);
     }
 
     void Out_Of_Command(AfvRecord& v)
@@ -211,7 +198,7 @@ public:
                 mg->finalFired = 1;
             }
         }
-        Line(Admin_Text("%s ID#: %d  Out of Cmd", Vehicle_Name(v), v.id), OUT_OF_COMMAND);
+        Line(Admin_Text("%s ID#: %d  Out of Cmd", Afv_Display_Name(v), v.id), OUT_OF_COMMAND);
     }
 
     // EASY and NORMAL: every able human piece of a human-held hex is In Command, no die.
@@ -226,13 +213,13 @@ public:
                     UnitRecord& u = doc.units[n];
                     if (u.side != human || !Able_Unit(u)) continue;
                     u.commandState = CMD_IN_COMMAND;
-                    Line(Admin_Text("%s ID#: %d  is  In Cmd", Unit_Name(u), u.id), IN_COMMAND);
+                    Line(Admin_Text("%s ID#: %d  is  In Cmd", Unit_Display_Name(u), u.id), IN_COMMAND);
                 }
                 if (hex.afv < AFV_RECORDS) {
                     AfvRecord& v = doc.afvs[hex.afv];
                     if (v.side != human || !Able_Vehicle(v)) continue;
                     v.commandState = CMD_IN_COMMAND;
-                    Line(Admin_Text("%s ID#: %d  is  In Cmd", Vehicle_Name(v), v.id), IN_COMMAND);
+                    Line(Admin_Text("%s ID#: %d  is  In Cmd", Afv_Display_Name(v), v.id), IN_COMMAND);
                 }
             }
     }

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "board/unit_queries.h"
+#include "data/piece_names.h"
 #include "data/unit_names.h"
 #include "game/game.h"
 #include "rules/morale/unit_replacement.h"
@@ -16,18 +18,11 @@ namespace gh {
 
 namespace {
 
-bool Is_Crew(const UnitRecord& u) { return u.unitClass == UNIT_HALF_SQUAD && u.unitType >= 78 && u.unitType <= 81; }
 bool Is_Squad_Or_Half_Squad(const UnitRecord& u)
 {
     return u.unitClass == UNIT_SQUAD || (u.unitClass == UNIT_HALF_SQUAD && !Is_Crew(u));
 }
 bool Able(const UnitRecord& u) { return !u.eliminated && u.onMap && !u.exitedMap && !u.closeCombat && !u.melee; }
-const char* Name(const UnitRecord& u)
-{
-    const char* name = Unit_Type_Name(u.unitType);
-    return name ? name : "";
-}
-
 // Two dice; while automatic rally is in force they count as 2 where the rule says so (they are
 // rolled all the same).
 int Rally_DR(Game& g, bool automaticCounts)
@@ -59,12 +54,12 @@ void Self_Rally(Game& g, bool leaders)
         if (dr + Rally_Terrain_DRM(doc, u.hexX, u.hexY) + k <= u.rallyMorale) {
             u.broken = 0;
             u.brokenPlus = 0;
-            g.view.Log_Write_Color(Admin_Text("%s ID#: %d Rallied himself in HEX: [ %d, %d ]", Name(u), u.id, u.hexX, u.hexY),
+            g.view.Log_Write_Color(Admin_Text("%s ID#: %d Rallied himself in HEX: [ %d, %d ]", Unit_Display_Name(u), u.id, u.hexX, u.hexY),
                                    LOG_SUCCESS);
         } else {
             u.triedToRally = 1;
             g.view.Log_Write_Color(
-                Admin_Text("%s ID#: %d failed to Rally himself in HEX: [ %d, %d ]", Name(u), u.id, u.hexX, u.hexY), LOG_FAILURE);
+                Admin_Text("%s ID#: %d failed to Rally himself in HEX: [ %d, %d ]", Unit_Display_Name(u), u.id, u.hexX, u.hexY), LOG_FAILURE);
         }
         g.view.Log_Write("");
     }
@@ -94,12 +89,12 @@ bool Rally_Hex_Units(Game& g, int x, int y, int leaderDrm)
             if (dr + tem + leaderDrm + brokenPlus <= u->rallyMorale) {
                 u->broken = 0;
                 u->brokenPlus = 0;
-                g.view.Log_Write_Color(Admin_Text("%s ID#: %d UNIT Rallied in HEX: [ %d, %d ]", Name(*u), u->id, x, y),
+                g.view.Log_Write_Color(Admin_Text("%s ID#: %d UNIT Rallied in HEX: [ %d, %d ]", Unit_Display_Name(*u), u->id, x, y),
                                        LOG_SUCCESS);
                 g.view.Log_Write("");
                 Battle_Hardening_Roll(g, dr, u->id, 1);
             } else {
-                g.view.Log_Write_Color(Admin_Text("%s ID#: %d UNIT Failed to Rally in HEX: [ %d, %d ]", Name(*u), u->id, x, y),
+                g.view.Log_Write_Color(Admin_Text("%s ID#: %d UNIT Failed to Rally in HEX: [ %d, %d ]", Unit_Display_Name(*u), u->id, x, y),
                                        LOG_FAILURE);
                 g.view.Log_Write("");
             }
@@ -183,10 +178,10 @@ void Free_Squad_Rally(Game& g)
             u.broken = 0;
             u.brokenPlus = 0;
             g.view.Log_Write_Color(
-                Admin_Text("%s ID#: %d Not Self-Rally SQUAD Rallied in HEX: [ %d, %d ]", Name(u), u.id, u.hexX, u.hexY), LOG_SUCCESS);
+                Admin_Text("%s ID#: %d Not Self-Rally SQUAD Rallied in HEX: [ %d, %d ]", Unit_Display_Name(u), u.id, u.hexX, u.hexY), LOG_SUCCESS);
         } else {
             g.view.Log_Write_Color(
-                Admin_Text("%s ID#: %d Not Self-Rally SQUAD failed in HEX: [ %d, %d ]", Name(u), u.id, u.hexX, u.hexY), LOG_FAILURE);
+                Admin_Text("%s ID#: %d Not Self-Rally SQUAD failed in HEX: [ %d, %d ]", Unit_Display_Name(u), u.id, u.hexX, u.hexY), LOG_FAILURE);
         }
         g.view.Log_Write("");
         if (dr == 2) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/text_format.h"
 #include "state/document.h"
 
 namespace gh {
@@ -12,13 +13,6 @@ namespace {
 constexpr int TURNS_PER_CAMPAIGN_DAY = 12;
 constexpr int LAST_CAMPAIGN_DAY_TURN = 504;  // turns from here on have neither refit nor night
 constexpr int FIRST_NIGHT_TURN_OF_DAY = 8;   // turns 8 to 11 of every twelve are night turns
-
-std::string Format(const char* pattern, int a, int b)
-{
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, a, b);
-    return text;
-}
 
 bool Is_Refit_Turn(int turn)
 {
@@ -44,12 +38,12 @@ int Check_Variable_End(Game& g)
     const int dr = Roll_Die(g, 6);
     g.view.Log_Write("");
     if (dr <= scenario.variableEndDr) {
-        g.view.Log_Write(Format("Scenario ended because Die Roll dr %d <= Scenario Variable End dr %d",
+        g.view.Log_Write(Format_Text("Scenario ended because Die Roll dr %d <= Scenario Variable End dr %d",
                                 dr, scenario.variableEndDr));
         scenario.ended = 1;
         return 1;
     }
-    g.view.Log_Write(Format("Failed to end Scenario because Die Roll dr %d > Scenario Variable End dr %d",
+    g.view.Log_Write(Format_Text("Failed to end Scenario because Die Roll dr %d > Scenario Variable End dr %d",
                             dr, scenario.variableEndDr));
     return 0;
 }

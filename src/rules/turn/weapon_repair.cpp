@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "board/unit_queries.h"
 #include "data/gun_names.h"
+#include "data/piece_names.h"
 #include "data/support_weapon_names.h"
 #include "data/unit_names.h"
 #include "game/game.h"
@@ -15,9 +17,6 @@ namespace gh {
 
 namespace {
 
-const char* Safe(const char* s) { return s ? s : ""; }
-const char* Unit_Name(const UnitRecord& u) { return Safe(Unit_Type_Name(u.unitType)); }
-bool Is_Crew(const UnitRecord& u) { return u.unitClass == UNIT_HALF_SQUAD && u.unitType >= 78 && u.unitType <= 81; }
 bool Good_Order(const CQARVDoc& doc, const UnitRecord& u)
 {
     return u.id != NONE && u.side == doc.phasingSide && !u.eliminated && u.onMap && !u.exitedMap && !u.broken &&
@@ -31,11 +30,11 @@ bool Repair_Attempt(Game& g, UnitRecord& u, int repairNumber, const char* weapon
     if (g.doc.scenario.automaticRally) value = 1;
     const bool repaired = value <= repairNumber;
     if (repaired)
-        g.view.Log_Write_Color(Admin_Text("%s  has repaired  %s  in HEX: [ %d, %d ]", Unit_Name(u), weaponName, u.hexX, u.hexY),
+        g.view.Log_Write_Color(Admin_Text("%s  has repaired  %s  in HEX: [ %d, %d ]", Unit_Display_Name(u), weaponName, u.hexX, u.hexY),
                                LOG_SUCCESS);
     else
         g.view.Log_Write_Color(
-            Admin_Text("%s  failed to repair  %s  in HEX: [ %d, %d ]", Unit_Name(u), weaponName, u.hexX, u.hexY), LOG_FAILURE);
+            Admin_Text("%s  failed to repair  %s  in HEX: [ %d, %d ]", Unit_Display_Name(u), weaponName, u.hexX, u.hexY), LOG_FAILURE);
     g.view.Log_Write("");
     u.weaponTransferred = 1;
     return repaired;
@@ -46,7 +45,7 @@ void Repair_SW_Of(Game& g, UnitRecord& u)
     if (u.supportWeapon >= SUPPORT_WEAPON_RECORDS) return;
     SupportWeaponRecord& w = g.doc.supportWeapons[u.supportWeapon];
     if (w.eliminated || !w.malfunctioned) return;
-    if (Repair_Attempt(g, u, w.repair, Safe(Support_Weapon_Name(w.type)))) w.malfunctioned = 0;
+    if (Repair_Attempt(g, u, w.repair, Or_Empty(Support_Weapon_Name(w.type)))) w.malfunctioned = 0;
 }
 
 enum class Variant { Guns, Radios, OtherWeapons };
@@ -95,8 +94,8 @@ void Recover(Game& g, Variant variant, const char* successText)
                 const int piece = pieces[pick];
                 pieces.erase(pieces.begin() + pick);
                 const int die = Roll_Die(g, 6);
-                const char* pieceName = variant == Variant::Guns ? Safe(Gun_Name(doc.ordnance[piece].nameIndex))
-                                                                 : Safe(Support_Weapon_Name(doc.supportWeapons[piece].type));
+                const char* pieceName = variant == Variant::Guns ? Or_Empty(Gun_Name(doc.ordnance[piece].nameIndex))
+                                                                 : Or_Empty(Support_Weapon_Name(doc.supportWeapons[piece].type));
                 if (die + (u->tired ? 1 : 0) <= 5) {
                     if (variant == Variant::Guns) {
                         u->ordnance = uint16_t(piece);
@@ -106,10 +105,10 @@ void Recover(Game& g, Variant variant, const char* successText)
                         doc.supportWeapons[piece].owner = int16_t(u->id);
                     }
                     u->aiResetFlag = 1;
-                    g.view.Log_Write(Admin_Text(successText, Unit_Name(*u), pieceName, u->hexX, u->hexY));
+                    g.view.Log_Write(Admin_Text(successText, Unit_Display_Name(*u), pieceName, u->hexX, u->hexY));
                 } else {
                     g.view.Log_Write(
-                        Admin_Text("%s  failed to recover  %s in HEX: [ %d, %d ]", Unit_Name(*u), pieceName, u->hexX, u->hexY));
+                        Admin_Text("%s  failed to recover  %s in HEX: [ %d, %d ]", Unit_Display_Name(*u), pieceName, u->hexX, u->hexY));
                 }
                 u->weaponTransferred = 1;
             }
@@ -126,7 +125,7 @@ void Repair_Ordnance(Game& g)
         if (!Good_Order(doc, u) || !Is_Crew(u) || u.weaponTransferred) continue;
         if (u.ordnance < ORDNANCE_RECORDS) {
             OrdnanceRecord& o = doc.ordnance[u.ordnance];
-            if (!o.eliminated && o.malfunctioned && Repair_Attempt(g, u, o.repair, Safe(Gun_Name(o.nameIndex))))
+            if (!o.eliminated && o.malfunctioned && Repair_Attempt(g, u, o.repair, Or_Empty(Gun_Name(o.nameIndex))))
                 o.malfunctioned = 0;
         }
         Repair_SW_Of(g, u);

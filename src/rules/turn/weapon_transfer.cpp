@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "board/weapon_classes.h"
+#include "data/piece_names.h"
 #include "data/unit_names.h"
 #include "game/game.h"
 #include "rules/selection/area_refresh.h"
@@ -15,12 +17,6 @@ namespace gh {
 namespace {
 
 bool Eligible(const UnitRecord& u) { return !u.broken && !u.weaponTransferred && !u.closeCombat && !u.melee; }
-const char* Name(const UnitRecord& u)
-{
-    const char* name = Unit_Type_Name(u.unitType);
-    return name ? name : "";
-}
-
 struct Pair {
     UnitRecord* a = nullptr;
     UnitRecord* b = nullptr;
@@ -95,7 +91,6 @@ bool Walk(Game& g, const StepTexts& t, Pair& pair)
     return true;
 }
 
-bool Is_Radio(const CQARVDoc& doc, int sw) { return sw < SUPPORT_WEAPON_RECORDS && doc.supportWeapons[sw].type.v >= 36 && doc.supportWeapons[sw].type.v <= 39; }
 bool Type_Is(const CQARVDoc& doc, int sw, std::initializer_list<int> types)
 {
     if (sw >= SUPPORT_WEAPON_RECORDS) return false;
@@ -104,8 +99,11 @@ bool Type_Is(const CQARVDoc& doc, int sw, std::initializer_list<int> types)
     return false;
 }
 bool Is_Medium_Heavy_Mg(const CQARVDoc& doc, int sw) { return Type_Is(doc, sw, {1, 2, 9, 10, 15, 16, 17, 26, 27}); }
-bool Is_Light_Mortar(const CQARVDoc& doc, int sw) { return Type_Is(doc, sw, {7, 14, 23, 24, 32, 33}); }
-bool Is_Flame_Thrower(const CQARVDoc& doc, int sw) { return Type_Is(doc, sw, {4, 12, 19, 29}); }
+// The held weapon's type (NONE: no weapon) is of the class.
+bool Held_Type_In(const CQARVDoc& doc, int sw, bool (*inClass)(SupportWeaponType))
+{
+    return sw < SUPPORT_WEAPON_RECORDS && inClass(doc.supportWeapons[sw].type);
+}
 bool Is_Molotov(const CQARVDoc& doc, int sw) { return Type_Is(doc, sw, {34}); }
 
 // Who may hold what: the first rule either unit breaks.
@@ -113,15 +111,17 @@ const char* Restriction(const CQARVDoc& doc, const UnitRecord& a, const UnitReco
 {
     const int wa = a.supportWeapon, wb = b.supportWeapon;
     const bool leaderA = a.unitClass == UNIT_LEADER, leaderB = b.unitClass == UNIT_LEADER;
-    if ((!leaderB && Is_Radio(doc, wa)) || (!leaderA && Is_Radio(doc, wb)))
+    if ((!leaderB && Held_Type_In(doc, wa, Is_Radio_Type)) || (!leaderA && Held_Type_In(doc, wb, Is_Radio_Type)))
         return "Sorry, only a LEADER may possess RADIO Support Weapon.";
     if ((b.unitType != CREW_TYPE_RU && Is_Molotov(doc, wa)) || (a.unitType != CREW_TYPE_RU && Is_Molotov(doc, wb)))
         return "Sorry, only a Russian CREW may possess MOLOTOV PROJECTOR Support Weapon.";
     if ((leaderB && Is_Medium_Heavy_Mg(doc, wa)) || (leaderA && Is_Medium_Heavy_Mg(doc, wb)))
         return "Sorry, a LEADER may not possess MEDIUM or HEAVY MACHINE GUN Support Weapon.";
-    if ((leaderB && Is_Light_Mortar(doc, wa)) || (leaderA && Is_Light_Mortar(doc, wb)))
+    if ((leaderB && Held_Type_In(doc, wa, Is_Light_Mortar_Type)) ||
+        (leaderA && Held_Type_In(doc, wb, Is_Light_Mortar_Type)))
         return "Sorry, a LEADER may not possess LIGHT MORTAR Support Weapon.";
-    if ((leaderB && Is_Flame_Thrower(doc, wa)) || (leaderA && Is_Flame_Thrower(doc, wb)))
+    if ((leaderB && Held_Type_In(doc, wa, Is_Flame_Thrower_Type)) ||
+        (leaderA && Held_Type_In(doc, wb, Is_Flame_Thrower_Type)))
         return "Sorry, a LEADER may not possess FLAME THROWER Support Weapon.";
     return nullptr;
 }
@@ -133,7 +133,7 @@ void Hand_Over(Game& g, const StepTexts& t, UnitRecord& a, UnitRecord& b, uint16
     CQARVDoc& doc = g.doc;
     const int wa = a.*link, wb = b.*link;
     if (wa != NONE && wb != NONE) {
-        if (!g.view.Ask_Yes_No(Admin_Text(t.question, Name(a), Name(b)))) return;
+        if (!g.view.Ask_Yes_No(Admin_Text(t.question, Unit_Display_Name(a), Unit_Display_Name(b)))) return;
         a.*link = uint16_t(wb);
         setHolder(doc, wb, a.id);
         a.weaponTransferred = 1;
@@ -141,7 +141,7 @@ void Hand_Over(Game& g, const StepTexts& t, UnitRecord& a, UnitRecord& b, uint16
         setHolder(doc, wa, b.id);
         b.weaponTransferred = 1;
         g.view.Log_Clear();
-        g.view.Log_Write(Admin_Text(t.exchanged, Name(a), Name(b)));
+        g.view.Log_Write(Admin_Text(t.exchanged, Unit_Display_Name(a), Unit_Display_Name(b)));
     } else {
         UnitRecord& giver = wa != NONE ? a : b;
         UnitRecord& receiver = wa != NONE ? b : a;
@@ -151,7 +151,7 @@ void Hand_Over(Game& g, const StepTexts& t, UnitRecord& a, UnitRecord& b, uint16
         receiver.*link = uint16_t(piece);
         setHolder(doc, piece, receiver.id);
         g.view.Log_Clear();
-        g.view.Log_Write(Admin_Text(t.transferred, Name(giver), Name(receiver)));
+        g.view.Log_Write(Admin_Text(t.transferred, Unit_Display_Name(giver), Unit_Display_Name(receiver)));
     }
     Reload_Hex_Selection(g, g.ui.selectedHex.x, g.ui.selectedHex.y);
 }

@@ -15,7 +15,6 @@ namespace {
 using test::COMPUTER;
 using test::FireFixture;
 
-constexpr SupportWeaponType MEDIUM_MG{9};
 constexpr SupportWeaponType RADIO{36};
 
 TEST(PickGun, NoTargetWithoutSmokeAndOrderKeptWithSmoke)
@@ -66,7 +65,7 @@ TEST(PickSupportWeapon, NothingFoundGivesNoTargetAndNoWeaponPassesTheUnitOver)
 {
     FireFixture f;
     UnitRecord& u = f.computer_unit(4, 4);
-    SupportWeaponRecord& mg = f.b.carried_weapon(u, MEDIUM_MG);
+    SupportWeaponRecord& mg = f.b.carried_weapon(u, SW_RU_MEDIUM_MG);
     u.aiOrder = ORDER_SW_HEX;
     EXPECT_EQ(Pick_LATW_Target(f.game, u.id, NONE), NO_HEX);
     EXPECT_EQ(Pick_Light_Mortar_Target(f.game, u.id, NONE), NO_HEX);
@@ -90,7 +89,7 @@ TEST(PickGroups, EachQualifyingUnitOfTheHexIsSearched)
     UnitRecord& broken = f.computer_unit(4, 4);
     broken.broken = 1;
     UnitRecord& gunner = f.computer_unit(4, 4);
-    SupportWeaponRecord& mg = f.b.carried_weapon(gunner, MEDIUM_MG);
+    SupportWeaponRecord& mg = f.b.carried_weapon(gunner, SW_RU_MEDIUM_MG);
     for (UnitRecord* u : {&rifles, &radioMan, &broken, &gunner}) u->aiOrder = ORDER_FIRE_GROUP_HEX;
 
     EXPECT_EQ(Pick_Fire_Group_Target(f.game, 4, 4), NO_HEX);

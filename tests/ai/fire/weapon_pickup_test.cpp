@@ -15,7 +15,6 @@ using test::FireFixture;
 using test::HUMAN;
 
 constexpr SupportWeaponType LIGHT_MG{8};    // Russian light machine gun
-constexpr SupportWeaponType MEDIUM_MG{9};   // Russian medium machine gun
 constexpr SupportWeaponType LIGHT_MORTAR{14};
 constexpr SupportWeaponType FLAME{12};
 constexpr int16_t AT_GUN = 2003;
@@ -61,10 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BandCase{"gun_6", SupportWeaponType(NONE), 6, false, ORDER_GET_GUN_FAR},
                     BandCase{"gun_6_tired", SupportWeaponType(NONE), 6, true, ORDER_GET_GUN_NEAR},
                     BandCase{"gun_7", SupportWeaponType(NONE), 7, false, NONE},
-                    BandCase{"mg_3", MEDIUM_MG, 3, false, ORDER_GET_MG_NEAR},
-                    BandCase{"mg_5", MEDIUM_MG, 5, false, ORDER_GET_MG_FAR},
-                    BandCase{"mg_5_tired", MEDIUM_MG, 5, true, ORDER_GET_MG_NEAR},
-                    BandCase{"mg_6", MEDIUM_MG, 6, false, NONE},
+                    BandCase{"mg_3", SW_RU_MEDIUM_MG, 3, false, ORDER_GET_MG_NEAR},
+                    BandCase{"mg_5", SW_RU_MEDIUM_MG, 5, false, ORDER_GET_MG_FAR},
+                    BandCase{"mg_5_tired", SW_RU_MEDIUM_MG, 5, true, ORDER_GET_MG_NEAR},
+                    BandCase{"mg_6", SW_RU_MEDIUM_MG, 6, false, NONE},
                     BandCase{"mortar_1", LIGHT_MORTAR, 1, false, ORDER_GET_MORTAR_ADJACENT},
                     BandCase{"flame_4", FLAME, 4, false, ORDER_GET_FT_FAR},
                     BandCase{"light_mg_1", LIGHT_MG, 1, false, ORDER_MOVE_HEX_ADJACENT},
@@ -77,9 +76,9 @@ TEST(Pickup, NearestWinsAndTheHighestNumberTakesATieWithTheNearest)
 {
     FireFixture f;
     UnitRecord& u = f.computer_unit(5, 5);
-    const int far = f.b.free_weapon(5, 8, COMPUTER, MEDIUM_MG).id;      // 3 away
-    const int nearLow = f.b.free_weapon(7, 5, COMPUTER, MEDIUM_MG).id;  // 2 away
-    const int nearHigh = f.b.free_weapon(3, 5, COMPUTER, MEDIUM_MG).id; // 2 away, the highest number
+    const int far = f.b.free_weapon(5, 8, COMPUTER, SW_RU_MEDIUM_MG).id;      // 3 away
+    const int nearLow = f.b.free_weapon(7, 5, COMPUTER, SW_RU_MEDIUM_MG).id;  // 2 away
+    const int nearHigh = f.b.free_weapon(3, 5, COMPUTER, SW_RU_MEDIUM_MG).id; // 2 away, the highest number
     (void)far;
     (void)nearLow;
     Computer_Get_MG(f.game, u.id, COMPUTER.v);
@@ -87,9 +86,9 @@ TEST(Pickup, NearestWinsAndTheHighestNumberTakesATieWithTheNearest)
 
     FireFixture g;
     UnitRecord& v = g.computer_unit(5, 5);
-    const int a = g.b.free_weapon(7, 5, COMPUTER, MEDIUM_MG).id;  // 2 away
-    g.b.free_weapon(3, 5, COMPUTER, MEDIUM_MG);                   // 2 away
-    g.b.free_weapon(5, 8, COMPUTER, MEDIUM_MG);                   // 3 away, the highest number
+    const int a = g.b.free_weapon(7, 5, COMPUTER, SW_RU_MEDIUM_MG).id;  // 2 away
+    g.b.free_weapon(3, 5, COMPUTER, SW_RU_MEDIUM_MG);                   // 2 away
+    g.b.free_weapon(5, 8, COMPUTER, SW_RU_MEDIUM_MG);                   // 3 away, the highest number
     Computer_Get_MG(g.game, v.id, COMPUTER.v);
     EXPECT_EQ(v.aiTargetIndex, a);
 }
@@ -98,9 +97,9 @@ TEST(Pickup, WeaponsNextToTheEnemyOrAlreadyWantedOrBrokenLightMGsAreLeftLying)
 {
     FireFixture f;
     UnitRecord& u = f.computer_unit(5, 5);
-    f.b.free_weapon(7, 5, COMPUTER, MEDIUM_MG);
+    f.b.free_weapon(7, 5, COMPUTER, SW_RU_MEDIUM_MG);
     f.human_unit(8, 5);  // next to it
-    SupportWeaponRecord& wanted = f.b.free_weapon(3, 5, COMPUTER, MEDIUM_MG);
+    SupportWeaponRecord& wanted = f.b.free_weapon(3, 5, COMPUTER, SW_RU_MEDIUM_MG);
     UnitRecord& other = f.computer_unit(9, 9);
     other.aiTargetIndex = wanted.id;
     SupportWeaponRecord& lmg = f.b.free_weapon(5, 6, COMPUTER, LIGHT_MG);
@@ -119,7 +118,7 @@ TEST(Pickup, StackingIsJudgedForTheUnitSentNotThePlayersSelection)
 {
     FireFixture f;
     UnitRecord& u = f.computer_unit(5, 5);
-    SupportWeaponRecord& mg = f.b.free_weapon(7, 5, COMPUTER, MEDIUM_MG);
+    SupportWeaponRecord& mg = f.b.free_weapon(7, 5, COMPUTER, SW_RU_MEDIUM_MG);
     UnitRecord& a = f.computer_unit(7, 5);
     f.computer_unit(7, 5);
     // The selection left from the last click: three squads of another hex, chosen; with them the
@@ -157,9 +156,9 @@ TEST(Pickup, EachUnitGetsOnePickupAndLeadersNoSupportWeapon)
     f.doc.hex(5, 5).control = COMPUTER;
     UnitRecord& leader = f.computer_unit(9, 9, UNIT_LEADER);
     f.computer_unit(9, 9);  // not alone: no leader move
-    f.b.free_weapon(9, 11, COMPUTER, MEDIUM_MG);
+    f.b.free_weapon(9, 11, COMPUTER, SW_RU_MEDIUM_MG);
     f.b.free_gun(5, 7, COMPUTER, AT_GUN);
-    f.b.free_weapon(5, 6, COMPUTER, MEDIUM_MG);
+    f.b.free_weapon(5, 6, COMPUTER, SW_RU_MEDIUM_MG);
     Computer_Assign_Weapon_Pickups(f.game);
     EXPECT_EQ(crew.aiOrder, ORDER_GET_GUN_NEAR);  // the gun pass comes first
     EXPECT_EQ(leader.aiOrder, uint16_t(NONE));
@@ -209,7 +208,7 @@ TEST(HoldPosture, UnitsOnFortifiedOrObjectiveHexesStay)
 TEST(Pickup, NoUnitNumberPassesOver)
 {
     FireFixture f;
-    f.b.free_weapon(7, 5, COMPUTER, MEDIUM_MG);
+    f.b.free_weapon(7, 5, COMPUTER, SW_RU_MEDIUM_MG);
     Computer_Get_MG(f.game, NONE, COMPUTER.v);
     Computer_Leader_Move(f.game, NONE);
     SUCCEED();

@@ -7,6 +7,7 @@
 
 #include "ai/move/advance_hex_choice.h"
 #include "support/board_builder.h"
+#include "support/computer_sides.h"
 #include "support/dice_script.h"
 #include "support/game_fixture.h"
 
@@ -17,11 +18,11 @@ using test::BoardBuilder;
 using test::GameFixture;
 using test::State_For_Rolls;
 
-constexpr Nationality COMPUTER = NAT_GERMAN;
-constexpr Nationality HUMAN = NAT_AMERICAN;
+using test::AMERICAN_HUMAN;
+using test::GERMAN_COMPUTER;
 // The advancing hex (an even row): its neighbours in the computer's order are
 // (11, 10), (10, 9), (9, 9), (9, 10), (9, 11), (10, 11).
-constexpr int X = 10, Y = 10;
+constexpr int CHOICE_X = 10, CHOICE_Y = 10;
 constexpr HexPair EAST{11, 10}, NORTH_EAST{10, 9}, WEST{9, 10}, SOUTH_EAST{10, 11};
 
 struct AdvanceBoard : GameFixture {
@@ -29,28 +30,28 @@ struct AdvanceBoard : GameFixture {
 
     AdvanceBoard()
     {
-        Seat_Two_Humans(HUMAN, COMPUTER, COMPUTER);
+        Seat_Two_Humans(AMERICAN_HUMAN, GERMAN_COMPUTER, GERMAN_COMPUTER);
         doc.controllerB = CTRL_COMPUTER;
         doc.postureB = POSTURE_ADVANCE;
-        for (int y = Y - 2; y <= Y + 2; ++y)
-            for (int x = X - 2; x <= X + 2; ++x) b.hex(x, y);
-        doc.hex(X, Y).control = COMPUTER;
+        for (int y = CHOICE_Y - 2; y <= CHOICE_Y + 2; ++y)
+            for (int x = CHOICE_X - 2; x <= CHOICE_X + 2; ++x) b.hex(x, y);
+        doc.hex(CHOICE_X, CHOICE_Y).control = GERMAN_COMPUTER;
     }
 
     UnitRecord& mover(UnitClass c = UNIT_SQUAD, int morale = 7)
     {
-        UnitRecord& u = b.unit(X, Y, COMPUTER, c);
+        UnitRecord& u = b.unit(CHOICE_X, CHOICE_Y, GERMAN_COMPUTER, c);
         u.morale = uint16_t(morale);
         return u;
     }
     UnitRecord& enemy(HexPair h, UnitClass c = UNIT_SQUAD)
     {
-        doc.hex(h.x, h.y).control = HUMAN;
-        UnitRecord& u = b.unit(h.x, h.y, HUMAN, c);
+        doc.hex(h.x, h.y).control = AMERICAN_HUMAN;
+        UnitRecord& u = b.unit(h.x, h.y, AMERICAN_HUMAN, c);
         u.morale = 7;
         return u;
     }
-    HexPair choose() { return Computer_Choose_Advance_Hex(game, X, Y); }
+    HexPair choose() { return Computer_Choose_Advance_Hex(game, CHOICE_X, CHOICE_Y); }
     void roll(int red, int white) { dice.set_state(State_For_Rolls({{6, red}, {6, white}})); }
 };
 
@@ -68,7 +69,7 @@ TEST_P(AdvanceMovers_, CountsTheUnitsThatMayAdvance)
 {
     AdvanceBoard f;
     GetParam().arrange(f);
-    const AdvanceMovers m = Count_Advance_Movers(f.doc, X, Y);
+    const AdvanceMovers m = Count_Advance_Movers(f.doc, CHOICE_X, CHOICE_Y);
     EXPECT_EQ(m.squads, GetParam().squads);
     EXPECT_EQ(m.halfSquads, GetParam().halfSquads);
     EXPECT_EQ(m.leaders, GetParam().leaders);
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoverCase{"flame_thrower_stays", [](AdvanceBoard& f) { With_Weapon(f, SW_GE_FLAME_THROWER); }, 0, 0, 0},
         MoverCase{"radio_stays", [](AdvanceBoard& f) { With_Weapon(f, SW_GE_RADIO); }, 0, 0, 0},
         MoverCase{"half_squad_with_mg", [](AdvanceBoard& f) { With_Weapon(f, SW_GE_HEAVY_MG, UNIT_HALF_SQUAD); }, 0, 1, 0},
-        MoverCase{"crew_never", [](AdvanceBoard& f) { f.b.crew(X, Y, COMPUTER).morale = 7; }, 0, 0, 0},
+        MoverCase{"crew_never", [](AdvanceBoard& f) { f.b.crew(CHOICE_X, CHOICE_Y, GERMAN_COMPUTER).morale = 7; }, 0, 0, 0},
         MoverCase{"leader_always", [](AdvanceBoard& f) { f.mover(UNIT_LEADER); }, 0, 0, 1},
         MoverCase{"broken_pinned_wounded_ordered_not",
                   [](AdvanceBoard& f) {
@@ -111,7 +112,7 @@ TEST(AdvanceMovers, LeadUnitIsTheFirstOfTheHighestMorale)
     f.mover(UNIT_SQUAD, 7);
     const UnitRecord& second = f.mover(UNIT_SQUAD, 8);
     f.mover(UNIT_LEADER, 8);
-    EXPECT_EQ(Count_Advance_Movers(f.doc, X, Y).leadUnit, second.id);
+    EXPECT_EQ(Count_Advance_Movers(f.doc, CHOICE_X, CHOICE_Y).leadUnit, second.id);
 }
 
 // --- room and enemies in the neighbour
@@ -119,22 +120,22 @@ TEST(AdvanceMovers, LeadUnitIsTheFirstOfTheHighestMorale)
 TEST(AdvanceNeighbour, OutOfItsOwnHexTheComputerAdvancesOnlyToMeetAnEnemy)
 {
     AdvanceBoard f;
-    EXPECT_FALSE(Advance_Neighbour_Allowed(f.doc, 1, 0, 0, EAST.x, EAST.y, X, Y)) << "empty";
-    f.doc.hex(EAST.x, EAST.y).control = COMPUTER;
-    f.b.unit(EAST.x, EAST.y, COMPUTER);
-    EXPECT_FALSE(Advance_Neighbour_Allowed(f.doc, 1, 0, 0, EAST.x, EAST.y, X, Y)) << "its own, no enemy";
-    f.b.unit(WEST.x, WEST.y, HUMAN);  // neutral control
-    EXPECT_FALSE(Advance_Neighbour_Allowed(f.doc, 1, 0, 0, WEST.x, WEST.y, X, Y)) << "neutral, no second stack";
-    f.b.unit_in_second_stack(EAST.x, EAST.y, HUMAN);
-    EXPECT_TRUE(Advance_Neighbour_Allowed(f.doc, 1, 0, 0, EAST.x, EAST.y, X, Y)) << "its own, enemy in melee";
+    EXPECT_FALSE(Advance_Neighbour_Allowed(f.doc, 1, 0, 0, EAST.x, EAST.y, CHOICE_X, CHOICE_Y)) << "empty";
+    f.doc.hex(EAST.x, EAST.y).control = GERMAN_COMPUTER;
+    f.b.unit(EAST.x, EAST.y, GERMAN_COMPUTER);
+    EXPECT_FALSE(Advance_Neighbour_Allowed(f.doc, 1, 0, 0, EAST.x, EAST.y, CHOICE_X, CHOICE_Y)) << "its own, no enemy";
+    f.b.unit(WEST.x, WEST.y, AMERICAN_HUMAN);  // neutral control
+    EXPECT_FALSE(Advance_Neighbour_Allowed(f.doc, 1, 0, 0, WEST.x, WEST.y, CHOICE_X, CHOICE_Y)) << "neutral, no second stack";
+    f.b.unit_in_second_stack(EAST.x, EAST.y, AMERICAN_HUMAN);
+    EXPECT_TRUE(Advance_Neighbour_Allowed(f.doc, 1, 0, 0, EAST.x, EAST.y, CHOICE_X, CHOICE_Y)) << "its own, enemy in melee";
     f.enemy(SOUTH_EAST);
-    EXPECT_TRUE(Advance_Neighbour_Allowed(f.doc, 1, 0, 0, SOUTH_EAST.x, SOUTH_EAST.y, X, Y)) << "the human's";
+    EXPECT_TRUE(Advance_Neighbour_Allowed(f.doc, 1, 0, 0, SOUTH_EAST.x, SOUTH_EAST.y, CHOICE_X, CHOICE_Y)) << "the human's";
     // Out of a hex the computer does not hold, an empty neighbour will do.
-    f.doc.hex(X, Y).control = HUMAN;
-    EXPECT_TRUE(Advance_Neighbour_Allowed(f.doc, 1, 0, 0, NORTH_EAST.x, NORTH_EAST.y, X, Y));
+    f.doc.hex(CHOICE_X, CHOICE_Y).control = AMERICAN_HUMAN;
+    EXPECT_TRUE(Advance_Neighbour_Allowed(f.doc, 1, 0, 0, NORTH_EAST.x, NORTH_EAST.y, CHOICE_X, CHOICE_Y));
     f.doc.hex(NORTH_EAST.x, NORTH_EAST.y).onMap = 0;
-    EXPECT_FALSE(Advance_Neighbour_Allowed(f.doc, 1, 0, 0, NORTH_EAST.x, NORTH_EAST.y, X, Y)) << "off the map";
-    EXPECT_FALSE(Advance_Neighbour_Allowed(f.doc, 1, 0, 0, NONE, NONE, X, Y));
+    EXPECT_FALSE(Advance_Neighbour_Allowed(f.doc, 1, 0, 0, NORTH_EAST.x, NORTH_EAST.y, CHOICE_X, CHOICE_Y)) << "off the map";
+    EXPECT_FALSE(Advance_Neighbour_Allowed(f.doc, 1, 0, 0, NONE, NONE, CHOICE_X, CHOICE_Y));
     EXPECT_FALSE(Advance_Neighbour_Allowed(f.doc, 1, 0, 0, 40, 0, 39, 0));
 }
 
@@ -153,14 +154,14 @@ TEST_P(AdvanceRoom, SixSquadPointsAndFourLeaders)
     AdvanceBoard f;
     f.enemy(EAST);
     c.secondStack(f);
-    EXPECT_EQ(Advance_Neighbour_Allowed(f.doc, c.squads, c.halfSquads, c.leaders, EAST.x, EAST.y, X, Y), c.allowed);
+    EXPECT_EQ(Advance_Neighbour_Allowed(f.doc, c.squads, c.halfSquads, c.leaders, EAST.x, EAST.y, CHOICE_X, CHOICE_Y), c.allowed);
 }
 
 auto Nothing = [](AdvanceBoard&) {};
-void Second(AdvanceBoard& f, UnitClass c) { f.b.unit_in_second_stack(EAST.x, EAST.y, COMPUTER, c); }
+void Second(AdvanceBoard& f, UnitClass c) { f.b.unit_in_second_stack(EAST.x, EAST.y, GERMAN_COMPUTER, c); }
 UnitRecord& Second_Crew(AdvanceBoard& f)
 {
-    UnitRecord& crew = f.b.unit_in_second_stack(EAST.x, EAST.y, COMPUTER, UNIT_HALF_SQUAD);
+    UnitRecord& crew = f.b.unit_in_second_stack(EAST.x, EAST.y, GERMAN_COMPUTER, UNIT_HALF_SQUAD);
     crew.unitType = CREW_TYPE_GE;
     return crew;
 }
@@ -206,7 +207,7 @@ TEST(ChooseAdvanceHex, AHoldingStackStaysOnItsObjectiveWithoutARoll)
     AdvanceBoard f;
     f.mover();
     f.enemy(EAST).broken = 1;
-    f.doc.hex(X, Y).victoryPoints = 2;
+    f.doc.hex(CHOICE_X, CHOICE_Y).victoryPoints = 2;
     f.doc.postureB = POSTURE_HOLD;
     f.dice.set_state(1234);
     EXPECT_EQ(f.choose(), NO_HEX);
@@ -242,10 +243,10 @@ TEST(ChooseAdvanceHex, OfEqualScoresTheEarlierNeighbourWins)
     f.enemy(NORTH_EAST).pinned = 1;  // before WEST in the neighbour order
     f.roll(1, 1);
     EXPECT_EQ(f.choose(), NORTH_EAST);
-    EXPECT_EQ(Advance_Pick_Weakened_Enemy_Hex(f.game, 1, 0, 0, X, Y), NORTH_EAST);
+    EXPECT_EQ(Advance_Pick_Weakened_Enemy_Hex(f.game, 1, 0, 0, CHOICE_X, CHOICE_Y), NORTH_EAST);
     f.enemy(WEST).outOfCommand = 1;  // two weakened units now
-    EXPECT_EQ(Advance_Pick_Weakened_Enemy_Hex(f.game, 1, 0, 0, X, Y), WEST);
-    EXPECT_EQ(Advance_Pick_Objective_Hex(f.game, 1, 0, 0, X, Y), NO_HEX);
+    EXPECT_EQ(Advance_Pick_Weakened_Enemy_Hex(f.game, 1, 0, 0, CHOICE_X, CHOICE_Y), WEST);
+    EXPECT_EQ(Advance_Pick_Objective_Hex(f.game, 1, 0, 0, CHOICE_X, CHOICE_Y), NO_HEX);
 }
 
 TEST(ChooseAdvanceHex, TheStrategiesInTheirOrder)
@@ -263,7 +264,7 @@ TEST(ChooseAdvanceHex, TheStrategiesInTheirOrder)
     f.doc.hex(NORTH_EAST.x, NORTH_EAST.y).terrain = TER_WOODS;
     f.doc.hex(WEST.x, WEST.y).terrain = TER_WOODS;
     // The heavy weapon first, then the weakened enemy, then the best target in cover.
-    EXPECT_EQ(Advance_Pick_Weapon_Target_Hex(f.game, 1, 0, 0, X, Y), EAST);
+    EXPECT_EQ(Advance_Pick_Weapon_Target_Hex(f.game, 1, 0, 0, CHOICE_X, CHOICE_Y), EAST);
     f.roll(1, 1);
     EXPECT_EQ(f.choose(), EAST);
     f.doc.units[gunners.id].supportWeapon = NONE;
@@ -272,7 +273,7 @@ TEST(ChooseAdvanceHex, TheStrategiesInTheirOrder)
     f.doc.units[pinned.id].pinned = 0;
     f.roll(1, 1);
     EXPECT_EQ(f.choose(), WEST);
-    EXPECT_EQ(Advance_Pick_Cover_Target_Hex(f.game, 1, 0, 0, X, Y), WEST);
+    EXPECT_EQ(Advance_Pick_Cover_Target_Hex(f.game, 1, 0, 0, CHOICE_X, CHOICE_Y), WEST);
     // Nothing worth the advance: no hex, and no roll.
     f.doc.units[inWoods.id].unitValue = 0;
     f.doc.units[pinned.id].unitValue = 0;
@@ -319,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 false},
                     WillingCase{"eleven_with_a_computer_unit_there", 5, 6,
-                                [](AdvanceBoard& f) { f.b.unit_in_second_stack(EAST.x, EAST.y, COMPUTER); }, false},
+                                [](AdvanceBoard& f) { f.b.unit_in_second_stack(EAST.x, EAST.y, GERMAN_COMPUTER); }, false},
                     WillingCase{"hold_posture_loses_the_one", 4, 6, [](AdvanceBoard& f) { f.doc.postureB = POSTURE_HOLD; }, false},
                     WillingCase{"mission_advance_keeps_it", 4, 6,
                                 [](AdvanceBoard& f) {
@@ -334,7 +335,7 @@ TEST(Willingness, WithoutALeadUnitTheDiceAreRolledAndTheStackStays)
     AdvanceBoard f;
     f.mover(UNIT_SQUAD, 0);
     f.enemy(EAST).broken = 1;
-    const AdvanceMovers m = Count_Advance_Movers(f.doc, X, Y);
+    const AdvanceMovers m = Count_Advance_Movers(f.doc, CHOICE_X, CHOICE_Y);
     EXPECT_EQ(m.squads, 1);
     EXPECT_EQ(m.leadUnit, int(NONE));
     f.dice.set_state(4321);
@@ -364,12 +365,12 @@ TEST(AdvanceCounts, NoneAndOffTheGridCountNothing)
     EXPECT_EQ(Count_Human_Heavy_Weapon_Units(f.doc, NONE, 5), 0);
     EXPECT_EQ(Count_Computer_Units_In_Hex(f.doc, 40, 5), 0);
     EXPECT_FALSE(Is_Cover_Terrain_Hex(f.doc, NONE, NONE));
-    f.doc.hex(X, Y).terrain = TER_WOODS_2;
-    EXPECT_TRUE(Is_Cover_Terrain_Hex(f.doc, X, Y));
-    f.doc.hex(X, Y).terrain = TER_BRUSH;
-    EXPECT_FALSE(Is_Cover_Terrain_Hex(f.doc, X, Y));
-    f.doc.hex(X, Y).feature = FEAT_STONE_RUBBLE;
-    EXPECT_TRUE(Is_Cover_Terrain_Hex(f.doc, X, Y));
+    f.doc.hex(CHOICE_X, CHOICE_Y).terrain = TER_WOODS_2;
+    EXPECT_TRUE(Is_Cover_Terrain_Hex(f.doc, CHOICE_X, CHOICE_Y));
+    f.doc.hex(CHOICE_X, CHOICE_Y).terrain = TER_BRUSH;
+    EXPECT_FALSE(Is_Cover_Terrain_Hex(f.doc, CHOICE_X, CHOICE_Y));
+    f.doc.hex(CHOICE_X, CHOICE_Y).feature = FEAT_STONE_RUBBLE;
+    EXPECT_TRUE(Is_Cover_Terrain_Hex(f.doc, CHOICE_X, CHOICE_Y));
     EXPECT_EQ(Computer_Choose_Advance_Hex(f.game, NONE, NONE), NO_HEX);
 }
 

@@ -13,6 +13,7 @@
 #include "game/text_format.h"
 #include "rules/movement/movement_common.h"
 #include "support/board_builder.h"
+#include "support/computer_sides.h"
 #include "support/dice_script.h"
 #include "support/game_fixture.h"
 
@@ -23,9 +24,9 @@ using test::BoardBuilder;
 using test::GameFixture;
 using test::State_For_Rolls;
 
-constexpr Nationality COMPUTER = NAT_GERMAN;
-constexpr Nationality HUMAN = NAT_AMERICAN;
-constexpr int X = 10, Y = 10;
+using test::AMERICAN_HUMAN;
+using test::GERMAN_COMPUTER;
+constexpr int ADVANCE_X = 10, ADVANCE_Y = 10;
 constexpr HexPair EAST{11, 10};
 
 struct AdvanceSegment : GameFixture {
@@ -33,27 +34,27 @@ struct AdvanceSegment : GameFixture {
 
     AdvanceSegment()
     {
-        Seat_Two_Humans(HUMAN, COMPUTER, COMPUTER);
+        Seat_Two_Humans(AMERICAN_HUMAN, GERMAN_COMPUTER, GERMAN_COMPUTER);
         doc.controllerB = CTRL_COMPUTER;
         doc.postureB = POSTURE_ADVANCE;
         doc.segment = SEG_ADVANCE_2;
-        for (int y = Y - 3; y <= Y + 3; ++y)
-            for (int x = X - 3; x <= X + 3; ++x) b.hex(x, y);
-        doc.hex(X, Y).control = COMPUTER;
+        for (int y = ADVANCE_Y - 3; y <= ADVANCE_Y + 3; ++y)
+            for (int x = ADVANCE_X - 3; x <= ADVANCE_X + 3; ++x) b.hex(x, y);
+        doc.hex(ADVANCE_X, ADVANCE_Y).control = GERMAN_COMPUTER;
     }
 
-    UnitRecord& ours(int x = X, int y = Y, UnitClass c = UNIT_SQUAD)
+    UnitRecord& ours(int x = ADVANCE_X, int y = ADVANCE_Y, UnitClass c = UNIT_SQUAD)
     {
-        doc.hex(x, y).control = COMPUTER;
-        UnitRecord& u = b.unit(x, y, COMPUTER, c);
+        doc.hex(x, y).control = GERMAN_COMPUTER;
+        UnitRecord& u = b.unit(x, y, GERMAN_COMPUTER, c);
         u.morale = 7;
         u.moveFactorsMax = u.moveFactorsLeft = 4.0f;
         return u;
     }
     UnitRecord& theirs(HexPair h, UnitClass c = UNIT_SQUAD)
     {
-        doc.hex(h.x, h.y).control = HUMAN;
-        UnitRecord& u = b.unit(h.x, h.y, HUMAN, c);
+        doc.hex(h.x, h.y).control = AMERICAN_HUMAN;
+        UnitRecord& u = b.unit(h.x, h.y, AMERICAN_HUMAN, c);
         u.morale = 7;
         return u;
     }
@@ -78,17 +79,17 @@ struct AdvanceSegment : GameFixture {
 TEST(ResetAdvanceMarks, ReleasesWhatWasDoneAndKeepsLeadersOnTheirWay)
 {
     AdvanceSegment f;
-    UnitRecord& arrived = f.ours(X, Y, UNIT_LEADER);
+    UnitRecord& arrived = f.ours(ADVANCE_X, ADVANCE_Y, UNIT_LEADER);
     arrived.aiPlanned = 1;
     arrived.aiOrder = ORDER_ADVANCE_TO_HEX;
-    arrived.aiTargetX = X;
-    arrived.aiTargetY = Y;
-    UnitRecord& onTheWay = f.ours(X, Y, UNIT_LEADER);
+    arrived.aiTargetX = ADVANCE_X;
+    arrived.aiTargetY = ADVANCE_Y;
+    UnitRecord& onTheWay = f.ours(ADVANCE_X, ADVANCE_Y, UNIT_LEADER);
     onTheWay.aiPlanned = 1;
     onTheWay.aiResetFlag = 1;
     onTheWay.aiOrder = ORDER_ADVANCE_TO_HEX;
-    onTheWay.aiTargetX = X + 2;
-    onTheWay.aiTargetY = Y;
+    onTheWay.aiTargetX = ADVANCE_X + 2;
+    onTheWay.aiTargetY = ADVANCE_Y;
     UnitRecord& flagged = f.ours();
     flagged.aiResetFlag = 1;
     flagged.aiOrder = ORDER_STAY;
@@ -153,13 +154,13 @@ TEST(ChooseAdvanceOrders, AMachineGunHoldsTheObjectiveItStandsOn)
     UnitRecord& mg = f.ours();
     f.b.carried_weapon(mg, SW_GE_MEDIUM_MG);
     f.theirs(EAST).broken = 1;
-    f.doc.hex(X, Y).victoryPoints = 2;
+    f.doc.hex(ADVANCE_X, ADVANCE_Y).victoryPoints = 2;
     f.dice.set_state(21);
     Computer_Choose_Advance_Orders(f.game);
     EXPECT_EQ(mg.aiOrder, NONE);
     EXPECT_EQ(f.dice.state(), 21);
     // Off the objective the same squad may advance.
-    f.doc.hex(X, Y).victoryPoints = 0;
+    f.doc.hex(ADVANCE_X, ADVANCE_Y).victoryPoints = 0;
     f.dice.set_state(State_For_Rolls({{6, 2}, {6, 3}}));
     Computer_Choose_Advance_Orders(f.game);
     EXPECT_EQ(mg.aiOrder, ORDER_ADVANCE_INTO_HEX);
@@ -170,19 +171,19 @@ TEST(ChooseAdvanceOrders, TakeHexMissionsGoOnlyForAnEmptyOrHumanHex)
     AdvanceSegment f;
     UnitRecord& u = f.ours();
     u.aiMission = MISSION_TAKE_HEX;
-    u.missionX = X + 2;
-    u.missionY = Y;
+    u.missionX = ADVANCE_X + 2;
+    u.missionY = ADVANCE_Y;
     u.aiOrder = ORDER_STAY;
-    f.ours(X + 2, Y);
+    f.ours(ADVANCE_X + 2, ADVANCE_Y);
     Computer_Choose_Advance_Orders(f.game);
     EXPECT_EQ(u.aiOrder, NONE);
     EXPECT_EQ(u.aiTargetX, NONE);
 
-    f.doc.hex(X + 2, Y).units[0] = NONE;
+    f.doc.hex(ADVANCE_X + 2, ADVANCE_Y).units[0] = NONE;
     f.doc.units[1].onMap = 0;
     Computer_Choose_Advance_Orders(f.game);
     EXPECT_EQ(u.aiOrder, ORDER_ADVANCE_TO_HEX);
-    EXPECT_EQ((HexPair{u.aiTargetX, u.aiTargetY}), (HexPair{X + 2, Y}));
+    EXPECT_EQ((HexPair{u.aiTargetX, u.aiTargetY}), (HexPair{ADVANCE_X + 2, ADVANCE_Y}));
 }
 
 TEST(ChooseAdvanceOrders, ARadioCarrierGetsNoOrder)
@@ -192,8 +193,8 @@ TEST(ChooseAdvanceOrders, ARadioCarrierGetsNoOrder)
     UnitRecord& radio = f.ours();
     f.b.carried_weapon(radio, SW_GE_RADIO);
     radio.aiMission = MISSION_TAKE_HEX;
-    radio.missionX = X + 2;
-    radio.missionY = Y;
+    radio.missionX = ADVANCE_X + 2;
+    radio.missionY = ADVANCE_Y;
     Computer_Choose_Advance_Orders(f.game);
     EXPECT_EQ(radio.aiOrder, NONE);
 }
@@ -204,13 +205,13 @@ TEST(ChooseAdvanceOrders, UnderHoldAUnitOnItsObjectiveStaysWithoutARoll)
     f.doc.postureB = POSTURE_HOLD;
     UnitRecord& u = f.ours();
     f.theirs(EAST).broken = 1;
-    f.doc.hex(X, Y).victoryPoints = 1;
+    f.doc.hex(ADVANCE_X, ADVANCE_Y).victoryPoints = 1;
     f.dice.set_state(31);
     Computer_Choose_Advance_Orders(f.game);
     EXPECT_EQ(u.aiOrder, NONE);
     EXPECT_EQ(f.dice.state(), 31);
     // Off the objective the holding unit still steps into the weakened enemy next door.
-    f.doc.hex(X, Y).victoryPoints = 0;
+    f.doc.hex(ADVANCE_X, ADVANCE_Y).victoryPoints = 0;
     f.dice.set_state(State_For_Rolls({{6, 3}, {6, 3}}));
     Computer_Choose_Advance_Orders(f.game);
     EXPECT_EQ(u.aiOrder, ORDER_ADVANCE_INTO_HEX);
@@ -225,9 +226,9 @@ TEST(PickAdvanceLeader, TheOnlyLeaderStaysWithHisBrokenUnits)
     const UnitRecord& squad = f.ours();
     f.ours().broken = 1;
     f.ours().broken = 1;
-    f.ours(X, Y, UNIT_LEADER);
+    f.ours(ADVANCE_X, ADVANCE_Y, UNIT_LEADER);
     f.choose({squad.id});
-    EXPECT_EQ(Pick_Advance_Leader(f.game, X, Y), int(NONE));
+    EXPECT_EQ(Pick_Advance_Leader(f.game, ADVANCE_X, ADVANCE_Y), int(NONE));
 }
 
 TEST(PickAdvanceLeader, TheHighestTypeGoesAndTakesTheGroupsOrder)
@@ -237,11 +238,11 @@ TEST(PickAdvanceLeader, TheHighestTypeGoesAndTakesTheGroupsOrder)
     squad.aiOrder = ORDER_ADVANCE_INTO_HEX;
     squad.aiTargetX = EAST.x;
     squad.aiTargetY = EAST.y;
-    f.ours(X, Y, UNIT_LEADER).unitType = 16;
-    UnitRecord& best = f.ours(X, Y, UNIT_LEADER);
+    f.ours(ADVANCE_X, ADVANCE_Y, UNIT_LEADER).unitType = 16;
+    UnitRecord& best = f.ours(ADVANCE_X, ADVANCE_Y, UNIT_LEADER);
     best.unitType = 18;
     f.choose({squad.id});
-    ASSERT_EQ(Pick_Advance_Leader(f.game, X, Y), best.id);
+    ASSERT_EQ(Pick_Advance_Leader(f.game, ADVANCE_X, ADVANCE_Y), best.id);
     EXPECT_EQ(best.aiPlanned, 1);
     EXPECT_EQ(best.aiOrder, ORDER_ADVANCE_INTO_HEX);
     EXPECT_EQ((HexPair{best.aiTargetX, best.aiTargetY}), EAST);
@@ -254,9 +255,9 @@ TEST(PickAdvanceLeader, ALeaderAlreadyInTheGroupIsNotAddedTwice)
 {
     AdvanceSegment f;
     UnitRecord& squad = f.ours();
-    UnitRecord& leader = f.ours(X, Y, UNIT_LEADER);
+    UnitRecord& leader = f.ours(ADVANCE_X, ADVANCE_Y, UNIT_LEADER);
     f.choose({squad.id, leader.id});
-    ASSERT_EQ(Pick_Advance_Leader(f.game, X, Y), leader.id);
+    ASSERT_EQ(Pick_Advance_Leader(f.game, ADVANCE_X, ADVANCE_Y), leader.id);
     EXPECT_EQ(f.selected_count(leader.id), 1);
 }
 
@@ -264,37 +265,37 @@ TEST(PickAdvanceLeader, ALinkedLeaderFromAnotherHexIsNoLeader)
 {
     AdvanceSegment f;
     UnitRecord& squad = f.ours();
-    UnitRecord& elsewhere = f.ours(X - 2, Y, UNIT_LEADER);
+    UnitRecord& elsewhere = f.ours(ADVANCE_X - 2, ADVANCE_Y, UNIT_LEADER);
     squad.leaderLink = elsewhere.id;
     f.choose({squad.id});
-    EXPECT_EQ(Pick_Advance_Leader(f.game, X, Y), int(NONE));
+    EXPECT_EQ(Pick_Advance_Leader(f.game, ADVANCE_X, ADVANCE_Y), int(NONE));
     EXPECT_EQ(f.selected_count(elsewhere.id), 0);
     // A linked leader of the hex who may advance himself still goes.
-    UnitRecord& here = f.ours(X, Y, UNIT_LEADER);
+    UnitRecord& here = f.ours(ADVANCE_X, ADVANCE_Y, UNIT_LEADER);
     here.aiPlanned = 1;  // no candidate: he is on an errand
     squad.leaderLink = here.id;
-    EXPECT_EQ(Pick_Advance_Leader(f.game, X, Y), here.id);
+    EXPECT_EQ(Pick_Advance_Leader(f.game, ADVANCE_X, ADVANCE_Y), here.id);
     here.broken = 1;
-    EXPECT_EQ(Pick_Advance_Leader(f.game, X, Y), int(NONE));
+    EXPECT_EQ(Pick_Advance_Leader(f.game, ADVANCE_X, ADVANCE_Y), int(NONE));
 }
 
 TEST(AdvanceLeadersMayLeave, LeadersGoAloneOnlyFromUnitsThatCannotFollow)
 {
     AdvanceSegment f;
-    UnitRecord& leader = f.ours(X, Y, UNIT_LEADER);
+    UnitRecord& leader = f.ours(ADVANCE_X, ADVANCE_Y, UNIT_LEADER);
     leader.aiOrder = ORDER_ADVANCE_TO_HEX;
     UnitRecord& squad = f.ours();
     squad.pinned = 1;
     f.choose({leader.id});
-    EXPECT_EQ(Advance_Leaders_May_Leave(f.game, X, Y), 0);
+    EXPECT_EQ(Advance_Leaders_May_Leave(f.game, ADVANCE_X, ADVANCE_Y), 0);
     squad.pinned = 0;
-    EXPECT_EQ(Advance_Leaders_May_Leave(f.game, X, Y), 1) << "a squad in good order without the order";
+    EXPECT_EQ(Advance_Leaders_May_Leave(f.game, ADVANCE_X, ADVANCE_Y), 1) << "a squad in good order without the order";
     squad.broken = 1;
     f.ours().aiOrder = ORDER_ADVANCE_TO_HEX;
-    EXPECT_EQ(Advance_Leaders_May_Leave(f.game, X, Y), 1) << "an advancer goes with him";
+    EXPECT_EQ(Advance_Leaders_May_Leave(f.game, ADVANCE_X, ADVANCE_Y), 1) << "an advancer goes with him";
     leader.aiPlanned = 1;
     f.doc.units[2].aiOrder = NONE;
-    EXPECT_EQ(Advance_Leaders_May_Leave(f.game, X, Y), 1) << "a leader on an errand does not count";
+    EXPECT_EQ(Advance_Leaders_May_Leave(f.game, ADVANCE_X, ADVANCE_Y), 1) << "a leader on an errand does not count";
 }
 
 // --- the step into the enemy's hex
@@ -305,11 +306,11 @@ TEST(NextAdvanceMoveHex, TheMarkedEnemyHexIsTheStep)
     f.ours();
     f.theirs(EAST);
     f.doc.work(EAST.x, EAST.y).moveFlag = 1;
-    EXPECT_EQ(Next_Advance_Move_Hex(f.game, X, Y), NO_HEX) << "not on the path";
+    EXPECT_EQ(Next_Advance_Move_Hex(f.game, ADVANCE_X, ADVANCE_Y), NO_HEX) << "not on the path";
     f.doc.work(EAST.x, EAST.y).pathMark = 1;
-    EXPECT_EQ(Next_Advance_Move_Hex(f.game, X, Y), EAST);
+    EXPECT_EQ(Next_Advance_Move_Hex(f.game, ADVANCE_X, ADVANCE_Y), EAST);
     f.doc.work(EAST.x, EAST.y).moveFlag = 0;
-    EXPECT_EQ(Next_Advance_Move_Hex(f.game, X, Y), NO_HEX) << "not in the advance area";
+    EXPECT_EQ(Next_Advance_Move_Hex(f.game, ADVANCE_X, ADVANCE_Y), NO_HEX) << "not in the advance area";
 }
 
 // A squad ordered into the human's hex beside it advances through the human's advance: it
@@ -339,7 +340,7 @@ TEST(ComputerAdvanceMoves, IntoTheHumansHexIsCloseCombat)
 TEST(ComputerAdvanceMoves, EachGroupFollowsItsOwnStep)
 {
     AdvanceSegment f;
-    const HexPair first{X, Y - 2}, firstTarget{X, Y - 1}, second{X + 1, Y}, secondTarget{X + 1, Y + 1};
+    const HexPair first{ADVANCE_X, ADVANCE_Y - 2}, firstTarget{ADVANCE_X, ADVANCE_Y - 1}, second{ADVANCE_X + 1, ADVANCE_Y}, secondTarget{ADVANCE_X + 1, ADVANCE_Y + 1};
     UnitRecord& a = f.ours(first.x, first.y);
     a.aiOrder = ORDER_ADVANCE_INTO_HEX;
     a.aiTargetX = firstTarget.x;
@@ -367,7 +368,7 @@ TEST(ComputerAdvanceMoves, AGroupWithNoStepIsDoneForTheSegment)
     EXPECT_EQ(Computer_Advance_Moves(f.game), STEP_DONE);
     EXPECT_EQ(squad.advanced, 0);
     EXPECT_EQ(squad.aiProcessed, 1);
-    EXPECT_EQ((HexPair{squad.hexX, squad.hexY}), (HexPair{X, Y}));
+    EXPECT_EQ((HexPair{squad.hexX, squad.hexY}), (HexPair{ADVANCE_X, ADVANCE_Y}));
     squad.moveFactorsLeft = 4.0f;
     EXPECT_EQ(Computer_Advance_Moves(f.game), STEP_DONE);
     EXPECT_EQ(squad.advanced, 0) << "not tried again";
@@ -381,7 +382,7 @@ TEST(ComputerAdvanceMoves, NothingMovesWhileTheHumanActs)
     squad.aiTargetX = EAST.x;
     squad.aiTargetY = EAST.y;
     f.theirs(EAST);
-    f.doc.phasingSide = HUMAN;
+    f.doc.phasingSide = AMERICAN_HUMAN;
     EXPECT_EQ(Computer_Advance_Moves(f.game), STEP_DONE);
     EXPECT_EQ(squad.advanced, 0);
 }
@@ -391,7 +392,7 @@ TEST(ComputerAdvanceMoves, NothingMovesWhileTheHumanActs)
 struct CrewCase : AdvanceSegment {
     AfvRecord& open()
     {
-        AfvRecord& v = b.vehicle(X, Y, COMPUTER);
+        AfvRecord& v = b.vehicle(ADVANCE_X, ADVANCE_Y, GERMAN_COMPUTER);
         v.topKind = 301;
         return v;
     }
@@ -401,15 +402,15 @@ TEST(CrewExposure, TheAdvanceOpensTheComputersOpenToppedVehiclesSilently)
 {
     CrewCase f;
     AfvRecord& open = f.open();
-    AfvRecord& closed = f.b.vehicle(X + 1, Y, COMPUTER);
+    AfvRecord& closed = f.b.vehicle(ADVANCE_X + 1, ADVANCE_Y, GERMAN_COMPUTER);
     closed.topKind = 303;
-    AfvRecord& changed = f.b.vehicle(X + 2, Y, COMPUTER);
+    AfvRecord& changed = f.b.vehicle(ADVANCE_X + 2, ADVANCE_Y, GERMAN_COMPUTER);
     changed.topKind = 300;
     changed.crewChangedThisSegment = 1;
-    AfvRecord& stunned = f.b.vehicle(X - 1, Y, COMPUTER);
+    AfvRecord& stunned = f.b.vehicle(ADVANCE_X - 1, ADVANCE_Y, GERMAN_COMPUTER);
     stunned.topKind = 302;
     stunned.stunned = 1;
-    AfvRecord& human = f.b.vehicle(X - 2, Y, HUMAN);
+    AfvRecord& human = f.b.vehicle(ADVANCE_X - 2, ADVANCE_Y, AMERICAN_HUMAN);
     human.topKind = 302;
     Computer_AFVs_Crew_Exposed_Advance(f.game);
     EXPECT_EQ(open.crewExposed, 1);
@@ -430,10 +431,10 @@ TEST(CrewExposure, OnlyInTheComputersOwnAdvanceAndWithTheSoundOnlyWhenSoundIsOn)
     Computer_AFVs_Crew_Exposed_Advance(f.game);
     EXPECT_EQ(v.crewExposed, 0);
     f.doc.segment = SEG_ADVANCE_1;
-    f.doc.phasingSide = HUMAN;
+    f.doc.phasingSide = AMERICAN_HUMAN;
     Computer_AFVs_Crew_Exposed_Advance(f.game);
     EXPECT_EQ(v.crewExposed, 0);
-    f.doc.phasingSide = COMPUTER;
+    f.doc.phasingSide = GERMAN_COMPUTER;
     f.game.ui.optSoundFx = false;
     Computer_AFVs_Crew_Exposed_Advance(f.game);
     EXPECT_EQ(v.crewExposed, 1);
@@ -453,7 +454,7 @@ TEST(CrewExposure, AVehicleThatMovesInTheMovementSegmentOpensUpWithALogLine)
     ASSERT_EQ(f.view.log_lines().size(), 2u);
     EXPECT_EQ(f.view.log_lines()[0], "");
     EXPECT_EQ(f.view.log_lines()[1],
-              Format_Text("%s ID#: %d   is CREW Exposed   in HEX [ %d, %d ]", Afv_Display_Name(v), 0, X, Y));
+              Format_Text("%s ID#: %d   is CREW Exposed   in HEX [ %d, %d ]", Afv_Display_Name(v), 0, ADVANCE_X, ADVANCE_Y));
     Computer_AFV_Becomes_Crew_Exposed(f.game, NONE);
     Computer_AFV_Becomes_Crew_Exposed(f.game, 99);
     EXPECT_EQ(f.view.log_lines().size(), 2u);

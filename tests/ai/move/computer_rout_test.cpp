@@ -8,6 +8,7 @@
 #include "ai/move/computer_rout.h"
 #include "ai/shared/order_codes.h"
 #include "support/board_builder.h"
+#include "support/computer_sides.h"
 #include "support/dice_script.h"
 #include "support/game_fixture.h"
 
@@ -18,32 +19,32 @@ using test::BoardBuilder;
 using test::GameFixture;
 using test::State_For_Rolls;
 
-constexpr Nationality COMPUTER = NAT_GERMAN;
-constexpr Nationality HUMAN = NAT_AMERICAN;
-constexpr int X = 10, Y = 10;
+using test::AMERICAN_HUMAN;
+using test::GERMAN_COMPUTER;
+constexpr int ROUT_X = 10, ROUT_Y = 10;
 
 struct RoutBoard : GameFixture {
     BoardBuilder b{doc};
 
     RoutBoard()
     {
-        Seat_Two_Humans(HUMAN, COMPUTER, COMPUTER);
+        Seat_Two_Humans(AMERICAN_HUMAN, GERMAN_COMPUTER, GERMAN_COMPUTER);
         doc.controllerB = CTRL_COMPUTER;
-        for (int y = Y - 4; y <= Y + 4; ++y)
-            for (int x = X - 4; x <= X + 4; ++x) b.hex(x, y).control = COMPUTER;
+        for (int y = ROUT_Y - 4; y <= ROUT_Y + 4; ++y)
+            for (int x = ROUT_X - 4; x <= ROUT_X + 4; ++x) b.hex(x, y).control = GERMAN_COMPUTER;
     }
 
-    UnitRecord& broken(int x = X, int y = Y, UnitClass c = UNIT_SQUAD)
+    UnitRecord& broken(int x = ROUT_X, int y = ROUT_Y, UnitClass c = UNIT_SQUAD)
     {
-        UnitRecord& u = b.unit(x, y, COMPUTER, c);
+        UnitRecord& u = b.unit(x, y, GERMAN_COMPUTER, c);
         u.broken = 1;
         u.morale = 7;
         u.routMax = u.routLeft = 6.0f;
         return u;
     }
-    UnitRecord& leader(int x = X, int y = Y, int type = 16)
+    UnitRecord& leader(int x = ROUT_X, int y = ROUT_Y, int type = 16)
     {
-        UnitRecord& u = b.unit(x, y, COMPUTER, UNIT_LEADER);
+        UnitRecord& u = b.unit(x, y, GERMAN_COMPUTER, UNIT_LEADER);
         u.unitType = uint16_t(type);
         u.morale = 8;
         return u;
@@ -95,8 +96,8 @@ TEST_P(DecideRouts, FirstRuleThatApplies)
 
 void Victory(RoutBoard& f, int16_t overlay)
 {
-    f.doc.hex(X, Y).victoryPoints = 1;
-    f.doc.hex(X, Y).overlay = overlay;
+    f.doc.hex(ROUT_X, ROUT_Y).victoryPoints = 1;
+    f.doc.hex(ROUT_X, ROUT_Y).overlay = overlay;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,25 +110,25 @@ INSTANTIATE_TEST_SUITE_P(
         DecideCase{"victory_hex_tem_1_routs_on_6_6", [](RoutBoard& f) { Victory(f, OVL_SHELL_HOLES); }, 6, 6, true},
         DecideCase{"victory_hex_tem_1_stays_on_2_2", [](RoutBoard& f) { Victory(f, OVL_SHELL_HOLES); }, 2, 2, false},
         DecideCase{"victory_hex_tem_1_stays_on_1_3", [](RoutBoard& f) { Victory(f, OVL_SHELL_HOLES); }, 1, 3, false},
-        DecideCase{"exit_hex_tem_0_routs", [](RoutBoard& f) { f.doc.hex(X, Y).exitCode = EXIT_HEX_GE; }, 0, 0, true},
+        DecideCase{"exit_hex_tem_0_routs", [](RoutBoard& f) { f.doc.hex(ROUT_X, ROUT_Y).exitCode = EXIT_HEX_GE; }, 0, 0, true},
         DecideCase{"victory_hex_next_to_an_enemy_routs",
                    [](RoutBoard& f) {
                        Victory(f, OVL_TRENCH);
-                       f.doc.work(X, Y).routMark = 1;
+                       f.doc.work(ROUT_X, ROUT_Y).routMark = 1;
                    },
                    0, 0, true},
-        DecideCase{"gun_routs_on_1_1", [](RoutBoard& f) { f.b.free_gun(X, Y, COMPUTER, 1000); }, 1, 1, true},
-        DecideCase{"gun_stays_on_2_1", [](RoutBoard& f) { f.b.free_gun(X, Y, COMPUTER, 1000); }, 2, 1, false},
-        DecideCase{"building_holds", [](RoutBoard& f) { f.doc.hex(X, Y).feature = FEAT_STONE_BUILDING; }, 0, 0, false},
-        DecideCase{"rubble_holds", [](RoutBoard& f) { f.doc.hex(X, Y).feature = FEAT_WOOD_RUBBLE; }, 0, 0, false},
-        DecideCase{"fortified_holds", [](RoutBoard& f) { f.doc.hex(X, Y).overlay = OVL_FORTIFIED; }, 0, 0, false},
+        DecideCase{"gun_routs_on_1_1", [](RoutBoard& f) { f.b.free_gun(ROUT_X, ROUT_Y, GERMAN_COMPUTER, 1000); }, 1, 1, true},
+        DecideCase{"gun_stays_on_2_1", [](RoutBoard& f) { f.b.free_gun(ROUT_X, ROUT_Y, GERMAN_COMPUTER, 1000); }, 2, 1, false},
+        DecideCase{"building_holds", [](RoutBoard& f) { f.doc.hex(ROUT_X, ROUT_Y).feature = FEAT_STONE_BUILDING; }, 0, 0, false},
+        DecideCase{"rubble_holds", [](RoutBoard& f) { f.doc.hex(ROUT_X, ROUT_Y).feature = FEAT_WOOD_RUBBLE; }, 0, 0, false},
+        DecideCase{"fortified_holds", [](RoutBoard& f) { f.doc.hex(ROUT_X, ROUT_Y).overlay = OVL_FORTIFIED; }, 0, 0, false},
         DecideCase{"building_next_to_an_enemy_routs",
                    [](RoutBoard& f) {
-                       f.doc.hex(X, Y).feature = FEAT_WOOD_BUILDING;
-                       f.doc.work(X, Y).routMark = 1;
+                       f.doc.hex(ROUT_X, ROUT_Y).feature = FEAT_WOOD_BUILDING;
+                       f.doc.work(ROUT_X, ROUT_Y).routMark = 1;
                    },
                    0, 0, true},
-        DecideCase{"hex_not_the_computers_no_order", [](RoutBoard& f) { f.doc.hex(X, Y).control = HUMAN; }, 0, 0, false}),
+        DecideCase{"hex_not_the_computers_no_order", [](RoutBoard& f) { f.doc.hex(ROUT_X, ROUT_Y).control = AMERICAN_HUMAN; }, 0, 0, false}),
     [](const testing::TestParamInfo<DecideCase>& i) { return std::string(i.param.name); });
 
 TEST(DecideRouts, EachUnitRollsItsOwnDiceInSlotOrder)
@@ -136,7 +137,7 @@ TEST(DecideRouts, EachUnitRollsItsOwnDiceInSlotOrder)
     Victory(f, OVL_SHELL_HOLES);
     const UnitRecord& a = f.broken();
     const UnitRecord& b = f.broken();
-    const UnitRecord& unbroken = f.b.unit(X, Y, COMPUTER);
+    const UnitRecord& unbroken = f.b.unit(ROUT_X, ROUT_Y, GERMAN_COMPUTER);
     f.dice.set_state(State_For_Rolls({{6, 2}, {6, 2}, {6, 3}, {6, 3}}));
     Computer_Decide_Routs(f.game);
     EXPECT_FALSE(f.ordered(a));
@@ -156,9 +157,9 @@ TEST(ResetRoutMarks, ClearsTheBrokenComputerUnitsOnly)
     u.aiTargetX = 3;
     u.aiTargetY = 5;
     u.gunArcChange = 2;
-    UnitRecord& good = f.b.unit(X, Y, COMPUTER);
+    UnitRecord& good = f.b.unit(ROUT_X, ROUT_Y, GERMAN_COMPUTER);
     good.aiRoutOrder = ORDER_MUST_ROUT;
-    UnitRecord& human = f.b.unit(X + 1, Y, HUMAN);
+    UnitRecord& human = f.b.unit(ROUT_X + 1, ROUT_Y, AMERICAN_HUMAN);
     human.broken = 1;
     human.aiRoutOrder = ORDER_MUST_ROUT;
     f.doc.areaDisplay = 1;
@@ -182,22 +183,22 @@ TEST(RoutGroupLeader, TheOnlyLeaderStaysWithUnitsInGoodOrder)
 {
     RoutBoard f;
     f.broken();
-    f.b.unit(X, Y, COMPUTER);
-    f.b.unit(X, Y, COMPUTER);
+    f.b.unit(ROUT_X, ROUT_Y, GERMAN_COMPUTER);
+    f.b.unit(ROUT_X, ROUT_Y, GERMAN_COMPUTER);
     f.leader();
-    f.choose_all_of(X, Y);
-    EXPECT_EQ(Rout_Group_Best_Leader(f.game, X, Y), int(NONE));
+    f.choose_all_of(ROUT_X, ROUT_Y);
+    EXPECT_EQ(Rout_Group_Best_Leader(f.game, ROUT_X, ROUT_Y), int(NONE));
 }
 
 TEST(RoutGroupLeader, OfTwoTheHigherTypeJoinsTheGroup)
 {
     RoutBoard f;
     const UnitRecord& u = f.broken();
-    f.b.unit(X, Y, COMPUTER);
-    f.leader(X, Y, 16);
-    const UnitRecord& better = f.leader(X, Y, 18);
-    f.choose_all_of(X, Y);
-    ASSERT_EQ(Rout_Group_Best_Leader(f.game, X, Y), better.id);
+    f.b.unit(ROUT_X, ROUT_Y, GERMAN_COMPUTER);
+    f.leader(ROUT_X, ROUT_Y, 16);
+    const UnitRecord& better = f.leader(ROUT_X, ROUT_Y, 18);
+    f.choose_all_of(ROUT_X, ROUT_Y);
+    ASSERT_EQ(Rout_Group_Best_Leader(f.game, ROUT_X, ROUT_Y), better.id);
     EXPECT_EQ(better.aiRoutOrder, ORDER_MUST_ROUT);
     EXPECT_EQ(better.leaderLink, better.id);
     EXPECT_EQ(u.leaderLink, better.id);
@@ -210,18 +211,18 @@ TEST(RoutGroupLeader, TiesGoToTheLastWhenItIsAmongTheBest)
     {
         RoutBoard f;
         f.broken();
-        f.leader(X, Y, 14);
-        f.leader(X, Y, 18);
-        const UnitRecord& last = f.leader(X, Y, 18);
-        EXPECT_EQ(Rout_Group_Best_Leader(f.game, X, Y), last.id);
+        f.leader(ROUT_X, ROUT_Y, 14);
+        f.leader(ROUT_X, ROUT_Y, 18);
+        const UnitRecord& last = f.leader(ROUT_X, ROUT_Y, 18);
+        EXPECT_EQ(Rout_Group_Best_Leader(f.game, ROUT_X, ROUT_Y), last.id);
     }
     {
         RoutBoard f;
         f.broken();
-        const UnitRecord& first = f.leader(X, Y, 18);
-        f.leader(X, Y, 18);
-        f.leader(X, Y, 14);
-        EXPECT_EQ(Rout_Group_Best_Leader(f.game, X, Y), first.id);
+        const UnitRecord& first = f.leader(ROUT_X, ROUT_Y, 18);
+        f.leader(ROUT_X, ROUT_Y, 18);
+        f.leader(ROUT_X, ROUT_Y, 14);
+        EXPECT_EQ(Rout_Group_Best_Leader(f.game, ROUT_X, ROUT_Y), first.id);
         EXPECT_EQ(first.aiRoutOrder, NONE) << "nothing written without a chosen unit";
     }
 }
@@ -233,8 +234,8 @@ TEST(RoutGroupLeader, BrokenPinnedOrWoundedLeadersStay)
     f.leader().pinned = 1;
     f.leader().wounded = 1;
     f.leader().brokenPlus = 1;
-    f.choose_all_of(X, Y);
-    EXPECT_EQ(Rout_Group_Best_Leader(f.game, X, Y), int(NONE));
+    f.choose_all_of(ROUT_X, ROUT_Y);
+    EXPECT_EQ(Rout_Group_Best_Leader(f.game, ROUT_X, ROUT_Y), int(NONE));
 }
 
 TEST(RoutGroupLeader, ALeaderOutOfCommandStaysAndAnotherGoes)
@@ -242,19 +243,19 @@ TEST(RoutGroupLeader, ALeaderOutOfCommandStaysAndAnotherGoes)
     {
         RoutBoard f;
         const UnitRecord& u = f.broken();
-        const UnitRecord& lower = f.leader(X, Y, 16);
-        f.leader(X, Y, 18).outOfCommand = 1;
-        f.choose_all_of(X, Y);
-        ASSERT_EQ(Rout_Group_Best_Leader(f.game, X, Y), lower.id);
+        const UnitRecord& lower = f.leader(ROUT_X, ROUT_Y, 16);
+        f.leader(ROUT_X, ROUT_Y, 18).outOfCommand = 1;
+        f.choose_all_of(ROUT_X, ROUT_Y);
+        ASSERT_EQ(Rout_Group_Best_Leader(f.game, ROUT_X, ROUT_Y), lower.id);
         EXPECT_EQ(u.leaderLink, lower.id);
     }
     {
         RoutBoard f;
         f.broken();
-        UnitRecord& alone = f.leader(X, Y, 18);
+        UnitRecord& alone = f.leader(ROUT_X, ROUT_Y, 18);
         alone.outOfCommand = 1;
-        f.choose_all_of(X, Y);
-        EXPECT_EQ(Rout_Group_Best_Leader(f.game, X, Y), int(NONE));
+        f.choose_all_of(ROUT_X, ROUT_Y);
+        EXPECT_EQ(Rout_Group_Best_Leader(f.game, ROUT_X, ROUT_Y), int(NONE));
         EXPECT_EQ(alone.aiRoutOrder, NONE);
     }
 }
@@ -265,10 +266,10 @@ TEST(NextRoutHex, NoEnterableNeighbourInTheAreaStaysWithoutARoll)
 {
     RoutBoard f;
     f.broken();
-    f.choose_all_of(X, Y);
-    f.area({{X + 3, Y}});  // in the area, but no neighbour is
+    f.choose_all_of(ROUT_X, ROUT_Y);
+    f.area({{ROUT_X + 3, ROUT_Y}});  // in the area, but no neighbour is
     f.dice.set_state(99);
-    EXPECT_EQ(Next_Rout_Hex(f.game, X, Y), NO_HEX);
+    EXPECT_EQ(Next_Rout_Hex(f.game, ROUT_X, ROUT_Y), NO_HEX);
     EXPECT_EQ(f.dice.state(), 99);
 }
 
@@ -276,17 +277,17 @@ TEST(NextRoutHex, TheNearestCoverWithALeaderFirstInScanOrderOfEquals)
 {
     RoutBoard f;
     f.broken();
-    f.choose_all_of(X, Y);
-    f.area({{X + 1, Y}, {X - 2, Y}, {X + 2, Y}, {X, Y + 2}});
-    for (HexPair h : {HexPair{X - 2, Y}, HexPair{X + 2, Y}, HexPair{X, Y + 2}}) {
+    f.choose_all_of(ROUT_X, ROUT_Y);
+    f.area({{ROUT_X + 1, ROUT_Y}, {ROUT_X - 2, ROUT_Y}, {ROUT_X + 2, ROUT_Y}, {ROUT_X, ROUT_Y + 2}});
+    for (HexPair h : {HexPair{ROUT_X - 2, ROUT_Y}, HexPair{ROUT_X + 2, ROUT_Y}, HexPair{ROUT_X, ROUT_Y + 2}}) {
         f.doc.hex(h.x, h.y).terrain = TER_WOODS;
         f.leader(h.x, h.y);
     }
-    f.leader(X + 1, Y);  // nearer, but open ground
-    EXPECT_EQ(Rout_Hex_Cover_With_Leader(f.game, COMPUTER, X, Y), (HexPair{X - 2, Y}));
-    EXPECT_EQ(Rout_Hex_With_Leader(f.game, X, Y), (HexPair{X + 1, Y}));
+    f.leader(ROUT_X + 1, ROUT_Y);  // nearer, but open ground
+    EXPECT_EQ(Rout_Hex_Cover_With_Leader(f.game, GERMAN_COMPUTER, ROUT_X, ROUT_Y), (HexPair{ROUT_X - 2, ROUT_Y}));
+    EXPECT_EQ(Rout_Hex_With_Leader(f.game, ROUT_X, ROUT_Y), (HexPair{ROUT_X + 1, ROUT_Y}));
     f.dice.set_state(5);
-    EXPECT_EQ(Next_Rout_Hex(f.game, X, Y), (HexPair{X - 2, Y}));
+    EXPECT_EQ(Next_Rout_Hex(f.game, ROUT_X, ROUT_Y), (HexPair{ROUT_X - 2, ROUT_Y}));
     EXPECT_EQ(f.dice.state(), 5) << "out of the open no dice";
 }
 
@@ -294,85 +295,85 @@ TEST(NextRoutHex, APinnedLeaderCountsForNothingAndAHumanHexIsNoCandidate)
 {
     RoutBoard f;
     f.broken();
-    f.choose_all_of(X, Y);
-    f.area({{X + 1, Y}, {X - 1, Y}});
-    f.leader(X + 1, Y).pinned = 1;
-    f.b.unit(X - 1, Y, HUMAN);
-    EXPECT_EQ(Rout_Hex_With_Leader(f.game, X, Y), NO_HEX);
-    EXPECT_EQ(Hex_Has_Able_Computer_Leader(f.doc, X + 1, Y), 0);
+    f.choose_all_of(ROUT_X, ROUT_Y);
+    f.area({{ROUT_X + 1, ROUT_Y}, {ROUT_X - 1, ROUT_Y}});
+    f.leader(ROUT_X + 1, ROUT_Y).pinned = 1;
+    f.b.unit(ROUT_X - 1, ROUT_Y, AMERICAN_HUMAN);
+    EXPECT_EQ(Rout_Hex_With_Leader(f.game, ROUT_X, ROUT_Y), NO_HEX);
+    EXPECT_EQ(Hex_Has_Able_Computer_Leader(f.doc, ROUT_X + 1, ROUT_Y), 0);
     EXPECT_EQ(Hex_Has_Able_Computer_Leader(f.doc, NONE, NONE), 0);
     // The only candidate left: no d2 is rolled for the first of a walk.
     f.dice.set_state(77);
-    EXPECT_EQ(Rout_Hex_Nearest(f.game, X, Y), (HexPair{X + 1, Y}));
+    EXPECT_EQ(Rout_Hex_Nearest(f.game, ROUT_X, ROUT_Y), (HexPair{ROUT_X + 1, ROUT_Y}));
     EXPECT_EQ(f.dice.state(), 77);
 }
 
 TEST(NextRoutHex, OutOfABuildingOnlyOnTheDice)
 {
     auto arrange = [](RoutBoard& f) {
-        f.doc.hex(X, Y).feature = FEAT_STONE_BUILDING;
+        f.doc.hex(ROUT_X, ROUT_Y).feature = FEAT_STONE_BUILDING;
         f.broken();
-        f.choose_all_of(X, Y);
-        f.area({{X + 1, Y}, {X - 1, Y}});
-        f.doc.hex(X - 1, Y).terrain = TER_WOODS;  // cover without a leader
-        f.leader(X + 1, Y);                       // a leader in the open
+        f.choose_all_of(ROUT_X, ROUT_Y);
+        f.area({{ROUT_X + 1, ROUT_Y}, {ROUT_X - 1, ROUT_Y}});
+        f.doc.hex(ROUT_X - 1, ROUT_Y).terrain = TER_WOODS;  // cover without a leader
+        f.leader(ROUT_X + 1, ROUT_Y);                       // a leader in the open
     };
     {
         RoutBoard f;
         arrange(f);
         f.dice.set_state(State_For_Rolls({{6, 1}, {6, 1}}));  // double 1s: as anywhere else
-        EXPECT_EQ(Next_Rout_Hex(f.game, X, Y), (HexPair{X + 1, Y}));
+        EXPECT_EQ(Next_Rout_Hex(f.game, ROUT_X, ROUT_Y), (HexPair{ROUT_X + 1, ROUT_Y}));
     }
     {
         RoutBoard f;
         arrange(f);
         f.dice.set_state(State_For_Rolls({{6, 2}, {6, 1}, {6, 4}, {6, 4}}));  // to a leader only
-        EXPECT_EQ(Next_Rout_Hex(f.game, X, Y), (HexPair{X + 1, Y}));
+        EXPECT_EQ(Next_Rout_Hex(f.game, ROUT_X, ROUT_Y), (HexPair{ROUT_X + 1, ROUT_Y}));
     }
     {
         RoutBoard f;
         arrange(f);
         f.doc.units[1].pinned = 1;  // no able leader anywhere now
         f.dice.set_state(State_For_Rolls({{6, 2}, {6, 1}, {6, 4}, {6, 4}}));
-        EXPECT_EQ(Next_Rout_Hex(f.game, X, Y), NO_HEX);
+        EXPECT_EQ(Next_Rout_Hex(f.game, ROUT_X, ROUT_Y), NO_HEX);
     }
     {
         RoutBoard f;
         arrange(f);
         f.dice.set_state(State_For_Rolls({{6, 2}, {6, 1}, {6, 3}, {6, 4}}));
-        EXPECT_EQ(Next_Rout_Hex(f.game, X, Y), NO_HEX);
+        EXPECT_EQ(Next_Rout_Hex(f.game, ROUT_X, ROUT_Y), NO_HEX);
     }
     {
         RoutBoard f;
         arrange(f);
-        f.doc.work(X, Y).routMark = 1;  // an enemy next door: straight to the choosers
+        f.doc.work(ROUT_X, ROUT_Y).routMark = 1;  // an enemy next door: straight to the choosers
         f.dice.set_state(42);
-        EXPECT_EQ(Next_Rout_Hex(f.game, X, Y), (HexPair{X + 1, Y}));
+        EXPECT_EQ(Next_Rout_Hex(f.game, ROUT_X, ROUT_Y), (HexPair{ROUT_X + 1, ROUT_Y}));
         EXPECT_EQ(f.dice.state(), 42);
     }
 }
 
 // Candidates next to (10, 10) in scan order: (9, 9), (10, 9), (9, 10).
-constexpr HexPair NW{X - 1, Y - 1}, NE{X, Y - 1}, W{X - 1, Y};
+constexpr HexPair NW{ROUT_X - 1, ROUT_Y - 1}, NE{ROUT_X, ROUT_Y - 1}, W{ROUT_X - 1, ROUT_Y};
 
 TEST(RoutHexBestCover, OfEqualTerrainTheDiceTakeOneOrGoOn)
 {
     RoutBoard f;
     f.broken();
-    f.choose_all_of(X, Y);
-    f.area({NW, NE, W, {X + 3, Y}});
-    for (HexPair h : {NW, NE, W, HexPair{X + 3, Y}}) f.doc.hex(h.x, h.y).terrain = TER_BRUSH;
+    f.choose_all_of(ROUT_X, ROUT_Y);
+    f.area({NW, NE, W, {ROUT_X + 3, ROUT_Y}});
+    for (HexPair h : {NW, NE, W, HexPair{ROUT_X + 3, ROUT_Y}}) f.doc.hex(h.x, h.y).terrain = TER_BRUSH;
     // NW is the first; NE the same terrain: a d2 of 1 routs there at once.
     f.dice.set_state(State_For_Rolls({{2, 1}}));
-    EXPECT_EQ(Rout_Hex_Best_Cover(f.game, COMPUTER, X, Y), NE);
+    EXPECT_EQ(Rout_Hex_Best_Cover(f.game, GERMAN_COMPUTER, ROUT_X, ROUT_Y), NE);
     // A 2 keeps NE and goes on to W, which the second 2 keeps; (13, 10) is farther.
     f.dice.set_state(State_For_Rolls({{2, 2}, {2, 2}}));
-    EXPECT_EQ(Rout_Hex_Best_Cover(f.game, COMPUTER, X, Y), W);
+    EXPECT_EQ(Rout_Hex_Best_Cover(f.game, GERMAN_COMPUTER, ROUT_X, ROUT_Y), W);
     // Woods in W differs from the first's brush: no roll for it.
     f.doc.hex(W.x, W.y).terrain = TER_WOODS;
     const uint16_t state = State_For_Rolls({{2, 2}});
     f.dice.set_state(state);
-    EXPECT_EQ(Rout_Hex_Best_Cover(f.game, COMPUTER, X, Y), NE);
+    EXPECT_EQ(Rout_Hex_Best_Cover(f.game, GERMAN_COMPUTER, ROUT_X, ROUT_Y), NE);
     Dice once{[] { return 0u; }};
     once.set_state(state);
     once.Roll_Die(2);
@@ -383,43 +384,43 @@ TEST(RoutHexBestCover, ABuildingIsTakenAtOnceUnlessADieShowsOne)
 {
     RoutBoard f;
     f.broken();
-    f.choose_all_of(X, Y);
+    f.choose_all_of(ROUT_X, ROUT_Y);
     f.area({NW, NE, W});
     f.doc.hex(NW.x, NW.y).terrain = TER_WOODS;
     f.doc.hex(NE.x, NE.y).feature = FEAT_WOOD_BUILDING;
     f.doc.hex(W.x, W.y).feature = FEAT_STONE_BUILDING;
     f.dice.set_state(State_For_Rolls({{6, 3}, {6, 2}}));
-    EXPECT_EQ(Rout_Hex_Best_Cover(f.game, COMPUTER, X, Y), NE);
+    EXPECT_EQ(Rout_Hex_Best_Cover(f.game, GERMAN_COMPUTER, ROUT_X, ROUT_Y), NE);
     // A 1 on a die: the wood building becomes the choice and rolls the d2 (2: go on); the
     // stone building after it rolls the two dice again.
     f.dice.set_state(State_For_Rolls({{6, 1}, {6, 5}, {2, 2}, {6, 4}, {6, 4}}));
-    EXPECT_EQ(Rout_Hex_Best_Cover(f.game, COMPUTER, X, Y), W);
+    EXPECT_EQ(Rout_Hex_Best_Cover(f.game, GERMAN_COMPUTER, ROUT_X, ROUT_Y), W);
     f.dice.set_state(State_For_Rolls({{6, 1}, {6, 5}, {2, 1}}));
-    EXPECT_EQ(Rout_Hex_Best_Cover(f.game, COMPUTER, X, Y), NE);
+    EXPECT_EQ(Rout_Hex_Best_Cover(f.game, GERMAN_COMPUTER, ROUT_X, ROUT_Y), NE);
     // Lower terrain than the kept choice is passed over.
     f.doc.hex(W.x, W.y).feature = NONE;
     f.doc.hex(W.x, W.y).terrain = TER_BRUSH;
     f.dice.set_state(State_For_Rolls({{6, 1}, {6, 5}, {2, 2}}));
-    EXPECT_EQ(Rout_Hex_Best_Cover(f.game, COMPUTER, X, Y), NE);
-    EXPECT_EQ(Rout_Hex_Best_Cover(f.game, COMPUTER, NONE, NONE), NO_HEX);
+    EXPECT_EQ(Rout_Hex_Best_Cover(f.game, GERMAN_COMPUTER, ROUT_X, ROUT_Y), NE);
+    EXPECT_EQ(Rout_Hex_Best_Cover(f.game, GERMAN_COMPUTER, NONE, NONE), NO_HEX);
 }
 
 TEST(RoutHexNearest, TheSecondWalkStandsWhenTheFirstTakesNothing)
 {
     RoutBoard f;
     f.broken();
-    f.choose_all_of(X, Y);
-    f.area({{X, Y - 1}, {X + 1, Y}, {X + 3, Y}});
+    f.choose_all_of(ROUT_X, ROUT_Y);
+    f.area({{ROUT_X, ROUT_Y - 1}, {ROUT_X + 1, ROUT_Y}, {ROUT_X + 3, ROUT_Y}});
     // Walk 1: (10, 9) first; (11, 10) taken, d2 1 goes on; (13, 10) farther. Walk 2: (10, 9),
     // then (11, 10) with d2 2: taken at once.
     f.dice.set_state(State_For_Rolls({{2, 1}, {2, 2}}));
-    EXPECT_EQ(Rout_Hex_Nearest(f.game, X, Y), (HexPair{X + 1, Y}));
+    EXPECT_EQ(Rout_Hex_Nearest(f.game, ROUT_X, ROUT_Y), (HexPair{ROUT_X + 1, ROUT_Y}));
     // Walk 2 with d2 1 as well: its last choice stands.
     f.dice.set_state(State_For_Rolls({{2, 1}, {2, 1}}));
-    EXPECT_EQ(Rout_Hex_Nearest(f.game, X, Y), (HexPair{X + 1, Y}));
+    EXPECT_EQ(Rout_Hex_Nearest(f.game, ROUT_X, ROUT_Y), (HexPair{ROUT_X + 1, ROUT_Y}));
     // Walk 1 takes (11, 10) at once on a 2.
     f.dice.set_state(State_For_Rolls({{2, 2}}));
-    EXPECT_EQ(Rout_Hex_Nearest(f.game, X, Y), (HexPair{X + 1, Y}));
+    EXPECT_EQ(Rout_Hex_Nearest(f.game, ROUT_X, ROUT_Y), (HexPair{ROUT_X + 1, ROUT_Y}));
 }
 
 TEST(RoutGroupUnmoved, EveryChosenUnitKeepsItsWholeAllowance)
@@ -427,7 +428,7 @@ TEST(RoutGroupUnmoved, EveryChosenUnitKeepsItsWholeAllowance)
     RoutBoard f;
     UnitRecord& a = f.broken();
     f.broken();
-    f.choose_all_of(X, Y);
+    f.choose_all_of(ROUT_X, ROUT_Y);
     EXPECT_EQ(Rout_Group_Unmoved(f.doc), 1);
     a.routLeft = 5.0f;
     EXPECT_EQ(Rout_Group_Unmoved(f.doc), 0);

@@ -14,7 +14,7 @@ namespace {
 
 using test::SetupFixture;
 
-constexpr int X = 3, Y = 3;
+constexpr int SETUP_X = 3, SETUP_Y = 3;
 
 // --- squad limit
 
@@ -32,10 +32,10 @@ TEST_P(SetupStackingOk, CountsTheHexAgainstItsLimit)
 {
     const StackingCase& c = GetParam();
     SetupFixture f;
-    for (int i = 0; i < c.squadsInHex; ++i) f.standing(X, Y, UNIT_SQUAD);
-    for (int i = 0; i < c.halfSquadsInHex; ++i) f.standing(X, Y, UNIT_HALF_SQUAD);
+    for (int i = 0; i < c.squadsInHex; ++i) f.standing(SETUP_X, SETUP_Y, UNIT_SQUAD);
+    for (int i = 0; i < c.halfSquadsInHex; ++i) f.standing(SETUP_X, SETUP_Y, UNIT_HALF_SQUAD);
     const UnitRecord& u = f.waiting(c.placed);
-    EXPECT_EQ(Setup_Stacking_Ok(f.doc, u.id, X, Y, c.limit), c.ok);
+    EXPECT_EQ(Setup_Stacking_Ok(f.doc, u.id, SETUP_X, SETUP_Y, c.limit), c.ok);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,33 +66,33 @@ TEST_P(SetupHexAcceptsUnit, AppliesEveryRule)
 {
     SetupFixture f;
     const int u = GetParam().arrange(f);
-    EXPECT_EQ(Setup_Hex_Accepts_Unit(f.doc, u, X, Y), GetParam().accepts);
+    EXPECT_EQ(Setup_Hex_Accepts_Unit(f.doc, u, SETUP_X, SETUP_Y), GetParam().accepts);
 }
 
 int Squads_Then(SetupFixture& f, int squads, UnitClass placed)
 {
-    for (int i = 0; i < squads; ++i) f.standing(X, Y, UNIT_SQUAD);
+    for (int i = 0; i < squads; ++i) f.standing(SETUP_X, SETUP_Y, UNIT_SQUAD);
     return f.waiting(placed).id;
 }
 
 int Leaders_Then_Leader(SetupFixture& f, int leaders)
 {
-    f.standing(X, Y, UNIT_SQUAD);
-    f.standing(X, Y, UNIT_SQUAD);
-    f.standing(X, Y, UNIT_SQUAD);
-    for (int i = 0; i < leaders; ++i) f.standing(X, Y, UNIT_LEADER);
+    f.standing(SETUP_X, SETUP_Y, UNIT_SQUAD);
+    f.standing(SETUP_X, SETUP_Y, UNIT_SQUAD);
+    f.standing(SETUP_X, SETUP_Y, UNIT_SQUAD);
+    for (int i = 0; i < leaders; ++i) f.standing(SETUP_X, SETUP_Y, UNIT_LEADER);
     return f.waiting(UNIT_LEADER).id;
 }
 
 int Gun_Crew_In(SetupFixture& f, int16_t feature, int16_t gunType)
 {
-    f.doc.hex(X, Y).feature = feature;
+    f.doc.hex(SETUP_X, SETUP_Y).feature = feature;
     return f.waiting_crew_with_gun(gunType).id;
 }
 
 int Light_Mortar_In(SetupFixture& f, int16_t feature)
 {
-    f.doc.hex(X, Y).feature = feature;
+    f.doc.hex(SETUP_X, SETUP_Y).feature = feature;
     UnitRecord& u = f.waiting(UNIT_SQUAD);
     f.b.carried_weapon(u, SW_GE_LIGHT_MTR);
     return u.id;
@@ -108,13 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptsCase{"three_squads_refuse_a_half_squad", [](SetupFixture& f) { return Squads_Then(f, 3, UNIT_HALF_SQUAD); }, 0},
         AcceptsCase{"weight_five_takes_a_half_squad",
                     [](SetupFixture& f) {
-                        f.standing(X, Y, UNIT_HALF_SQUAD);
+                        f.standing(SETUP_X, SETUP_Y, UNIT_HALF_SQUAD);
                         return Squads_Then(f, 2, UNIT_HALF_SQUAD);
                     },
                     1},
         AcceptsCase{"weight_five_refuses_a_squad",
                     [](SetupFixture& f) {
-                        f.standing(X, Y, UNIT_HALF_SQUAD);
+                        f.standing(SETUP_X, SETUP_Y, UNIT_HALF_SQUAD);
                         return Squads_Then(f, 2, UNIT_SQUAD);
                     },
                     0},
@@ -122,21 +122,21 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptsCase{"full_hex_refuses_a_fifth_leader", [](SetupFixture& f) { return Leaders_Then_Leader(f, 4); }, 0},
         AcceptsCase{"gun_crew_beside_a_gun_crew",
                     [](SetupFixture& f) {
-                        UnitRecord& other = f.b.crew(X, Y, NAT_GERMAN);
+                        UnitRecord& other = f.b.crew(SETUP_X, SETUP_Y, NAT_GERMAN);
                         f.b.manned_gun(other, AT_GUN);
                         return f.waiting_crew_with_gun(AT_GUN).id;
                     },
                     0},
         AcceptsCase{"gunless_crew_beside_a_gun_crew",
                     [](SetupFixture& f) {
-                        UnitRecord& other = f.b.crew(X, Y, NAT_GERMAN);
+                        UnitRecord& other = f.b.crew(SETUP_X, SETUP_Y, NAT_GERMAN);
                         f.b.manned_gun(other, AT_GUN);
                         return f.waiting_crew().id;
                     },
                     1},
         AcceptsCase{"gun_crew_beside_a_gunless_crew",
                     [](SetupFixture& f) {
-                        f.b.crew(X, Y, NAT_GERMAN);
+                        f.b.crew(SETUP_X, SETUP_Y, NAT_GERMAN);
                         return f.waiting_crew_with_gun(AT_GUN).id;
                     },
                     1},
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptsCase{"light_mortar_in_rubble", [](SetupFixture& f) { return Light_Mortar_In(f, FEAT_WOOD_RUBBLE); }, 1},
         AcceptsCase{"squad_limit_of_the_hex",
                     [](SetupFixture& f) {
-                        f.doc.hex(X, Y).squadLimit = HEX_SQUAD_LIMIT_ONE;
+                        f.doc.hex(SETUP_X, SETUP_Y).squadLimit = HEX_SQUAD_LIMIT_ONE;
                         return Squads_Then(f, 1, UNIT_HALF_SQUAD);
                     },
                     0}),
@@ -174,20 +174,20 @@ TEST_P(HexSuitsAfv, AppliesEveryRule)
     SetupFixture f;
     const AfvRecord& v = f.waiting_vehicle(GetParam().typeCode);
     GetParam().arrange(f);
-    EXPECT_EQ(Hex_Suits_AFV(f.doc, v.id, X, Y), GetParam().suits);
+    EXPECT_EQ(Hex_Suits_AFV(f.doc, v.id, SETUP_X, SETUP_Y), GetParam().suits);
 }
 
 constexpr int16_t TANK = 5000, HALFTRACK = 5043, ARMOURED_CAR = 5055;
 
-void Overlay(SetupFixture& f, int16_t overlay) { f.doc.hex(X, Y).overlay = overlay; }
+void Overlay(SetupFixture& f, int16_t overlay) { f.doc.hex(SETUP_X, SETUP_Y).overlay = overlay; }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HexSuitsAfv,
     testing::Values(AfvCase{"open_ground", TANK, [](SetupFixture&) {}, 1},
-                    AfvCase{"hex_with_a_vehicle", TANK, [](SetupFixture& f) { f.b.vehicle(X, Y, NAT_GERMAN); }, 0},
+                    AfvCase{"hex_with_a_vehicle", TANK, [](SetupFixture& f) { f.b.vehicle(SETUP_X, SETUP_Y, NAT_GERMAN); }, 0},
                     AfvCase{"crag", TANK, [](SetupFixture& f) { Overlay(f, OVL_CRAG); }, 0},
-                    AfvCase{"building", TANK, [](SetupFixture& f) { f.doc.hex(X, Y).feature = FEAT_STONE_BUILDING; }, 0},
-                    AfvCase{"rubble", TANK, [](SetupFixture& f) { f.doc.hex(X, Y).feature = FEAT_STONE_RUBBLE; }, 0},
+                    AfvCase{"building", TANK, [](SetupFixture& f) { f.doc.hex(SETUP_X, SETUP_Y).feature = FEAT_STONE_BUILDING; }, 0},
+                    AfvCase{"rubble", TANK, [](SetupFixture& f) { f.doc.hex(SETUP_X, SETUP_Y).feature = FEAT_STONE_RUBBLE; }, 0},
                     AfvCase{"tank_on_trench", TANK, [](SetupFixture& f) { Overlay(f, OVL_TRENCH); }, 1},
                     AfvCase{"tank_on_debris", TANK, [](SetupFixture& f) { Overlay(f, OVL_DEBRIS); }, 1},
                     AfvCase{"halftrack_on_trench", HALFTRACK, [](SetupFixture& f) { Overlay(f, OVL_TRENCH); }, 0},

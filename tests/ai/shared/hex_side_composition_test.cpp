@@ -16,14 +16,14 @@ namespace {
 using test::BoardBuilder;
 using test::GameFixture;
 
-constexpr int X = 6, Y = 7;
+constexpr int COMPOSITION_X = 6, COMPOSITION_Y = 7;
 constexpr Nationality SIDE = NAT_GERMAN;
 
 struct Hex : GameFixture {
     BoardBuilder b{doc};
-    Hex() { b.hex(X, Y); }
-    UnitRecord& leader() { return b.unit(X, Y, SIDE, UNIT_LEADER); }
-    UnitRecord& squad() { return b.unit(X, Y, SIDE, UNIT_SQUAD); }
+    Hex() { b.hex(COMPOSITION_X, COMPOSITION_Y); }
+    UnitRecord& leader() { return b.unit(COMPOSITION_X, COMPOSITION_Y, SIDE, UNIT_LEADER); }
+    UnitRecord& squad() { return b.unit(COMPOSITION_X, COMPOSITION_Y, SIDE, UNIT_SQUAD); }
 };
 
 // Answers in the order: leaders only, leader majority, good order without leader, broken
@@ -43,9 +43,9 @@ TEST_P(HexSideComposition, AnswersAllFiveTests)
     const CompositionCase& c = GetParam();
     Hex f;
     c.arrange(f);
-    const Answers got{Hex_Side_Leaders_Only(f.doc, X, Y, SIDE), Hex_Side_Leader_Majority_Test(f.doc, X, Y, SIDE),
-                      Hex_Side_Good_Order_Without_Leader(f.doc, X, Y, SIDE),
-                      Hex_Side_Broken_Without_Leader(f.doc, X, Y, SIDE), Hex_Side_Mostly_Good_Order(f.doc, X, Y, SIDE)};
+    const Answers got{Hex_Side_Leaders_Only(f.doc, COMPOSITION_X, COMPOSITION_Y, SIDE), Hex_Side_Leader_Majority_Test(f.doc, COMPOSITION_X, COMPOSITION_Y, SIDE),
+                      Hex_Side_Good_Order_Without_Leader(f.doc, COMPOSITION_X, COMPOSITION_Y, SIDE),
+                      Hex_Side_Broken_Without_Leader(f.doc, COMPOSITION_X, COMPOSITION_Y, SIDE), Hex_Side_Mostly_Good_Order(f.doc, COMPOSITION_X, COMPOSITION_Y, SIDE)};
     EXPECT_EQ(got, c.expected);
 }
 
@@ -123,25 +123,25 @@ INSTANTIATE_TEST_SUITE_P(
         CompositionCase{"second_stack_ignored",
                         [](Hex& f) {
                             f.squad();
-                            f.b.unit_in_second_stack(X, Y, SIDE, UNIT_LEADER);
+                            f.b.unit_in_second_stack(COMPOSITION_X, COMPOSITION_Y, SIDE, UNIT_LEADER);
                         },
                         {0, 0, 1, 0, 1}},
         CompositionCase{"only_other_side",
                         [](Hex& f) {
-                            f.b.unit(X, Y, NAT_RUSSIAN, UNIT_LEADER);
-                            f.b.unit(X, Y, NAT_RUSSIAN, UNIT_SQUAD);
+                            f.b.unit(COMPOSITION_X, COMPOSITION_Y, NAT_RUSSIAN, UNIT_LEADER);
+                            f.b.unit(COMPOSITION_X, COMPOSITION_Y, NAT_RUSSIAN, UNIT_SQUAD);
                         },
                         {0, 0, 0, 0, 0}},
         CompositionCase{"off_the_playing_area",
                         [](Hex& f) {
                             f.leader();
-                            f.doc.hex(X, Y).onMap = 0;
+                            f.doc.hex(COMPOSITION_X, COMPOSITION_Y).onMap = 0;
                         },
                         {0, 0, 0, 0, 0}},
         CompositionCase{"water_without_bridge",
                         [](Hex& f) {
                             f.leader();
-                            f.doc.hex(X, Y).terrain = TER_WATER;
+                            f.doc.hex(COMPOSITION_X, COMPOSITION_Y).terrain = TER_WATER;
                         },
                         {0, 0, 0, 0, 0}}),
     [](const testing::TestParamInfo<CompositionCase>& info) { return info.param.name; });

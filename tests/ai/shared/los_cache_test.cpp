@@ -46,11 +46,11 @@ Line Clear_Line(Game& g)
     return {};
 }
 
-struct Brennmark {
+struct BrennmarkClearLine {
     test::GameFixture f;
     Game& g = f.game;
     Line line;
-    Brennmark()
+    BrennmarkClearLine()
     {
         EXPECT_TRUE(test::Brennmark_Computer_Fire_Position(f));
         line = Clear_Line(g);
@@ -69,7 +69,7 @@ struct Brennmark {
 
 TEST(KeptLineOfSight, IsGivenAgainUntilSomethingOnTheLineChanges)
 {
-    Brennmark b;
+    BrennmarkClearLine b;
     CQARVDoc& doc = b.f.doc;
     EXPECT_EQ(b.Ask(), std::make_pair(true, true)) << "traced the first time";
     EXPECT_EQ(b.Ask(), std::make_pair(false, true)) << "kept in the next step";
@@ -116,7 +116,7 @@ TEST(KeptLineOfSight, IsGivenAgainUntilSomethingOnTheLineChanges)
 // the line to the trace, and so do the scenario's visibility and the image's lines forgotten.
 TEST(KeptLineOfSight, AStepsAnswersStandForTheStepsAfterItWhileTheBoardStands)
 {
-    Brennmark b;
+    BrennmarkClearLine b;
     Game& g = b.g;
     const Line& l = b.line;
     const LosAnswerCache& cache = Los_Answer_Cache(g);
@@ -188,7 +188,7 @@ struct TraceLeft {
 
 TEST(KeptLineOfSight, AnEstimatorsTestGivenAgainInAStepLeavesWhatItsTraceLeaves)
 {
-    Brennmark b;
+    BrennmarkClearLine b;
     Game& g = b.g;
     const Line& l = b.line;
     // Smoke on the line, so that the trace marks a hex and counts a hindrance.
@@ -226,7 +226,7 @@ TEST(KeptLineOfSight, AnEstimatorsTestGivenAgainInAStepLeavesWhatItsTraceLeaves)
 // Whatever reads them finds what the plain tests leave.
 TEST(KeptLineOfSight, MarksGivenAgainAreWrittenBeforeAnythingReadsThem)
 {
-    Brennmark b;
+    BrennmarkClearLine b;
     Game& g = b.g;
     const Line& l = b.line;
     // Smoke on the line, so that its trace marks a hex; a second line and a third from the far
@@ -280,7 +280,7 @@ TEST(KeptLineOfSight, MarksGivenAgainAreWrittenBeforeAnythingReadsThem)
 // the search leaves is the same, and the answer is traced whole once it is wanted.
 TEST(KeptLineOfSight, ATestOnlyCountedLeavesWhatTheTwoWayTestLeaves)
 {
-    Brennmark b;
+    BrennmarkClearLine b;
     Game& g = b.g;
     const Line& l = b.line;
     const int32_t before = g.ui.losCheckCount;

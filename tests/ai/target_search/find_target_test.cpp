@@ -19,9 +19,9 @@
 namespace gh {
 namespace {
 
-struct Brennmark {
+struct BrennmarkFirePosition {
     test::GameFixture f;
-    Brennmark()
+    BrennmarkFirePosition()
     {
         EXPECT_TRUE(test::Brennmark_Computer_Fire_Position(f));
     }
@@ -32,7 +32,7 @@ struct Brennmark {
 // leaves the turn it must make first.
 TEST(FindTargetOnBrennmark, AGunTurnedAwayFindsARussianStackOneArcOver)
 {
-    Brennmark b;
+    BrennmarkFirePosition b;
     CQARVDoc& doc = b.f.doc;
     const int crew = 104, gun = 0;
     ASSERT_EQ(doc.units[crew].ordnance, gun);
@@ -58,7 +58,7 @@ TEST(FindTargetOnBrennmark, AGunTurnedAwayFindsARussianStackOneArcOver)
 // (counter-clockwise) and orders armour-piercing fire at it; the turret's field stays untouched.
 TEST(FindTargetOnBrennmark, ATurretlessVehicleFindsARussianTankByTurningItsHull)
 {
-    Brennmark b;
+    BrennmarkFirePosition b;
     CQARVDoc& doc = b.f.doc;
     const int afv = 6;
     ASSERT_FALSE(Is_AFV_Turreted(doc, afv));

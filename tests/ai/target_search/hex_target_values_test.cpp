@@ -13,14 +13,14 @@
 namespace gh {
 namespace {
 
-constexpr int X = 12, Y = 31;
+constexpr int TARGET_X = 12, TARGET_Y = 31;
 
 struct Stack : test::GameFixture {
     test::BoardBuilder b{doc};
-    Stack() { b.hex(X, Y); }
+    Stack() { b.hex(TARGET_X, TARGET_Y); }
     UnitRecord& squad(int value, Nationality side = NAT_AMERICAN)
     {
-        UnitRecord& u = b.unit(X, Y, side, UNIT_SQUAD);
+        UnitRecord& u = b.unit(TARGET_X, TARGET_Y, side, UNIT_SQUAD);
         u.unitValue = uint16_t(value);
         return u;
     }
@@ -40,8 +40,8 @@ TEST_P(HexTargetValues, GivesAllThreeValues)
 {
     Stack s;
     GetParam().arrange(s);
-    const Values got{Hex_Target_Value(s.doc, X, Y), Hex_Weapon_Target_Value(s.doc, X, Y),
-                     Hex_AFV_Target_Value(s.doc, X, Y)};
+    const Values got{Hex_Target_Value(s.doc, TARGET_X, TARGET_Y), Hex_Weapon_Target_Value(s.doc, TARGET_X, TARGET_Y),
+                     Hex_AFV_Target_Value(s.doc, TARGET_X, TARGET_Y)};
     EXPECT_EQ(got, GetParam().expected);
 }
 
@@ -50,10 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ValueCase{"empty_hex", [](Stack&) {}, {0, 0, 0}},
         ValueCase{"vehicle_alone",
-                  [](Stack& s) { s.b.vehicle(X, Y, NAT_AMERICAN).aiValue = 7; },
+                  [](Stack& s) { s.b.vehicle(TARGET_X, TARGET_Y, NAT_AMERICAN).aiValue = 7; },
                   {0, 0, 21}},
         ValueCase{"leader_whatever_his_value",
-                  [](Stack& s) { s.b.unit(X, Y, NAT_AMERICAN, UNIT_LEADER).unitValue = 9; },
+                  [](Stack& s) { s.b.unit(TARGET_X, TARGET_Y, NAT_AMERICAN, UNIT_LEADER).unitValue = 9; },
                   {1, 0, 5}},
         ValueCase{"plain_squad", [](Stack& s) { s.squad(4); }, {4, 0, 4}},
         ValueCase{"squad_with_panzerfaust",
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"radio_adds_nothing", [](Stack& s) { s.b.carried_weapon(s.squad(3), SW_GB_RADIO); }, {3, 0, 3}},
         ValueCase{"crew_manning_gun_with_bonus_four",
                   [](Stack& s) {
-                      UnitRecord& crew = s.b.crew(X, Y, NAT_BRITISH);
+                      UnitRecord& crew = s.b.crew(TARGET_X, TARGET_Y, NAT_BRITISH);
                       crew.unitValue = 2;
                       s.b.manned_gun(crew, 4003).targetValueBonus = 4;
                   },
@@ -85,14 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Stack& s) {
                       s.squad(3, NAT_GERMAN);
                       s.squad(5, NAT_AMERICAN);
-                      s.b.vehicle(X, Y, NAT_GERMAN).aiValue = 2;
+                      s.b.vehicle(TARGET_X, TARGET_Y, NAT_GERMAN).aiValue = 2;
                   },
                   {8, 0, 14}},
         ValueCase{"second_stack_and_second_vehicle_are_not_looked_at",
                   [](Stack& s) {
                       s.squad(3);
-                      s.b.unit_in_second_stack(X, Y, NAT_GERMAN).unitValue = 6;
-                      s.b.vehicle_in_second_stack(X, Y, NAT_GERMAN).aiValue = 4;
+                      s.b.unit_in_second_stack(TARGET_X, TARGET_Y, NAT_GERMAN).unitValue = 6;
+                      s.b.vehicle_in_second_stack(TARGET_X, TARGET_Y, NAT_GERMAN).aiValue = 4;
                   },
                   {3, 0, 3}}),
     [](const testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });

@@ -22,7 +22,7 @@ namespace {
 using test::BoardBuilder;
 using test::GameFixture;
 
-constexpr int HX = 6, HY = 6;
+constexpr int SELECT_X = 6, SELECT_Y = 6;
 
 struct CheckBench : GameFixture {
     BoardBuilder b{doc};
@@ -30,8 +30,8 @@ struct CheckBench : GameFixture {
 
     CheckBench()
     {
-        b.hex(HX, HY);
-        game.ui.selectedHex = {HX, HY};
+        b.hex(SELECT_X, SELECT_Y);
+        game.ui.selectedHex = {SELECT_X, SELECT_Y};
         doc.scenario.sideA = NAT_GERMAN;
         doc.scenario.sideB = NAT_AMERICAN;
         doc.controllerA = CTRL_HUMAN;
@@ -44,7 +44,7 @@ struct CheckBench : GameFixture {
         doc.phasingSide = acting;
         doc.otherSide = acting == NAT_AMERICAN ? NAT_GERMAN : NAT_AMERICAN;
     }
-    UnitRecord& unit(Nationality side, UnitClass cls = UNIT_SQUAD) { return b.unit(HX, HY, side, cls); }
+    UnitRecord& unit(Nationality side, UnitClass cls = UNIT_SQUAD) { return b.unit(SELECT_X, SELECT_Y, side, cls); }
     void choose(const UnitRecord& u) { codes.push_back(u.id); }
     void choose(const SupportWeaponRecord& w) { codes.push_back(TREE_CODE_SUPPORT_WEAPON + w.id); }
     void choose(const OrdnanceRecord& o) { codes.push_back(TREE_CODE_GUN + o.id); }
@@ -52,13 +52,13 @@ struct CheckBench : GameFixture {
     // The click in the tree with the chosen lines.
     void click()
     {
-        Select_Hex(game, HX, HY);
+        Select_Hex(game, SELECT_X, SELECT_Y);
         Validate_Selection(game, codes);
     }
     // One per-weapon check on the chosen lines, without a segment check.
     int run(int (*check)(Game&))
     {
-        Select_Hex(game, HX, HY);
+        Select_Hex(game, SELECT_X, SELECT_Y);
         Select_Tree_Units(game, codes);
         return check(game);
     }
@@ -90,7 +90,7 @@ TEST_F(Checks, ClassTestsLookAtStateAsTheirRowSays)
     EXPECT_EQ(Is_Machine_Gun_Global(doc, mg.id), 1);   // a malfunctioned MG still counts
     EXPECT_EQ(Is_ATR_Global(doc, atr.id), 0);          // a malfunctioned rifle does not
     EXPECT_EQ(Is_Machine_Gun_Global(doc, NONE), 0);
-    OrdnanceRecord& ig = b.manned_gun(b.crew(HX, HY, NAT_GERMAN), 1013);   // infantry gun
+    OrdnanceRecord& ig = b.manned_gun(b.crew(SELECT_X, SELECT_Y, NAT_GERMAN), 1013);   // infantry gun
     EXPECT_EQ(Is_Artillery_Gun_Global(doc, ig.id), 1);
     EXPECT_EQ(Is_AT_Gun_Global(doc, ig.id), 0);
 }
@@ -103,7 +103,7 @@ TEST_F(Checks, OtherSideMachineGunMarksTheSummaryWhileAMalfunctionedRifleDoesNot
     atr.malfunctioned = 1;
     choose(own);
     choose(atr);
-    Select_Hex(game, HX, HY);
+    Select_Hex(game, SELECT_X, SELECT_Y);
     Select_Tree_Units(game, codes);
     EXPECT_EQ(Summarize_Selection(game, codes).otherSide, 0);
     atr.type = SW_GE_LIGHT_MG;
@@ -178,7 +178,7 @@ TEST_F(Checks, HalfSquadWithItsOwnRifleNamesTheRifle)
 
 TEST_F(Checks, WrongSideAndLoneVehicle)
 {
-    AfvRecord& enemy = b.vehicle(HX, HY, NAT_GERMAN);
+    AfvRecord& enemy = b.vehicle(SELECT_X, SELECT_Y, NAT_GERMAN);
     choose(enemy);
     click();
     EXPECT_EQ(messages(), Texts{"Wrong side UNITs selected, please select your own UNITs to Fire"});
@@ -193,7 +193,7 @@ TEST_F(Checks, WrongSideAndLoneVehicle)
 
 TEST_F(Checks, AfvChecksRefuseByState)
 {
-    AfvRecord& v = b.vehicle(HX, HY, NAT_AMERICAN);
+    AfvRecord& v = b.vehicle(SELECT_X, SELECT_Y, NAT_AMERICAN);
     choose(v);
     v.shocked = 1;
     v.stunned = 1;
@@ -218,7 +218,7 @@ TEST_F(Checks, AfvChecksRefuseByState)
 
 TEST_F(Checks, MortarTextsOfTheDefensiveAndFireChecks)
 {
-    UnitRecord& crew = b.crew(HX, HY, NAT_AMERICAN);
+    UnitRecord& crew = b.crew(SELECT_X, SELECT_Y, NAT_AMERICAN);
     OrdnanceRecord& mortar = b.manned_gun(crew, 3000);
     mortar.firedFire = 1;
     choose(mortar);
@@ -227,7 +227,7 @@ TEST_F(Checks, MortarTextsOfTheDefensiveAndFireChecks)
     EXPECT_EQ(run(Check_Mortar_Ordnance_Fire), 0);
     EXPECT_EQ(view.messages.back(), "MORTAR ORDNANCE has already Fired");
 
-    OrdnanceRecord& art = b.manned_gun(b.crew(HX, HY, NAT_AMERICAN), 3005);
+    OrdnanceRecord& art = b.manned_gun(b.crew(SELECT_X, SELECT_Y, NAT_AMERICAN), 3005);
     art.firedFire = 1;
     codes = {TREE_CODE_GUN + art.id};
     EXPECT_EQ(run(Check_Artillery_Ordnance_Defensive_Fire), 0);
@@ -253,7 +253,7 @@ TEST_F(Checks, LeaderWithHisOwnGunGetsTheStrayLetterInTheMortarFireCheckOnly)
 
 TEST_F(Checks, UnattachedGunIsTakenOutOfTheChoiceAndACrewlessGunNeverReadsRecord9000)
 {
-    OrdnanceRecord& mortar = b.free_gun(HX, HY, NAT_AMERICAN, 3000);
+    OrdnanceRecord& mortar = b.free_gun(SELECT_X, SELECT_Y, NAT_AMERICAN, 3000);
     mortar.crew = NONE;
     choose(mortar);
     EXPECT_EQ(run(Check_Mortar_Ordnance_Fire), 0);
@@ -265,13 +265,13 @@ TEST_F(Checks, UnattachedGunIsTakenOutOfTheChoiceAndACrewlessGunNeverReadsRecord
 
 TEST_F(Checks, OneGunPassesAndSetsItsKindFlagAssaultRefusesTheMove)
 {
-    UnitRecord& crew = b.crew(HX, HY, NAT_AMERICAN);
+    UnitRecord& crew = b.crew(SELECT_X, SELECT_Y, NAT_AMERICAN);
     OrdnanceRecord& at = b.manned_gun(crew, 3002);
     choose(at);
     EXPECT_EQ(run(Check_AT_Ordnance_Fire), 1);
     EXPECT_EQ(doc.modeAtOrdnance, 1);
     EXPECT_EQ(run(Check_Mortar_Ordnance_Fire), 1);   // no mortar chosen
-    choose(b.manned_gun(b.crew(HX, HY, NAT_AMERICAN), 3000));
+    choose(b.manned_gun(b.crew(SELECT_X, SELECT_Y, NAT_AMERICAN), 3000));
     EXPECT_EQ(run(Check_Mortar_Ordnance_Fire), 0);   // a mortar with an extra gun: silent
     EXPECT_TRUE(messages().empty());
 
@@ -334,7 +334,7 @@ TEST_F(Checks, SupportWeaponChecksTable)
 
 TEST_F(Checks, UnattachedPiatIsDeselected)
 {
-    SupportWeaponRecord& piat = b.free_weapon(HX, HY, NAT_AMERICAN, SupportWeaponType{30});
+    SupportWeaponRecord& piat = b.free_weapon(SELECT_X, SELECT_Y, NAT_AMERICAN, SupportWeaponType{30});
     piat.possessed = 1;
     choose(piat);
     EXPECT_EQ(run(Check_PIAT_Fire), 0);

@@ -8,6 +8,7 @@
 
 #include "game/game.h"
 #include "rules/selection/selection.h"
+#include "rules/turn/admin_log_colours.h"
 #include "rules/turn/administrative_segment.h"
 #include "rules/turn/afv_recovery.h"
 #include "rules/turn/leader_creation.h"
@@ -27,22 +28,22 @@ using test::BoardBuilder;
 using test::GameFixture;
 using test::State_For_Rolls;
 
-constexpr int HX = 8, HY = 8;
-constexpr LogColour GREEN{128, 255, 0};
-constexpr LogColour RED{255, 0, 0};
+constexpr int ADMIN_X = 8, ADMIN_Y = 8;
+using test::ADMIN_GREEN;
+using test::ADMIN_RED;
 
 struct AdminBench : GameFixture {
     BoardBuilder b{doc};
     AdminBench()
     {
-        b.hex(HX, HY).control = NAT_GERMAN;
+        b.hex(ADMIN_X, ADMIN_Y).control = NAT_GERMAN;
         doc.phasingSide = NAT_GERMAN;
         doc.otherSide = NAT_RUSSIAN;
         doc.controllerA = CTRL_HUMAN;
         doc.controllerB = CTRL_HUMAN;
         doc.scenario.automaticRally = 0;
     }
-    UnitRecord& unit(UnitClass cls = UNIT_SQUAD, Nationality side = NAT_GERMAN) { return b.unit(HX, HY, side, cls); }
+    UnitRecord& unit(UnitClass cls = UNIT_SQUAD, Nationality side = NAT_GERMAN) { return b.unit(ADMIN_X, ADMIN_Y, side, cls); }
     void roll(std::initializer_list<test::Roll> rolls) { dice.set_state(State_For_Rolls(rolls)); }
 };
 struct Admin : AdminBench, ::testing::Test {};
@@ -59,11 +60,11 @@ TEST(LeaderCreation, RatingByTotalAndNationality)
 TEST_F(Admin, LeaderCreatedInMeleeJoinsHisSidesStackAndInCloseCombatTheFirstList)
 {
     UnitRecord& german = unit();
-    UnitRecord& russian = b.unit_in_second_stack(HX, HY, NAT_RUSSIAN);
+    UnitRecord& russian = b.unit_in_second_stack(ADMIN_X, ADMIN_Y, NAT_RUSSIAN);
     russian.morale = 8;
     roll({{6, 1}});   // Russian, morale 8: total 1, a Sergeant C*
-    Leader_Creation_Roll_Close_Combat(game, russian.id, 1, HX, HY);
-    const HexRecord& hex = doc.hex(HX, HY);
+    Leader_Creation_Roll_Close_Combat(game, russian.id, 1, ADMIN_X, ADMIN_Y);
+    const HexRecord& hex = doc.hex(ADMIN_X, ADMIN_Y);
     const int leader = hex.units2[1];
     ASSERT_LT(leader, UNIT_RECORDS);
     const UnitRecord& l = doc.units[leader];
@@ -80,7 +81,7 @@ TEST_F(Admin, LeaderCreatedInMeleeJoinsHisSidesStackAndInCloseCombatTheFirstList
 
     german.morale = 6;
     roll({{6, 6}});   // German, morale 6: total 6, a Corporal D
-    Leader_Creation_Roll_Close_Combat(game, german.id, 0, HX, HY);
+    Leader_Creation_Roll_Close_Combat(game, german.id, 0, ADMIN_X, ADMIN_Y);
     const int second = hex.units[1];
     ASSERT_LT(second, UNIT_RECORDS);
     EXPECT_EQ(doc.units[second].unitType, 14);
@@ -120,17 +121,17 @@ TEST_F(Admin, HexRallyUsesTheLowestRankingLeaderEvenWhenBroken)
     s.rallyMorale = 7;
     // DR 8: with the Sergeant's 0 it fails (8 > 7); with the Lieutenant's -2 it would rally.
     roll({{6, 4}, {6, 4}});
-    EXPECT_TRUE(Leader_Rally_Hex(game, HX, HY));
+    EXPECT_TRUE(Leader_Rally_Hex(game, ADMIN_X, ADMIN_Y));
     EXPECT_EQ(s.broken, 1);
     EXPECT_EQ(s.triedToRally, 1);
     ASSERT_FALSE(view.log.empty());
     EXPECT_EQ(view.log[0].text, "[GE] SQUAD: 1st Line ID#: " + std::to_string(s.id) + " UNIT Failed to Rally in HEX: [ 8, 8 ]");
-    EXPECT_EQ(view.log[0].colour, RED);
+    EXPECT_EQ(view.log[0].colour, ADMIN_RED);
 }
 
 TEST_F(Admin, SelfRallyOfALeaderInAStoneBuilding)
 {
-    doc.hex(HX, HY).feature = FEAT_STONE_BUILDING;
+    doc.hex(ADMIN_X, ADMIN_Y).feature = FEAT_STONE_BUILDING;
     UnitRecord& l = unit(UNIT_LEADER);
     l.unitType = 16;
     l.broken = 1;
@@ -140,7 +141,7 @@ TEST_F(Admin, SelfRallyOfALeaderInAStoneBuilding)
     EXPECT_EQ(l.broken, 0);
     ASSERT_GE(view.log.size(), 2u);
     EXPECT_EQ(view.log[0].text, "[GE] LEADER: Sergeant C ID#: " + std::to_string(l.id) + " Rallied himself in HEX: [ 8, 8 ]");
-    EXPECT_EQ(view.log[0].colour, GREEN);
+    EXPECT_EQ(view.log[0].colour, ADMIN_GREEN);
     EXPECT_EQ(view.log[1].text, "");
 
     l.broken = 1;
@@ -166,14 +167,14 @@ TEST_F(Admin, FreeRallyOfTwoCreatesALeaderWhereNoneStands)
     EXPECT_EQ(doc.rallyPending, 0);
     EXPECT_EQ(s.broken, 0);
     EXPECT_EQ(view.log[0].text, "[GE] SQUAD: 1st Line ID#: " + std::to_string(s.id) + " Not Self-Rally SQUAD Rallied in HEX: [ 8, 8 ]");
-    const int leader = doc.hex(HX, HY).units[1];
+    const int leader = doc.hex(ADMIN_X, ADMIN_Y).units[1];
     ASSERT_LT(leader, UNIT_RECORDS);
     EXPECT_EQ(doc.units[leader].unitType, 17);
 }
 
 TEST_F(Admin, RepairAndRecovery)
 {
-    UnitRecord& crew = b.crew(HX, HY, NAT_GERMAN);
+    UnitRecord& crew = b.crew(ADMIN_X, ADMIN_Y, NAT_GERMAN);
     OrdnanceRecord& gun = b.manned_gun(crew, 1000);
     gun.malfunctioned = 1;
     gun.repair = 2;
@@ -186,7 +187,7 @@ TEST_F(Admin, RepairAndRecovery)
 
     UnitRecord& s = unit();
     s.tired = 1;
-    SupportWeaponRecord& mg = b.free_weapon(HX, HY, NAT_GERMAN, SW_GE_LIGHT_MG);
+    SupportWeaponRecord& mg = b.free_weapon(ADMIN_X, ADMIN_Y, NAT_GERMAN, SW_GE_LIGHT_MG);
     mg.possessed = 1;
     view.log.clear();
     roll({{1, 1}, {6, 5}});   // the pick, then 5 + 1 for a tired squad: fails
@@ -198,16 +199,16 @@ TEST_F(Admin, RepairAndRecovery)
 
 TEST_F(Admin, ShockedVehicleBecomesAnUnconfirmedKillAndWaitsForTheNextStep)
 {
-    AfvRecord& v = b.vehicle(HX, HY, NAT_GERMAN);
+    AfvRecord& v = b.vehicle(ADMIN_X, ADMIN_Y, NAT_GERMAN);
     v.nameIndex = 0;
     v.shocked = 1;
-    game.ui.selectedHex = {HX, HY};
+    game.ui.selectedHex = {ADMIN_X, ADMIN_Y};
     roll({{6, 3}});
     Recover_AFV_Shock(game);
     EXPECT_EQ(v.shocked, 0);
     EXPECT_EQ(v.unconfirmedKill, 1);
     EXPECT_EQ(view.log[0].text, "[GE] PzKpfw IIA ID#: " + std::to_string(v.id) + "  failed to recuperate from Shock  in HEX: [ 8, 8 ]");
-    EXPECT_EQ(view.log[0].colour, RED);
+    EXPECT_EQ(view.log[0].colour, ADMIN_RED);
     EXPECT_EQ(view.log.size(), 1u);   // no second roll for the Unconfirmed Kill in this step
     EXPECT_EQ(v.repairTried[5], 1);
 }
@@ -223,8 +224,8 @@ TEST_F(Admin, TransferMarksTheGiverAndTheExchangeAsksFirst)
     UnitRecord& a = unit();
     UnitRecord& b2 = unit();
     SupportWeaponRecord& mg = b.carried_weapon(a, SW_GE_LIGHT_MG);
-    game.ui.selectedHex = {HX, HY};
-    Select_Hex(game, HX, HY);
+    game.ui.selectedHex = {ADMIN_X, ADMIN_Y};
+    Select_Hex(game, ADMIN_X, ADMIN_Y);
     doc.selUnitChosen[0] = doc.selUnitChosen[1] = 1;
     Transfer_Exchange_Weapons(game);
     EXPECT_EQ(b2.supportWeapon, mg.id);
@@ -234,7 +235,7 @@ TEST_F(Admin, TransferMarksTheGiverAndTheExchangeAsksFirst)
     EXPECT_EQ(view.log_lines(), (std::vector<std::string>{"[GE] SQUAD: 1st Line   has transfered its SUPPORT WEAPON to   [GE] SQUAD: 1st Line"}));
 
     // A is marked now: a second try is refused.
-    Select_Hex(game, HX, HY);
+    Select_Hex(game, ADMIN_X, ADMIN_Y);
     doc.selUnitChosen[0] = doc.selUnitChosen[1] = 1;
     Transfer_Exchange_Weapons(game);
     EXPECT_EQ(view.messages.back(), "Sorry, this Unit doesn't have action point available to transfer/exchange SUPPORT WEAPON.");
@@ -246,8 +247,8 @@ TEST_F(Admin, ExchangeAnsweredNoChangesNothing)
     UnitRecord& b2 = unit();
     SupportWeaponRecord& w1 = b.carried_weapon(a, SW_GE_LIGHT_MG);
     SupportWeaponRecord& w2 = b.carried_weapon(b2, SW_GE_PANZERSCHRECK);
-    game.ui.selectedHex = {HX, HY};
-    Select_Hex(game, HX, HY);
+    game.ui.selectedHex = {ADMIN_X, ADMIN_Y};
+    Select_Hex(game, ADMIN_X, ADMIN_Y);
     doc.selUnitChosen[0] = doc.selUnitChosen[1] = 1;
     view.yesNoAnswers = {false};
     Transfer_Exchange_Weapons(game);
@@ -255,7 +256,7 @@ TEST_F(Admin, ExchangeAnsweredNoChangesNothing)
     EXPECT_EQ(a.supportWeapon, w1.id);
     EXPECT_TRUE(view.log.empty());
     view.yesNoAnswers = {true};
-    Select_Hex(game, HX, HY);
+    Select_Hex(game, ADMIN_X, ADMIN_Y);
     doc.selUnitChosen[0] = doc.selUnitChosen[1] = 1;
     Transfer_Exchange_Weapons(game);
     EXPECT_EQ(a.supportWeapon, w2.id);
@@ -269,8 +270,8 @@ TEST_F(Admin, ALeaderMayNotTakeAMediumMachineGun)
     UnitRecord& s = unit();
     b.carried_weapon(s, SW_GE_MEDIUM_MG);
     (void)leader;
-    game.ui.selectedHex = {HX, HY};
-    Select_Hex(game, HX, HY);
+    game.ui.selectedHex = {ADMIN_X, ADMIN_Y};
+    Select_Hex(game, ADMIN_X, ADMIN_Y);
     doc.selUnitChosen[0] = doc.selUnitChosen[1] = 1;
     Transfer_Exchange_Weapons(game);
     EXPECT_EQ(view.messages.back(), "Sorry, a LEADER may not possess MEDIUM or HEAVY MACHINE GUN Support Weapon.");

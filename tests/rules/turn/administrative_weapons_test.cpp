@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "rules/turn/admin_log_colours.h"
 #include "rules/turn/afv_recovery.h"
 #include "rules/turn/weapon_repair.h"
 #include "state/counter_codes.h"
@@ -23,29 +24,29 @@ using test::GameFixture;
 using test::LoggedLine;
 using test::State_For_Rolls;
 
-constexpr int HX = 5, HY = 7;
-constexpr LogColour GREEN{128, 255, 0};
-constexpr LogColour RED{255, 0, 0};
+constexpr int WEAPONS_X = 5, WEAPONS_Y = 7;
+using test::ADMIN_GREEN;
+using test::ADMIN_RED;
 
 LoggedLine Plain(const std::string& text) { return {text, false, {0, 0, 0}}; }
-LoggedLine Green(const std::string& text) { return {text, true, GREEN}; }
-LoggedLine Red(const std::string& text) { return {text, true, RED}; }
+LoggedLine Green(const std::string& text) { return {text, true, ADMIN_GREEN}; }
+LoggedLine Red(const std::string& text) { return {text, true, ADMIN_RED}; }
 
 struct Bench : GameFixture, ::testing::Test {
     BoardBuilder b{doc};
     Bench()
     {
-        b.hex(HX, HY).control = NAT_GERMAN;
+        b.hex(WEAPONS_X, WEAPONS_Y).control = NAT_GERMAN;
         doc.phasingSide = NAT_GERMAN;
         doc.otherSide = NAT_RUSSIAN;
         doc.scenario.automaticRally = 0;
-        game.ui.selectedHex = {HX, HY};
+        game.ui.selectedHex = {WEAPONS_X, WEAPONS_Y};
     }
     void roll(std::initializer_list<test::Roll> rolls) { dice.set_state(State_For_Rolls(rolls)); }
     // A PzKpfw IIA with a main armament and no machine guns.
     AfvRecord& tank(Nationality side = NAT_GERMAN)
     {
-        AfvRecord& v = b.vehicle(HX, HY, side);
+        AfvRecord& v = b.vehicle(WEAPONS_X, WEAPONS_Y, side);
         v.nameIndex = 0;
         v.fireRangeValue = 10;
         v.maRepairNumber = 2;
@@ -239,11 +240,11 @@ TEST_F(Bench, RecoveryTakesOnlyTheUnitsOwnKindOfPiece)
     for (const auto& c : dice_) {
         GameFixture f;
         BoardBuilder fb{f.doc};
-        fb.hex(HX, HY).control = NAT_GERMAN;
+        fb.hex(WEAPONS_X, WEAPONS_Y).control = NAT_GERMAN;
         f.doc.phasingSide = NAT_GERMAN;
-        UnitRecord& s = fb.unit(HX, HY, NAT_GERMAN);
+        UnitRecord& s = fb.unit(WEAPONS_X, WEAPONS_Y, NAT_GERMAN);
         s.tired = c.tired ? 1 : 0;
-        SupportWeaponRecord& mg = fb.free_weapon(HX, HY, NAT_GERMAN, SW_GE_LIGHT_MG);
+        SupportWeaponRecord& mg = fb.free_weapon(WEAPONS_X, WEAPONS_Y, NAT_GERMAN, SW_GE_LIGHT_MG);
         f.dice.set_state(State_For_Rolls({{1, 1}, {6, uint16_t(c.die)}}));
         Recover_SW_Units(f.game);
         EXPECT_EQ(s.supportWeapon, c.taken ? mg.id : uint16_t(NONE)) << c.die << " tired " << c.tired;
@@ -255,16 +256,16 @@ TEST_F(Bench, RecoveryTakesOnlyTheUnitsOwnKindOfPiece)
     }
 
     // A squad never takes a radio nor a Russian weapon, a leader never a machine gun.
-    UnitRecord& squad = b.unit(HX, HY, NAT_GERMAN);
-    UnitRecord& leader = b.unit(HX, HY, NAT_GERMAN, UNIT_LEADER);
-    b.free_weapon(HX, HY, NAT_GERMAN, SW_GE_RADIO);
-    b.free_weapon(HX, HY, NAT_RUSSIAN, SW_RU_RADIO);
-    b.free_weapon(HX, HY, NAT_RUSSIAN, SupportWeaponType{8});   // [RU] LIGHT MG
+    UnitRecord& squad = b.unit(WEAPONS_X, WEAPONS_Y, NAT_GERMAN);
+    UnitRecord& leader = b.unit(WEAPONS_X, WEAPONS_Y, NAT_GERMAN, UNIT_LEADER);
+    b.free_weapon(WEAPONS_X, WEAPONS_Y, NAT_GERMAN, SW_GE_RADIO);
+    b.free_weapon(WEAPONS_X, WEAPONS_Y, NAT_RUSSIAN, SW_RU_RADIO);
+    b.free_weapon(WEAPONS_X, WEAPONS_Y, NAT_RUSSIAN, SupportWeaponType{8});   // [RU] LIGHT MG
     const uint16_t before = dice.state();
     Recover_SW_Units(game);
     EXPECT_EQ(dice.state(), before);
     EXPECT_EQ(squad.supportWeapon, uint16_t(NONE));
-    SupportWeaponRecord& mg = b.free_weapon(HX, HY, NAT_GERMAN, SW_GE_LIGHT_MG);
+    SupportWeaponRecord& mg = b.free_weapon(WEAPONS_X, WEAPONS_Y, NAT_GERMAN, SW_GE_LIGHT_MG);
     squad.weaponTransferred = 1;   // the squad has had its try
     roll({{1, 1}, {6, 1}});        // one German radio for the leader: taken on 1
     Recover_Radio_Leaders(game);
@@ -276,9 +277,9 @@ TEST_F(Bench, RecoveryTakesOnlyTheUnitsOwnKindOfPiece)
 // has left the list and the second gets no try in this segment.
 TEST_F(Bench, OnePieceIsTriedOncePerHex)
 {
-    UnitRecord& first = b.unit(HX, HY, NAT_GERMAN);
-    UnitRecord& second = b.unit(HX, HY, NAT_GERMAN);
-    b.free_weapon(HX, HY, NAT_GERMAN, SW_GE_LIGHT_MG);
+    UnitRecord& first = b.unit(WEAPONS_X, WEAPONS_Y, NAT_GERMAN);
+    UnitRecord& second = b.unit(WEAPONS_X, WEAPONS_Y, NAT_GERMAN);
+    b.free_weapon(WEAPONS_X, WEAPONS_Y, NAT_GERMAN, SW_GE_LIGHT_MG);
     roll({{1, 1}, {6, 6}});
     Recover_SW_Units(game);
     EXPECT_EQ(first.weaponTransferred, 1);
@@ -288,10 +289,10 @@ TEST_F(Bench, OnePieceIsTriedOncePerHex)
     // A unit that rallied through a leader this segment (it tried to rally) does not pick up.
     GameFixture f;
     BoardBuilder fb{f.doc};
-    fb.hex(HX, HY).control = NAT_GERMAN;
+    fb.hex(WEAPONS_X, WEAPONS_Y).control = NAT_GERMAN;
     f.doc.phasingSide = NAT_GERMAN;
-    fb.unit(HX, HY, NAT_GERMAN).triedToRally = 1;
-    fb.free_weapon(HX, HY, NAT_GERMAN, SW_GE_LIGHT_MG);
+    fb.unit(WEAPONS_X, WEAPONS_Y, NAT_GERMAN).triedToRally = 1;
+    fb.free_weapon(WEAPONS_X, WEAPONS_Y, NAT_GERMAN, SW_GE_LIGHT_MG);
     const uint16_t before = f.dice.state();
     Recover_SW_Units(f.game);
     EXPECT_EQ(f.dice.state(), before);
@@ -302,7 +303,7 @@ TEST_F(Bench, OnePieceIsTriedOncePerHex)
 TEST_F(Bench, ACrewTriesItsGunAndItsWeaponAndAutomaticRallyRepairsBoth)
 {
     doc.scenario.automaticRally = 1;
-    UnitRecord& crew = b.crew(HX, HY, NAT_GERMAN);
+    UnitRecord& crew = b.crew(WEAPONS_X, WEAPONS_Y, NAT_GERMAN);
     OrdnanceRecord& gun = b.manned_gun(crew, 1008);
     gun.nameIndex = 8;
     gun.malfunctioned = 1;

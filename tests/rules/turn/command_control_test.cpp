@@ -9,6 +9,7 @@
 
 #include "board/los_image.h"
 #include "game/game.h"
+#include "rules/turn/admin_log_colours.h"
 #include "rules/turn/command_control.h"
 #include "state/document.h"
 #include "support/board_builder.h"
@@ -22,9 +23,9 @@ namespace {
 using test::State_For_Rolls;
 using test::LoggedLine;
 
-constexpr LogColour GREEN{128, 255, 0};
-constexpr LogColour RED{255, 0, 0};
-constexpr int HX = 10, HY = 10;   // an even row
+using test::ADMIN_GREEN;
+using test::ADMIN_RED;
+constexpr int COMMAND_X = 10, COMMAND_Y = 10;   // an even row
 
 const LosImage& Open_Map_Image()
 {
@@ -87,16 +88,16 @@ std::string Id(const UnitRecord& u) { return std::to_string(u.id); }
 TEST(CommandControl, AtNormalEveryAblePieceIsInCommandWithoutADie)
 {
     CommandBench f(NAT_GERMAN, DIFF_NORMAL);
-    UnitRecord& squad = f.unit(HX, HY, UNIT_SQUAD, 4, 7);
-    UnitRecord& broken = f.unit(HX, HY, UNIT_SQUAD, 4, 7);
+    UnitRecord& squad = f.unit(COMMAND_X, COMMAND_Y, UNIT_SQUAD, 4, 7);
+    UnitRecord& broken = f.unit(COMMAND_X, COMMAND_Y, UNIT_SQUAD, 4, 7);
     broken.broken = 1;
-    AfvRecord& v = f.vehicle(HX + 1, HY);
+    AfvRecord& v = f.vehicle(COMMAND_X + 1, COMMAND_Y);
     f.dice.set_state(77);
     Human_Command_Control_Check(f.game);
 
     std::vector<LoggedLine> expected = f.header();
-    expected.push_back({"[GE] SQUAD: 1st Line ID#: " + Id(squad) + "  is  In Cmd", true, GREEN});
-    expected.push_back({"[GE] SPW 250/sMG ID#: " + std::to_string(v.id) + "  is  In Cmd", true, GREEN});
+    expected.push_back({"[GE] SQUAD: 1st Line ID#: " + Id(squad) + "  is  In Cmd", true, ADMIN_GREEN});
+    expected.push_back({"[GE] SPW 250/sMG ID#: " + std::to_string(v.id) + "  is  In Cmd", true, ADMIN_GREEN});
     EXPECT_EQ(f.view.log, expected);
     EXPECT_EQ(squad.commandState, CMD_IN_COMMAND);
     EXPECT_EQ(broken.commandState, CommandState(NONE));
@@ -109,18 +110,18 @@ TEST(CommandControl, AtNormalEveryAblePieceIsInCommandWithoutADie)
 TEST(CommandControl, TheHigherRankRollsFirstAndMarksTheLowerButNotHisEqual)
 {
     CommandBench f;
-    UnitRecord& captain = f.unit(HX, HY, UNIT_LEADER, 20, 8);
-    UnitRecord& major1 = f.unit(HX, HY, UNIT_LEADER, 21, 8);
-    UnitRecord& major2 = f.unit(HX, HY, UNIT_LEADER, 21, 8);
-    UnitRecord& squad = f.unit(HX + 1, HY, UNIT_SQUAD, 4, 7);
+    UnitRecord& captain = f.unit(COMMAND_X, COMMAND_Y, UNIT_LEADER, 20, 8);
+    UnitRecord& major1 = f.unit(COMMAND_X, COMMAND_Y, UNIT_LEADER, 21, 8);
+    UnitRecord& major2 = f.unit(COMMAND_X, COMMAND_Y, UNIT_LEADER, 21, 8);
+    UnitRecord& squad = f.unit(COMMAND_X + 1, COMMAND_Y, UNIT_SQUAD, 4, 7);
     f.roll({{6, 1}, {6, 1}, {6, 6}, {6, 6}});   // first Major 2: In; second Major 12: Out
     Human_Command_Control_Check(f.game);
 
     std::vector<LoggedLine> expected = f.header();
-    expected.push_back({"[GE] LEADER: Major A*** ID#: " + Id(major1) + "  In Cmd", true, GREEN});
-    expected.push_back({"[GE] LEADER: Captain A** ID#: " + Id(captain) + "  In Cmd", true, GREEN});
-    expected.push_back({"[GE] SQUAD: 1st Line ID#: " + Id(squad) + "  In Cmd", true, GREEN});
-    expected.push_back({"[GE] LEADER: Major A*** ID#: " + Id(major2) + "  Out of Cmd", true, RED});
+    expected.push_back({"[GE] LEADER: Major A*** ID#: " + Id(major1) + "  In Cmd", true, ADMIN_GREEN});
+    expected.push_back({"[GE] LEADER: Captain A** ID#: " + Id(captain) + "  In Cmd", true, ADMIN_GREEN});
+    expected.push_back({"[GE] SQUAD: 1st Line ID#: " + Id(squad) + "  In Cmd", true, ADMIN_GREEN});
+    expected.push_back({"[GE] LEADER: Major A*** ID#: " + Id(major2) + "  Out of Cmd", true, ADMIN_RED});
     EXPECT_EQ(f.view.log, expected);
     EXPECT_EQ(major2.commandState, CMD_IN_COMMAND);   // settled, and Out of Command
     EXPECT_EQ(major2.outOfCommand, 1);
@@ -160,7 +161,7 @@ TEST(CommandControl, EachPieceHoldsUpToItsMoraleAndItsBonuses)
     };
     for (const Threshold& c : cases) {
         CommandBench f(c.side);
-        UnitRecord& u = f.unit(HX, HY, c.cls, c.type, c.morale);
+        UnitRecord& u = f.unit(COMMAND_X, COMMAND_Y, c.cls, c.type, c.morale);
         if (c.cls == UNIT_HALF_SQUAD) {
             OrdnanceRecord& gun = f.b.manned_gun(u, 1);
             gun.acquiredX = c.gunAcquired ? 12 : NONE;
@@ -180,14 +181,14 @@ TEST(CommandControl, OutOfCommandMeansFiredInItsOwnSegmentAndFirstAndFinalFireIn
 {
     {
         CommandBench f;   // the human's own Fire segment
-        UnitRecord& u = f.unit(HX, HY, UNIT_SQUAD, 4, 7);
+        UnitRecord& u = f.unit(COMMAND_X, COMMAND_Y, UNIT_SQUAD, 4, 7);
         SupportWeaponRecord& mg = f.b.carried_weapon(u, SW_GE_LIGHT_MG);
         mg.keepsRof = 1;
         mg.acquisition = -1;
         mg.acquiredX = mg.acquiredY = 3;
         f.roll({{6, 6}, {6, 6}});
         Human_Command_Control_Check(f.game);
-        EXPECT_EQ(f.view.log.back(), (LoggedLine{"[GE] SQUAD: 1st Line ID#: " + Id(u) + "  Out of Cmd", true, RED}));
+        EXPECT_EQ(f.view.log.back(), (LoggedLine{"[GE] SQUAD: 1st Line ID#: " + Id(u) + "  Out of Cmd", true, ADMIN_RED}));
         EXPECT_EQ(u.fired, 1);
         EXPECT_EQ(u.firstFire, 0);
         EXPECT_EQ(u.leaderBusy, 0);
@@ -201,9 +202,9 @@ TEST(CommandControl, OutOfCommandMeansFiredInItsOwnSegmentAndFirstAndFinalFireIn
     for (bool flameThrower : {false, true}) {
         CommandBench f;
         f.doc.phasingSide = NAT_RUSSIAN;   // the computer's Fire segment
-        UnitRecord& u = f.unit(HX, HY, UNIT_SQUAD, 4, 7);
+        UnitRecord& u = f.unit(COMMAND_X, COMMAND_Y, UNIT_SQUAD, 4, 7);
         SupportWeaponRecord& w = f.b.carried_weapon(u, flameThrower ? SW_GE_FLAME_THROWER : SW_GE_LIGHT_MG);
-        UnitRecord& crew = f.unit(HX + 2, HY, UNIT_HALF_SQUAD, 78, 7);
+        UnitRecord& crew = f.unit(COMMAND_X + 2, COMMAND_Y, UNIT_HALF_SQUAD, 78, 7);
         OrdnanceRecord& gun = f.b.manned_gun(crew, 1);
         gun.acquiredX = gun.acquiredY = NONE;
         gun.keepsRof = 1;
@@ -232,7 +233,7 @@ TEST(CommandControl, AVehicleHoldsBetterExposedMovingOrWithATarget)
     };
     for (const Case& c : cases) {
         CommandBench f;
-        AfvRecord& v = f.vehicle(HX, HY);
+        AfvRecord& v = f.vehicle(COMMAND_X, COMMAND_Y);
         v.crewExposed = c.exposed;
         v.inMotion = c.moving;
         v.acquiredX = v.acquiredY = 4;
@@ -241,7 +242,7 @@ TEST(CommandControl, AVehicleHoldsBetterExposedMovingOrWithATarget)
         Human_Command_Control_Check(f.game);
         const std::string id = std::to_string(v.id);
         EXPECT_EQ(f.view.log.back(), (LoggedLine{"[GE] SPW 250/sMG ID#: " + id + (c.out ? "  Out of Cmd" : "  In Cmd"), true,
-                                                 c.out ? RED : GREEN}));
+                                                 c.out ? ADMIN_RED : ADMIN_GREEN}));
         EXPECT_EQ(v.outOfCommand, c.out ? 1 : 0);
         EXPECT_EQ(v.maFired, c.out ? 1 : 0);
         EXPECT_EQ(v.bowMg.fired, c.out ? 1 : 0);
@@ -251,7 +252,7 @@ TEST(CommandControl, AVehicleHoldsBetterExposedMovingOrWithATarget)
     }
     CommandBench f;   // in the computer's segment: its defensive fire is used instead
     f.doc.phasingSide = NAT_RUSSIAN;
-    AfvRecord& v = f.vehicle(HX, HY);
+    AfvRecord& v = f.vehicle(COMMAND_X, COMMAND_Y);
     v.acquisitionDrm = -1;   // a target acquired: DR 11 holds
     f.roll({{6, 6}, {6, 6}});
     Human_Command_Control_Check(f.game);
@@ -267,13 +268,13 @@ TEST(CommandControl, ALeaderReachesTwoHexesOnlyUnpinnedAndInSightAndOnlyExposedC
 {
     for (bool pinned : {false, true}) {
         CommandBench f;
-        UnitRecord& leader = f.unit(HX, HY, UNIT_LEADER, 16, 8);
+        UnitRecord& leader = f.unit(COMMAND_X, COMMAND_Y, UNIT_LEADER, 16, 8);
         leader.pinned = pinned;
-        UnitRecord& near = f.unit(HX - 1, HY, UNIT_SQUAD, 4, 7);
-        UnitRecord& far = f.unit(HX + 2, HY, UNIT_SQUAD, 4, 7);
-        AfvRecord& exposed = f.vehicle(HX + 1, HY);
+        UnitRecord& near = f.unit(COMMAND_X - 1, COMMAND_Y, UNIT_SQUAD, 4, 7);
+        UnitRecord& far = f.unit(COMMAND_X + 2, COMMAND_Y, UNIT_SQUAD, 4, 7);
+        AfvRecord& exposed = f.vehicle(COMMAND_X + 1, COMMAND_Y);
         exposed.crewExposed = 1;
-        AfvRecord& buttoned = f.vehicle(HX, HY + 1);
+        AfvRecord& buttoned = f.vehicle(COMMAND_X, COMMAND_Y + 1);
         buttoned.crewExposed = 0;
         // Leader DR 2; then whatever is left rolls 12: the far squad (when pinned) and the
         // buttoned-up vehicle.
@@ -294,10 +295,10 @@ TEST(CommandControl, ALeaderReachesTwoHexesOnlyUnpinnedAndInSightAndOnlyExposedC
 TEST(CommandControl, AHexTwoAwayBehindWoodsIsNotMarked)
 {
     CommandBench f;
-    f.hex(HX + 1, HY).terrain = TER_WOODS;
+    f.hex(COMMAND_X + 1, COMMAND_Y).terrain = TER_WOODS;
     f.paint();
-    f.unit(HX, HY, UNIT_LEADER, 16, 8);
-    UnitRecord& hidden = f.unit(HX + 2, HY, UNIT_SQUAD, 4, 7);
+    f.unit(COMMAND_X, COMMAND_Y, UNIT_LEADER, 16, 8);
+    UnitRecord& hidden = f.unit(COMMAND_X + 2, COMMAND_Y, UNIT_SQUAD, 4, 7);
     f.roll({{6, 1}, {6, 1}, {6, 6}, {6, 6}});
     Human_Command_Control_Check(f.game);
     EXPECT_EQ(hidden.outOfCommand, 1);
@@ -307,12 +308,12 @@ TEST(CommandControl, ALeaderAlreadyInCommandPassesItOnAfterTheLogIsEmptied)
 {
     CommandBench f;
     f.view.Log_Write("left from before");
-    UnitRecord& leader = f.unit(HX, HY, UNIT_LEADER, 16, 8);
+    UnitRecord& leader = f.unit(COMMAND_X, COMMAND_Y, UNIT_LEADER, 16, 8);
     leader.commandState = CMD_IN_COMMAND;
-    UnitRecord& squad = f.unit(HX, HY, UNIT_SQUAD, 4, 7);
+    UnitRecord& squad = f.unit(COMMAND_X, COMMAND_Y, UNIT_SQUAD, 4, 7);
     Human_Command_Control_Check(f.game);
     std::vector<LoggedLine> expected = f.header();
-    expected.push_back({"[GE] SQUAD: 1st Line ID#: " + Id(squad) + "  In Cmd", true, GREEN});
+    expected.push_back({"[GE] SQUAD: 1st Line ID#: " + Id(squad) + "  In Cmd", true, ADMIN_GREEN});
     EXPECT_EQ(f.view.log, expected);
 }
 

@@ -17,14 +17,14 @@ using test::BoardBuilder;
 using test::GameFixture;
 using test::State_For_Rolls;
 
-constexpr int HX = 9, HY = 3;
+constexpr int LEADER_X = 9, LEADER_Y = 3;
 
 // The leader the roll made in the squad's hex (the slot after the squad), or NONE.
 int Roll_For_Leader(GameFixture& f, UnitRecord& squad, int die)
 {
     f.dice.set_state(State_For_Rolls({{6, die}}));
-    Leader_Creation_Roll_Rally(f.game, squad.id, HX, HY);
-    const uint16_t n = f.doc.hex(HX, HY).units[1];
+    Leader_Creation_Roll_Rally(f.game, squad.id, LEADER_X, LEADER_Y);
+    const uint16_t n = f.doc.hex(LEADER_X, LEADER_Y).units[1];
     return n < UNIT_RECORDS ? int(f.doc.units[n].unitType) : int(NONE);
 }
 
@@ -40,8 +40,8 @@ TEST(LeaderCreationRoll, RatingByDieNationalityAndMorale)
     for (const Case& c : cases) {
         GameFixture f;
         BoardBuilder b{f.doc};
-        b.hex(HX, HY);
-        UnitRecord& squad = b.unit(HX, HY, c.side);
+        b.hex(LEADER_X, LEADER_Y);
+        UnitRecord& squad = b.unit(LEADER_X, LEADER_Y, c.side);
         squad.morale = uint16_t(c.morale);
         EXPECT_EQ(Roll_For_Leader(f, squad, c.die), c.type) << int(c.side.v) << " morale " << c.morale << " die " << c.die;
     }
@@ -52,15 +52,15 @@ TEST(LeaderCreationRoll, AgainstTheComputerTheHumanSidesLeaderIsInCommand)
     for (Nationality side : {NAT_GERMAN, NAT_RUSSIAN}) {
         GameFixture f;
         BoardBuilder b{f.doc};
-        b.hex(HX, HY);
+        b.hex(LEADER_X, LEADER_Y);
         f.doc.scenario.sideA = NAT_GERMAN;
         f.doc.scenario.sideB = NAT_RUSSIAN;
         f.doc.controllerA = CTRL_HUMAN;
         f.doc.controllerB = CTRL_COMPUTER;
-        UnitRecord& squad = b.unit(HX, HY, side);
+        UnitRecord& squad = b.unit(LEADER_X, LEADER_Y, side);
         squad.morale = 7;
         ASSERT_NE(Roll_For_Leader(f, squad, 1), int(NONE));
-        const UnitRecord& leader = f.doc.units[f.doc.hex(HX, HY).units[1]];
+        const UnitRecord& leader = f.doc.units[f.doc.hex(LEADER_X, LEADER_Y).units[1]];
         EXPECT_EQ(leader.commandState, side == NAT_GERMAN ? CMD_IN_COMMAND : CommandState(NONE)) << int(side.v);
         EXPECT_EQ(leader.outOfCommand, 0);
         EXPECT_EQ(leader.aiOrder, NONE);
@@ -77,32 +77,32 @@ TEST(LeaderCreationRoll, AFullTableSpendsTheDieAndMakesNoLeader)
     for (int melee : {-1, 0, 1}) {   // -1: the rally's roll
         GameFixture f;
         BoardBuilder b{f.doc};
-        b.hex(HX, HY);
-        UnitRecord& squad = b.unit(HX, HY, NAT_GERMAN);
+        b.hex(LEADER_X, LEADER_Y);
+        UnitRecord& squad = b.unit(LEADER_X, LEADER_Y, NAT_GERMAN);
         squad.morale = 7;
         for (UnitRecord& u : f.doc.units)
             if (u.id == NONE) u.id = uint16_t(&u - f.doc.units);
         const uint16_t start = State_For_Rolls({{6, 1}});
         f.dice.set_state(start);
-        if (melee < 0) Leader_Creation_Roll_Rally(f.game, squad.id, HX, HY);
-        else Leader_Creation_Roll_Close_Combat(f.game, squad.id, melee, HX, HY);
+        if (melee < 0) Leader_Creation_Roll_Rally(f.game, squad.id, LEADER_X, LEADER_Y);
+        else Leader_Creation_Roll_Close_Combat(f.game, squad.id, melee, LEADER_X, LEADER_Y);
         Dice expected{[] { return 0u; }};
         expected.set_state(start);
         expected.Roll_Die(6);
         EXPECT_EQ(f.dice.state(), expected.state()) << "one die spent, melee " << melee;
-        EXPECT_EQ(f.doc.hex(HX, HY).units[1], NONE);
+        EXPECT_EQ(f.doc.hex(LEADER_X, LEADER_Y).units[1], NONE);
     }
     {
         GameFixture f;
         BoardBuilder b{f.doc};
-        b.hex(HX, HY);
-        UnitRecord& squad = b.unit(HX, HY, NAT_GERMAN);
+        b.hex(LEADER_X, LEADER_Y);
+        UnitRecord& squad = b.unit(LEADER_X, LEADER_Y, NAT_GERMAN);
         squad.morale = 7;
-        for (int i = 1; i < HEX_UNIT_SLOTS; ++i) b.unit(HX, HY, NAT_GERMAN);
+        for (int i = 1; i < HEX_UNIT_SLOTS; ++i) b.unit(LEADER_X, LEADER_Y, NAT_GERMAN);
         const int used = HEX_UNIT_SLOTS;
         const uint16_t start = State_For_Rolls({{6, 1}});
         f.dice.set_state(start);
-        Leader_Creation_Roll_Rally(f.game, squad.id, HX, HY);
+        Leader_Creation_Roll_Rally(f.game, squad.id, LEADER_X, LEADER_Y);
         EXPECT_NE(f.dice.state(), start) << "the die is spent";
         EXPECT_EQ(f.doc.units[used].id, NONE) << "no record taken";
     }

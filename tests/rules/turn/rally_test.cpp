@@ -20,20 +20,20 @@ using test::BoardBuilder;
 using test::GameFixture;
 using test::State_For_Rolls;
 
-constexpr int HX = 3, HY = 4;
+constexpr int RALLY_X = 3, RALLY_Y = 4;
 
 struct RallyBench : GameFixture, ::testing::Test {
     BoardBuilder b{doc};
     RallyBench()
     {
-        b.hex(HX, HY).control = NAT_GERMAN;
+        b.hex(RALLY_X, RALLY_Y).control = NAT_GERMAN;
         doc.phasingSide = NAT_GERMAN;
         doc.otherSide = NAT_RUSSIAN;
         doc.scenario.automaticRally = 0;
     }
     UnitRecord& broken(UnitClass cls = UNIT_SQUAD)
     {
-        UnitRecord& u = b.unit(HX, HY, NAT_GERMAN, cls);
+        UnitRecord& u = b.unit(RALLY_X, RALLY_Y, NAT_GERMAN, cls);
         u.broken = 1;
         u.rallyMorale = 7;
         u.morale = 7;
@@ -105,11 +105,11 @@ TEST_F(RallyBench, AutomaticRallyRalliesWhateverTheDice)
 
 TEST_F(RallyBench, ATwelveReducesTheUnitInsteadOfRallyingIt)
 {
-    b.unit(HX, HY, NAT_GERMAN, UNIT_LEADER).leadershipDrm = 0;
+    b.unit(RALLY_X, RALLY_Y, NAT_GERMAN, UNIT_LEADER).leadershipDrm = 0;
     UnitRecord& squad = broken();
     const uint16_t typeBefore = squad.unitType;
     roll({{6, 6}, {6, 6}});
-    EXPECT_TRUE(Leader_Rally_Hex(game, HX, HY));
+    EXPECT_TRUE(Leader_Rally_Hex(game, RALLY_X, RALLY_Y));
     EXPECT_EQ(squad.triedToRally, 1);
     EXPECT_NE(squad.unitType, typeBefore);   // reduced to a half-squad
     EXPECT_FALSE(logged("Rallied"));
@@ -122,20 +122,20 @@ TEST_F(RallyBench, ATwelveReducesTheUnitInsteadOfRallyingIt)
 // themselves.
 TEST_F(RallyBench, AHexRalliesOnlyWithAnAbleLeaderAndNeverItsCrews)
 {
-    UnitRecord& pinnedLeader = b.unit(HX, HY, NAT_GERMAN, UNIT_LEADER);
+    UnitRecord& pinnedLeader = b.unit(RALLY_X, RALLY_Y, NAT_GERMAN, UNIT_LEADER);
     pinnedLeader.pinned = 1;
     pinnedLeader.leadershipDrm = 0;
-    UnitRecord& crew = b.crew(HX, HY, NAT_GERMAN);
+    UnitRecord& crew = b.crew(RALLY_X, RALLY_Y, NAT_GERMAN);
     crew.broken = 1;
     UnitRecord& squad = broken();
     const uint16_t before = dice.state();
-    EXPECT_FALSE(Leader_Rally_Hex(game, HX, HY));
+    EXPECT_FALSE(Leader_Rally_Hex(game, RALLY_X, RALLY_Y));
     EXPECT_EQ(dice.state(), before);
     EXPECT_EQ(squad.triedToRally, 0);
 
-    b.unit(HX, HY, NAT_GERMAN, UNIT_LEADER).leadershipDrm = 0;   // a second leader, able
+    b.unit(RALLY_X, RALLY_Y, NAT_GERMAN, UNIT_LEADER).leadershipDrm = 0;   // a second leader, able
     roll({{6, 1}, {6, 2}});
-    EXPECT_TRUE(Leader_Rally_Hex(game, HX, HY));
+    EXPECT_TRUE(Leader_Rally_Hex(game, RALLY_X, RALLY_Y));
     EXPECT_EQ(squad.broken, 0);
     EXPECT_EQ(crew.broken, 1);
     EXPECT_EQ(crew.triedToRally, 0);
@@ -151,13 +151,13 @@ TEST_F(RallyBench, FreeRallyLeaderOnlyWhereNoUnbrokenLeaderStands)
     EXPECT_EQ(doc.rallyPending, 1);
     EXPECT_EQ(dice.state(), before);
 
-    UnitRecord& leader = b.unit(HX, HY, NAT_GERMAN, UNIT_LEADER);
+    UnitRecord& leader = b.unit(RALLY_X, RALLY_Y, NAT_GERMAN, UNIT_LEADER);
     UnitRecord& squad = broken();
     roll({{1, 1}, {6, 1}, {6, 1}});
     Free_Squad_Rally(game);
     EXPECT_EQ(squad.broken, 0);
     EXPECT_EQ(doc.rallyPending, 0);
-    EXPECT_EQ(doc.hex(HX, HY).units[2], uint16_t(NONE));   // no new leader beside the unbroken one
+    EXPECT_EQ(doc.hex(RALLY_X, RALLY_Y).units[2], uint16_t(NONE));   // no new leader beside the unbroken one
 
     leader.broken = 1;
     squad.broken = 1;
@@ -165,10 +165,10 @@ TEST_F(RallyBench, FreeRallyLeaderOnlyWhereNoUnbrokenLeaderStands)
     doc.rallyPending = 1;
     roll({{1, 1}, {6, 1}, {6, 1}, {6, 6}});   // the leader roll 6: German morale 7, Corporal D*
     Free_Squad_Rally(game);
-    const uint16_t created = doc.hex(HX, HY).units[2];
+    const uint16_t created = doc.hex(RALLY_X, RALLY_Y).units[2];
     ASSERT_LT(created, UNIT_RECORDS);
     EXPECT_EQ(doc.units[created].unitType, 15);
-    EXPECT_EQ(doc.units[created].hexX, HX);
+    EXPECT_EQ(doc.units[created].hexX, RALLY_X);
 }
 
 } // namespace

@@ -22,24 +22,24 @@ namespace {
 using test::BoardBuilder;
 using test::GameFixture;
 
-constexpr int HX = 6, HY = 9;
+constexpr int TRANSFER_X = 6, TRANSFER_Y = 9;
 
 struct TransferBench : GameFixture, ::testing::Test {
     BoardBuilder b{doc};
     TransferBench()
     {
-        b.hex(HX, HY);
+        b.hex(TRANSFER_X, TRANSFER_Y);
         doc.phasingSide = NAT_GERMAN;
         doc.otherSide = NAT_RUSSIAN;
         doc.segment = SEG_ADMIN_1B;
         game.ui.gameRunning = true;
-        game.ui.selectedHex = {HX, HY};
+        game.ui.selectedHex = {TRANSFER_X, TRANSFER_Y};
     }
-    UnitRecord& unit(UnitClass cls = UNIT_SQUAD, Nationality side = NAT_GERMAN) { return b.unit(HX, HY, side, cls); }
+    UnitRecord& unit(UnitClass cls = UNIT_SQUAD, Nationality side = NAT_GERMAN) { return b.unit(TRANSFER_X, TRANSFER_Y, side, cls); }
     // Selects the hex and ticks the units of the given stack slots, as the player does in the tree.
     void tick(std::initializer_list<int> slots)
     {
-        Select_Hex(game, HX, HY);
+        Select_Hex(game, TRANSFER_X, TRANSFER_Y);
         for (int slot : slots) doc.selUnitChosen[slot] = 1;
     }
 };
@@ -71,14 +71,14 @@ const TransferCase kCases[] = {
      "Sorry, only a LEADER may possess RADIO Support Weapon.", nullptr},
     {"MolotovToASquad", NAT_RUSSIAN,
      [](TransferBench& t) {
-         t.b.carried_weapon(t.b.crew(HX, HY, NAT_RUSSIAN), SW_RU_MOLOTOV_PROJECTOR);
+         t.b.carried_weapon(t.b.crew(TRANSFER_X, TRANSFER_Y, NAT_RUSSIAN), SW_RU_MOLOTOV_PROJECTOR);
          t.unit(UNIT_SQUAD, NAT_RUSSIAN);
      },
      {0, 1}, "Sorry, only a Russian CREW may possess MOLOTOV PROJECTOR Support Weapon.", nullptr},
     {"MolotovToARussianCrew", NAT_RUSSIAN,
      [](TransferBench& t) {
-         t.b.carried_weapon(t.b.crew(HX, HY, NAT_RUSSIAN), SW_RU_MOLOTOV_PROJECTOR);
-         t.b.crew(HX, HY, NAT_RUSSIAN);
+         t.b.carried_weapon(t.b.crew(TRANSFER_X, TRANSFER_Y, NAT_RUSSIAN), SW_RU_MOLOTOV_PROJECTOR);
+         t.b.crew(TRANSFER_X, TRANSFER_Y, NAT_RUSSIAN);
      },
      {0, 1}, nullptr, "[RU] CREW   has transfered its SUPPORT WEAPON to   [RU] CREW"},
     {"HeavyMgToALeader", NAT_GERMAN, [](TransferBench& t) { Squad_With(t, SW_GE_HEAVY_MG); }, {0, 1},
@@ -133,13 +133,13 @@ const TransferCase kCases[] = {
      {0, 1, 2}, "Sorry, this Unit doesn't have action point available to transfer/exchange SUPPORT WEAPON.", nullptr},
     {"ACrewHandsOverItsGun", NAT_GERMAN,
      [](TransferBench& t) {
-         t.b.manned_gun(t.b.crew(HX, HY, NAT_GERMAN), 1008);
-         t.b.crew(HX, HY, NAT_GERMAN);
+         t.b.manned_gun(t.b.crew(TRANSFER_X, TRANSFER_Y, NAT_GERMAN), 1008);
+         t.b.crew(TRANSFER_X, TRANSFER_Y, NAT_GERMAN);
      },
      {0, 1}, nullptr, "[GE] CREW   has transfered its ORDNANCE to   [GE] CREW"},
     {"ThreeUnitsAndAGun", NAT_GERMAN,
      [](TransferBench& t) {
-         t.b.manned_gun(t.b.crew(HX, HY, NAT_GERMAN), 1008);
+         t.b.manned_gun(t.b.crew(TRANSFER_X, TRANSFER_Y, NAT_GERMAN), 1008);
          t.unit();
          t.unit();
      },
@@ -186,7 +186,7 @@ TEST_F(TransferBench, RefusalChangesNothing)
 TEST_F(TransferBench, AWeaponPassedOnLeavesNoActionForTheGunStep)
 {
     UnitRecord& a = unit();
-    UnitRecord& crew = b.crew(HX, HY, NAT_GERMAN);
+    UnitRecord& crew = b.crew(TRANSFER_X, TRANSFER_Y, NAT_GERMAN);
     SupportWeaponRecord& mg = b.carried_weapon(a, SW_GE_LIGHT_MG);
     OrdnanceRecord& gun = b.manned_gun(crew, 1008);
     tick({0, 1});
@@ -203,8 +203,8 @@ TEST_F(TransferBench, AWeaponPassedOnLeavesNoActionForTheGunStep)
 
 TEST_F(TransferBench, TwoCrewsExchangeTheirGunsWhenThePlayerSaysYes)
 {
-    UnitRecord& a = b.crew(HX, HY, NAT_GERMAN);
-    UnitRecord& c = b.crew(HX, HY, NAT_GERMAN);
+    UnitRecord& a = b.crew(TRANSFER_X, TRANSFER_Y, NAT_GERMAN);
+    UnitRecord& c = b.crew(TRANSFER_X, TRANSFER_Y, NAT_GERMAN);
     OrdnanceRecord& pak = b.manned_gun(a, 1008);
     OrdnanceRecord& mortar = b.manned_gun(c, 1000);
     view.yesNoAnswers = {true};

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "board/piece_lookup.h"
 #include "board/weapon_classes.h"
 #include "data/support_weapon_names.h"
 #include "game/game.h"
@@ -24,15 +25,10 @@ std::vector<uint16_t> Chosen_Guns_And_Rifles(const CQARVDoc& doc)
     return weapons;
 }
 
-UnitRecord* Owner(CQARVDoc& doc, const SupportWeaponRecord& w)
-{
-    return w.owner >= 0 && w.owner < UNIT_RECORDS ? &doc.units[w.owner] : nullptr;
-}
-
 // Green crews without a good-order leader and conscripts break their weapons sooner.
 bool Breakdown_Lowered(CQARVDoc& doc, const SupportWeaponRecord& w)
 {
-    const UnitRecord* owner = Owner(doc, w);
+    const UnitRecord* owner = Weapon_Owner(doc, w);
     if (!owner) return false;
     if (owner->quality == QUALITY_CONSCRIPT) return true;
     if (owner->quality != QUALITY_GREEN) return false;
@@ -134,7 +130,7 @@ void Check_SW_ROF(Game& g, int redDie, int loseAll)
         if (!doc.selSupportWeaponChosen[slot] || sw >= SUPPORT_WEAPON_RECORDS) continue;
         if (!Is_Machine_Gun(doc, sw) && !Is_ATR(doc, sw)) continue;
         SupportWeaponRecord& w = doc.supportWeapons[sw];
-        UnitRecord* owner = Owner(doc, w);
+        UnitRecord* owner = Weapon_Owner(doc, w);
         auto lose = [&] {
             w.firedFire = 1;
             w.keepsRof = 0;
@@ -166,7 +162,7 @@ void Check_SW_ROF_Defensive_Fire(Game& g, int redDie, int firerX, int firerY, in
         if (!doc.selSupportWeaponChosen[slot] || sw >= SUPPORT_WEAPON_RECORDS) continue;
         if (!Is_Machine_Gun(doc, sw) && !Is_ATR(doc, sw)) continue;
         SupportWeaponRecord& w = doc.supportWeapons[sw];
-        UnitRecord* owner = Owner(doc, w);
+        UnitRecord* owner = Weapon_Owner(doc, w);
         if (w.firedFirstFire || w.rof < redDie) {
             w.firedFirstFire = 1;
             w.keepsRof = 0;

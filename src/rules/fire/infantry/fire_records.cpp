@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/afv_names.h"
+#include "data/piece_names.h"
 #include "data/unit_names.h"
 #include "game/game.h"
 #include "game/text_format.h"
@@ -83,16 +84,6 @@ void Append(CQARVDoc& doc, const PlannedRecord& p)
         }
 }
 
-const char* Unit_Name(const CQARVDoc& doc, int unit)
-{
-    const char* name = Unit_Type_Name(doc.units[unit].unitType);
-    return name ? name : "";
-}
-const char* Vehicle_Name(const CQARVDoc& doc, int afv)
-{
-    const char* name = Afv_Name(doc.afvs[afv].nameIndex);
-    return name ? name : "";
-}
 const char* Vehicle_Armament(const CQARVDoc& doc, int afv)
 {
     const char* text = Afv_Main_Armament(doc.afvs[afv].nameIndex);
@@ -180,15 +171,15 @@ static int Fire_Count_Limits(Game& g, bool show, int x, int y, int vehicleFirer,
                     int count = Count(doc, firer.number, 0, target, 0);
                     if (doc.units[target].moveFireFactor <= float(count)) {
                         return refuse(Format_Text("%s ID#: %d   can in the current terrain HEX only Defensive fire %d times",
-                                                  Unit_Name(doc, firer.number), int(firer.number), count));
+                                                  Unit_Display_Name(doc.units[firer.number]), int(firer.number), count));
                     }
                 }
             } else if (uint16_t afv = Moved_Vehicle(doc, x, y); afv != NONE) {
                 int count = Count(doc, firer.number, 0, afv, 1);
                 if (doc.afvs[afv].mpLastCost <= float(count)) {
                     return refuse(Format_Text("%s ID#: %d   already fired %d times at   %s ID#: %d   UNIT",
-                                              Unit_Name(doc, firer.number), int(firer.number), count,
-                                              Vehicle_Name(doc, afv), int(afv)));
+                                              Unit_Display_Name(doc.units[firer.number]), int(firer.number), count,
+                                              Afv_Display_Name(doc.afvs[afv]), int(afv)));
                 }
             }
         }
@@ -202,16 +193,16 @@ static int Fire_Count_Limits(Game& g, bool show, int x, int y, int vehicleFirer,
         if (afv == NONE) return 1;
         int count = Count(doc, firer, 1, afv, 1);
         if (doc.afvs[afv].mpLastCost <= float(count)) {
-            return refuse(Format_Text(refusal, Vehicle_Name(doc, firer), Vehicle_Armament(doc, firer), int(firer),
-                                      count, Vehicle_Name(doc, afv), int(afv)));
+            return refuse(Format_Text(refusal, Afv_Display_Name(doc.afvs[firer]), Vehicle_Armament(doc, firer), int(firer),
+                                      count, Afv_Display_Name(doc.afvs[afv]), int(afv)));
         }
         return 1;
     }
     for (uint16_t target : Moved_Units(doc, x, y)) {
         int count = Count(doc, firer, 1, target, 0);
         if (doc.units[target].moveFireFactor <= float(count)) {
-            return refuse(Format_Text(refusal, Vehicle_Name(doc, firer), Vehicle_Armament(doc, firer), int(firer),
-                                      count, Unit_Name(doc, target), int(target)));
+            return refuse(Format_Text(refusal, Afv_Display_Name(doc.afvs[firer]), Vehicle_Armament(doc, firer), int(firer),
+                                      count, Unit_Display_Name(doc.units[target]), int(target)));
         }
     }
     return 1;

@@ -2,6 +2,7 @@
 
 #include "data/afv_names.h"
 #include "data/gun_names.h"
+#include "data/piece_names.h"
 #include "data/support_weapon_names.h"
 #include "data/unit_names.h"
 #include "game/game.h"
@@ -13,8 +14,6 @@ namespace {
 
 constexpr int16_t ATTACK_MA_SMOKE = 3533;
 constexpr int16_t ATTACK_MA_WP = 3534;
-
-const char* Or_Empty(const char* text) { return text ? text : ""; }
 
 bool Unit_Chosen(const CQARVDoc& doc, uint16_t unit)
 {

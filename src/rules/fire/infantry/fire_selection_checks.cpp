@@ -1,5 +1,6 @@
 #include "rules/fire/infantry/fire_selection_checks.h"
 
+#include "board/piece_lookup.h"
 #include "board/weapon_classes.h"
 #include "game/game.h"
 #include "state/document.h"
@@ -25,17 +26,6 @@ bool Half_Squad_Spent(const UnitRecord& u, const FireMarks& marks)
     return u.unitClass == UNIT_HALF_SQUAD && (marks.defensive ? u.finalFire : u.fired);
 }
 
-bool Is_Flame_Thrower_Type(SupportWeaponType t)
-{
-    return t == SW_GE_FLAME_THROWER || t == SW_RU_FLAME_THROWER || t == SW_US_FLAME_THROWER ||
-           t == SW_GB_FLAME_THROWER;
-}
-
-const UnitRecord* Owner(const CQARVDoc& doc, const SupportWeaponRecord& w)
-{
-    return w.owner >= 0 && w.owner < UNIT_RECORDS ? &doc.units[w.owner] : nullptr;
-}
-
 int Flame_Thrower_Check(Game& g, const FireMarks& marks)
 {
     const CQARVDoc& doc = g.doc;
@@ -50,7 +40,7 @@ int Flame_Thrower_Check(Game& g, const FireMarks& marks)
             ++others;
             continue;
         }
-        const UnitRecord* owner = Owner(doc, w);
+        const UnitRecord* owner = Weapon_Owner(doc, w);
         if (!w.malfunctioned && !(owner && owner->pinned)) ++usable;
         if (w.malfunctioned) ++malfunctioned;
         if (Weapon_Fired(w, marks)) ++fired;
@@ -98,7 +88,7 @@ int Lone_ATR_Check(Game& g, const FireMarks& marks)
         if (!doc.selSupportWeaponChosen[slot] || doc.selSupportWeapons[slot] >= SUPPORT_WEAPON_RECORDS) continue;
         const SupportWeaponRecord& w = doc.supportWeapons[doc.selSupportWeapons[slot]];
         if (!Is_ATR_Type(w.type)) return 0;  // another weapon beside the rifle
-        const UnitRecord* owner = Owner(doc, w);
+        const UnitRecord* owner = Weapon_Owner(doc, w);
         if (w.malfunctioned || Weapon_Fired(w, marks) || (owner && owner->broken) ||
             (owner && Half_Squad_Spent(*owner, marks)))
             return 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/piece_lookup.h"
 #include "board/weapon_classes.h"
 #include "state/document.h"
 
@@ -18,11 +19,6 @@ namespace {
 bool Usable_ATR_Not_Fired(const CQARVDoc& doc, int sw)
 {
     return Is_ATR(doc, sw) && !doc.supportWeapons[sw].firedFire;
-}
-
-const UnitRecord* Owner(const CQARVDoc& doc, const SupportWeaponRecord& w)
-{
-    return w.owner >= 0 && w.owner < UNIT_RECORDS ? &doc.units[w.owner] : nullptr;
 }
 
 template <class Visit>
@@ -97,7 +93,7 @@ GroupFirepower Defensive_Fire(const CQARVDoc& doc, int d)
     if (fp.refusal) return fp;
     For_Chosen_Weapons(doc, [&](int sw, const SupportWeaponRecord& w) {
         if (fp.refusal || !(Is_Machine_Gun(doc, sw) || Is_ATR(doc, sw))) return;
-        const UnitRecord* owner = Owner(doc, w);
+        const UnitRecord* owner = Weapon_Owner(doc, w);
         if (!owner) return;
         bool pinned = owner->pinned != 0;
         int f = w.firepower, r = w.range;
@@ -145,7 +141,7 @@ GroupFirepower Advancing_Fire(const CQARVDoc& doc, int d)
     if (fp.refusal) return fp;
     For_Chosen_Weapons(doc, [&](int sw, const SupportWeaponRecord& w) {
         if (fp.refusal || !(Is_Machine_Gun(doc, sw) || Is_ATR(doc, sw))) return;
-        const UnitRecord* owner = Owner(doc, w);
+        const UnitRecord* owner = Weapon_Owner(doc, w);
         if (!owner) return;
         int f = w.firepower, r = w.range;
         int shift = 0;
@@ -167,12 +163,12 @@ GroupFirepower Advancing_Fire(const CQARVDoc& doc, int d)
 
 } // namespace
 
-GroupFirepower Group_Firepower(const CQARVDoc& doc, FireSegmentKind kind, int d)
+GroupFirepower Group_Firepower(const CQARVDoc& doc, FirepowerSegment kind, int d)
 {
     switch (kind) {
-    case FireSegmentKind::Fire: return Fire_Segment(doc, d);
-    case FireSegmentKind::DefensiveFire: return Defensive_Fire(doc, d);
-    case FireSegmentKind::AdvancingFire: return Advancing_Fire(doc, d);
+    case FirepowerSegment::Fire: return Fire_Segment(doc, d);
+    case FirepowerSegment::DefensiveFire: return Defensive_Fire(doc, d);
+    case FirepowerSegment::AdvancingFire: return Advancing_Fire(doc, d);
     }
     return {};
 }

@@ -8,7 +8,8 @@ namespace gh {
 
 class CQARVDoc;
 
-enum class FireSegmentKind { Fire, DefensiveFire, AdvancingFire };
+// The fire segments whose group firepower differs.
+enum class FirepowerSegment { Fire, DefensiveFire, AdvancingFire };
 
 struct GroupFirepower {
     int inherent = 0;            // the units' part (Advancing Fire: before the fraction is dropped, see total)
@@ -19,7 +20,7 @@ struct GroupFirepower {
 };
 
 // Firepower of the chosen units and weapons of the selection at distance d.
-GroupFirepower Group_Firepower(const CQARVDoc& doc, FireSegmentKind kind, int d);
+GroupFirepower Group_Firepower(const CQARVDoc& doc, FirepowerSegment kind, int d);
 
 // The next whole number above x (a whole x rises by one) for 0 <= x < 100; else 0.
 float Round_Up_To_Whole(float x);

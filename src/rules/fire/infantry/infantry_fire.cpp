@@ -44,7 +44,7 @@ using VehicleAttack = void (*)(Game&, int, int, int, int);
 
 // What the fire segments do differently.
 struct FireSegmentRow {
-    FireSegmentKind kind;
+    FirepowerSegment kind;
     int (*flameThrowerCheck)(Game&);
     int (*loneAtrCheck)(Game&);
     VehicleAttack atrVsAfv;
@@ -56,14 +56,14 @@ struct FireSegmentRow {
     bool atrLimitWhileCounting;   // a rifle aimed beyond 12 hexes is refused before the report
 };
 
-constexpr FireSegmentRow kFireSegment{FireSegmentKind::Fire, Can_Flame_Thrower_Fire, Is_Lone_ATR_Selection,
+constexpr FireSegmentRow kFireSegment{FirepowerSegment::Fire, Can_Flame_Thrower_Fire, Is_Lone_ATR_Selection,
                                       ATR_vs_AFV_Fire, Flame_Thrower_vs_AFV_Fire, Mark_Firers_Fire_Segment,
                                       After_Fire_Checks_Fire_Segment, false, true, false};
-constexpr FireSegmentRow kDefensiveFire{FireSegmentKind::DefensiveFire, Can_Flame_Thrower_Defensive_Fire,
+constexpr FireSegmentRow kDefensiveFire{FirepowerSegment::DefensiveFire, Can_Flame_Thrower_Defensive_Fire,
                                         Is_Lone_ATR_Defensive_Selection, ATR_vs_AFV_Defensive_Fire,
                                         Flame_Thrower_vs_AFV_Defensive_Fire, Mark_Firers_Defensive_Fire,
                                         After_Fire_Checks_Defensive_Fire, true, false, false};
-constexpr FireSegmentRow kAdvancingFire{FireSegmentKind::AdvancingFire, Can_Flame_Thrower_Fire, Is_Lone_ATR_Selection,
+constexpr FireSegmentRow kAdvancingFire{FirepowerSegment::AdvancingFire, Can_Flame_Thrower_Fire, Is_Lone_ATR_Selection,
                                         ATR_vs_AFV_Advancing_Fire, Flame_Thrower_vs_AFV_Advancing_Fire,
                                         Mark_Firers_Advancing_Fire, After_Fire_Checks_Advancing_Fire, false, false,
                                         true};
@@ -346,7 +346,7 @@ void Run_Infantry_Fire(Game& g, const FireSegmentRow& row, int fx, int fy, int t
         if (!Computer_Plays(doc, doc.phasingSide)) g.view.Log_Clear();
         Log_Fire_Report(g, fx, fy, tx, ty, 0, NONE);
     }
-    if (row.kind == FireSegmentKind::Fire && Has_Unfired_Rifle_Beyond_12(doc, d)) {
+    if (row.kind == FirepowerSegment::Fire && Has_Unfired_Rifle_Beyond_12(doc, d)) {
         g.view.Message_Box(ATR_RANGE_MESSAGE);
         return;
     }

@@ -1,5 +1,7 @@
 #include "rules/fire/infantry/infantry_fire_marks.h"
 
+#include "board/piece_lookup.h"
+#include "board/unit_queries.h"
 #include "board/weapon_classes.h"
 #include "game/game.h"
 #include "rules/fire/infantry/after_fire_checks.h"
@@ -7,13 +9,6 @@
 
 namespace gh {
 namespace {
-
-bool Weapon_Chosen(const CQARVDoc& doc, int sw)
-{
-    for (int slot = 0; slot < SUPPORT_WEAPON_RECORDS; ++slot)
-        if (doc.selSupportWeaponChosen[slot] && doc.selSupportWeapons[slot] == sw) return true;
-    return false;
-}
 
 template <class Visit>
 void For_Chosen_Units(CQARVDoc& doc, Visit visit)
@@ -31,11 +26,6 @@ void For_Chosen_Weapons(CQARVDoc& doc, Visit visit)
         uint16_t sw = doc.selSupportWeapons[slot];
         if (doc.selSupportWeaponChosen[slot] && sw < SUPPORT_WEAPON_RECORDS) visit(int(sw), doc.supportWeapons[sw]);
     }
-}
-
-UnitRecord* Owner(CQARVDoc& doc, const SupportWeaponRecord& w)
-{
-    return w.owner >= 0 && w.owner < UNIT_RECORDS ? &doc.units[w.owner] : nullptr;
 }
 
 void Clear_Acquisitions(CQARVDoc& doc, const UnitRecord& u)
@@ -56,7 +46,7 @@ void Clear_Acquisitions(CQARVDoc& doc, const UnitRecord& u)
 // segments (the Fire segment also marks what fired in it).
 void Mark_Leader(CQARVDoc& doc, UnitRecord& u, bool fireSegment)
 {
-    if (u.supportWeapon != NONE && Weapon_Chosen(doc, u.supportWeapon)) {
+    if (u.supportWeapon != NONE && Support_Weapon_Chosen(doc, u.supportWeapon)) {
         u.fired = u.leaderBusy = 1;
         if (fireSegment) u.firedInFireSegment = 1;
     } else if (u.supportWeapon != NONE) {
@@ -119,7 +109,7 @@ void Mark_Firers_Fire_Segment(Game& g, const FireOutcome& o)
         For_Chosen_Weapons(doc, [&](int sw, SupportWeaponRecord& w) {
             bool mg = Is_Machine_Gun(doc, sw);
             if (!mg && !Is_ATR(doc, sw) && !Is_Flame_Thrower(doc, sw)) return;
-            UnitRecord* owner = Owner(doc, w);
+            UnitRecord* owner = Weapon_Owner(doc, w);
             if (owner) {
                 owner->fired = 1;
                 if (owner->unitClass == UNIT_LEADER) owner->leaderBusy = 1;
@@ -155,7 +145,7 @@ void Mark_Firers_Defensive_Fire(Game& g, const FireOutcome& o)
     // One step along unmarked -> First Fire -> Final Fire; the mark is `mark` of the unit.
     auto markUnit = [&](UnitRecord& u, int32_t UnitRecord::*mark) {
         if (u.unitClass == UNIT_LEADER) {
-            if (u.supportWeapon != NONE && Weapon_Chosen(doc, u.supportWeapon)) {
+            if (u.supportWeapon != NONE && Support_Weapon_Chosen(doc, u.supportWeapon)) {
                 u.*mark = 1;
                 u.leaderBusy = 1;
             } else {
@@ -197,7 +187,7 @@ void Mark_Firers_Defensive_Fire(Game& g, const FireOutcome& o)
             }
             return;
         }
-        UnitRecord* owner = Owner(doc, w);
+        UnitRecord* owner = Weapon_Owner(doc, w);
         if (!owner) return;
         w.firedDefensive = 1;
         w.keepsRof = 0;

@@ -15,6 +15,7 @@
 #include "board/los_queries.h"
 #include "board/los_trace.h"
 #include "board/terrain_effect.h"
+#include "board/unit_queries.h"
 #include "board/view_hex_predicates.h"
 #include "board/weapon_classes.h"
 #include "board/weapon_predicates.h"
@@ -129,13 +130,6 @@ bool In_Selection_Unchosen(const CQARVDoc& doc, int unit)
     return false;
 }
 
-bool Weapon_Chosen(const CQARVDoc& doc, int sw)
-{
-    for (int slot = 0; slot < SUPPORT_WEAPON_RECORDS; ++slot)
-        if (doc.selSupportWeaponChosen[slot] && doc.selSupportWeapons[slot] == sw) return true;
-    return false;
-}
-
 bool Weapon_In_Selection_Unchosen(const CQARVDoc& doc, int sw)
 {
     for (int slot = 0; slot < SUPPORT_WEAPON_RECORDS; ++slot)
@@ -193,7 +187,7 @@ const char* Group_Refusal(const CQARVDoc& doc, const FirstFireTexts& texts, int 
             ++squads;
             int sw = u.supportWeapon;
             if (marked && sw < SUPPORT_WEAPON_RECORDS && (Is_Machine_Gun(doc, sw) || Is_ATR(doc, sw)) &&
-                Weapon_Chosen(doc, sw))
+                Support_Weapon_Chosen(doc, sw))
                 return texts.halfSquadWeapon;
         }
     }
@@ -291,7 +285,7 @@ void Mark_First_Fire(Game& g, bool cowers, bool flameThrowerMode, int flameThrow
         UnitRecord& u = doc.units[unit];
         FireMode mode = Unit_Mode(u);
         if (u.unitClass == UNIT_LEADER) {
-            const bool ownWeapon = u.supportWeapon != NONE && Weapon_Chosen(doc, u.supportWeapon);
+            const bool ownWeapon = u.supportWeapon != NONE && Support_Weapon_Chosen(doc, u.supportWeapon);
             // A cowering attack marks every firer with all three marks, a directing leader too.
             if (ownWeapon || cowers) unitMarks(u, mode);
             if (ownWeapon) u.leaderBusy = 1;

@@ -34,8 +34,6 @@ namespace gh {
 
 namespace {
 
-constexpr int HULL_REAR = FACING_REAR.v;
-
 // The enemy vehicle of the target hex: the first vehicle slot's, else the second's.
 int Target_Vehicle(GunShotState& s)
 {
@@ -126,7 +124,7 @@ void Fire_Gun_At_Vehicle(GunShotState& s)
         s.refuse(Fire_Text(ammo->noEffect, s.gun_name(), int(o.id), Hex_Distance(s.fx, s.fy, s.tx, s.ty)));
         return;
     }
-    int toKill = ammo->basicToKill(g, s.gun) * (s.critical ? 2 : 1) + modifier + (hull == HULL_REAR ? 1 : 0);
+    int toKill = ammo->basicToKill(g, s.gun) * (s.critical ? 2 : 1) + modifier + (hull == FACING_REAR.v ? 1 : 0);
     bool turretHit = s.red < s.white;
     int aspect = turretHit ? turret : hull;
     toKill -= Armour_Of_Aspect(target, aspect);

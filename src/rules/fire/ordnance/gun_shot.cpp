@@ -39,7 +39,7 @@ constexpr SegmentPolicy kPolicies[] = {
 
 // The refusals of a gun that has fired, by kind of shot and segment; and of a First Fire target
 // without the moved pieces the shot needs.
-struct FiredTexts {
+struct GunFiredTexts {
     const char* fire;
     const char* firstFire;
     const char* defensive;
@@ -47,24 +47,24 @@ struct FiredTexts {
     const char* noMovedTarget;
 };
 
-const FiredTexts& Fired_Texts(GunShot shot)
+const GunFiredTexts& Fired_Texts(GunShot shot)
 {
-    static constexpr FiredTexts kHe{"This ORDNANCE already fired", "ORDNANCE already used Defensive First Fire",
+    static constexpr GunFiredTexts kHe{"This ORDNANCE already fired", "ORDNANCE already used Defensive First Fire",
                                     "This ORDNANCE already used Defensive Fire", "This ORDNANCE has already Fired",
                                     "There are no Moved UNITs in the current targeted HEX"};
-    static constexpr FiredTexts kArea{"This ORDNANCE already fired", "ORDNANCE already used Defensive First Fire",
+    static constexpr GunFiredTexts kArea{"This ORDNANCE already fired", "ORDNANCE already used Defensive First Fire",
                                       "This ORDNANCE already used Defensive Fire", "This ORDNANCE has already Fired",
                                       "There are no Moved Personnel Units/AFV in the current targeted HEX"};
-    static constexpr FiredTexts kVehicle{"This ORDNANCE already fired", "ORDNANCE already used Defensive First Fire",
+    static constexpr GunFiredTexts kVehicle{"This ORDNANCE already fired", "ORDNANCE already used Defensive First Fire",
                                          "This ORDNANCE already used Defensive Fire", "This ORDNANCE has already Fired",
                                          "There is no Moved AFV in the current targeted HEX"};
-    static constexpr FiredTexts kMortar{"MTR ORDNANCE has already Fired", "MTR ORDNANCE already used Defensive First Fire",
+    static constexpr GunFiredTexts kMortar{"MTR ORDNANCE has already Fired", "MTR ORDNANCE already used Defensive First Fire",
                                         "ORDNANCE already used Defensive Fire", "MORTAR ORDNANCE has already Fired",
                                         "There are no Moved Personnel Units/AFV in the current targeted HEX"};
-    static constexpr FiredTexts kMortarSmoke{"MTR ORDNANCE has already Fired", nullptr, "ORDNANCE already used Defensive Fire", nullptr, nullptr};
-    static constexpr FiredTexts kAtSmoke{"Anti-Tank ORDNANCE has already Fired", nullptr, "ORDNANCE already used Defensive Fire", nullptr, nullptr};
-    static constexpr FiredTexts kArtSmoke{"This ORDNANCE already fired", nullptr, "ORDNANCE alredy Defensive fired", nullptr, nullptr};
-    static constexpr FiredTexts kAaSmoke{"Anti-Aircraft ORDNANCE has already Fired", nullptr, "ORDNANCE already used Defensive Fire", nullptr, nullptr};
+    static constexpr GunFiredTexts kMortarSmoke{"MTR ORDNANCE has already Fired", nullptr, "ORDNANCE already used Defensive Fire", nullptr, nullptr};
+    static constexpr GunFiredTexts kAtSmoke{"Anti-Tank ORDNANCE has already Fired", nullptr, "ORDNANCE already used Defensive Fire", nullptr, nullptr};
+    static constexpr GunFiredTexts kArtSmoke{"This ORDNANCE already fired", nullptr, "ORDNANCE alredy Defensive fired", nullptr, nullptr};
+    static constexpr GunFiredTexts kAaSmoke{"Anti-Aircraft ORDNANCE has already Fired", nullptr, "ORDNANCE already used Defensive Fire", nullptr, nullptr};
     switch (shot) {
     case GunShot::HeAtInfantry: return kHe;
     case GunShot::Area: return kArea;
@@ -130,7 +130,7 @@ bool Building_Rule_Passes(GunShotState& s)
 bool Not_Yet_Fired(GunShotState& s)
 {
     CQARVDoc& doc = s.doc();
-    const FiredTexts& texts = Fired_Texts(s.shot);
+    const GunFiredTexts& texts = Fired_Texts(s.shot);
     OrdnanceRecord& o = *s.o;
     switch (s.policy.segment) {
     case FireSegment::Fire:

@@ -10,6 +10,7 @@
 #include "board/hex_terrain_queries.h"
 #include "board/los_trace.h"
 #include "board/mortar_range.h"
+#include "board/piece_lookup.h"
 #include "board/terrain_effect.h"
 #include "board/view_hex_predicates.h"
 #include "board/weapon_predicates.h"
@@ -44,11 +45,6 @@ constexpr MortarSegmentRow kMortarSegments[] = {
     {FireSegment::Defensive, &SupportWeaponRecord::firedDefensive, &UnitRecord::finalFire, &UnitRecord::finalFire, false, true, true},
     {FireSegment::Advancing, &SupportWeaponRecord::firedFire, &UnitRecord::fired, &UnitRecord::fired, false, false, false},
 };
-
-UnitRecord* Unit_Of(CQARVDoc& doc, int number)
-{
-    return number >= 0 && number < UNIT_RECORDS ? &doc.units[number] : nullptr;
-}
 
 bool Leader_Present(const CQARVDoc& doc)
 {
@@ -167,7 +163,7 @@ void Lay_Smoke(LightMortarShot& m)
 void Mark_Leader_And_Carrier(SupportShot& s, const MortarSegmentRow& row)
 {
     CQARVDoc& doc = s.doc();
-    if (UnitRecord* leader = Unit_Of(doc, doc.actingLeader);
+    if (UnitRecord* leader = Unit_At(doc, doc.actingLeader);
         leader && (!s.first_fire() || leader->side == s.w->nationality)) {
         if (s.w->directingLeader == NONE) s.w->directingLeader = doc.actingLeader;
         leader->directingFire = 1;

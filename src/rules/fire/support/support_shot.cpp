@@ -4,6 +4,7 @@
 #include "board/hex_piece_state.h"
 #include "board/hex_stack_queries.h"
 #include "board/los_queries.h"
+#include "board/piece_lookup.h"
 #include "board/terrain_effect.h"
 #include "board/view_hex_predicates.h"
 #include "data/support_weapon_names.h"
@@ -14,16 +15,6 @@
 namespace gh {
 
 namespace {
-
-UnitRecord* Unit_Of(CQARVDoc& doc, int number)
-{
-    return number >= 0 && number < UNIT_RECORDS ? &doc.units[number] : nullptr;
-}
-
-const UnitRecord* Unit_Of(const CQARVDoc& doc, int number)
-{
-    return number >= 0 && number < UNIT_RECORDS ? &doc.units[number] : nullptr;
-}
 
 // The marks of one segment: the weapon's fired flag, the carrier's by class.
 struct SegmentMarks {
@@ -68,7 +59,7 @@ bool Take_Chosen_Weapon(SupportShot& s)
         int sw = doc.selSupportWeapons[slot];
         if (sw == NONE || sw >= SUPPORT_WEAPON_RECORDS) return false;
         SupportWeaponRecord& w = doc.supportWeapons[sw];
-        UnitRecord* carrier = Unit_Of(doc, w.owner);
+        UnitRecord* carrier = Unit_At(doc, w.owner);
         if (!carrier) return false;
         s.sw = sw;
         s.w = &w;
@@ -118,7 +109,7 @@ int Carrier_Modifier(const SupportShot& s, bool tired, bool pinned)
 
 int Leader_Modifier(const SupportShot& s)
 {
-    const UnitRecord* leader = Unit_Of(s.g.doc, s.g.doc.actingLeader);
+    const UnitRecord* leader = Unit_At(s.g.doc, s.g.doc.actingLeader);
     return leader ? leader->leadershipDrm : 0;
 }
 
@@ -135,7 +126,7 @@ int Breakdown_Reduction(const SupportShot& s)
     if (s.carrier->quality != QUALITY_GREEN) return 0;
     for (int slot = 0; slot < SELECTED_UNITS; ++slot) {
         if (!doc.selUnitChosen[slot]) continue;
-        const UnitRecord* unit = Unit_Of(doc, doc.selUnits[slot]);
+        const UnitRecord* unit = Unit_At(doc, doc.selUnits[slot]);
         if (unit && unit->unitClass == UNIT_LEADER && !unit->broken) return 0;
     }
     return 1;
@@ -152,7 +143,7 @@ void Mark_Shot(SupportShot& s, bool withLeader)
         if (marks.leader) carrier.*marks.leader = 1;
         carrier.leaderBusy = 1;
     }
-    if (UnitRecord* leader = Unit_Of(doc, doc.actingLeader);
+    if (UnitRecord* leader = Unit_At(doc, doc.actingLeader);
         withLeader && leader && (!s.first_fire() || leader->side == s.w->nationality)) {
         if (s.w->directingLeader == NONE) s.w->directingLeader = doc.actingLeader;
         leader->directingFire = 1;

@@ -31,8 +31,6 @@ namespace gh {
 
 namespace {
 
-constexpr int HULL_REAR = FACING_REAR.v;
-
 bool No_Weapon_Rules(SupportShot&) { return true; }
 
 bool Rifle_Range_Rule(SupportShot& s)
@@ -149,7 +147,7 @@ int Armour_Kill(SupportShot& s, const KillModelRow& row, int vehicle)
     AfvRecord& target = doc.afvs[vehicle];
     const auto [hull, turret] = Struck_Aspects(g, vehicle, s.tx, s.ty);
     int basic = row.model == KillModel::AntiTankRifle ? ATR_Basic_To_Kill(g, s.sw) : Anti_Tank_Weapon_Row(s.w->type)->basicToKill;
-    int toKill = basic * (doc.criticalHit ? 2 : 1) + (hull == HULL_REAR ? 1 : 0);
+    int toKill = basic * (doc.criticalHit ? 2 : 1) + (hull == FACING_REAR.v ? 1 : 0);
     if (row.model == KillModel::AntiTankRifle) toKill += ATR_To_Kill_Range_Modifier(g, s.sw, s.fx, s.fy, s.tx, s.ty);
     bool turretHit = s.red < s.white;
     int aspect = turretHit ? turret : hull;
@@ -175,7 +173,7 @@ int Molotov_Kill(SupportShot& s, int vehicle)
     CQARVDoc& doc = s.doc();
     const AfvRecord& target = doc.afvs[vehicle];
     int hull = Target_AFV_Hull_Aspect(g, s.tx, s.ty).v;
-    int killNumber = MOLOTOV_KILL_NUMBER * (doc.criticalHit ? 2 : 1) + (hull == HULL_REAR ? 1 : 0) +
+    int killNumber = MOLOTOV_KILL_NUMBER * (doc.criticalHit ? 2 : 1) + (hull == FACING_REAR.v ? 1 : 0) +
                      (target.crewExposed ? 1 : 0) + (target.topKind == 302 ? 1 : 0);
     int kill = Roll_Die(g, 6);
     kill += Roll_Die(g, 6);

@@ -197,7 +197,7 @@ bool Weapon_Checks(MgShot& s)
         const int a = Get_Hex_Level(doc, s.fx, s.fy), b = Get_Hex_Level(doc, s.tx, s.ty);
         if (a != b && s.d < (a > b ? a - b : b - a)) return Refuse(s, s.row.level);
     }
-    if (v.typeCode >= 5027 && v.typeCode <= 5030 && !Hull_Arc_Contains(doc, s.afv, s.tx, s.ty))
+    if (AA_MG_Turns_With_Hull(v.typeCode) && !Hull_Arc_Contains(doc, s.afv, s.tx, s.ty))
         return Refuse(s, s.text("%s ID#: %d can fire its MACHINE GUNS through HULL facing only"));
     return true;
 }

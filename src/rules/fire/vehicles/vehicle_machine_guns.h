@@ -3,6 +3,8 @@
 // four fire segments, an attack on the fire table against the personnel of a hex or, when the
 // hex holds an enemy vehicle with its crew exposed, against that crew.
 
+#include <cstdint>
+
 #include "rules/fire/vehicles/main_armament.h"
 
 namespace gh {
@@ -25,9 +27,10 @@ void AFV_MG_vs_Crew_First_Fire(Game& g, int afv, int weapon, int firepower, int 
 void AFV_MG_vs_Crew_Defensive_Fire(Game& g, int afv, int weapon, int firepower, int unused, int fx, int fy, int tx, int ty);
 void AFV_MG_vs_Crew_Advancing_Fire(Game& g, int afv, int weapon, int firepower, int unused, int fx, int fy, int tx, int ty);
 
-// The computer's attack codes of a machine gun planned against a vehicle's crew.
-inline constexpr int ATTACK_BOW_MG_VS_AFV = 3526;
-inline constexpr int ATTACK_COAX_MG_VS_AFV = 3528;
-inline constexpr int ATTACK_AA_MG_VS_AFV = 3530;
+// The computer's attack codes of a machine gun planned against a vehicle's crew (among the
+// computer's other attack codes, ai/estimate/attack_codes.h).
+inline constexpr int16_t ATTACK_BOW_MG_VS_AFV = 3526;
+inline constexpr int16_t ATTACK_COAX_MG_VS_AFV = 3528;
+inline constexpr int16_t ATTACK_AA_MG_VS_AFV = 3530;
 
 } // namespace gh

@@ -69,7 +69,7 @@ struct Selection : testing::Test, test::GameFixture {
         for (int slot = 0; slot < SUPPORT_WEAPON_RECORDS; ++slot)
             doc.selSupportWeaponChosen[slot] = doc.selSupportWeapons[slot] != NONE;
     }
-    int firepower(FireSegmentKind kind, int d) { return Group_Firepower(doc, kind, d).total; }
+    int firepower(FirepowerSegment kind, int d) { return Group_Firepower(doc, kind, d).total; }
 };
 
 TEST_F(Selection, FireSegmentFirepowerByRange)
@@ -77,10 +77,10 @@ TEST_F(Selection, FireSegmentFirepowerByRange)
     UnitRecord& s = squad(6, 4);
     mg(s, 2, 8);
     choose_all();
-    EXPECT_EQ(firepower(FireSegmentKind::Fire, 1), 16);  // point blank: doubled
-    EXPECT_EQ(firepower(FireSegmentKind::Fire, 4), 8);
-    EXPECT_EQ(firepower(FireSegmentKind::Fire, 6), 3 + 2);  // the squad halved, the gun in full
-    GroupFirepower far = Group_Firepower(doc, FireSegmentKind::Fire, 9);
+    EXPECT_EQ(firepower(FirepowerSegment::Fire, 1), 16);  // point blank: doubled
+    EXPECT_EQ(firepower(FirepowerSegment::Fire, 4), 8);
+    EXPECT_EQ(firepower(FirepowerSegment::Fire, 6), 3 + 2);  // the squad halved, the gun in full
+    GroupFirepower far = Group_Firepower(doc, FirepowerSegment::Fire, 9);
     ASSERT_NE(far.refusal, nullptr);
     EXPECT_STREQ(far.refusal, "Target Outside of Maximum Range");
 }
@@ -90,7 +90,7 @@ TEST_F(Selection, PinnedSquadHalvesItsOwnFirepowerOnly)
     UnitRecord& s = squad(7, 4, true);
     mg(s, 4, 8);
     choose_all();
-    GroupFirepower fp = Group_Firepower(doc, FireSegmentKind::Fire, 3);
+    GroupFirepower fp = Group_Firepower(doc, FirepowerSegment::Fire, 3);
     EXPECT_EQ(fp.inherent, 3);
     EXPECT_EQ(fp.weapons, 4);
 }
@@ -99,14 +99,14 @@ TEST_F(Selection, DefensiveFireEachOnItsOwnRange)
 {
     UnitRecord& s = squad(4, 4);
     choose_all();
-    EXPECT_EQ(firepower(FireSegmentKind::DefensiveFire, 6), 2);
+    EXPECT_EQ(firepower(FirepowerSegment::DefensiveFire, 6), 2);
     s.pinned = 1;
-    EXPECT_EQ(firepower(FireSegmentKind::DefensiveFire, 6), 1);
+    EXPECT_EQ(firepower(FirepowerSegment::DefensiveFire, 6), 1);
     s.pinned = 0;
     s.firstFire = 1;
-    EXPECT_EQ(firepower(FireSegmentKind::DefensiveFire, 1), 4);  // once, not doubled
+    EXPECT_EQ(firepower(FirepowerSegment::DefensiveFire, 1), 4);  // once, not doubled
     s.firstFire = 0;
-    EXPECT_STREQ(Group_Firepower(doc, FireSegmentKind::DefensiveFire, 9).refusal, "Target Outside of Maximum Range");
+    EXPECT_STREQ(Group_Firepower(doc, FirepowerSegment::DefensiveFire, 9).refusal, "Target Outside of Maximum Range");
 }
 
 TEST_F(Selection, AdvancingFireHalvesAndAssaultFireRoundsUp)
@@ -128,7 +128,7 @@ TEST_F(Selection, AdvancingFireHalvesAndAssaultFireRoundsUp)
             u.assaultFire = 1;
         }
         choose_all();
-        EXPECT_EQ(firepower(FireSegmentKind::AdvancingFire, c.d), c.expected);
+        EXPECT_EQ(firepower(FirepowerSegment::AdvancingFire, c.d), c.expected);
     }
     EXPECT_EQ(Round_Up_To_Whole(3.25f), 4.0f);
     EXPECT_EQ(Round_Up_To_Whole(3.0f), 4.0f);
@@ -139,11 +139,11 @@ TEST_F(Selection, AdvancingFirePlainSquad)
 {
     UnitRecord& s = squad(4, 4);
     choose_all();
-    EXPECT_EQ(firepower(FireSegmentKind::AdvancingFire, 3), 2);
-    EXPECT_EQ(firepower(FireSegmentKind::AdvancingFire, 6), 1);
-    EXPECT_EQ(firepower(FireSegmentKind::AdvancingFire, 1), 4);
+    EXPECT_EQ(firepower(FirepowerSegment::AdvancingFire, 3), 2);
+    EXPECT_EQ(firepower(FirepowerSegment::AdvancingFire, 6), 1);
+    EXPECT_EQ(firepower(FirepowerSegment::AdvancingFire, 1), 4);
     s.pinned = 1;
-    EXPECT_EQ(firepower(FireSegmentKind::AdvancingFire, 3), 1);
+    EXPECT_EQ(firepower(FirepowerSegment::AdvancingFire, 3), 1);
 }
 
 TEST_F(Selection, FlameThrowerChecks)

@@ -470,6 +470,9 @@ void LosImage::build_colour_reach()
     static_assert(CLASS_TILE % FINE_TILE == 0 && BLOCK % CLASS_TILE == 0, "a run holds whole tiles");
     fineTilesX_ = (w + FINE_TILE - 1) / FINE_TILE;
     fineTileClasses_.assign(size_t(fineTilesX_) * ((h + FINE_TILE - 1) / FINE_TILE), 0);
+    static_assert(COARSE_TILE % CLASS_TILE == 0, "a larger tile holds whole tiles");
+    coarseTilesX_ = (w + COARSE_TILE - 1) / COARSE_TILE;
+    coarseTileClasses_.assign(size_t(coarseTilesX_) * ((h + COARSE_TILE - 1) / COARSE_TILE), 0);
     // The key in 16 bits: hex number + 1 (0 for none) above the colour class.
     constexpr int OWNER_SHIFT = 4;
     static_assert(MAP_HEXES < (1 << (16 - OWNER_SHIFT)) && CLASS_BITS < (1 << OWNER_SHIFT));
@@ -568,6 +571,12 @@ void LosImage::build_colour_reach()
             }
         }
     });
+    // Each larger tile holds the classes of its tiles.
+    constexpr int PER_COARSE = COARSE_TILE / CLASS_TILE;
+    for (int ty = 0; ty < tilesY_; ++ty)
+        for (int tx = 0; tx < tilesX_; ++tx)
+            coarseTileClasses_[size_t(ty / PER_COARSE) * coarseTilesX_ + size_t(tx / PER_COARSE)] |=
+                tileClasses_[size_t(ty) * tilesX_ + size_t(tx)];
 }
 
 Raster LosImage::image() const
@@ -581,7 +590,8 @@ Raster LosImage::image() const
 const LineSummary& LosImage::line(int ax, int ay, int bx, int by)
 {
     LineSummary& summary = partial_line(ax, ay, bx, by);
-    if (!summary.complete) extend_line(summary, ax, ay, bx, by, SIZE_MAX, 0);
+    extend_line(summary, ax, ay, bx, by, SIZE_MAX);
+    learn_classes(summary, ax, ay, bx, by, LineSummary::EVERY_CLASS);
     return summary;
 }
 
@@ -620,6 +630,7 @@ bool Reverse_Line(const LineSummary& back, int ax, int ay, int bx, int by, LineS
     out = LineSummary{};
     out.hexes.assign(back.hexes.rbegin(), back.hexes.rend());
     out.colourClasses = back.colourClasses;
+    out.classesKnown = back.classesKnown;
     out.complete = true;
     return true;
 }
@@ -641,9 +652,17 @@ void LosImage::keep_lines(std::vector<LineSummaries>& parts)
         for (auto& [key, summary] : part) {
             auto [found, added] = lines_.try_emplace(key);
             LineSummary& kept = *found;
-            // Two summaries of a line are walks of it stopped at different points: the further stands.
-            if (added || (!kept.complete && (summary.complete || summary.walk.step > kept.walk.step)))
+            if (added) {
                 kept = std::move(summary);
+                continue;
+            }
+            // Two summaries of a line are walks of it stopped at different points: the further
+            // stands. What either knows of the colours holds for the line.
+            const uint32_t met = kept.colourClasses | summary.colourClasses;
+            const uint32_t known = kept.classesKnown | summary.classesKnown;
+            if (!kept.complete && (summary.complete || summary.walk.step > kept.walk.step)) kept = std::move(summary);
+            kept.colourClasses = met;
+            kept.classesKnown = known;
         }
         part.clear();
     }
@@ -709,10 +728,12 @@ bool LosImage::line_meets_colour(int ax, int ay, int bx, int by, uint32_t colour
     return line_meets_colour_class(partial_line(ax, ay, bx, by), ax, ay, bx, by, colour);
 }
 
+uint32_t LosImage::class_bit(uint32_t colour) { return 1u << Colour_Class(colour); }
+
 bool LosImage::line_meets_colour_class(LineSummary& summary, int ax, int ay, int bx, int by, uint32_t colour) const
 {
-    const uint32_t bit = 1u << Colour_Class(colour);
-    if (!(summary.colourClasses & bit) && !summary.complete) extend_line(summary, ax, ay, bx, by, SIZE_MAX, bit);
+    const uint32_t bit = class_bit(colour);
+    if (!(summary.classesKnown & bit)) learn_classes(summary, ax, ay, bx, by, bit);
     return (summary.colourClasses & bit) != 0;
 }
 
@@ -733,7 +754,8 @@ bool LosImage::walk_for_colour(int ax, int ay, int bx, int by, uint32_t colour) 
 LineSummary LosImage::summarise_line(int ax, int ay, int bx, int by) const
 {
     LineSummary summary = begin_line(ax, ay, bx, by);
-    extend_line(summary, ax, ay, bx, by, SIZE_MAX, 0);
+    extend_line(summary, ax, ay, bx, by, SIZE_MAX);
+    learn_classes(summary, ax, ay, bx, by, LineSummary::EVERY_CLASS);
     return summary;
 }
 
@@ -742,6 +764,7 @@ LineSummary LosImage::begin_line(int ax, int ay, int bx, int by) const
     LineSummary summary;
     const HexPair start = Hex_Centre(ax, ay);
     summary.complete = false;
+    summary.classesKnown = 0;
     summary.walk.px = start.x;
     summary.walk.py = start.y;
     const HexPair end = Hex_Centre(bx, by);
@@ -750,38 +773,100 @@ LineSummary LosImage::begin_line(int ax, int ay, int bx, int by) const
     return summary;
 }
 
-void LosImage::extend_line(LineSummary& summary, int ax, int ay, int bx, int by, size_t hexes, uint32_t stopClasses) const
+void LosImage::walk_every_pixel(LineSummary& summary, int ax, int ay, int bx, int by) const
 {
-    if (summary.complete) return;
+    // No picture or no mask yet (a test of the rules alone): every pixel asked, in one go.
     const int a = ax * MAP_ROWS + ay, b = bx * MAP_ROWS + by;
     const HexPair start = Hex_Centre(ax, ay), end = Hex_Centre(bx, by);
-    if (classReach_.empty()) {
-        // No picture or no mask yet (a test of the rules alone): every pixel asked, in one go.
-        int last = -1;
-        Walk_Line(start.x, start.y, end.x, end.y, [&](int px, int py) {
-            const int owner = owner_index(px, py);
-            if (owner >= 0 && owner != last) summary.hexes.push_back(uint16_t(last = owner));
-            if (owner != a && owner != b && colourIndex_.contains(px, py))
-                summary.colourClasses |= 1u << paletteClass_[colourIndex_.get(px, py)];
-            return true;
-        });
-        summary.complete = true;
-        return;
-    }
+    summary.hexes.clear();
+    summary.colourClasses = 0;
+    int last = -1;
+    Walk_Line(start.x, start.y, end.x, end.y, [&](int px, int py) {
+        const int owner = owner_index(px, py);
+        if (owner >= 0 && owner != last) summary.hexes.push_back(uint16_t(last = owner));
+        if (owner != a && owner != b && colourIndex_.contains(px, py))
+            summary.colourClasses |= 1u << paletteClass_[colourIndex_.get(px, py)];
+        return true;
+    });
+    summary.classesKnown = LineSummary::EVERY_CLASS;
+    summary.complete = true;
+}
+
+void LosImage::walk_line(LineSummary& summary, int ax, int ay, int bx, int by, size_t hexes) const
+{
     // The walk of Walk_Line_Skipping, from where the summary's walk stands. Each pixel the walk
-    // lands on gives its owner, and its colour class unless the tiles around hold no class the
-    // line has not met yet. A jump passes only pixels that add nothing new: of the same owner,
-    // within tiles whose classes are all met; or of the same owner and class.
+    // lands on gives its owner, read from the pattern of the hexes, and the walk jumps over the
+    // pixels of the same owner around it (the same hex, or no hex).
+    const HexPair start = Hex_Centre(ax, ay), end = Hex_Centre(bx, by);
     const int stepX = end.x >= start.x ? 1 : -1, stepY = end.y >= start.y ? 1 : -1;
     const int dx = std::abs(end.x - start.x), dy = std::abs(end.y - start.y);
     const bool xMajor = dx >= dy;
     const int major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
     const uint8_t(&ownerReach)[OWNER_PATTERN_HEIGHT][OWNER_PATTERN_WIDTH] = ownerReach_[(stepX > 0) + 2 * (stepY > 0)];
+    int last = summary.walk.lastOwner;
+    int i = summary.walk.step, px = summary.walk.px, py = summary.walk.py;
+    int64_t accumulator = summary.walk.accumulator;
+    bool done = false;
+    for (;;) {
+        // (Every pixel of the line lies between the two centres, on the grid: no coordinate is
+        // negative, and the periods are counted without the rounding of a signed division.)
+        const int periodX = int(unsigned(px) / OWNER_PATTERN_WIDTH), periodY = int(unsigned(py) / OWNER_PATTERN_HEIGHT);
+        const int mx = px - periodX * OWNER_PATTERN_WIDTH, my = py - periodY * OWNER_PATTERN_HEIGHT;
+        const uint8_t entry = ownerPattern_[my][mx];
+        int owner = -1, jump = ownerReach[my][mx];
+        if (entry != PATTERN_NO_HEX) {
+            const int x = periodX + entry / 4 - 1, y = 2 * periodY + entry % 4 - 2;
+            if (entry != PATTERN_ASK_CELLS && x >= 0 && x < MAP_COLUMNS && y >= 0 && y < MAP_ROWS) {
+                owner = x * MAP_ROWS + y;
+            } else {
+                // Near the map's edges the pattern's hex may be off the map: the cells answer,
+                // and the walk takes the next pixel.
+                owner = owner_from_cells(px, py);
+                jump = 1;
+            }
+        }
+        if (owner >= 0 && owner != last) summary.hexes.push_back(uint16_t(last = owner));
+        const int steps = std::min(std::max(1, jump), major - i);
+        if (steps <= 0) {
+            done = true;
+            break;
+        }
+        i += steps;
+        Skip_Along_Line(px, py, accumulator, steps, xMajor, stepX, stepY, major, minor);
+        // Stopped, the walk stands on the pixel after the one that gave the last hex.
+        if (summary.hexes.size() > hexes) break;
+    }
+    summary.walk = {i, px, py, accumulator, last};
+    summary.complete = done;
+}
+
+void LosImage::extend_line(LineSummary& summary, int ax, int ay, int bx, int by, size_t hexes) const
+{
+    if (summary.complete || summary.hexes.size() > hexes) return;
+    if (classReach_.empty()) return walk_every_pixel(summary, ax, ay, bx, by);
+    walk_line(summary, ax, ay, bx, by, hexes);
+}
+
+void LosImage::learn_classes(LineSummary& summary, int ax, int ay, int bx, int by, uint32_t wanted) const
+{
+    uint32_t sought = wanted & ~summary.classesKnown;
+    if (!sought) return;
+    if (classReach_.empty()) {
+        LineSummary whole;
+        walk_every_pixel(whole, ax, ay, bx, by);
+        summary.colourClasses = whole.colourClasses;
+        summary.classesKnown = whole.classesKnown;
+        return;
+    }
+    // The walk of Walk_Line_Skipping over the whole line, for the classes sought. A jump passes
+    // only pixels that cannot give one: within tiles that hold none of them, or of the same class
+    // and owner as the pixel it leaves. A pixel of a class sought gives it unless an end hex owns it.
+    const int a = ax * MAP_ROWS + ay, b = bx * MAP_ROWS + by;
+    const HexPair start = Hex_Centre(ax, ay), end = Hex_Centre(bx, by);
+    const uint32_t asked = sought;
     const int tilesRight = classReach_.width() - 1, tilesBottom = classReach_.height() - 1;
     // The classes of the tiles (of `tile` pixels a side, `across` to a row) holding the corners of
     // the box from (px, py) to (qx, qy), which spans at most two tiles each way.
-    // (Every pixel of the line lies between the two centres, on the grid: no coordinate is
-    // negative, and the tiles are counted without the rounding of a signed division.)
     auto classes_of_tiles = [&](const std::vector<uint16_t>& tiles, unsigned tile, size_t across, int px, int py,
                                 int qx, int qy) {
         qx = std::clamp(qx, 0, tilesRight);
@@ -791,59 +876,32 @@ void LosImage::extend_line(LineSummary& summary, int ax, int ay, int bx, int by,
         const uint16_t* row1 = &tiles[size_t(unsigned(qy) / tile) * across];
         return uint32_t(row0[tx0] | row0[tx1] | row1[tx0] | row1[tx1]);
     };
-    // How many steps on from pixel (px, py) the walk may go without missing anything new.
-    int last = summary.walk.lastOwner;
-    uint32_t classes = summary.colourClasses;
-    auto visit = [&](int px, int py) {
-        const int periodX = int(unsigned(px) / OWNER_PATTERN_WIDTH), periodY = int(unsigned(py) / OWNER_PATTERN_HEIGHT);
-        const int mx = px - periodX * OWNER_PATTERN_WIDTH, my = py - periodY * OWNER_PATTERN_HEIGHT;
-        const uint8_t entry = ownerPattern_[my][mx];
-        int owner = -1, jump = 0;
-        if (entry == PATTERN_NO_HEX) {
-            jump = ownerReach[my][mx];
-        } else {
-            const int x = periodX + entry / 4 - 1, y = 2 * periodY + entry % 4 - 2;
-            if (entry != PATTERN_ASK_CELLS && x >= 0 && x < MAP_COLUMNS && y >= 0 && y < MAP_ROWS) {
-                owner = x * MAP_ROWS + y;
-                jump = ownerReach[my][mx];
-            } else {
-                // Near the map's edges the pattern's hex may be off the map: the cells answer,
-                // and the walk takes the next pixel.
-                owner = owner_from_cells(px, py);
+    const int stepX = end.x >= start.x ? 1 : -1, stepY = end.y >= start.y ? 1 : -1;
+    uint32_t met = 0;
+    Walk_Line_Skipping(start.x, start.y, end.x, end.y, [&](int px, int py) {
+        if ((classes_of_tiles(coarseTileClasses_, COARSE_TILE, coarseTilesX_, px, py, px + stepX * COARSE_TILE,
+                              py + stepY * COARSE_TILE) & sought) == 0)
+            return COARSE_TILE;
+        if ((classes_of_tiles(tileClasses_, CLASS_TILE, tilesX_, px, py, px + stepX * CLASS_TILE,
+                              py + stepY * CLASS_TILE) & sought) == 0)
+            return CLASS_TILE;
+        if ((classes_of_tiles(fineTileClasses_, FINE_TILE, fineTilesX_, px, py, px + stepX * FINE_TILE,
+                              py + stepY * FINE_TILE) & sought) == 0)
+            return FINE_TILE;
+        const uint8_t cell = classReach_.get(px, py);
+        const uint32_t bit = 1u << (cell & CLASS_BITS);
+        if (sought & bit) {
+            const int owner = owner_index(px, py);
+            if (owner != a && owner != b) {
+                met |= bit;
+                sought &= ~bit;
+                if (!sought) return 0;
             }
         }
-        if (owner >= 0 && owner != last) summary.hexes.push_back(uint16_t(last = owner));
-        // The end hexes' pixels give no class.
-        if (owner == a || owner == b) return std::max(1, jump);
-        jump = std::min(jump, CLASS_TILE);
-        if ((classes_of_tiles(tileClasses_, CLASS_TILE, tilesX_, px, py, px + stepX * jump, py + stepY * jump) &
-             ~classes) == 0)
-            return std::max(1, jump);
-        jump = std::min(jump, FINE_TILE);
-        if ((classes_of_tiles(fineTileClasses_, FINE_TILE, fineTilesX_, px, py, px + stepX * jump, py + stepY * jump) &
-             ~classes) == 0)
-            return std::max(1, jump);
-        const uint8_t cell = classReach_.get(px, py);
-        classes |= 1u << (cell & CLASS_BITS);
         return std::max(1, cell >> REACH_SHIFT);  // the reach less one
-    };
-    int i = summary.walk.step, px = summary.walk.px, py = summary.walk.py;
-    int64_t accumulator = summary.walk.accumulator;
-    bool done = false;
-    while (!done) {
-        int steps = visit(px, py);
-        steps = std::min(steps, major - i);
-        if (steps <= 0) {
-            done = true;
-            break;
-        }
-        i += steps;
-        Skip_Along_Line(px, py, accumulator, steps, xMajor, stepX, stepY, major, minor);
-        if (summary.hexes.size() > hexes || (classes & stopClasses)) break;
-    }
-    summary.walk = {i, px, py, accumulator, last};
-    summary.colourClasses = classes;
-    summary.complete = done;
+    });
+    summary.colourClasses |= met;
+    summary.classesKnown |= asked;
 }
 
 } // namespace gh

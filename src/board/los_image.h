@@ -9,9 +9,10 @@
 //   the small mask) rather than by scanning the cells, with the same first-match answer;
 // - per pixel, its colour class and how far the same class and owner reach around it, so a walk
 //   along a line jumps over flat stretches;
-// - per pixel of the hex pattern, how far the same owner reaches around it, and per small tile of
-//   the picture, the colour classes in it: once a line has met every class of the tiles ahead, its
-//   walk needs only the owners, read from the small pattern, and jumps from hex edge to hex edge;
+// - per pixel of the hex pattern, how far the same owner reaches around it: the walk for a line's
+//   hexes reads only the owners, from the small pattern, and jumps over most of each hex;
+// - per tile of the picture (of three sizes), the colour classes in it: the walk for a colour
+//   jumps over the tiles that lack it;
 // - a summary of each line traced (the hexes it meets, the colour classes it meets), since the
 //   map the image shows does not change during a game. Everything is rebuilt with the image.
 //   Summaries may be worked out on several threads at once and handed to the cache afterwards.
@@ -50,18 +51,25 @@ inline constexpr int HEX_CENTRE_DY = 35;
 
 // What one line between two hex centres meets, computed once per ordered pair of hexes.
 struct LineSummary {
+    // Every colour class a picture's pixel may have (the low four bits of a byte).
+    static constexpr uint32_t EVERY_CLASS = 0xFFFF;
+
     // The hexes the walk meets, in walk order: pixels of no hex are passed over and a hex
     // repeated on consecutive pixels is listed once (the walk examines a hex again only after
     // another one). Hex index x * 97 + y.
     std::vector<uint16_t> hexes;
     // Bit c set: a pixel of colour class c lies on the line in neither end hex (boundary pixels
-    // count).
+    // count). Only the classes of `classesKnown` are told: the others are not looked for yet.
     uint32_t colourClasses = 0;
+    uint32_t classesKnown = EVERY_CLASS;
 
-    // A summary may be worked out only as far as a trace asked (the traces of fog of war mostly
-    // stop a few hexes out): then `hexes` and `colourClasses` hold what the walk met up to the
-    // pixel it stands on, and the walk goes on from there when more is asked
-    // (LosImage::extend_line). A summary from LosImage::line or summarise_line is complete.
+    // A summary may be worked out only as far as a reader asked. The traces of fog of war read
+    // the hexes one by one and mostly stop a few hexes out: then `hexes` holds the hexes up to
+    // the pixel the walk stands on, and the walk goes on from there when more is asked
+    // (LosImage::extend_line); `complete` tells that the walk has reached the far centre. The
+    // colours are looked for over the whole line, each class when first asked
+    // (LosImage::learn_classes). A summary from LosImage::line or summarise_line is complete and
+    // knows every class.
     bool complete = true;
     struct WalkState {
         int32_t step = 0, px = 0, py = 0;
@@ -142,6 +150,11 @@ public:
     {
         return fineTileClasses_[size_t(py / FINE_TILE) * size_t(fineTilesX_) + size_t(px / FINE_TILE)];
     }
+    // The same for the 64 x 64 tile holding a pixel.
+    uint16_t coarse_tile_classes(int px, int py) const
+    {
+        return coarseTileClasses_[size_t(py / COARSE_TILE) * size_t(coarseTilesX_) + size_t(px / COARSE_TILE)];
+    }
 
     // The hex owning a pixel: the first hex, in row-major order, whose cell holds the pixel
     // where the mask is white; (-1, -1) for boundary pixels and pixels off the map. The cell
@@ -161,15 +174,20 @@ public:
     // reference stands until the cache is next cleared (cache_clears() tells).
     LineSummary& partial_line(int ax, int ay, int bx, int by);
     int64_t cache_clears() const { return cacheClears_; }
-    // A summary of no walk yet, to be worked out with extend_line.
+    // A summary of no walk yet, to be worked out with extend_line and learn_classes.
     LineSummary begin_line(int ax, int ay, int bx, int by) const;
     // Walks a summary of the line from hex a to hex b on until it holds more than `hexes` hexes,
-    // or has met a colour class of the bits `classes`, or is complete. Touches nothing but the
-    // summary: workers may extend summaries of their own at once.
-    void extend_line(LineSummary& summary, int ax, int ay, int bx, int by, size_t hexes, uint32_t classes) const;
-    // Whether the summary has met a colour (searched for by the summaries), walking it on only as
-    // far as needed.
+    // or is complete. Touches nothing but the summary: workers may extend summaries of their own
+    // at once.
+    void extend_line(LineSummary& summary, int ax, int ay, int bx, int by, size_t hexes) const;
+    // Looks for the colour classes of the bits `wanted` not known yet over the whole line, each
+    // then known. Touches nothing but the summary.
+    void learn_classes(LineSummary& summary, int ax, int ay, int bx, int by, uint32_t wanted) const;
+    // Whether the summary's line meets a colour (searched for by the summaries), looked for when
+    // the summary does not know yet.
     bool line_meets_colour_class(LineSummary& summary, int ax, int ay, int bx, int by, uint32_t colour) const;
+    // The class bit of a colour searched for by the summaries.
+    static uint32_t class_bit(uint32_t colour);
     // Whether the line from the centre of hex a to the centre of hex b meets this colour on a
     // pixel of neither end hex.
     bool line_meets_colour(int ax, int ay, int bx, int by, uint32_t colour);
@@ -243,6 +261,9 @@ private:
     void store_colours(int width, int height, int gridWidth, int gridHeight, const PaintRows& paint);
     void install_mask(const Raster& mask);
     void build_colour_reach();
+    // A line's whole summary from every pixel, without the reach (no picture or no mask yet).
+    void walk_every_pixel(LineSummary& summary, int ax, int ay, int bx, int by) const;
+    void walk_line(LineSummary& summary, int ax, int ay, int bx, int by, size_t hexes) const;
     void paint_owner_rows(uint16_t* owners, int width, int top, int rows) const;
     void clear_lines()
     {
@@ -281,6 +302,10 @@ private:
     static constexpr int FINE_TILE = 8;
     std::vector<uint16_t> fineTileClasses_;
     int fineTilesX_ = 0;
+    // And per larger tile, asked first by the walk for a colour, which jumps a larger tile at once.
+    static constexpr int COARSE_TILE = 64;
+    std::vector<uint16_t> coarseTileClasses_;
+    int coarseTilesX_ = 0;
     LineCache lines_;
 };
 

@@ -45,8 +45,8 @@ public:
     // the line's summary is worked out only as far as the trace reads it.
     int line_hex(int ax, int ay, int bx, int by, size_t i)
     {
-        LineSummary& s = summary_of(ax, ay, bx, by);
-        if (i >= s.hexes.size() && !s.complete) g_.los.extend_line(s, ax, ay, bx, by, i, 0);
+        LineSummary& s = summary_of(ax, ay, bx, by, 0);
+        if (i >= s.hexes.size() && !s.complete) g_.los.extend_line(s, ax, ay, bx, by, i);
         if (i >= s.hexes.size()) return -1;
         if (read_) read_->push_back(s.hexes[i]);
         return s.hexes[i];
@@ -54,7 +54,8 @@ public:
     // Whether the line from hex a to hex b meets a colour the summaries hold.
     bool line_meets(int ax, int ay, int bx, int by, uint32_t colour)
     {
-        return g_.los.line_meets_colour_class(summary_of(ax, ay, bx, by), ax, ay, bx, by, colour);
+        return g_.los.line_meets_colour_class(summary_of(ax, ay, bx, by, LosImage::class_bit(colour)), ax, ay, bx, by,
+                                              colour);
     }
 
     void clear_marks()
@@ -89,32 +90,41 @@ private:
         return true;
     }
 
-    // The summary of a line, perhaps partial. A trace reads two lines at most (the walk's and
-    // the colour searches'): they are held, each as long as the cache has not been cleared
-    // since (a new line may clear a full cache).
-    LineSummary& summary_of(int ax, int ay, int bx, int by)
+    // The summary of a line, perhaps partial, to be read for its hexes and the colour classes
+    // `classes`. A trace reads two lines at most (the walk's and the colour searches'): they are
+    // held, each as long as the cache has not been cleared since (a new line may clear a full
+    // cache).
+    LineSummary& summary_of(int ax, int ay, int bx, int by, uint32_t classes)
     {
         const uint32_t key = Line_Key(ax, ay, bx, by);
         const int64_t clears = g_.los.cache_clears();
         for (const Held& h : held_)
-            if (h.summary && h.key == key && h.clears == clears) return *h.summary;
+            if (h.summary && h.key == key && h.clears == clears && (!h.readOnly || Knows(*h.summary, classes)))
+                return *h.summary;
         LineSummary* s = nullptr;
+        bool readOnly = false;
         if (!own_) {
             s = &g_.los.partial_line(ax, ay, bx, by);
         } else if (auto found = own_->find(key); found != own_->end()) {
             s = &found->second;
         } else {
-            // A look-ahead reads the cache without changing it: a complete summary there is only
-            // read (nothing extends a complete summary); a partial one is copied and walked on in
-            // the worker's own summaries.
+            // A look-ahead reads the cache without changing it: a complete summary there that
+            // knows the classes asked is only read (nothing extends it); any other is copied and
+            // walked on in the worker's own summaries.
             const LineSummary* cached = g_.los.cached_line(ax, ay, bx, by);
-            if (cached && cached->complete) s = const_cast<LineSummary*>(cached);
+            readOnly = cached && cached->complete && Knows(*cached, classes);
+            if (readOnly) s = const_cast<LineSummary*>(cached);
             else s = &own_->emplace(key, cached ? *cached : fresh_line(ax, ay, bx, by)).first->second;
         }
-        held_[nextHeld_] = {key, clears, s};
-        nextHeld_ ^= 1;
+        // (A line held already, read-only, is held anew by its own copy.)
+        Held* slot = &held_[nextHeld_];
+        for (Held& h : held_)
+            if (h.summary && h.key == key) slot = &h;
+        *slot = {key, clears, s, readOnly};
+        if (slot == &held_[nextHeld_]) nextHeld_ ^= 1;
         return *s;
     }
+    static bool Knows(const LineSummary& s, uint32_t classes) { return (s.classesKnown & classes) == classes; }
 
     // A look-ahead's summary of a line new to it and to the cache: read from the line back when
     // that one is complete, else begun.
@@ -134,6 +144,7 @@ private:
         uint32_t key = 0;
         int64_t clears = 0;
         LineSummary* summary = nullptr;
+        bool readOnly = false;  // the cache's own, read by a look-ahead
     };
 
     Game& g_;

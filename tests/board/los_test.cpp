@@ -323,7 +323,8 @@ TEST_F(LineOfSight, AgreesWithTheLiteralTraceOnAFullMapOfEveryTerrain)
                     ASSERT_TRUE(std::equal(summary.hexes.begin(), summary.hexes.end(), cached.hexes.begin()));
                     ASSERT_EQ(summary.colourClasses & ~cached.colourClasses, 0u);
                     LineSummary finished = summary;
-                    f.game.los.extend_line(finished, ax, ay, bx, by, SIZE_MAX, 0);
+                    f.game.los.extend_line(finished, ax, ay, bx, by, SIZE_MAX);
+                    f.game.los.learn_classes(finished, ax, ay, bx, by, LineSummary::EVERY_CLASS);
                     ASSERT_TRUE(finished.complete);
                     ASSERT_EQ(finished.hexes, cached.hexes);
                     ASSERT_EQ(finished.colourClasses, cached.colourClasses);
@@ -385,10 +386,13 @@ TEST_F(LineOfSight, LineSummariesAreThoseOfAWalkOverEveryPixel)
         // Worked out a hex at a time, the walk stopping and going on, the summary is the same.
         LineSummary pieces = f.game.los.begin_line(x1, y1, x2, y2);
         for (size_t k = 0; !pieces.complete; ++k) {
-            f.game.los.extend_line(pieces, x1, y1, x2, y2, k, 0);
+            f.game.los.extend_line(pieces, x1, y1, x2, y2, k);
             ASSERT_TRUE(pieces.complete || pieces.hexes.size() == k + 1) << x1 << "," << y1 << " - " << x2 << "," << y2;
         }
         ASSERT_EQ(pieces.hexes, hexes) << x1 << "," << y1 << " - " << x2 << "," << y2;
+        // Its colours looked for in two goes, the searched ones first, then the rest.
+        f.game.los.learn_classes(pieces, x1, y1, x2, y2, 0xFFu);
+        f.game.los.learn_classes(pieces, x1, y1, x2, y2, LineSummary::EVERY_CLASS);
         ASSERT_EQ(pieces.colourClasses, summary.colourClasses) << x1 << "," << y1 << " - " << x2 << "," << y2;
         for (size_t c = 0; c < std::size(searched); ++c) {
             const bool met = std::find(colours.begin(), colours.end(), searched[c]) != colours.end();
@@ -465,10 +469,12 @@ void Expect_Lines_Read_Backwards_As_Walked(Game& g, const std::vector<std::pair<
         // Through the cache: the way back walked first, in full.
         los.clear_line_cache();
         LineSummary& wayBack = los.partial_line(b.x, b.y, a.x, a.y);
-        los.extend_line(wayBack, b.x, b.y, a.x, a.y, SIZE_MAX, 0);
+        los.extend_line(wayBack, b.x, b.y, a.x, a.y, SIZE_MAX);
+        los.learn_classes(wayBack, b.x, b.y, a.x, a.y, LineSummary::EVERY_CLASS);
         LineSummary& cached = los.partial_line(a.x, a.y, b.x, b.y);
         ASSERT_EQ(cached.complete, samePixels) << line;
-        los.extend_line(cached, a.x, a.y, b.x, b.y, SIZE_MAX, 0);
+        los.extend_line(cached, a.x, a.y, b.x, b.y, SIZE_MAX);
+        los.learn_classes(cached, a.x, a.y, b.x, b.y, LineSummary::EVERY_CLASS);
         ASSERT_EQ(cached.hexes, walked.hexes) << line;
         ASSERT_EQ(cached.colourClasses, walked.colourClasses) << line;
         // And the trace that reads it, the way back known in full: the literal trace's answer
@@ -540,7 +546,8 @@ TEST_F(LineOfSight, ClassReachAndTileClassesAreThoseOfThePlainComputation)
         const LosImage& los = f.game.los;
         const int w = los.grid_width(), h = los.grid_height();
         std::vector<int> keys(size_t(w) * h);
-        std::vector<uint16_t> tiles(size_t((w + 15) / 16) * ((h + 15) / 16)), fine(size_t((w + 7) / 8) * ((h + 7) / 8));
+        std::vector<uint16_t> tiles(size_t((w + 15) / 16) * ((h + 15) / 16)), fine(size_t((w + 7) / 8) * ((h + 7) / 8)),
+            coarse(size_t((w + 63) / 64) * ((h + 63) / 64));
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const HexPair owner = los.pixel_owner(x, y);
@@ -548,6 +555,7 @@ TEST_F(LineOfSight, ClassReachAndTileClassesAreThoseOfThePlainComputation)
                 keys[size_t(y) * w + x] = (owner.x < 0 ? 0 : owner.x * MAP_ROWS + owner.y + 1) * 16 + c;
                 tiles[size_t(y / 16) * ((w + 15) / 16) + x / 16] |= uint16_t(1u << c);
                 fine[size_t(y / 8) * ((w + 7) / 8) + x / 8] |= uint16_t(1u << c);
+                coarse[size_t(y / 64) * ((w + 63) / 64) + x / 64] |= uint16_t(1u << c);
             }
         std::vector<int> reach(size_t(w) * h, CAP);
         for (int y = 0; y < h; ++y)
@@ -579,6 +587,8 @@ TEST_F(LineOfSight, ClassReachAndTileClassesAreThoseOfThePlainComputation)
                 ASSERT_EQ(los.tile_classes(x, y), tiles[size_t(y / 16) * ((w + 15) / 16) + x / 16])
                     << "pixel " << x << "," << y << " of map " << seed;
                 ASSERT_EQ(los.fine_tile_classes(x, y), fine[size_t(y / 8) * ((w + 7) / 8) + x / 8])
+                    << "pixel " << x << "," << y << " of map " << seed;
+                ASSERT_EQ(los.coarse_tile_classes(x, y), coarse[size_t(y / 64) * ((w + 63) / 64) + x / 64])
                     << "pixel " << x << "," << y << " of map " << seed;
             }
         EXPECT_EQ(longest, CAP) << "open stretches reach the cap";

@@ -290,9 +290,8 @@ public:
     virtual bool Try_Step(int i, int d, int n, float& cost) = 0;
     // The cost of a route through a step of `cost` from a hex whose route costs g.
     virtual double Route_G(double g, float cost) const = 0;
-    // A bound Route_G(g, cost) never falls below for any step the movers may take, or minus
-    // infinity when there is none known.
-    virtual double Least_Route_G(double g) const = 0;
+    // A mover with BOUNDED_STEPS also has Least_Route_G(g): a bound Route_G(g, cost) never falls
+    // below for any step the movers may take, or minus infinity when there is none known.
 };
 
 // The tests of a step that depend on the hex entered alone, worked out once per hex and search.
@@ -382,7 +381,7 @@ public:
         return true;
     }
     double Route_G(double g, float cost) const override { return double(cost) + g + step_; }
-    double Least_Route_G(double) const override { return -std::numeric_limits<double>::infinity(); }
+    static constexpr bool BOUNDED_STEPS = false;
 
 private:
     uint8_t Learn_Step(RouteStepTable::Step& step, int x, int y, int nx, int ny)
@@ -480,7 +479,8 @@ public:
     // A kept step's cost is never below 0 (a vehicle's step cost is 0 or rounded up to a half
     // between 0.5 and 50), nor after backing up when the multiplier is not negative; a route's
     // cost grows with its step's, so none falls below the route's with a free step.
-    double Least_Route_G(double g) const override
+    static constexpr bool BOUNDED_STEPS = true;
+    double Least_Route_G(double g) const
     {
         if (!table_ || reverse_ < 0.0f) return -std::numeric_limits<double>::infinity();
         return 0.0 + g + step_;
@@ -647,7 +647,7 @@ private:
     void Expand(int n)
     {
         const auto& around = neighbours_[size_t(n)];
-        double least = mover_.Least_Route_G(node_[n].g);
+        [[maybe_unused]] double least = Bound(n);
         float cost = 0.0f;
         for (int d = 0; d < HEX_STEP_DIRECTIONS; ++d) {
             // A neighbour off the grid fails every step test.
@@ -657,14 +657,22 @@ private:
             // step's relaxation would change nothing, whatever its test answers (the test only
             // fills what is kept of answers that stay the same; an armoured car's hull arc is
             // walked at the first node expanded, none of whose neighbours is expanded).
-            const PathNode& near = node_[k];
-            if (near.closed && near.search == nodes_.search && !(least < near.g)) continue;
+            if constexpr (Mover::BOUNDED_STEPS) {
+                const PathNode& near = node_[k];
+                if (near.closed && near.search == nodes_.search && !(least < near.g)) continue;
+            }
             // A saving passed on from a neighbour may come back to n itself and lower its route.
-            if (mover_.Try_Step(n, d, k, cost) && Relax(n, d, k, cost)) least = mover_.Least_Route_G(node_[n].g);
+            if (mover_.Try_Step(n, d, k, cost) && Relax(n, d, k, cost)) least = Bound(n);
         }
     }
 
     // The neighbour k of n in direction d, which the movers may step into at `cost`.
+    double Bound(int n) const
+    {
+        if constexpr (Mover::BOUNDED_STEPS) return mover_.Least_Route_G(node_[n].g);
+        return 0.0;
+    }
+
     // True when a saving was passed on (which may have lowered any closed node's route).
     bool Relax(int n, int d, int k, float cost)
     {

@@ -26,6 +26,37 @@ NeighbourTable Build_Neighbours()
     return table;
 }
 
+using RecordHead = RouteRecordHead;
+constexpr size_t HEAD_BYTES = sizeof(RecordHead::bytes);
+static_assert(offsetof(HexRecord, terrain) + sizeof(HexRecord::terrain) <= HEAD_BYTES &&
+                  offsetof(HexRecord, feature) + sizeof(HexRecord::feature) <= HEAD_BYTES &&
+                  offsetof(HexRecord, road) + sizeof(HexRecord::road) <= HEAD_BYTES &&
+                  offsetof(HexRecord, overlay) + sizeof(HexRecord::overlay) <= HEAD_BYTES &&
+                  offsetof(HexRecord, wreck) + sizeof(HexRecord::wreck) <= HEAD_BYTES &&
+                  offsetof(HexRecord, losImageX) + sizeof(HexRecord::losImageX) <= HEAD_BYTES &&
+                  offsetof(HexRecord, losImageY) + sizeof(HexRecord::losImageY) <= HEAD_BYTES &&
+                  offsetof(HexRecord, afv2) + sizeof(HexRecord::afv2) <= HEAD_BYTES,
+              "the head holds every field of the copy but smoke and onMap, and both stacks' slots");
+
+void Copy_Record_Head(RecordHead& head, const HexRecord& hex)
+{
+    std::memcpy(head.bytes, &hex, HEAD_BYTES);
+    head.smoke = hex.smoke;
+    head.onMap = hex.onMap;
+}
+
+bool Same_Record_Head(const RecordHead& head, const HexRecord& hex)
+{
+    RecordHead::Bytes now[5];
+    std::memcpy(now, &hex, HEAD_BYTES);
+    const RecordHead::Bytes differs =
+        (now[0] ^ head.bytes[0]) | (now[1] ^ head.bytes[1]) | (now[2] ^ head.bytes[2]) | (now[3] ^ head.bytes[3]) |
+        (now[4] ^ head.bytes[4]);
+    uint64_t halves[2];
+    std::memcpy(halves, &differs, sizeof(halves));
+    return (halves[0] | halves[1]) == 0 && head.smoke == hex.smoke && head.onMap == hex.onMap;
+}
+
 } // namespace
 
 const std::array<int32_t, HEX_STEP_DIRECTIONS>& Route_Neighbours(int i)
@@ -64,6 +95,9 @@ void RouteStepTables::Begin_Search(const CQARVDoc& doc, uint64_t picture)
     for (int x = 0, i = 0; x < MAP_COLUMNS; ++x)
         for (int y = 0; y < MAP_ROWS; ++y, ++i) {
             const HexRecord& hex = doc.hexes[x][y];
+            // Unchanged since its copy was compared and its empty_ taken: both hold.
+            if (copied_[size_t(i)] && Same_Record_Head(heads_[size_t(i)], hex)) continue;
+            Copy_Record_Head(heads_[size_t(i)], hex);
             empty_[size_t(i)] = Hex_Holds_No_Piece(hex) ? 1 : 0;
             if (copied_[size_t(i)] && Same_Step_Inputs(copies_[size_t(i)], hex)) continue;
             // A hex seen for the first time since everything was forgotten has nothing kept to forget.

@@ -78,6 +78,17 @@ struct RouteStepTable {
     std::vector<uint8_t> entry;     // KeptStep per hex: the ground's part of the tests of entering it
 };
 
+// A hex record's first 80 bytes (every field of HexStepInputs but smoke and onMap, and both
+// stacks' slots), its smoke and its onMap. While they read the same as when a hex's copy was
+// compared and its emptiness taken, both hold: the hex is passed over in a few wide compares
+// instead of field by field.
+struct RouteRecordHead {
+    using Bytes = uint8_t __attribute__((vector_size(16)));
+    Bytes bytes[5];
+    int16_t smoke;
+    int32_t onMap;
+};
+
 class RouteStepTables {
 public:
     // At the start of a search: compares the game-wide inputs and every hex's fields with the
@@ -96,6 +107,8 @@ private:
 
     static constexpr size_t MAX_TABLES = 6;
     std::vector<RouteStepTable> tables_;
+    // Per hex: its record's head as it was when its copy was compared and its empty_ taken.
+    std::vector<RouteRecordHead> heads_ = std::vector<RouteRecordHead>(MAP_HEXES);
     // Per hex: the copy of its fields the kept answers were worked out from.
     std::vector<HexStepInputs> copies_ = std::vector<HexStepInputs>(MAP_HEXES);
     std::vector<uint8_t> copied_ = std::vector<uint8_t>(MAP_HEXES, 0);

@@ -347,7 +347,8 @@ bool AFV_Adjacent_To_Own_Objective(Game& g, int afv)
     const AfvRecord* a = Afv_At(g.doc, afv);
     if (!a || a->x == NONE || a->y == NONE) return false;
     const Nationality computer = Get_Computer_Side(g.doc);
-    return First_Hex_In_Scan([&](int hx, int hy) {
+    // Only a hex within one column and row can lie next to it.
+    return First_Hex_In_Scan_Within(a->x, a->y, 1, [&](int hx, int hy) {
                const HexRecord& h = g.doc.hex(hx, hy);
                return Is_Objective(h) && h.control == computer && Hex_Distance(a->x, a->y, hx, hy) == 1;
            }) != NO_HEX;
@@ -361,7 +362,9 @@ bool AFV_Near_Foreign_Objective(Game& g, int afv)
     // A buttoned-up closed tank does not count an objective two hexes off: it sees too little.
     const bool blind = a->movementKind == MOVE_FULLY_TRACKED && Is_AFV_Turreted_Tank(g.doc, afv) &&
                        a->topKind == 303 && a->crewExposed == 0 && (a->kindCode == 202 || a->kindCode == 203);
-    return First_Hex_In_Scan([&](int hx, int hy) {
+    // Only hexes within two columns and rows can be that near, and the window visits them in the
+    // map's order: the sight tests are the whole scan's, one after the other.
+    return First_Hex_In_Scan_Within(a->x, a->y, 2, [&](int hx, int hy) {
                const HexRecord& h = g.doc.hex(hx, hy);
                if (!Is_Objective(h) || h.control == computer || !AFV_Avoids_Hex_Terrain(g.doc, afv, hx, hy)) return false;
                const int d = Hex_Distance(a->x, a->y, hx, hy);
@@ -410,17 +413,18 @@ bool Vehicle_Goal_Test_2(Game& g, int afv) { return Goal_Answer(g, afv) == 0; }
 
 bool AFV_Goals_Complete(Game& g, int afv)
 {
-    // Whether an exit hex is found does not depend on where the search starts; a vehicle off the
-    // map (or none at all) asks from the map's corner.
-    const AfvRecord* a = Afv_At(g.doc, afv);
-    const bool placed = a && Is_Hex_In_Grid(a->x, a->y);
-    const int x = placed ? a->x : 0, y = placed ? a->y : 0;
-    if (!Is_No_Hex(g.doc, Nearest_Computer_Exit_Hex(g, afv, x, y))) return false;
-    if (!Is_No_Hex(g.doc, Nearest_Human_Exit_Hex(g, afv, x, y))) return false;
-    const Nationality computer = Get_Computer_Side(g.doc);
+    // Whether an exit search finds a hex does not depend on where it starts, nor (for a vehicle)
+    // on the step-aside: it finds one exactly when a hex bears the side's exit code and, without
+    // a vehicle, holds no human unit. So one pass over the map asks for any such exit hex of
+    // either side, or any victory-point hex the computer does not control.
+    const CQARVDoc& doc = g.doc;
+    const Nationality computer = Get_Computer_Side(doc), human = Get_Human_Side(doc);
+    const int16_t computerExit = Exit_Code_Of_Side(computer), humanExit = Exit_Code_Of_Side(human);
     return First_Hex_In_Scan([&](int hx, int hy) {
-               const HexRecord& h = g.doc.hex(hx, hy);
-               return Is_Objective(h) && h.control != computer;
+               const HexRecord& h = doc.hex(hx, hy);
+               if (Is_Objective(h) && h.control != computer) return true;
+               if (h.exitCode == NONE || (h.exitCode != computerExit && h.exitCode != humanExit)) return false;
+               return afv != NONE || !Hex_Has_Unit_Of_Side(doc, hx, hy, human);
            }) == NO_HEX;
 }
 

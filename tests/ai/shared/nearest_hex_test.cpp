@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <vector>
 
 #include "ai/shared/nearest_hex.h"
+#include "ai/shared/map_scan.h"
 #include "ai/shared/neighbour_order.h"
 #include "ai/shared/step_toward_goal.h"
+#include "board/afv_classes.h"
 #include "board/hex_geometry.h"
 #include "board/hex_piece_state.h"
 #include "board/hex_stack_queries.h"
@@ -485,6 +488,115 @@ TEST(VehicleGoals, GoalsCompleteOnAMapWithoutExitsOrObjectives)
     EXPECT_TRUE(AFV_Goals_Complete(m.game, NONE));
     m.doc.hex(30, 5).exitCode = EXIT_HEX_US;
     EXPECT_FALSE(AFV_Goals_Complete(m.game, NONE));
+}
+
+// On rough ground strewn with victory-point hexes of every control, the vehicle tests of nearby
+// objectives answer as the plain scan of the whole map: every hex in scan order, the first that
+// qualifies ends it. The sight tests of the foreign one are the plain scan's, so the marks and
+// hindrances they leave are too.
+TEST(VehicleGoals, NearbyObjectivesAsThePlainScanOnRoughGround)
+{
+    test::LosFixture f;
+    std::mt19937 random(53);
+    CQARVDoc& doc = Rough_Ground_Game(f, random);
+    test::BoardBuilder b{doc};
+    std::vector<HexPair> objectives;
+    for (int n = 0; n < 400; ++n) {
+        const int x = int(random() % 40), y = int(random() % 97);
+        doc.hex(x, y).victoryPoints = 1 + int(random() % 3);
+        doc.hex(x, y).control = std::array{GE, US, Nationality{NONE}}[random() % 3];
+        objectives.push_back({x, y});
+    }
+    AfvRecord& tank = b.vehicle(0, 0, GE);
+    constexpr MovementKind kinds[] = {MOVE_FULLY_TRACKED, MOVE_HALFTRACK, MOVE_ARMOURED_CAR};
+    int near = 0, notNear = 0, adjacent = 0, notAdjacent = 0;
+    for (int search = 0; search < 600; ++search) {
+        // Most searches stand next to an objective, some at the map's edges.
+        const HexPair o = objectives[random() % objectives.size()];
+        tank.x = int16_t(std::clamp(o.x + int(random() % 5) - 2, 0, MAP_COLUMNS - 1));
+        tank.y = int16_t(std::clamp(o.y + int(random() % 5) - 2, 0, MAP_ROWS - 1));
+        if (search % 10 == 0) tank.x = int16_t(search % 20 == 0 ? 0 : MAP_COLUMNS - 1);
+        if (search % 15 == 0) tank.y = int16_t(search % 30 == 0 ? 0 : MAP_ROWS - 1);
+        tank.movementKind = kinds[search % 3];
+        tank.crewExposed = int16_t(search % 2);
+        const bool blind = tank.movementKind == MOVE_FULLY_TRACKED && Is_AFV_Turreted_Tank(doc, tank.id) &&
+                           tank.topKind == 303 && tank.crewExposed == 0 && (tank.kindCode == 202 || tank.kindCode == 203);
+        // Both scans start from the leavings of one trace (a scan that traces nothing leaves them).
+        Check_LOS_FOW(f.game, 0, 0, 1, 1);
+        const int32_t start = f.game.ui.losCheckCount;
+        bool plainNear = false, plainAdjacent = false;
+        for (int hy = 0; hy < MAP_ROWS; ++hy)
+            for (int hx = 0; hx < MAP_COLUMNS; ++hx) {
+                const HexRecord& h = doc.hex(hx, hy);
+                const int d = Hex_Distance(tank.x, tank.y, hx, hy);
+                if (h.victoryPoints != 0 && h.control == GE && d == 1) plainAdjacent = true;
+                if (plainNear || h.victoryPoints == 0 || h.control == GE || !AFV_Avoids_Hex_Terrain(doc, tank.id, hx, hy))
+                    continue;
+                plainNear = d == 1 || (d == 2 && !blind && Check_LOS(f.game, 0, tank.x, tank.y, hx, hy) != 0);
+            }
+        const test::TraceLeavings leavings(f.game);
+        Check_LOS_FOW(f.game, 0, 0, 1, 1);
+        f.game.ui.losCheckCount = start;
+        ASSERT_EQ(AFV_Near_Foreign_Objective(f.game, tank.id), plainNear) << "from " << tank.x << "," << tank.y;
+        ASSERT_TRUE(test::TraceLeavings(f.game) == leavings) << "from " << tank.x << "," << tank.y;
+        ASSERT_EQ(AFV_Adjacent_To_Own_Objective(f.game, tank.id), plainAdjacent) << "from " << tank.x << "," << tank.y;
+        (plainNear ? near : notNear) += 1;
+        (plainAdjacent ? adjacent : notAdjacent) += 1;
+    }
+    EXPECT_GT(near, 100);
+    EXPECT_GT(notNear, 100);
+    EXPECT_GT(adjacent, 100);
+    EXPECT_GT(notAdjacent, 100);
+}
+
+// Over random maps of few exit hexes (of every side's code, some holding a human unit) and few
+// objectives, the goal test answers as its plain reading: neither exit search finds a hex from
+// the vehicle's hex (the corner for none or one off the map), and no objective is foreign.
+TEST(VehicleGoals, GoalsCompleteAsTheExitSearchesOnRandomMaps)
+{
+    Map m;
+    std::mt19937 random(59);
+    std::vector<HexPair> humanHexes;
+    for (int n = 0; n < 30; ++n) {
+        const HexPair h{int(random() % 40), int(random() % 97)};
+        m.b.unit(h.x, h.y, US);
+        humanHexes.push_back(h);
+    }
+    AfvRecord& tank = m.b.vehicle(20, 50, GE);
+    tank.movementKind = MOVE_FULLY_TRACKED;
+    constexpr int16_t codes[] = {EXIT_HEX_GE, EXIT_HEX_RU, EXIT_HEX_US, EXIT_HEX_GB};
+    int complete = 0, notComplete = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        Scan_Map([&](int hx, int hy) {
+            HexRecord& h = m.doc.hex(hx, hy);
+            h.exitCode = NONE;
+            h.victoryPoints = 0;
+            h.control = Nationality{NONE};
+        });
+        for (int n = int(random() % 3); n > 0; --n) {
+            const HexPair h = random() % 2 ? humanHexes[random() % humanHexes.size()]
+                                           : HexPair{int(random() % 40), int(random() % 97)};
+            m.doc.hex(h.x, h.y).exitCode = codes[random() % 4];
+        }
+        for (int n = int(random() % 3); n > 0; --n)
+            m.objective(int(random() % 40), int(random() % 97), std::array{GE, US, Nationality{NONE}}[random() % 3]);
+        const int afv = trial % 3 == 0 ? int(NONE) : int(tank.id);
+        tank.x = int16_t(trial % 3 == 1 ? int(NONE) : int(random() % 40));
+        tank.y = int16_t(trial % 3 == 1 ? int(NONE) : int(random() % 97));
+        const bool placed = afv != NONE && tank.x != NONE;
+        const int x = placed ? tank.x : 0, y = placed ? tank.y : 0;
+        bool foreign = false;
+        Scan_Map([&](int hx, int hy) {
+            const HexRecord& h = m.doc.hex(hx, hy);
+            foreign = foreign || (h.victoryPoints != 0 && h.control != GE);
+        });
+        const bool plain = Nearest_Computer_Exit_Hex(m.game, afv, x, y) == m.none() &&
+                           Nearest_Human_Exit_Hex(m.game, afv, x, y) == m.none() && !foreign;
+        ASSERT_EQ(AFV_Goals_Complete(m.game, afv), plain) << "trial " << trial;
+        (plain ? complete : notComplete) += 1;
+    }
+    EXPECT_GT(complete, 60);
+    EXPECT_GT(notComplete, 60);
 }
 
 } // namespace

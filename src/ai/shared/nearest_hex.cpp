@@ -55,9 +55,11 @@ bool No_Pieces(const HexRecord& h)
 
 enum class StartHex { MayQualify, Excluded };
 
-// The qualifying hex nearest to (x, y); of equally near ones the first in scan order.
-template <class Qualifies>
-HexPair Nearest_Hex(Game& g, int x, int y, StartHex start, Qualifies&& qualifies)
+// The hex nearest to (x, y) that passes `qualifies` and `then`; of equally near ones the first in
+// scan order. `then` (a dearer test) is asked only of a hex nearer than the best found so far:
+// one no nearer cannot be the answer.
+template <class Qualifies, class Then>
+HexPair Nearest_Hex(Game& g, int x, int y, StartHex start, Qualifies&& qualifies, Then&& then)
 {
     HexPair best = No_Hex(g.doc);
     if (x == NONE || y == NONE) return best;
@@ -66,12 +68,18 @@ HexPair Nearest_Hex(Game& g, int x, int y, StartHex start, Qualifies&& qualifies
         if (start == StartHex::Excluded && hx == x && hy == y) return;
         if (!qualifies(hx, hy)) return;
         const int d = Hex_Distance(x, y, hx, hy);
-        if (d < bestDistance) {
+        if (d < bestDistance && then(hx, hy)) {
             bestDistance = d;
             best = {hx, hy};
         }
     });
     return best;
+}
+
+template <class Qualifies>
+HexPair Nearest_Hex(Game& g, int x, int y, StartHex start, Qualifies&& qualifies)
+{
+    return Nearest_Hex(g, x, y, start, qualifies, [](int, int) { return true; });
 }
 
 // The hex nearest to (x, y), other than itself, that holds what `holds` asks, is seen from (x, y)
@@ -139,13 +147,11 @@ HexPair Nearest_Exit_Hex(Game& g, int afv, int x, int y, Nationality side)
     auto bearsCode = [&](int hx, int hy) { return doc.hex(hx, hy).exitCode == code; };
     if (afv == NONE) {
         const Nationality human = Get_Human_Side(doc);
-        return Nearest_Hex(g, x, y, StartHex::MayQualify, [&](int hx, int hy) {
-            return bearsCode(hx, hy) && !Hex_Has_Unit_Of_Side(doc, hx, hy, human);
-        });
+        return Nearest_Hex(g, x, y, StartHex::MayQualify, bearsCode,
+                           [&](int hx, int hy) { return !Hex_Has_Unit_Of_Side(doc, hx, hy, human); });
     }
-    const HexPair enterable = Nearest_Hex(g, x, y, StartHex::MayQualify, [&](int hx, int hy) {
-        return bearsCode(hx, hy) && AFV_May_Enter_Hex_Terrain(doc, afv, hx, hy);
-    });
+    const HexPair enterable = Nearest_Hex(g, x, y, StartHex::MayQualify, bearsCode,
+                                          [&](int hx, int hy) { return AFV_May_Enter_Hex_Terrain(doc, afv, hx, hy); });
     if (!Is_No_Hex(doc, enterable)) return enterable;
     return Vehicle_Step_Aside(g, afv, Nearest_Hex(g, x, y, StartHex::MayQualify, bearsCode));
 }

@@ -17,6 +17,7 @@
 #include "board/hex_geometry.h"
 #include "board/hex_piece_state.h"
 #include "board/hex_stack_queries.h"
+#include "board/legal_moves.h"
 #include "board/los_trace.h"
 #include "board/terrain_effect.h"
 #include "support/los_fixture.h"
@@ -597,6 +598,83 @@ TEST(VehicleGoals, GoalsCompleteAsTheExitSearchesOnRandomMaps)
     }
     EXPECT_GT(complete, 60);
     EXPECT_GT(notComplete, 60);
+}
+
+// On rough ground with many exit hexes of both codes (ties of distance, woods and buildings a
+// vehicle may not enter, human units on some), the exit searches answer as their plain reading:
+// the whole scan for the nearest enterable hex of the code (for no vehicle: without a human
+// unit), and for a vehicle without one the nearest of the code with the step-aside.
+TEST(ExitHexes, TheSearchesAsThePlainScanOnRoughGround)
+{
+    test::LosFixture f;
+    std::mt19937 random(61);
+    CQARVDoc& doc = Rough_Ground_Game(f, random);
+    test::BoardBuilder b{doc};
+    AfvRecord& tank = b.vehicle(0, 0, GE);
+    constexpr MovementKind kinds[] = {MOVE_FULLY_TRACKED, MOVE_HALFTRACK, MOVE_ARMOURED_CAR};
+    auto plainNearest = [&](int x, int y, auto&& qualifies) {
+        HexPair best = {doc.noHexX, doc.noHexY};
+        int bestDistance = NONE;
+        for (int hy = 0; hy < MAP_ROWS; ++hy)
+            for (int hx = 0; hx < MAP_COLUMNS; ++hx) {
+                const int d = Hex_Distance(x, y, hx, hy);
+                if (qualifies(hx, hy) && d < bestDistance) {
+                    bestDistance = d;
+                    best = {hx, hy};
+                }
+            }
+        return best;
+    };
+    int entered = 0, aside = 0, withoutVehicle = 0;
+    for (int board = 0; board < 12; ++board) {
+        Scan_Map([&](int hx, int hy) { doc.hex(hx, hy).exitCode = NONE; });
+        // Exit hexes in short runs along a few rows and columns: many equally near.
+        for (int n = 0; n < 6 + board * 3; ++n) {
+            const int x = int(random() % 40), y = int(random() % 97);
+            const int16_t code = random() % 2 ? EXIT_HEX_GE : EXIT_HEX_US;
+            for (int k = 0; k < 4; ++k)
+                if (n % 2 == 0 && x + k < MAP_COLUMNS) doc.hex(x + k, y).exitCode = code;
+                else if (n % 2 == 1 && y + k < MAP_ROWS) doc.hex(x, y + k).exitCode = code;
+            if (n % 3 == 0) b.unit(x, y, US);
+        }
+        for (int search = 0; search < 40; ++search) {
+            const int x = int(random() % 40), y = int(random() % 97);
+            tank.x = int16_t(x);
+            tank.y = int16_t(y);
+            tank.movementKind = kinds[search % 3];
+            // A bogged vehicle may enter no hex: the step-aside toward the nearest of the code.
+            tank.bogged = search % 5 == 1;
+            const bool withVehicle = search % 4 != 0;
+            const int afv = withVehicle ? int(tank.id) : int(NONE);
+            for (const int16_t code : {EXIT_HEX_GE, EXIT_HEX_US}) {
+                auto bears = [&](int hx, int hy) { return doc.hex(hx, hy).exitCode == code; };
+                HexPair plain;
+                if (!withVehicle) {
+                    plain = plainNearest(x, y, [&](int hx, int hy) { return bears(hx, hy) && !Hex_Has_Unit_Of_Side(doc, hx, hy, US); });
+                    ++withoutVehicle;
+                } else {
+                    plain = plainNearest(x, y, [&](int hx, int hy) { return bears(hx, hy) && AFV_May_Enter_Hex_Terrain(doc, afv, hx, hy); });
+                    if (plain.x == doc.noHexX) {
+                        plain = plainNearest(x, y, bears);
+                        if (plain.x != doc.noHexX && !AFV_May_Enter_Hex_Terrain(doc, afv, plain.x, plain.y)) {
+                            HexPair step = Step_Toward_Goal(f.game, afv, x, y, plain.x, plain.y);
+                            if (step.x == doc.noHexX) step = Step_Toward_Goal_B(f.game, afv, x, y, plain.x, plain.y);
+                            if (step.x != doc.noHexX) plain = step;
+                        }
+                        ++aside;
+                    } else {
+                        ++entered;
+                    }
+                }
+                const HexPair engine = code == EXIT_HEX_GE ? Nearest_Computer_Exit_Hex(f.game, afv, x, y)
+                                                           : Nearest_Human_Exit_Hex(f.game, afv, x, y);
+                ASSERT_EQ(engine, plain) << "board " << board << " from " << x << "," << y << " code " << code;
+            }
+        }
+    }
+    EXPECT_GT(entered, 200);
+    EXPECT_GT(aside, 10);
+    EXPECT_GT(withoutVehicle, 100);
 }
 
 } // namespace

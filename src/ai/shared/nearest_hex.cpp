@@ -1,5 +1,8 @@
 #include "ai/shared/nearest_hex.h"
 
+#include <array>
+#include <cstring>
+
 #include "ai/shared/hex_side_composition.h"
 #include "ai/shared/map_scan.h"
 #include "ai/shared/order_codes.h"
@@ -43,12 +46,15 @@ bool Strong_Human_Force(const CQARVDoc& doc, int x, int y, Nationality human)
 bool In_Sight(Game& g, int x, int y, int hx, int hy) { return Kept_LOS_FOW_Both(g, x, y, hx, hy) != 0; }
 // No unit in the hex's first stack and no vehicle: the piece tests above all fail there, so a
 // search over the map passes such a hex over before asking them.
+// The ten unit slots are compared with free ones in one go: the searches ask it of every hex.
 bool No_Pieces(const HexRecord& h)
 {
-    if (h.afv != NONE) return false;
-    for (uint16_t unit : h.units)
-        if (unit != NONE) return false;
-    return true;
+    static const std::array<uint16_t, HEX_UNIT_SLOTS> kFree = [] {
+        std::array<uint16_t, HEX_UNIT_SLOTS> free{};
+        free.fill(uint16_t(NONE));
+        return free;
+    }();
+    return h.afv == uint16_t(NONE) && std::memcmp(h.units, kFree.data(), sizeof h.units) == 0;
 }
 
 // --- the nearest-hex scan

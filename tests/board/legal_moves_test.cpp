@@ -270,14 +270,49 @@ TEST(LegalMoves, VehicleMoveList)
 // the arc of each such neighbour in turn would: on every hull facing, in the middle of the map and
 // on its edges and corners, with hull marks left over from an earlier walk. The arc's marks end as
 // those asks leave them (cleared), and stay as they were when no neighbour may be moved to.
+// A German tracked vehicle started forward and chosen, at (10, 10) until moved.
+struct ForwardVehicle {
+    MoveBoard& m;
+    AfvRecord& v;
+
+    explicit ForwardVehicle(MoveBoard& board) : m(board), v(board.b.vehicle(10, 10, NAT_GERMAN))
+    {
+        v.movementKind = MOVE_FULLY_TRACKED;
+        v.startedForward = 1;
+        m.doc.selAfv = uint16_t(v.id);
+        m.doc.selAfvChosen = 1;
+    }
+
+    void Move_To(HexPair at)
+    {
+        m.doc.hex(v.x, v.y).afv = NONE;
+        v.x = int16_t(at.x);
+        v.y = int16_t(at.y);
+        m.doc.hex(at.x, at.y).afv = uint16_t(v.id);
+    }
+
+    // The neighbours it may move to, and of them those asking the hull arc of each in turn finds.
+    int Movable_Neighbours() const
+    {
+        int movable = 0;
+        for (const HexPair& n : Hex_Neighbours(v.x, v.y)) movable += AFV_May_Move_To(m.game, v.id, n.x, n.y, v.x, v.y);
+        return movable;
+    }
+    std::vector<HexPair> Listed_One_By_One() const
+    {
+        std::vector<HexPair> listed;
+        for (const HexPair& n : Hex_Neighbours(v.x, v.y))
+            if (AFV_May_Move_To(m.game, v.id, n.x, n.y, v.x, v.y) && Hull_Arc_Contains(m.doc, v.id, n.x, n.y))
+                listed.push_back(n);
+        return listed;
+    }
+};
+
 TEST(LegalMoves, VehicleMoveListAsksTheHullArcAsEachNeighbourWould)
 {
     MoveBoard m;
-    AfvRecord& v = m.b.vehicle(10, 10, NAT_GERMAN);
-    v.movementKind = MOVE_FULLY_TRACKED;
-    v.startedForward = 1;
-    m.doc.selAfv = uint16_t(v.id);
-    m.doc.selAfvChosen = 1;
+    ForwardVehicle vehicle(m);
+    AfvRecord& v = vehicle.v;
     auto hull_marks = [&] {
         std::vector<int64_t> marks;
         for (const HexWorkRecord& w : m.doc.hexWork) marks.push_back(int64_t(w.hullArcMark) << 16 | uint16_t(w.hullArcCode));
@@ -292,17 +327,11 @@ TEST(LegalMoves, VehicleMoveListAsksTheHullArcAsEachNeighbourWould)
     int listed = 0;
     for (const HexPair at : {HexPair{10, 10}, HexPair{0, 0}, HexPair{39, 96}, HexPair{0, 50}, HexPair{39, 51},
                              HexPair{20, 0}, HexPair{21, 96}, HexPair{39, 0}}) {
-        m.doc.hex(v.x, v.y).afv = NONE;
-        v.x = int16_t(at.x);
-        v.y = int16_t(at.y);
-        m.doc.hex(at.x, at.y).afv = uint16_t(v.id);
+        vehicle.Move_To(at);
         for (int hull = 10; hull <= 15; ++hull) {
             v.hullFacing = int16_t(hull);
             leave_marks();
-            std::vector<HexPair> expected;
-            for (const HexPair& n : Hex_Neighbours(at.x, at.y))
-                if (AFV_May_Move_To(m.game, v.id, n.x, n.y, at.x, at.y) && Hull_Arc_Contains(m.doc, v.id, n.x, n.y))
-                    expected.push_back(n);
+            const std::vector<HexPair> expected = vehicle.Listed_One_By_One();
             const std::vector<int64_t> marksAfter = hull_marks();
             leave_marks();
             List_AFV_Move_Hexes(m.game, at.x, at.y);
@@ -316,10 +345,7 @@ TEST(LegalMoves, VehicleMoveListAsksTheHullArcAsEachNeighbourWould)
     // Water all around: no neighbour may be moved to, the arc is not asked, the marks stay.
     for (const HexPair& n : Hex_Neighbours(10, 10))
         if (Is_Hex_In_Grid(n.x, n.y)) m.b.hex(n.x, n.y, TER_WATER);
-    m.doc.hex(v.x, v.y).afv = NONE;
-    v.x = 10;
-    v.y = 10;
-    m.doc.hex(10, 10).afv = uint16_t(v.id);
+    vehicle.Move_To({10, 10});
     leave_marks();
     const std::vector<int64_t> left = hull_marks();
     List_AFV_Move_Hexes(m.game, 10, 10);
@@ -333,11 +359,7 @@ TEST(LegalMoves, VehicleMoveListAsksTheHullArcAsEachNeighbourWould)
 TEST(LegalMoves, VehicleMoveListAsksTheHullArcAsEachNeighbourWouldAmongHoles)
 {
     MoveBoard m;
-    AfvRecord& v = m.b.vehicle(10, 10, NAT_GERMAN);
-    v.movementKind = MOVE_FULLY_TRACKED;
-    v.startedForward = 1;
-    m.doc.selAfv = uint16_t(v.id);
-    m.doc.selAfvChosen = 1;
+    ForwardVehicle vehicle(m);
     // Every third hex of the patch (5..15, 5..15) off the playing area.
     for (int x = 5; x <= 15; ++x)
         for (int y = 5; y <= 15; ++y)
@@ -350,18 +372,11 @@ TEST(LegalMoves, VehicleMoveListAsksTheHullArcAsEachNeighbourWouldAmongHoles)
         }
         for (int x = 6; x <= 14; ++x)
             for (int y = 6; y <= 14; ++y) {
-                m.doc.hex(v.x, v.y).afv = NONE;
-                v.x = int16_t(x);
-                v.y = int16_t(y);
-                m.doc.hex(x, y).afv = uint16_t(v.id);
+                vehicle.Move_To({x, y});
                 for (int hull = 10; hull <= 15; ++hull) {
-                    v.hullFacing = int16_t(hull);
-                    std::vector<HexPair> expected;
-                    for (const HexPair& n : Hex_Neighbours(x, y))
-                        if (AFV_May_Move_To(m.game, v.id, n.x, n.y, x, y) && Hull_Arc_Contains(m.doc, v.id, n.x, n.y))
-                            expected.push_back(n);
-                    for (const HexPair& n : Hex_Neighbours(x, y))
-                        if (AFV_May_Move_To(m.game, v.id, n.x, n.y, x, y)) ++left;
+                    vehicle.v.hullFacing = int16_t(hull);
+                    const std::vector<HexPair> expected = vehicle.Listed_One_By_One();
+                    left += vehicle.Movable_Neighbours();
                     List_AFV_Move_Hexes(m.game, x, y);
                     ASSERT_EQ(m.take_list(), expected) << x << "," << y << " hull " << hull << " round " << round;
                     listed += int(expected.size());

@@ -244,7 +244,6 @@ SearchLos::SearchLos(Game& g) : g_(g), cache_(Los_Answer_Cache(g)) { cache_.chec
 
 bool SearchLos::ask_anew(int x1, int y1, int x2, int y2, int times, bool needAnswer)
 {
-    SearchStepFacts& step = cache_.step;
     const uint16_t from = uint16_t(x1 * MAP_ROWS + y1), to = uint16_t(x2 * MAP_ROWS + y2);
     bool traced = false;  // traced now, and counted once already
     const LosAnswerCache::Answer a =

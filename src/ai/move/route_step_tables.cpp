@@ -27,34 +27,59 @@ NeighbourTable Build_Neighbours()
 }
 
 using RecordHead = RouteRecordHead;
-constexpr size_t HEAD_BYTES = sizeof(RecordHead::bytes);
-static_assert(offsetof(HexRecord, terrain) + sizeof(HexRecord::terrain) <= HEAD_BYTES &&
-                  offsetof(HexRecord, feature) + sizeof(HexRecord::feature) <= HEAD_BYTES &&
-                  offsetof(HexRecord, road) + sizeof(HexRecord::road) <= HEAD_BYTES &&
-                  offsetof(HexRecord, overlay) + sizeof(HexRecord::overlay) <= HEAD_BYTES &&
-                  offsetof(HexRecord, wreck) + sizeof(HexRecord::wreck) <= HEAD_BYTES &&
-                  offsetof(HexRecord, losImageX) + sizeof(HexRecord::losImageX) <= HEAD_BYTES &&
-                  offsetof(HexRecord, losImageY) + sizeof(HexRecord::losImageY) <= HEAD_BYTES &&
-                  offsetof(HexRecord, afv2) + sizeof(HexRecord::afv2) <= HEAD_BYTES,
-              "the head holds every field of the copy but smoke and onMap, and both stacks' slots");
+using Chunk = RecordHead::Bytes;
+constexpr size_t CHUNK_BYTES = sizeof(Chunk);
+// Where each chunk of the head lies in the record: the first 80 bytes, then the 16 from onMap.
+constexpr size_t TAIL_AT = offsetof(HexRecord, onMap);
+constexpr size_t CHUNK_AT[RecordHead::CHUNKS] = {0, 16, 32, 48, 64, TAIL_AT};
+constexpr size_t LEAD_BYTES = CHUNK_AT[RecordHead::CHUNKS - 2] + CHUNK_BYTES;
+
+template <class Field>
+constexpr bool In_Lead(size_t at)
+{
+    return at + sizeof(Field) <= LEAD_BYTES;
+}
+template <class Field>
+constexpr bool In_Tail(size_t at)
+{
+    return at >= TAIL_AT && at + sizeof(Field) <= TAIL_AT + CHUNK_BYTES;
+}
+static_assert(In_Lead<int16_t>(offsetof(HexRecord, terrain)) && In_Lead<int16_t>(offsetof(HexRecord, feature)) &&
+                  In_Lead<int16_t>(offsetof(HexRecord, road)) && In_Lead<int16_t>(offsetof(HexRecord, overlay)) &&
+                  In_Lead<int16_t>(offsetof(HexRecord, wreck)) && In_Lead<int16_t>(offsetof(HexRecord, losImageX)) &&
+                  In_Lead<int16_t>(offsetof(HexRecord, losImageY)) && In_Lead<uint16_t>(offsetof(HexRecord, afv2)) &&
+                  In_Tail<int16_t>(offsetof(HexRecord, smoke)) && In_Tail<int32_t>(offsetof(HexRecord, onMap)),
+              "the head holds every field of the copy and both stacks' slots");
+static_assert(TAIL_AT >= LEAD_BYTES && TAIL_AT + CHUNK_BYTES <= sizeof(HexRecord));
+
+Chunk Record_Chunk(const HexRecord& hex, int c)
+{
+    Chunk chunk;
+    std::memcpy(&chunk, reinterpret_cast<const unsigned char*>(&hex) + CHUNK_AT[c], CHUNK_BYTES);
+    return chunk;
+}
 
 void Copy_Record_Head(RecordHead& head, const HexRecord& hex)
 {
-    std::memcpy(head.bytes, &hex, HEAD_BYTES);
-    head.smoke = hex.smoke;
-    head.onMap = hex.onMap;
+    for (int c = 0; c < RecordHead::CHUNKS; ++c) head.bytes[c] = Record_Chunk(hex, c);
 }
+
+// The bits in which the heads of N records differ from their kept heads, all in one.
+template <int N>
+Chunk Head_Differences(const HexRecord* hexes, const RecordHead* heads)
+{
+    Chunk differs{};
+#pragma GCC unroll 8
+    for (int k = 0; k < N; ++k)
+        for (int c = 0; c < RecordHead::CHUNKS; ++c) differs |= Record_Chunk(hexes[k], c) ^ heads[k].bytes[c];
+    return differs;
+}
+
+bool Any_Bit(Chunk bits) { return (bits[0] | bits[1]) != 0; }
 
 bool Same_Record_Head(const RecordHead& head, const HexRecord& hex)
 {
-    RecordHead::Bytes now[5];
-    std::memcpy(now, &hex, HEAD_BYTES);
-    const RecordHead::Bytes differs =
-        (now[0] ^ head.bytes[0]) | (now[1] ^ head.bytes[1]) | (now[2] ^ head.bytes[2]) | (now[3] ^ head.bytes[3]) |
-        (now[4] ^ head.bytes[4]);
-    uint64_t halves[2];
-    std::memcpy(halves, &differs, sizeof(halves));
-    return (halves[0] | halves[1]) == 0 && head.smoke == hex.smoke && head.onMap == hex.onMap;
+    return !Any_Bit(Head_Differences<1>(&hex, &head));
 }
 
 } // namespace
@@ -83,28 +108,45 @@ bool Hex_Holds_No_Piece(const HexRecord& hex)
 
 void RouteStepTables::Begin_Search(const CQARVDoc& doc, uint64_t picture)
 {
-    if (!started_ || chart_ != doc.terrainChart || month_ != doc.scenario.month || picture_ != picture) {
-        // Nothing kept is known to hold: every hex is compared afresh and every answer forgotten.
+    const bool fresh =
+        !started_ || chart_ != doc.terrainChart || month_ != doc.scenario.month || picture_ != picture;
+    if (fresh) {
+        // Nothing kept is known to hold: every hex is copied afresh and every answer forgotten.
         Forget_All();
         chart_ = doc.terrainChart;
         month_ = doc.scenario.month;
         picture_ = picture;
         started_ = true;
     }
-    // The hexes in the order of the records (x * MAP_ROWS + y), which the memory reads ahead.
-    for (int x = 0, i = 0; x < MAP_COLUMNS; ++x)
-        for (int y = 0; y < MAP_ROWS; ++y, ++i) {
-            const HexRecord& hex = doc.hexes[x][y];
-            // Unchanged since its copy was compared and its empty_ taken: both hold.
-            if (copied_[size_t(i)] && Same_Record_Head(heads_[size_t(i)], hex)) continue;
-            Copy_Record_Head(heads_[size_t(i)], hex);
-            empty_[size_t(i)] = Hex_Holds_No_Piece(hex) ? 1 : 0;
-            if (copied_[size_t(i)] && Same_Step_Inputs(copies_[size_t(i)], hex)) continue;
-            // A hex seen for the first time since everything was forgotten has nothing kept to forget.
-            if (copied_[size_t(i)]) Forget_Hex(i);
-            copies_[size_t(i)] = Hex_Step_Inputs(hex);
-            copied_[size_t(i)] = 1;
+    // The hexes in the order of the records (x * MAP_ROWS + y), which the memory reads ahead, a
+    // few at a time: almost none changes between two searches, so the heads of a few hexes are
+    // compared in one go and each is looked at on its own only when one of them differs.
+    static constexpr int FEW = 8;
+    const RecordHead* heads = heads_.data();
+    for (int x = 0; x < MAP_COLUMNS; ++x) {
+        const HexRecord* column = doc.hexes[x];
+        const int first = x * MAP_ROWS;
+        int y = 0;
+        for (; y + FEW <= MAP_ROWS; y += FEW) {
+            if (!fresh && !Any_Bit(Head_Differences<FEW>(column + y, heads + first + y))) continue;
+            for (int k = y; k < y + FEW; ++k) Check_Hex(first + k, column[k], fresh);
         }
+        // The column's last few, one at a time.
+        for (; y < MAP_ROWS; ++y)
+            if (fresh || !Same_Record_Head(heads[first + y], column[y])) Check_Hex(first + y, column[y], fresh);
+    }
+}
+
+void RouteStepTables::Check_Hex(int i, const HexRecord& hex, bool fresh)
+{
+    // Unchanged since its copy was compared and its empty_ taken: both hold.
+    if (!fresh && Same_Record_Head(heads_[size_t(i)], hex)) return;
+    Copy_Record_Head(heads_[size_t(i)], hex);
+    empty_[size_t(i)] = Hex_Holds_No_Piece(hex) ? 1 : 0;
+    if (!fresh && Same_Step_Inputs(copies_[size_t(i)], hex)) return;
+    // A hex seen for the first time since everything was forgotten has nothing kept to forget.
+    if (!fresh) Forget_Hex(i);
+    copies_[size_t(i)] = Hex_Step_Inputs(hex);
 }
 
 RouteStepTable& RouteStepTables::Table(uint64_t key)
@@ -154,8 +196,6 @@ void RouteStepTables::Forget_All()
         std::fill(t.step.begin(), t.step.end(), RouteStepTable::Step{0.0f, STEP_UNKNOWN, 0});
         std::fill(t.entry.begin(), t.entry.end(), uint8_t(STEP_UNKNOWN));
     }
-    // Every hex's fields are copied afresh when next checked.
-    std::fill(copied_.begin(), copied_.end(), uint8_t(0));
 }
 
 } // namespace gh

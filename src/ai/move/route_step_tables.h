@@ -78,15 +78,14 @@ struct RouteStepTable {
     std::vector<uint8_t> entry;     // KeptStep per hex: the ground's part of the tests of entering it
 };
 
-// A hex record's first 80 bytes (every field of HexStepInputs but smoke and onMap, and both
-// stacks' slots), its smoke and its onMap. While they read the same as when a hex's copy was
-// compared and its emptiness taken, both hold: the hex is passed over in a few wide compares
-// instead of field by field.
+// The bytes of a hex record that the scan at each search compares: its first 80 (every field of
+// HexStepInputs but smoke and onMap, and both stacks' slots) and the 16 from its onMap (its smoke
+// among them). While they read the same as when a hex's copy was compared and its emptiness
+// taken, both hold: the hex is passed over in a few wide compares instead of field by field.
 struct RouteRecordHead {
-    using Bytes = uint8_t __attribute__((vector_size(16)));
-    Bytes bytes[5];
-    int16_t smoke;
-    int32_t onMap;
+    using Bytes = long long __attribute__((vector_size(16)));
+    static constexpr int CHUNKS = 6;
+    Bytes bytes[CHUNKS];
 };
 
 class RouteStepTables {
@@ -102,6 +101,8 @@ public:
     RouteStepTable& Table(uint64_t key);
 
 private:
+    // Hex i's head, copy and emptiness brought up to date; `fresh`: nothing of it is kept.
+    void Check_Hex(int i, const HexRecord& hex, bool fresh);
     void Forget_Hex(int i);
     void Forget_All();
 
@@ -111,7 +112,6 @@ private:
     std::vector<RouteRecordHead> heads_ = std::vector<RouteRecordHead>(MAP_HEXES);
     // Per hex: the copy of its fields the kept answers were worked out from.
     std::vector<HexStepInputs> copies_ = std::vector<HexStepInputs>(MAP_HEXES);
-    std::vector<uint8_t> copied_ = std::vector<uint8_t>(MAP_HEXES, 0);
     std::vector<uint8_t> empty_ = std::vector<uint8_t>(MAP_HEXES, 0);
     uint64_t uses_ = 0;
     bool started_ = false;

@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "ai/move/path_search.h"
+#include "ai/move/route_step_tables.h"
 #include "board/hex_geometry.h"
 #include "board/los_image.h"
 #include "board/road_map.h"
 #include "computer_move_fixture.h"
 #include "state/side_lookups.h"
 #include "support/game_driver.h"
+#include "support/game_fixture.h"
 #include "support/literal_path_search.h"
 #include "support/los_fixture.h"
 
@@ -217,6 +219,110 @@ TEST(RouteStepTables, APicturePaintedAnewIsReadAfresh)
         c.Paint(true);
         EXPECT_EQ(c.Search(), 1) << what << ", the bridge painted again";
     }
+}
+
+// The scan at each search's start, against the plain computation: the answers forgotten are
+// exactly those of the steps that read a hex whose fields changed since the last search, and each
+// hex's emptiness is its own now, whatever bytes of the records change (in the fields the answers
+// read, in the stacks' slots or beside them; at the first and last hexes of a column, next to each
+// other or changed and changed back).
+TEST(RouteStepTables, TheScanForgetsExactlyTheAnswersOfTheHexesChanged)
+{
+    test::GameFixture f;
+    CQARVDoc& doc = f.doc;
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+        for (int y = 0; y < MAP_ROWS; ++y) doc.hex(x, y).onMap = 1;
+    constexpr uint64_t PICTURE = 1, SQUADS = 11, VEHICLES = 12;
+    RouteStepTables tables;
+    tables.Begin_Search(doc, PICTURE);
+    tables.Table(SQUADS);
+    tables.Table(VEHICLES);
+
+    auto holds_no_piece = [](const HexRecord& hex) {
+        for (int s = 0; s < 2 * HEX_UNIT_SLOTS + 2; ++s)
+            if (hex.slot(s) != NONE) return false;
+        return true;
+    };
+    std::mt19937 random(4747);
+    auto any_hex = [&]() -> std::pair<int, int> {
+        // Half of them at a column's ends or where the scan's runs of hexes meet.
+        static constexpr int EDGES[] = {0, 1, 7, 8, 9, 15, 16, 88, 95, 96};
+        const int x = int(random() % MAP_COLUMNS);
+        return {x, random() % 2 ? EDGES[random() % std::size(EDGES)] : int(random() % MAP_ROWS)};
+    };
+    int forgotten = 0, kept = 0, filled = 0;
+    for (int round = 0; round < 400; ++round) {
+        for (const uint64_t key : {SQUADS, VEHICLES}) {
+            RouteStepTable& t = tables.Table(key);
+            for (RouteStepTable::Step& step : t.step) step.state = STEP_PRICED;
+            std::fill(t.entry.begin(), t.entry.end(), uint8_t(STEP_PRICED));
+        }
+        std::vector<HexStepInputs> before(MAP_HEXES);
+        for (int i = 0; i < MAP_HEXES; ++i) before[size_t(i)] = Hex_Step_Inputs(doc.hexes[i / MAP_ROWS][i % MAP_ROWS]);
+        const bool chartChanged = round % 50 == 49;
+        if (chartChanged) doc.terrainChart[TC_ROW_CLEAR][TC_PERSONNEL] = int16_t(1 + round % 3);
+        for (int k = int(random() % 5); k > 0; --k) {
+            const auto [x, y] = any_hex();
+            HexRecord& hex = doc.hex(x, y);
+            auto* bytes = reinterpret_cast<unsigned char*>(&hex);
+            switch (random() % 6) {
+            case 0: bytes[random() % sizeof(HexRecord)] = uint8_t(random()); break;
+            case 1: hex.slot(int(random() % 22)) = random() % 2 ? uint16_t(NONE) : uint16_t(random() % 400); break;
+            case 2: {
+                int16_t* fields[] = {&hex.terrain, &hex.feature, &hex.road,      &hex.overlay,
+                                     &hex.smoke,   &hex.wreck,   &hex.losImageX, &hex.losImageY};
+                *fields[random() % std::size(fields)] = int16_t(int(random() % 7) - 1);
+                break;
+            }
+            case 3: hex.onMap = hex.onMap ? 0 : 1; break;
+            case 4: {
+                // Changed and changed back before the search: nothing to forget.
+                const size_t at = random() % sizeof(HexRecord);
+                const unsigned char was = bytes[at];
+                bytes[at] = uint8_t(was + 1);
+                bytes[at] = was;
+                break;
+            }
+            default: {
+                // A hex and the one after it in the records (the next column's first after a
+                // column's last).
+                const int i = (x * MAP_ROWS + y + 1) % MAP_HEXES;
+                doc.hexes[x][y].smoke = int16_t(random() % 3);
+                doc.hexes[i / MAP_ROWS][i % MAP_ROWS].units[random() % HEX_UNIT_SLOTS] = uint16_t(random() % 3);
+                break;
+            }
+            }
+        }
+        tables.Begin_Search(doc, PICTURE);
+
+        std::vector<bool> changed(MAP_HEXES);
+        for (int i = 0; i < MAP_HEXES; ++i) {
+            const HexStepInputs now = Hex_Step_Inputs(doc.hexes[i / MAP_ROWS][i % MAP_ROWS]);
+            changed[size_t(i)] = chartChanged || !(now == before[size_t(i)]);
+        }
+        for (const uint64_t key : {SQUADS, VEHICLES}) {
+            const RouteStepTable& t = tables.Table(key);
+            for (int i = 0; i < MAP_HEXES; ++i) {
+                ASSERT_EQ(t.entry[size_t(i)], changed[size_t(i)] ? STEP_UNKNOWN : STEP_PRICED)
+                    << "entering hex " << i << ", round " << round;
+                for (int d = 0; d < HEX_STEP_DIRECTIONS; ++d) {
+                    const int n = Route_Neighbours(i)[size_t(d)];
+                    const bool read = changed[size_t(i)] || (n >= 0 && changed[size_t(n)]);
+                    ASSERT_EQ(t.step[size_t(i * HEX_STEP_DIRECTIONS + d)].state, read ? STEP_UNKNOWN : STEP_PRICED)
+                        << "hex " << i << " direction " << d << ", round " << round;
+                    (read ? forgotten : kept) += 1;
+                }
+            }
+        }
+        for (int i = 0; i < MAP_HEXES; ++i) {
+            const bool empty = holds_no_piece(doc.hexes[i / MAP_ROWS][i % MAP_ROWS]);
+            ASSERT_EQ(tables.Holds_No_Piece(i), empty) << "hex " << i << ", round " << round;
+            filled += empty ? 0 : 1;
+        }
+    }
+    EXPECT_GT(forgotten, 0);
+    EXPECT_GT(kept, forgotten);
+    EXPECT_GT(filled, 0);
 }
 
 // Ground, smoke, wrecks, roads, the playing area and the chart change at random between

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -107,6 +108,15 @@ uint8_t Personnel_Band(float c)
 }
 
 float Banded_Cost(float c, uint8_t band) { return band == 0 ? c : BANDED_COSTS[band]; }
+
+// The least weight of a cost not below 0.
+constexpr float LEAST_BANDED_COST = 1.0f;
+static_assert(*std::min_element(std::begin(BANDED_COSTS) + 1, std::end(BANDED_COSTS)) == LEAST_BANDED_COST);
+
+bool Personnel_Chart_Not_Negative(const TerrainChart& chart)
+{
+    return std::all_of(chart.begin(), chart.end(), [](const auto& row) { return row[TC_PERSONNEL] >= 0; });
+}
 
 float Band_Personnel_Cost(float c) { return Banded_Cost(c, Personnel_Band(c)); }
 
@@ -348,9 +358,11 @@ class PersonnelMover final : public PathMover {
 public:
     PersonnelMover(Game& g, int startX, int startY, TargetHexTests& targets, RouteStepTables& tables)
         : g_(g), startX_(startX), startY_(startY), step_(Path_Step_Constant(g.doc)),
-          allowance_(Chosen_Units_Allowance(g.doc)), side_(Get_Computer_Side(g.doc)),
+          allowance_(Chosen_Units_Allowance(g.doc)), stepsNotNegative_(Personnel_Chart_Not_Negative(g.doc.terrainChart)),
+          side_(Get_Computer_Side(g.doc)),
           human_(Get_Human_Side(g.doc)), targets_(targets), tables_(tables),
-          table_((tables.Begin_Search(g.doc, g.los.hexsideCrossings.picture), tables.Table(Personnel_Table_Key(g.doc))))
+          table_((tables.Begin_Search(g.doc, g.los.hexsideCrossings.picture), tables.Table(Personnel_Table_Key(g.doc)))),
+          steps_(table_.step.data()), entries_(table_.entry.data())
     {
         targets_.Reset();
     }
@@ -362,7 +374,7 @@ public:
         if (!targets_.Enterable(n, [&] {
                 // The first look at the hex in this search: its ground, then its pieces.
                 const int nx = n / MAP_ROWS, ny = n % MAP_ROWS;
-                uint8_t& entry = table_.entry[size_t(n)];
+                uint8_t& entry = entries_[size_t(n)];
                 if (entry == STEP_UNKNOWN) entry = doc.hex(nx, ny).onMap && !Is_Water_Without_Bridge(doc, nx, ny) ? STEP_PRICED : STEP_REFUSED;
                 return entry == STEP_PRICED && targets_.Pieces_Pass(tables_.Holds_No_Piece(n), [&] {
                            return !Valid_Hex_Has_Piece_Of_Side(doc, nx, ny, human_) &&
@@ -372,7 +384,7 @@ public:
             }))
             return false;
         const size_t k = size_t(i) * HEX_STEP_DIRECTIONS + size_t(d);
-        RouteStepTable::Step& step = table_.step[k];
+        RouteStepTable::Step& step = steps_[k];
         if (step.state == STEP_UNKNOWN) step.state = Learn_Step(step, i / MAP_ROWS, i % MAP_ROWS, n / MAP_ROWS, n % MAP_ROWS);
         if (step.state == STEP_REFUSED) return false;
         const float c = step.cost;
@@ -381,7 +393,15 @@ public:
         return true;
     }
     double Route_G(double g, float cost) const override { return double(cost) + g + step_; }
-    static constexpr bool BOUNDED_STEPS = false;
+    // With no negative cost in the chart's personnel column no step costs below 0 (the chart's
+    // costs, the overlays' additions, the level factor of 1 to 8, the crew's doubling and the
+    // smoke's 1 are none of them negative), and the band of a cost not below 0 weighs 1 at least.
+    static constexpr bool BOUNDED_STEPS = true;
+    double Least_Route_G(double g) const
+    {
+        if (!stepsNotNegative_) return -std::numeric_limits<double>::infinity();
+        return Route_G(g, LEAST_BANDED_COST);
+    }
 
 private:
     uint8_t Learn_Step(RouteStepTable::Step& step, int x, int y, int nx, int ny)
@@ -398,10 +418,13 @@ private:
     int startX_, startY_;
     double step_;
     float allowance_;
+    bool stepsNotNegative_;
     Nationality side_, human_;
     TargetHexTests& targets_;
     RouteStepTables& tables_;
     RouteStepTable& table_;
+    RouteStepTable::Step* steps_;  // the table's, by hex * 6 + direction
+    uint8_t* entries_;             // the table's, by hex
 };
 
 // The kept answers of a vehicle's steps: entering a hex as the ground allows (the vehicle's
@@ -440,6 +463,8 @@ public:
         if (costed_ && doc.selAfv == afv) {
             tables_.Begin_Search(doc, g.los.hexsideCrossings.picture);
             table_ = &tables_.Table(Vehicle_Table_Key(a));
+            steps_ = table_->step.data();
+            entries_ = table_->entry.data();
             backsUp_ = a.movementKind == MOVE_ARMOURED_CAR;
             reverse_ = float(Vehicle_Reverse_Multiplier(a));
             mpLeft_ = a.mpLeft;
@@ -453,7 +478,7 @@ public:
         if (!targets_.Enterable(n, [&] {
                 // The first look at the hex in this search: its ground, then its pieces.
                 const int nx = n / MAP_ROWS, ny = n % MAP_ROWS;
-                uint8_t& entry = table_->entry[size_t(n)];
+                uint8_t& entry = entries_[size_t(n)];
                 if (entry == STEP_UNKNOWN) entry = Vehicle_Ground_Entry_Allowed(doc, a, nx, ny) ? STEP_PRICED : STEP_REFUSED;
                 return entry == STEP_PRICED && targets_.Pieces_Pass(tables_.Holds_No_Piece(n), [&] {
                            return Vehicle_Pieces_Entry_Allowed(doc, a, human_, computer_, startX_, startY_, nx, ny);
@@ -461,7 +486,7 @@ public:
             }))
             return false;
         const size_t k = size_t(i) * HEX_STEP_DIRECTIONS + size_t(d);
-        RouteStepTable::Step& step = table_->step[k];
+        RouteStepTable::Step& step = steps_[k];
         if (step.state == STEP_UNKNOWN) step.state = Learn_Step(step, i / MAP_ROWS, i % MAP_ROWS, n / MAP_ROWS, n % MAP_ROWS);
         if (step.state == STEP_REFUSED) return false;
         float c = step.cost;
@@ -521,6 +546,8 @@ private:
     RouteStepTables& tables_;
     Nationality human_, computer_;
     RouteStepTable* table_ = nullptr;
+    RouteStepTable::Step* steps_ = nullptr;  // the table's, by hex * 6 + direction
+    uint8_t* entries_ = nullptr;             // the table's, by hex
     bool backsUp_ = false;
     float reverse_ = 1.0f;
     float mpLeft_ = 0.0f;
@@ -528,30 +555,30 @@ private:
 
 constexpr int NO_NODE = -1;
 
-// The search's nodes: one per hex, numbered as the hex (x * MAP_ROWS + y), in one small record.
-// A node belongs to the search whose number it carries; the others are not reached yet.
+// The search's nodes: one per hex, numbered as the hex (x * MAP_ROWS + y), in one 16-byte record.
+// A node belongs to the search whose number its stamp carries; the others are not reached yet.
+// The stamp is twice the search's number, plus 1 once the node is closed, so that one compare
+// tells a node closed in this search. Its estimate is not kept: the goal's table holds it.
 struct PathNode {
     double g;
-    int32_t h;
     int32_t parent;
-    uint32_t search;
-    uint8_t closed;
-    double f() const { return double(h) + g; }
+    uint32_t stamp;
 };
 
 struct PathNodes {
-    std::vector<PathNode> node = std::vector<PathNode>(MAP_HEXES, PathNode{0.0, 0, NO_NODE, 0, 0});
-    uint32_t search = 0;  // the number of the search running, never 0
+    std::vector<PathNode> node = std::vector<PathNode>(MAP_HEXES, PathNode{0.0, NO_NODE, 0});
+    uint32_t search = 0;  // the number of the search running, never 0, below 2^31
 
     // A new search: no node is reached.
     void Begin()
     {
-        if (++search == 0) {
-            for (PathNode& n : node) n.search = 0;
+        if (++search == uint32_t(1) << 31) {
+            for (PathNode& n : node) n.stamp = 0;
             search = 1;
         }
     }
-    bool Reached(int hex) const { return node[size_t(hex)].search == search; }
+    uint32_t Open_Stamp() const { return search * 2; }
+    uint32_t Closed_Stamp() const { return search * 2 + 1; }
 };
 
 // The estimate of every hex toward a goal, its squared hex distance, worked out once per goal and
@@ -618,19 +645,21 @@ public:
           open_(scratch.open), goalX_(goalX), goalY_(goalY), estimate_(scratch.estimates.Toward(goalX, goalY))
     {
         nodes_.Begin();
+        openStamp_ = nodes_.Open_Stamp();
+        closedStamp_ = nodes_.Closed_Stamp();
     }
 
     // The goal node, or NO_NODE when the goal cannot be reached.
     int Run(int fromX, int fromY)
     {
         const int start = fromX * MAP_ROWS + fromY;
-        New_Node(start, NO_NODE, 0.0, estimate_[start]);
+        New_Node(start, NO_NODE, 0.0);
         const int goal = goalX_ * MAP_ROWS + goalY_;
         open_.Reset();
-        open_.Insert(start, node_[start].f());
+        open_.Insert(start, F(start));
         while (!open_.empty()) {
             const int n = open_.Pop();
-            node_[n].closed = 1;
+            node_[n].stamp = closedStamp_;
             if (n == goal) return n;
             Expand(n);
         }
@@ -642,7 +671,10 @@ public:
     int Parent(int n) const { return node_[n].parent; }
 
 private:
-    void New_Node(int hex, int parent, double g, int h) { node_[hex] = PathNode{g, h, parent, nodes_.search, 0}; }
+    void New_Node(int hex, int parent, double g) { node_[hex] = PathNode{g, parent, openStamp_}; }
+    bool Closed(const PathNode& node) const { return node.stamp == closedStamp_; }
+    // f = h + g, the estimate toward the goal first.
+    double F(int hex) const { return double(estimate_[hex]) + node_[hex].g; }
 
     void Expand(int n)
     {
@@ -659,7 +691,7 @@ private:
             // walked at the first node expanded, none of whose neighbours is expanded).
             if constexpr (Mover::BOUNDED_STEPS) {
                 const PathNode& near = node_[k];
-                if (near.closed && near.search == nodes_.search && !(least < near.g)) continue;
+                if (Closed(near) && !(least < near.g)) continue;
             }
             // A saving passed on from a neighbour may come back to n itself and lower its route.
             if (mover_.Try_Step(n, d, k, cost) && Relax(n, d, k, cost)) least = Bound(n);
@@ -678,17 +710,17 @@ private:
     {
         const double g2 = mover_.Route_G(node_[n].g, cost);
         PathNode& known = node_[k];
-        if (known.search != nodes_.search) {
-            New_Node(k, n, g2, estimate_[k]);
-            open_.Insert(k, node_[k].f());
+        if ((known.stamp | 1) != closedStamp_) {
+            New_Node(k, n, g2);
+            open_.Insert(k, F(k));
             return false;
         }
         if (!(g2 < known.g)) return false;
         known.parent = n;
         known.g = g2;
         // An open node keeps its place; a closed one passes the saving on to its children.
-        if (!known.closed) {
-            open_.Lower_F(k, known.f());
+        if (!Closed(known)) {
+            open_.Lower_F(k, F(k));
             return false;
         }
         Propagate(k, n, d);
@@ -716,7 +748,7 @@ private:
     void Pass_On(int p, int expanding, int relaxing)
     {
         const PathNode& parent = node_[p];
-        if (!parent.closed) return;
+        if (!Closed(parent)) return;
         const int last = p == expanding ? relaxing : HEX_STEP_DIRECTIONS - 1;
         float cost = 0.0f;
         for (int d = 0; d <= last; ++d) {
@@ -727,7 +759,7 @@ private:
             if (!(g2 < child.g)) continue;
             child.parent = p;
             child.g = g2;
-            if (!child.closed) open_.Lower_F(k, child.f());
+            if (!Closed(child)) open_.Lower_F(k, F(k));
             stack_.push_back(k);
         }
     }
@@ -739,6 +771,7 @@ private:
     RouteOpenList& open_;
     int goalX_, goalY_;
     const int32_t* estimate_;  // by hex, toward the goal
+    uint32_t openStamp_ = 0, closedStamp_ = 0;  // of a node reached in this search, open or closed
     const std::array<int32_t, HEX_STEP_DIRECTIONS>* neighbours_ = &Route_Neighbours(0);
 };
 

@@ -12,6 +12,7 @@
 #include "ai/move/path_search.h"
 #include "board/hex_geometry.h"
 #include "state/side_lookups.h"
+#include "state/terrain_chart.h"
 #include "computer_move_fixture.h"
 #include "support/board_builder.h"
 #include "support/game_driver.h"
@@ -211,16 +212,17 @@ TEST(PathSearch, AVehicleOfAnotherKindSeesEveryStepAsFree)
 // steps of different costs, open nodes are often reached again more cheaply and closed ones
 // pass savings on to open children, whose new f then decides where later nodes go in the open
 // list (in search 15 of map 43 that decides the route). Every route is the literal search's.
-TEST(PathSearch, OnSmallMapsOfMixedGroundMarksTheLiteralRoutes)
+// `chart` gives the personnel's costs; found and notFound count the searches' answers.
+void Expect_Literal_Routes_On_Small_Maps(const TerrainChart& chart, unsigned seed, int& found, int& notFound)
 {
-    std::mt19937 random(1213);
+    std::mt19937 random(seed);
     const int16_t terrains[] = {TER_CLEAR, TER_CLEAR, TER_CLEAR, TER_WOODS, TER_BRUSH, TER_GRAIN, TER_HILL_1, TER_HILL_2, TER_WATER};
     const int16_t overlays[] = {NONE, NONE, NONE, OVL_TRENCH, OVL_SHELL_HOLES, OVL_CRAG};
     const PathQuality qualities[] = {PATH_LOW, PATH_MEDIUM, PATH_HIGH};
     constexpr int W = 20, H = 30;
-    int found = 0, notFound = 0;
     for (int map = 0; map < 50; ++map) {
         PathMap m;
+        m.doc.terrainChart = chart;
         for (int x = 0; x < W; ++x)
             for (int y = 0; y < H; ++y) {
                 HexRecord& h = m.board.hex(x, y, terrains[random() % std::size(terrains)]);
@@ -272,6 +274,25 @@ TEST(PathSearch, OnSmallMapsOfMixedGroundMarksTheLiteralRoutes)
             }
         }
     }
+}
+
+TEST(PathSearch, OnSmallMapsOfMixedGroundMarksTheLiteralRoutes)
+{
+    int found = 0, notFound = 0;
+    Expect_Literal_Routes_On_Small_Maps(Standard_Terrain_Chart(), 1213, found, notFound);
+    EXPECT_GE(found, 500);
+    EXPECT_GE(notFound, 150);
+}
+
+// A chart whose brush and grain cost the personnel less than nothing: such a step may lower the
+// route of a hex expanded already, however cheap its route, so none may be passed over.
+TEST(PathSearch, WhereSomeGroundCostsLessThanNothingMarksTheLiteralRoutes)
+{
+    TerrainChart chart = Standard_Terrain_Chart();
+    chart[TC_ROW_BRUSH][TC_PERSONNEL] = -3;
+    chart[TC_ROW_GRAIN][TC_PERSONNEL] = -1;
+    int found = 0, notFound = 0;
+    Expect_Literal_Routes_On_Small_Maps(chart, 1214, found, notFound);
     EXPECT_GE(found, 500);
     EXPECT_GE(notFound, 150);
 }

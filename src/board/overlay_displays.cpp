@@ -11,6 +11,7 @@
 #include "board/hex_stack_queries.h"
 #include "board/los_tool_marks.h"
 #include "board/los_trace.h"
+#include "board/overlay_clear.h"
 #include "board/view_hex_predicates.h"
 #include "game/game.h"
 #include "state/document.h"
@@ -48,7 +49,7 @@ void Mark_Watching_Hexes(Game& g, int x, int y, Nationality watcher)
 {
     CQARVDoc& doc = g.doc;
     const bool shown = g.ui.optLosTool;
-    std::vector<uint16_t> toCome;
+    std::vector<uint16_t> toCome, marked;
     {
         FogLosRun sight(g);
         for (int hy = 0; hy < MAP_ROWS; ++hy)
@@ -57,8 +58,10 @@ void Mark_Watching_Hexes(Game& g, int x, int y, Nationality watcher)
                 if (mark || doc.hex(hx, hy).control != watcher || !Hex_Held_By_Side(doc, hx, hy, watcher)) continue;
                 if (Hex_In_Melee(doc, hx, hy) || Hex_In_Close_Combat(doc, hx, hy)) {
                     mark = 1;
+                    marked.push_back(uint16_t(Index(hx, hy)));
                 } else if (doc.hex(hx, hy).fowState == HEX_SEEN && shown) {
                     mark = sight.test(x, y, hx, hy) ? 1 : 0;
+                    if (mark) marked.push_back(uint16_t(Index(hx, hy)));
                 } else {
                     if (doc.hex(hx, hy).fowState == HEX_SEEN) toCome.push_back(uint16_t(Index(hx, hy)));
                     sight.pass(x, y, hx, hy);
@@ -66,7 +69,7 @@ void Mark_Watching_Hexes(Game& g, int x, int y, Nationality watcher)
                 }
             }
     }
-    Keep_LOS_Tool_Tests_To_Come(g, {x, y}, std::move(toCome));
+    Keep_LOS_Tool_Tests_To_Come(g, {x, y}, std::move(toCome), marked);
 }
 
 bool Is_Movement_Or_Rout(Segment s)
@@ -187,7 +190,7 @@ void Show_LOS_Tool(Game& g)
     } else if (Is_Fire_Or_Admin(doc.segment)) {
         applies = marked_stack_of(doc.phasingSide);
     }
-    std::fill(std::begin(doc.losToolMarks), std::end(doc.losToolMarks), 0);
+    Clear_Overlay(doc.losToolMarks);
     Forget_LOS_Tool_Marks_To_Come(g);
     if (!applies) return;
     // A selection off the grid sees nothing.

@@ -200,15 +200,19 @@ TEST(LosTool, AgainstTheComputerMarksAsThePlainScan)
 }
 
 // With the tool not shown, the marks of the hexes the human sees are worked out when first read.
-// On open ground, whatever changes on the board between the move and the read (smoke, wrecks, vehicles stopping,
-// terrain and features, the month, the visibility), they are the marks the tool works out at once
-// while shown, and the move leaves the trace marks and hindrances of the plain tests, counting
-// only the last test. Marks written by anything else before the read stand.
-TEST(LosTool, MarksReadAfterTheBoardChangedAreThoseOfTheMove)
+// On open and on rough ground, whatever changes on the board between the move and the read (smoke,
+// wrecks, vehicles stopping, terrain and features, the month, the visibility), they are the marks
+// the tool works out at once while shown, and the move leaves the trace marks and hindrances of
+// the plain tests, counting only the last test. Marks written by anything else before the read
+// stand.
+class LosToolMarksRead : public testing::TestWithParam<bool> {};
+
+TEST_P(LosToolMarksRead, AfterTheBoardChangedAreThoseOfTheMove)
 {
+    const bool rough = GetParam();
     test::LosFixture f;
     std::mt19937 random(41);
-    Computer_Moving_On_Rough_Ground(f, random, false);
+    Computer_Moving_On_Rough_Ground(f, random, rough);
     CQARVDoc& doc = f.doc;
     test::BoardBuilder b{doc};
     auto any_hex = [&] { return HexPair{int(random() % 40), int(random() % 97)}; };
@@ -281,7 +285,8 @@ TEST(LosTool, MarksReadAfterTheBoardChangedAreThoseOfTheMove)
         for (int h = 0; h < MAP_HEXES; ++h) changedMarks += doc.losToolMarks[h] != shown[size_t(h)];
     }
     EXPECT_GT(marked, 40);
-    EXPECT_GT(changedMarks, 40);
+    // The hills and woods hide most of what changes on rough ground.
+    EXPECT_GT(changedMarks, rough ? 0 : 40);
 
     // Marks cleared by the selection, or written otherwise, before the read stand.
     for (bool cleared : {true, false}) {
@@ -298,6 +303,8 @@ TEST(LosTool, MarksReadAfterTheBoardChangedAreThoseOfTheMove)
         EXPECT_TRUE(std::equal(expected.begin(), expected.end(), std::begin(doc.losToolMarks))) << cleared;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(OpenAndRoughGround, LosToolMarksRead, testing::Values(false, true));
 
 TEST(AfvClasses, MountingClassesByType)
 {

@@ -1,12 +1,11 @@
 #include "rules/selection/selection.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "board/hex_occupancy.h"
 #include "board/los_tool_marks.h"
+#include "board/overlay_clear.h"
 #include "board/overlay_displays.h"
 #include "game/awaited_rules.h"
 #include "game/game.h"
@@ -30,22 +29,6 @@ void Clear_Selection_Lists(Game& g)
 }
 
 namespace {
-
-// Zeroes an overlay's marks when it holds any. Mostly it holds none (no overlay is shown while
-// the computer moves), and reading it through costs far less than writing it over.
-template <class Overlay>
-void Clear_Overlay(Overlay& marks)
-{
-    static_assert(sizeof(marks) % sizeof(uint64_t) == 0);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&marks);
-    uint64_t any = 0;
-    for (size_t i = 0; i < sizeof(marks); i += sizeof(uint64_t)) {
-        uint64_t word;
-        std::memcpy(&word, bytes + i, sizeof word);
-        any |= word;
-    }
-    if (any != 0) std::memset(&marks, 0, sizeof marks);
-}
 
 // The arc, range and line-of-sight overlays.
 void Clear_Overlays(Game& g)

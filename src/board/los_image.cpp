@@ -335,7 +335,7 @@ void LosImage::build_owner_reach()
     // its key, worked out in the window (capped below the width of a period, so that the window's
     // border does not matter) and kept for the middle period.
     constexpr int W = 3 * OWNER_PATTERN_WIDTH, H = 3 * OWNER_PATTERN_HEIGHT;
-    constexpr int CAP = OWNER_PATTERN_WIDTH - 2;
+    constexpr int CAP = OWNER_REACH_CAP;
     std::vector<int32_t> keys(size_t(W) * H);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
@@ -792,6 +792,100 @@ void LosImage::walk_every_pixel(LineSummary& summary, int ax, int ay, int bx, in
     summary.complete = true;
 }
 
+namespace {
+
+// The hex a pattern entry names, (dx + 1) * 4 + dy + 2 from the first hex (x, 2 y) of period
+// (x, y), as an offset from that hex's index x * 97 + 2 y.
+constexpr std::array<int, 12> kPatternEntryOffset = [] {
+    std::array<int, 12> offsets{};
+    for (int entry = 0; entry < 12; ++entry) offsets[size_t(entry)] = (entry / 4 - 1) * MAP_ROWS + entry % 4 - 2;
+    return offsets;
+}();
+
+// Whether every hex the pattern may name for a pixel of the line between two centres lies on
+// the map: the pixels lie in the box of the two centres, and a pixel of period (x, y) names a
+// hex of columns x - 1 to x + 1 and rows 2 y - 2 to 2 y + 1.
+bool Pattern_Hexes_On_Map(HexPair start, HexPair end, int periodWidth, int periodHeight)
+{
+    const int firstX = std::min(start.x, end.x) / periodWidth, lastX = std::max(start.x, end.x) / periodWidth;
+    const int firstY = std::min(start.y, end.y) / periodHeight, lastY = std::max(start.y, end.y) / periodHeight;
+    return firstX >= 1 && lastX + 1 < MAP_COLUMNS && firstY >= 1 && 2 * lastY + 1 < MAP_ROWS;
+}
+
+} // namespace
+
+template <bool XMajor>
+void LosImage::walk_line_inside_map(LineSummary& summary, int stepX, int stepY, int major, int minor,
+                                    size_t hexes) const
+{
+    // The walk of walk_line where no owner can lie off the map: each owner is read from the
+    // pattern alone, and the period and the pixel within it move on with the walk instead of being
+    // worked out at every pixel (a jump moves less than a period either way, so they move on by
+    // one period at most).
+    const uint8_t(&ownerReach)[OWNER_PATTERN_HEIGHT][OWNER_PATTERN_WIDTH] = ownerReach_[(stepX > 0) + 2 * (stepY > 0)];
+    int last = summary.walk.lastOwner;
+    int i = summary.walk.step, px = summary.walk.px, py = summary.walk.py;
+    int64_t accumulator = summary.walk.accumulator;
+    int mx = px % OWNER_PATTERN_WIDTH, my = py % OWNER_PATTERN_HEIGHT;
+    int periodHex = (px / OWNER_PATTERN_WIDTH) * MAP_ROWS + 2 * (py / OWNER_PATTERN_HEIGHT);
+    // Along the major axis and across it: the pixel, its place in the period, the period's size
+    // and the change of the period's first hex from one period to the next.
+    int& majorPixel = XMajor ? px : py;
+    int& minorPixel = XMajor ? py : px;
+    int& majorCell = XMajor ? mx : my;
+    int& minorCell = XMajor ? my : mx;
+    constexpr int MAJOR_PERIOD = XMajor ? OWNER_PATTERN_WIDTH : OWNER_PATTERN_HEIGHT;
+    constexpr int MINOR_PERIOD = XMajor ? OWNER_PATTERN_HEIGHT : OWNER_PATTERN_WIDTH;
+    constexpr int MAJOR_PERIOD_HEXES = XMajor ? MAP_ROWS : 2, MINOR_PERIOD_HEXES = XMajor ? 2 : MAP_ROWS;
+    const int majorStep = XMajor ? stepX : stepY, minorStep = XMajor ? stepY : stepX;
+    bool done = false;
+    for (;;) {
+        const uint8_t entry = ownerPattern_[my][mx];
+        int owner = -1, jump = ownerReach[my][mx];
+        if (entry < PATTERN_ASK_CELLS) {
+            owner = periodHex + kPatternEntryOffset[entry];
+        } else if (entry == PATTERN_ASK_CELLS) {
+            owner = owner_from_cells(px, py);
+            jump = 1;
+        }
+        if (owner >= 0 && owner != last) summary.hexes.push_back(uint16_t(last = owner));
+        const int steps = std::min(std::max(1, jump), major - i);
+        if (steps <= 0) {
+            done = true;
+            break;
+        }
+        i += steps;
+        // Skip_Along_Line, the cell and the period moving with the pixel.
+        majorPixel += majorStep * steps;
+        majorCell += majorStep * steps;
+        if (majorCell >= MAJOR_PERIOD) {
+            majorCell -= MAJOR_PERIOD;
+            periodHex += MAJOR_PERIOD_HEXES;
+        } else if (majorCell < 0) {
+            majorCell += MAJOR_PERIOD;
+            periodHex -= MAJOR_PERIOD_HEXES;
+        }
+        accumulator += int64_t(minor) * steps;
+        if (accumulator >= major) {
+            const int64_t minorSteps = accumulator < 2 * int64_t(major) ? 1 : accumulator / major;
+            accumulator -= minorSteps * major;
+            minorPixel += minorStep * int(minorSteps);
+            minorCell += minorStep * int(minorSteps);
+            if (minorCell >= MINOR_PERIOD) {
+                minorCell -= MINOR_PERIOD;
+                periodHex += MINOR_PERIOD_HEXES;
+            } else if (minorCell < 0) {
+                minorCell += MINOR_PERIOD;
+                periodHex -= MINOR_PERIOD_HEXES;
+            }
+        }
+        // Stopped, the walk stands on the pixel after the one that gave the last hex.
+        if (summary.hexes.size() > hexes) break;
+    }
+    summary.walk = {i, px, py, accumulator, last};
+    summary.complete = done;
+}
+
 void LosImage::walk_line(LineSummary& summary, int ax, int ay, int bx, int by, size_t hexes) const
 {
     // The walk of Walk_Line_Skipping, from where the summary's walk stands. Each pixel the walk
@@ -802,6 +896,13 @@ void LosImage::walk_line(LineSummary& summary, int ax, int ay, int bx, int by, s
     const int dx = std::abs(end.x - start.x), dy = std::abs(end.y - start.y);
     const bool xMajor = dx >= dy;
     const int major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+    // (A jump passes less than a period either way, which walk_line_inside_map relies on.)
+    static_assert(OWNER_REACH_CAP < OWNER_PATTERN_WIDTH && OWNER_PATTERN_WIDTH <= OWNER_PATTERN_HEIGHT);
+    if (Pattern_Hexes_On_Map(start, end, OWNER_PATTERN_WIDTH, OWNER_PATTERN_HEIGHT)) {
+        if (xMajor) walk_line_inside_map<true>(summary, stepX, stepY, major, minor, hexes);
+        else walk_line_inside_map<false>(summary, stepX, stepY, major, minor, hexes);
+        return;
+    }
     const uint8_t(&ownerReach)[OWNER_PATTERN_HEIGHT][OWNER_PATTERN_WIDTH] = ownerReach_[(stepX > 0) + 2 * (stepY > 0)];
     int last = summary.walk.lastOwner;
     int i = summary.walk.step, px = summary.walk.px, py = summary.walk.py;

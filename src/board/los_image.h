@@ -264,6 +264,8 @@ private:
     // A line's whole summary from every pixel, without the reach (no picture or no mask yet).
     void walk_every_pixel(LineSummary& summary, int ax, int ay, int bx, int by) const;
     void walk_line(LineSummary& summary, int ax, int ay, int bx, int by, size_t hexes) const;
+    template <bool XMajor>
+    void walk_line_inside_map(LineSummary& summary, int stepX, int stepY, int major, int minor, size_t hexes) const;
     void paint_owner_rows(uint16_t* owners, int width, int top, int rows) const;
     void clear_lines()
     {
@@ -293,6 +295,8 @@ private:
     // the period: how many steps of such a line from it stay on its owner (the same hex, or no
     // hex) in the endless pattern; 0 for the pixels that ask the cells.
     uint8_t ownerReach_[4][OWNER_PATTERN_HEIGHT][OWNER_PATTERN_WIDTH] = {};
+    // The largest reach kept: below the width of a period.
+    static constexpr int OWNER_REACH_CAP = OWNER_PATTERN_WIDTH - 2;
     // Per tile of CLASS_TILE x CLASS_TILE pixels, row by row: bit c set when a pixel of the tile
     // has colour class c.
     static constexpr int CLASS_TILE = 16;

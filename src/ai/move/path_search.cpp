@@ -673,6 +673,7 @@ public:
 private:
     void New_Node(int hex, int parent, double g) { node_[hex] = PathNode{g, parent, openStamp_}; }
     bool Closed(const PathNode& node) const { return node.stamp == closedStamp_; }
+    bool Reached(const PathNode& node) const { return (node.stamp | 1) == closedStamp_; }
     // f = h + g, the estimate toward the goal first.
     double F(int hex) const { return double(estimate_[hex]) + node_[hex].g; }
 
@@ -685,13 +686,13 @@ private:
             // A neighbour off the grid fails every step test.
             const int k = around[size_t(d)];
             if (k < 0) continue;
-            // A neighbour expanded already whose route no step from here could make cheaper: the
-            // step's relaxation would change nothing, whatever its test answers (the test only
-            // fills what is kept of answers that stay the same; an armoured car's hull arc is
-            // walked at the first node expanded, none of whose neighbours is expanded).
+            // A neighbour reached already, open or expanded, whose route no step from here could
+            // make cheaper: the step's relaxation would change nothing, whatever its test answers
+            // (the test only fills what is kept of answers that stay the same; an armoured car's
+            // hull arc is walked at the first node expanded, none of whose neighbours is reached).
             if constexpr (Mover::BOUNDED_STEPS) {
                 const PathNode& near = node_[k];
-                if (Closed(near) && !(least < near.g)) continue;
+                if (Reached(near) && !(least < near.g)) continue;
             }
             // A saving passed on from a neighbour may come back to n itself and lower its route.
             if (mover_.Try_Step(n, d, k, cost) && Relax(n, d, k, cost)) least = Bound(n);
@@ -710,7 +711,7 @@ private:
     {
         const double g2 = mover_.Route_G(node_[n].g, cost);
         PathNode& known = node_[k];
-        if ((known.stamp | 1) != closedStamp_) {
+        if (!Reached(known)) {
             New_Node(k, n, g2);
             open_.Insert(k, F(k));
             return false;

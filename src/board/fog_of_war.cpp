@@ -94,7 +94,11 @@ public:
     {
         for (int y = 0; y < MAP_ROWS; ++y)
             for (int x = 0; x < MAP_COLUMNS; ++x) {
-                if (Holds_No_Piece(doc_.hex(x, y))) continue;
+                const HexRecord& hex = doc_.hex(x, y);
+                // Without the viewers, only the hexes either side holds are listed: most hexes
+                // are held by nobody, and their stacks need not be looked at.
+                if (listing == Listing::WithoutViewers && hex.control != s_.viewer && hex.control != s_.enemy) continue;
+                if (Holds_No_Piece(hex)) continue;
                 if (listing == Listing::WithViewers && Is_Viewer(doc_, s_, x, y)) viewers_.push_back({x, y});
                 if (Hex_Held_By_Side(doc_, x, y, s_.enemy)) enemyHeld_.push_back({{x, y}});
                 if (Hex_Held_By_Side(doc_, x, y, s_.viewer)) viewerHeld_.push_back({x, y});

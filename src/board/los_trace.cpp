@@ -45,7 +45,7 @@ public:
     // the line's summary is worked out only as far as the trace reads it.
     int line_hex(int ax, int ay, int bx, int by, size_t i)
     {
-        LineSummary& s = summary_of(ax, ay, bx, by, 0);
+        LineSummary& s = walked_summary(ax, ay, bx, by);
         if (i >= s.hexes.size() && !s.complete) g_.los.extend_line(s, ax, ay, bx, by, i);
         if (i >= s.hexes.size()) return -1;
         if (read_) read_->push_back(s.hexes[i]);
@@ -126,6 +126,20 @@ private:
     }
     static bool Knows(const LineSummary& s, uint32_t classes) { return (s.classesKnown & classes) == classes; }
 
+    // The summary of the line the walk reads hex by hex (summary_of with no classes asked): the
+    // walk asks for it at every hex, so the slot that holds it is remembered and looked at alone
+    // while it still holds the same summary (the colour searches may take the other slot, or,
+    // reading the same line, hold it anew by its own copy).
+    LineSummary& walked_summary(int ax, int ay, int bx, int by)
+    {
+        const Held& h = held_[walkedSlot_];
+        if (walked_ && h.summary == walked_ && h.key == Line_Key(ax, ay, bx, by) && h.clears == g_.los.cache_clears())
+            return *walked_;
+        walked_ = &summary_of(ax, ay, bx, by, 0);
+        walkedSlot_ = held_[0].summary == walked_ ? 0 : 1;
+        return *walked_;
+    }
+
     // A look-ahead's summary of a line new to it and to the cache: read from the line back when
     // that one is complete, else begun.
     LineSummary fresh_line(int ax, int ay, int bx, int by) const
@@ -153,6 +167,8 @@ private:
     std::vector<uint16_t>* read_ = nullptr;
     std::array<Held, 2> held_{};
     int nextHeld_ = 0;
+    LineSummary* walked_ = nullptr;
+    int walkedSlot_ = 0;
 };
 
 // One trace. A trace of the game leaves its hindrances in the record, where the rules read them,

@@ -1,6 +1,6 @@
 #include "ai/shared/nearest_hex.h"
 
-#include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "ai/shared/hex_side_composition.h"
@@ -45,16 +45,20 @@ bool Strong_Human_Force(const CQARVDoc& doc, int x, int y, Nationality human)
 }
 bool In_Sight(Game& g, int x, int y, int hx, int hy) { return Kept_LOS_FOW_Both(g, x, y, hx, hy) != 0; }
 // No unit in the hex's first stack and no vehicle: the piece tests above all fail there, so a
-// search over the map passes such a hex over before asking them.
-// The ten unit slots are compared with free ones in one go: the searches ask it of every hex.
+// search over the map passes such a hex over before asking them. The searches ask it of every
+// hex, most of them empty: the vehicle slot first, then the ten unit slots in three wide reads,
+// each compared with free slots.
 bool No_Pieces(const HexRecord& h)
 {
-    static const std::array<uint16_t, HEX_UNIT_SLOTS> kFree = [] {
-        std::array<uint16_t, HEX_UNIT_SLOTS> free{};
-        free.fill(uint16_t(NONE));
-        return free;
-    }();
-    return h.afv == uint16_t(NONE) && std::memcmp(h.units, kFree.data(), sizeof h.units) == 0;
+    static_assert(sizeof h.units == 20);
+    constexpr uint64_t kFree4 = 0x0001000100010001ull * uint16_t(NONE);
+    if (h.afv != uint16_t(NONE)) return false;
+    uint64_t first, second;
+    uint32_t last;
+    std::memcpy(&first, &h.units[0], sizeof first);
+    std::memcpy(&second, &h.units[4], sizeof second);
+    std::memcpy(&last, &h.units[8], sizeof last);
+    return ((first ^ kFree4) | (second ^ kFree4) | (last ^ uint32_t(kFree4))) == 0;
 }
 
 // --- the nearest-hex scan
@@ -88,11 +92,12 @@ HexPair Nearest_Hex(Game& g, int x, int y, StartHex start, Qualifies&& qualifies
     return Nearest_Hex(g, x, y, start, qualifies, [](int, int) { return true; });
 }
 
-// The hex nearest to (x, y), other than itself, that holds what `holds` asks, is seen from (x, y)
-// (the two-way silent test) and passes `then`; of equally near ones the first in scan order.
-// Every hex that holds it is tested for sight, in scan order. One no nearer than the best found
-// so far cannot be the answer: its test is passed over (the last test's marks and hindrances stay
-// those of the plain scan, board/los_trace.h), and `then` is not asked.
+// The hex nearest to (x, y), other than itself, that holds what `holds` asks (a piece of some
+// kind: a hex without any is passed over unasked), is seen from (x, y) (the two-way silent test)
+// and passes `then`; of equally near ones the first in scan order. Every hex that holds it is
+// tested for sight, in scan order. One no nearer than the best found so far cannot be the answer:
+// its test is passed over (the last test's marks and hindrances stay those of the plain scan,
+// board/los_trace.h), and `then` is not asked.
 template <class Holds, class Then>
 HexPair Nearest_Hex_In_Sight(Game& g, int x, int y, Holds&& holds, Then&& then)
 {
@@ -100,8 +105,9 @@ HexPair Nearest_Hex_In_Sight(Game& g, int x, int y, Holds&& holds, Then&& then)
     if (x == NONE || y == NONE) return best;
     int bestDistance = NONE;
     FogLosRun sight(g);
+    const CQARVDoc& doc = g.doc;
     Scan_Map([&](int hx, int hy) {
-        if ((hx == x && hy == y) || !holds(hx, hy)) return;
+        if (No_Pieces(doc.hex(hx, hy)) || (hx == x && hy == y) || !holds(hx, hy)) return;
         const int d = Hex_Distance(x, y, hx, hy);
         if (d >= bestDistance) {
             sight.pass(x, y, hx, hy);
@@ -245,12 +251,10 @@ HexPair Nearest_Human_Exit_Hex(Game& g, int afv, int x, int y)
 HexPair Nearest_Human_Hex_In_LOS(Game& g, int x, int y)
 {
     const Nationality human = Get_Human_Side(g.doc);
+    // A hex with a human unit (Human_Unit_Hex) or vehicle (Human_Vehicle_Hex): a valid hex with a
+    // human piece, asked in one look.
     return Nearest_Hex_In_Sight(
-        g, x, y,
-        [&](int hx, int hy) {
-            if (No_Pieces(g.doc.hex(hx, hy))) return false;
-            return Human_Unit_Hex(g.doc, hx, hy, human) || Human_Vehicle_Hex(g.doc, hx, hy, human);
-        },
+        g, x, y, [&](int hx, int hy) { return Valid_Hex_Has_Piece_Of_Side(g.doc, hx, hy, human); },
         [](int, int) { return true; });
 }
 
@@ -266,7 +270,7 @@ HexPair Nearest_Human_Unit_Hex_In_LOS(Game& g, int x, int y)
     const Nationality human = Get_Human_Side(g.doc);
     return Nearest_Hex_In_Sight(
         g, x, y,
-        [&](int hx, int hy) { return !No_Pieces(g.doc.hex(hx, hy)) && Human_Unit_Hex(g.doc, hx, hy, human); },
+        [&](int hx, int hy) { return Human_Unit_Hex(g.doc, hx, hy, human); },
         [&](int hx, int hy) { return Get_Hex_TEM(g.doc, hx, hy, NONE) > 0; });
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "ai/shared/nearest_hex.h"
@@ -180,19 +181,25 @@ CQARVDoc& Rough_Ground_Game(test::LosFixture& f, std::mt19937& random)
 // On rough ground, the nearest human hex in sight (and the nearest human unit hex in sight with
 // cover) is the plain scan's: every human hex tested in scan order, the nearest seen one kept. The
 // last test's marks and hindrances are the plain scan's; of the hexes no nearer than the nearest
-// found so far only the last test to trace is counted.
+// found so far only the last test to trace is counted. The human units stand in any of the ten
+// slots, and computer pieces stand in other hexes.
 TEST(NearestHex, InSightAsThePlainScanOnRoughGround)
 {
     test::LosFixture f;
     std::mt19937 random(41);
     CQARVDoc& doc = Rough_Ground_Game(f, random);
     test::BoardBuilder b{doc};
-    for (int n = 0; n < 40; ++n) {
+    for (int n = 0; n < 60; ++n) {
         const int x = int(random() % 40), y = int(random() % 97);
-        if (doc.hex(x, y).control != NONE) continue;
-        doc.hex(x, y).control = US;
-        if (n % 4 == 0) b.vehicle(x, y, US);
-        else b.unit(x, y, US);
+        HexRecord& hex = doc.hex(x, y);
+        if (hex.control != NONE) continue;
+        hex.control = n % 3 ? US : GE;
+        if (n % 4 == 0) {
+            b.vehicle(x, y, hex.control);
+        } else {
+            b.unit(x, y, hex.control);
+            std::swap(hex.units[0], hex.units[random() % HEX_UNIT_SLOTS]);
+        }
     }
     int found = 0, notFound = 0;
     for (int search = 0; search < 120; ++search) {

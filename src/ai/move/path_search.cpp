@@ -370,22 +370,10 @@ public:
     // Path_Step_Allowed_Personnel and Path_Step_Cost_Personnel with one movement cost.
     [[gnu::always_inline]] bool Try_Step(int i, int d, int n, float& cost) override
     {
-        const CQARVDoc& doc = g_.doc;
-        if (!targets_.Enterable(n, [&] {
-                // The first look at the hex in this search: its ground, then its pieces.
-                const int nx = n / MAP_ROWS, ny = n % MAP_ROWS;
-                uint8_t& entry = entries_[size_t(n)];
-                if (entry == STEP_UNKNOWN) entry = doc.hex(nx, ny).onMap && !Is_Water_Without_Bridge(doc, nx, ny) ? STEP_PRICED : STEP_REFUSED;
-                return entry == STEP_PRICED && targets_.Pieces_Pass(tables_.Holds_No_Piece(n), [&] {
-                           return !Valid_Hex_Has_Piece_Of_Side(doc, nx, ny, human_) &&
-                                  Stacking_Check(doc, side_, startX_, startY_, nx, ny) == STACK_OK &&
-                                  Hex_Second_Stack_Empty(doc, nx, ny);
-                       });
-            }))
-            return false;
+        if (!targets_.Enterable(n, [&] { return May_Enter(n); })) return false;
         const size_t k = size_t(i) * HEX_STEP_DIRECTIONS + size_t(d);
         RouteStepTable::Step& step = steps_[k];
-        if (step.state == STEP_UNKNOWN) step.state = Learn_Step(step, i / MAP_ROWS, i % MAP_ROWS, n / MAP_ROWS, n % MAP_ROWS);
+        if (step.state == STEP_UNKNOWN) step.state = Learn_Step(step, i, n);
         if (step.state == STEP_REFUSED) return false;
         const float c = step.cost;
         if (c > allowance_) return false;
@@ -404,9 +392,29 @@ public:
     }
 
 private:
-    uint8_t Learn_Step(RouteStepTable::Step& step, int x, int y, int nx, int ny)
+    // The first look at hex n in this search: its ground, then its pieces. Its place is worked
+    // out only where a test reads it: the search's loop needs none.
+    bool May_Enter(int n)
     {
         const CQARVDoc& doc = g_.doc;
+        uint8_t& entry = entries_[size_t(n)];
+        if (entry == STEP_UNKNOWN) {
+            const int nx = n / MAP_ROWS, ny = n % MAP_ROWS;
+            entry = doc.hex(nx, ny).onMap && !Is_Water_Without_Bridge(doc, nx, ny) ? STEP_PRICED : STEP_REFUSED;
+        }
+        return entry == STEP_PRICED && targets_.Pieces_Pass(tables_.Holds_No_Piece(n), [&] {
+                   const int nx = n / MAP_ROWS, ny = n % MAP_ROWS;
+                   return !Valid_Hex_Has_Piece_Of_Side(doc, nx, ny, human_) &&
+                          Stacking_Check(doc, side_, startX_, startY_, nx, ny) == STACK_OK &&
+                          Hex_Second_Stack_Empty(doc, nx, ny);
+               });
+    }
+
+    // Out of line, from the hexes' numbers: the search's loop works out no place (see May_Enter).
+    [[gnu::noinline]] uint8_t Learn_Step(RouteStepTable::Step& step, int i, int n)
+    {
+        const CQARVDoc& doc = g_.doc;
+        const int x = i / MAP_ROWS, y = i % MAP_ROWS, nx = n / MAP_ROWS, ny = n % MAP_ROWS;
         if (Is_Water_Without_Bridge(doc, x, y) || Is_Water_Without_Bridge(doc, nx, ny)) return STEP_REFUSED;
         if (!Bridge_Hexside_Allows(g_, x, y, nx, ny)) return STEP_REFUSED;
         step.cost = Move_Cost_Personnel(g_, x, y, nx, ny);
@@ -472,22 +480,11 @@ public:
     }
     [[gnu::always_inline]] bool Try_Step(int i, int d, int n, float& cost) override
     {
-        if (!table_) return Try_Step_By_The_Rules(i / MAP_ROWS, i % MAP_ROWS, n / MAP_ROWS, n % MAP_ROWS, cost);
-        const CQARVDoc& doc = g_.doc;
-        const AfvRecord& a = doc.afvs[afv_];
-        if (!targets_.Enterable(n, [&] {
-                // The first look at the hex in this search: its ground, then its pieces.
-                const int nx = n / MAP_ROWS, ny = n % MAP_ROWS;
-                uint8_t& entry = entries_[size_t(n)];
-                if (entry == STEP_UNKNOWN) entry = Vehicle_Ground_Entry_Allowed(doc, a, nx, ny) ? STEP_PRICED : STEP_REFUSED;
-                return entry == STEP_PRICED && targets_.Pieces_Pass(tables_.Holds_No_Piece(n), [&] {
-                           return Vehicle_Pieces_Entry_Allowed(doc, a, human_, computer_, startX_, startY_, nx, ny);
-                       });
-            }))
-            return false;
+        if (!table_) return Try_Step_By_The_Rules(i, n, cost);
+        if (!targets_.Enterable(n, [&] { return May_Enter(n); })) return false;
         const size_t k = size_t(i) * HEX_STEP_DIRECTIONS + size_t(d);
         RouteStepTable::Step& step = steps_[k];
-        if (step.state == STEP_UNKNOWN) step.state = Learn_Step(step, i / MAP_ROWS, i % MAP_ROWS, n / MAP_ROWS, n % MAP_ROWS);
+        if (step.state == STEP_UNKNOWN) step.state = Learn_Step(step, i, n);
         if (step.state == STEP_REFUSED) return false;
         float c = step.cost;
         if (backsUp_ && !pricer_.Searched_Hull_Arc(g_)[size_t(n)]) c *= reverse_;
@@ -512,8 +509,24 @@ public:
     }
 
 private:
-    bool Try_Step_By_The_Rules(int x, int y, int nx, int ny, float& cost)
+    // The first look at hex n in this search: its ground, then its pieces. Its place is worked
+    // out only where a test reads it: the search's loop needs none.
+    bool May_Enter(int n)
     {
+        const CQARVDoc& doc = g_.doc;
+        const AfvRecord& a = doc.afvs[afv_];
+        uint8_t& entry = entries_[size_t(n)];
+        if (entry == STEP_UNKNOWN)
+            entry = Vehicle_Ground_Entry_Allowed(doc, a, n / MAP_ROWS, n % MAP_ROWS) ? STEP_PRICED : STEP_REFUSED;
+        return entry == STEP_PRICED && targets_.Pieces_Pass(tables_.Holds_No_Piece(n), [&] {
+                   return Vehicle_Pieces_Entry_Allowed(doc, a, human_, computer_, startX_, startY_, n / MAP_ROWS, n % MAP_ROWS);
+               });
+    }
+
+    // Out of line, from the hexes' numbers (see May_Enter).
+    [[gnu::noinline]] bool Try_Step_By_The_Rules(int i, int n, float& cost)
+    {
+        const int x = i / MAP_ROWS, y = i % MAP_ROWS, nx = n / MAP_ROWS, ny = n % MAP_ROWS;
         if (!targets_.Passes(nx, ny, [&] { return Vehicle_Entry_Allowed(g_, afv_, startX_, startY_, nx, ny); })) return false;
         float selectedCost = 0.0f;
         if (!Vehicle_Crossing_Allowed(g_, x, y, nx, ny, selectedCost, &pricer_)) return false;
@@ -524,9 +537,11 @@ private:
     }
 
     // The step's ground and hexside tests (as Vehicle_Crossing_Allowed) and its cost ahead.
-    uint8_t Learn_Step(RouteStepTable::Step& step, int x, int y, int nx, int ny)
+    // Out of line, from the hexes' numbers (see May_Enter).
+    [[gnu::noinline]] uint8_t Learn_Step(RouteStepTable::Step& step, int i, int n)
     {
         const CQARVDoc& doc = g_.doc;
+        const int x = i / MAP_ROWS, y = i % MAP_ROWS, nx = n / MAP_ROWS, ny = n % MAP_ROWS;
         if (Is_Water_Without_Bridge(doc, x, y)) return STEP_REFUSED;
         const HexRecord& to = doc.hex(nx, ny);
         const int climb = Vehicle_Ground_Level(to) - Vehicle_Ground_Level(doc.hex(x, y));

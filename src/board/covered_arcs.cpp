@@ -8,6 +8,7 @@
 #include "board/hex_pair_ops.h"
 #include "board/piece_lookup.h"
 #include "state/document.h"
+#include "state/hex_work_passes.h"
 
 namespace gh {
 namespace {
@@ -337,10 +338,10 @@ void Hull_Arc_Members(CQARVDoc& doc, int afv, HexMembers& members)
 
 int Hull_Arc_Neighbour_Directions(CQARVDoc& doc, int afv, int hullFacing)
 {
-    for (HexWorkRecord& work : doc.hexWork) {
+    For_Every_Work_Record(doc, [](HexWorkRecord& work) {
         work.hullArcMark = 0;
         work.hullArcCode = NONE;
-    }
+    });
     const AfvRecord* a = Afv_At(doc, afv);
     if (!a || !Is_Hex_In_Grid(a->x, a->y) || !HexPair_Differs(HexPair{a->x, a->y}, doc.noHexX, doc.noHexY)) return 0;
     const int x0 = a->x, y0 = a->y, facing = hullFacing - HULL_FACING_BASE;

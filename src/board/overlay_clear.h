@@ -8,19 +8,22 @@
 namespace gh {
 
 // Zeroes an overlay's marks when it holds any. Mostly it holds none (no overlay is shown while
-// the computer moves), and reading it through costs far less than writing it over.
+// the computer moves), and reading it through costs far less than writing it over; it is read 16
+// bytes at a time.
 template <class Overlay>
 void Clear_Overlay(Overlay& marks)
 {
-    static_assert(sizeof(marks) % sizeof(uint64_t) == 0);
+    using Chunk = uint64_t __attribute__((vector_size(16)));
+    static_assert(sizeof(marks) % sizeof(Chunk) == 0);
     const auto* bytes = reinterpret_cast<const unsigned char*>(&marks);
-    uint64_t any = 0;
-    for (size_t i = 0; i < sizeof(marks); i += sizeof(uint64_t)) {
-        uint64_t word;
-        std::memcpy(&word, bytes + i, sizeof word);
-        any |= word;
+    Chunk any{};
+#pragma GCC unroll 8
+    for (size_t i = 0; i < sizeof(marks); i += sizeof(Chunk)) {
+        Chunk chunk;
+        std::memcpy(&chunk, bytes + i, sizeof chunk);
+        any |= chunk;
     }
-    if (any != 0) std::memset(&marks, 0, sizeof marks);
+    if ((any[0] | any[1]) != 0) std::memset(&marks, 0, sizeof marks);
 }
 
 } // namespace gh

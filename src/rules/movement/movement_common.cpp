@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "state/document.h"
+#include "state/hex_work_passes.h"
 
 namespace gh {
 
@@ -94,11 +95,7 @@ void Clear_Vehicle_Mover_Marks(CQARVDoc& doc)
 
 void Clear_Area_Cells(CQARVDoc& doc)
 {
-    for (HexWorkRecord& work : doc.hexWork) {
-        work.legalMove = 0;
-        work.moveCost = 0.0f;
-        work.moveFlag = 0;
-    }
+    For_Every_Work_Record(doc, Clear_Move_Area_Fields);
 }
 
 void Swap_Move_Marks(CQARVDoc& doc, int fx, int fy, int tx, int ty)

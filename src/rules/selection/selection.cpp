@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "rules/movement/movement_options.h"
 #include "state/document.h"
+#include "state/hex_work_passes.h"
 #include "state/side_lookups.h"
 
 namespace gh {
@@ -88,13 +89,6 @@ bool In_Play_In_Hex(const Record& r, int x, int y)
 bool Computer_Plays(const CQARVDoc& doc)
 {
     return doc.controllerA == CTRL_COMPUTER || doc.controllerB == CTRL_COMPUTER;
-}
-
-void Clear_Area_Marks(HexWorkRecord& work)
-{
-    work.legalMove = 0;
-    work.moveCost = 0.0f;
-    work.moveFlag = 0;
 }
 
 
@@ -255,7 +249,7 @@ void Select_Units_In_Hex(Game& g)
 
 void Clear_Move_Area_Marks(Game& g)
 {
-    for (HexWorkRecord& work : g.doc.hexWork) Clear_Area_Marks(work);
+    For_Every_Work_Record(g.doc, Clear_Move_Area_Fields);
     g.view.Draw_Map();
 }
 
@@ -265,11 +259,11 @@ void Clear_Selected_Hex_Mark(Game& g, int x, int y)
     if (x < 0 || x >= MAP_COLUMNS) x = 0;
     if (y < 0 || y >= MAP_ROWS) y = 0;
     if (!doc.hex(x, y).moveMark) return;
-    for (HexWorkRecord& work : doc.hexWork) {
-        Clear_Area_Marks(work);
+    For_Every_Work_Record(doc, [](HexWorkRecord& work) {
+        Clear_Move_Area_Fields(work);
         work.reserved16 = 0;
         work.moveTrail = 0;
-    }
+    });
     doc.hex(x, y).moveMark = 0;
     doc.areaDisplay = 0;
     g.view.Draw_Map();
@@ -313,15 +307,16 @@ void End_Action_Selection(Game& g)
 void Reset_Selection_And_Overlays(Game& g)
 {
     CQARVDoc& doc = g.doc;
-    for (int x = 0; x < MAP_COLUMNS; ++x)
-        for (int y = 0; y < MAP_ROWS; ++y) {
-            doc.hex(x, y).moveMark = 0;
-            HexWorkRecord& work = doc.work(x, y);
-            Clear_Area_Marks(work);
-            work.reserved16 = 0;
-            work.moveTrail = 0;
-            work.pathMark = 0;
-        }
+    for (auto& column : doc.hexes) {
+#pragma GCC unroll 8
+        for (HexRecord& hex : column) hex.moveMark = 0;
+    }
+    For_Every_Work_Record(doc, [](HexWorkRecord& work) {
+        Clear_Move_Area_Fields(work);
+        work.reserved16 = 0;
+        work.moveTrail = 0;
+        work.pathMark = 0;
+    });
     // The arc, range and line-of-sight overlays are cleared by the selection's end below: nothing
     // on the way reads or writes them.
     doc.actingLeader = NONE;

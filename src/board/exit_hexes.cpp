@@ -20,15 +20,24 @@ bool Exit_Hex_Scan(const CQARVDoc& doc, bool justEntered)
     Nationality side = doc.phasingSide;
     if (!Is_Nationality(side)) return false;
     int16_t exitCode = int16_t(EXIT_HEX_GE + (side - NAT_GERMAN));
-    for (int y = 0; y < MAP_ROWS; ++y)
-        for (int x = 0; x < MAP_COLUMNS; ++x) {
-            const HexRecord& hex = doc.hex(x, y);
-            if ((justEntered && !hex.moveMark) || hex.exitCode != exitCode ||
+    // The first qualifying hex of the rows' order decides. The hexes are read in the records'
+    // order (column by column), which the memory reads ahead: once a column has one, only the
+    // earlier rows of the later columns can hold a hex before it.
+    int firstX = NONE, firstY = MAP_ROWS;
+    for (int x = 0; x < MAP_COLUMNS; ++x) {
+        const HexRecord* column = doc.hexes[x];
+#pragma GCC unroll 8
+        for (int y = 0; y < firstY; ++y) {
+            const HexRecord& hex = column[y];
+            if (hex.exitCode != exitCode || (justEntered && !hex.moveMark) ||
                 !Hex_Has_Side_Unit_Or_AFV_B(doc, x, y, side))
                 continue;
-            return Hex_Second_Stack_Empty(doc, x, y);
+            firstX = x;
+            firstY = y;
+            break;
         }
-    return false;
+    }
+    return firstY < MAP_ROWS && Hex_Second_Stack_Empty(doc, firstX, firstY);
 }
 
 // A movement kind of the Movement segments and the balance its units spend.

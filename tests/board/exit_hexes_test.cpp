@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "board/exit_hexes.h"
+#include "board/hex_stack_queries.h"
 #include "board/los_queries.h"
 #include "road_map.h"
 #include "support/board_builder.h"
@@ -68,6 +70,58 @@ TEST(ExitHexes, TheFirstQualifyingHexDecides)
         EXPECT_EQ(Exit_Hex_Entered(f.game), c.entered) << c.what;
         EXPECT_EQ(Exit_Hex_Reached(f.game), c.reached) << c.what;
     }
+}
+
+// The plain scan, row by row: the first hex that qualifies decides.
+bool Plain_Exit_Scan(const CQARVDoc& doc, bool justEntered)
+{
+    const Nationality side = doc.phasingSide;
+    if (side < NAT_GERMAN || side > NAT_BRITISH) return false;
+    const int16_t exitCode = int16_t(EXIT_HEX_GE + (side - NAT_GERMAN));
+    for (int y = 0; y < MAP_ROWS; ++y)
+        for (int x = 0; x < MAP_COLUMNS; ++x) {
+            const HexRecord& hex = doc.hex(x, y);
+            if ((justEntered && !hex.moveMark) || hex.exitCode != exitCode ||
+                !Hex_Has_Side_Unit_Or_AFV_B(doc, x, y, side))
+                continue;
+            return Hex_Second_Stack_Empty(doc, x, y);
+        }
+    return false;
+}
+
+// Exit hexes of both sides strewn over the map (many in a few rows and columns, so that the
+// first of the rows' order is often not the first of the columns'), some entered, held or in
+// melee: both scans answer as the plain one.
+TEST(ExitHexes, RandomBoardsAnswerAsTheRowByRowScan)
+{
+    std::mt19937 random(4701);
+    int entered = 0, reached = 0;
+    for (int round = 0; round < 150; ++round) {
+        test::GameFixture f;
+        test::BoardBuilder b(f.doc);
+        f.doc.phasingSide = round % 7 == 6 ? NAT_RUSSIAN : NAT_GERMAN;
+        for (int k = int(random() % 40); k > 0; --k) {
+            const int x = random() % 2 ? int(random() % 4) : int(random() % MAP_COLUMNS);
+            const int y = random() % 2 ? int(random() % 4) : int(random() % MAP_ROWS);
+            HexRecord& hex = b.hex(x, y);
+            hex.exitCode = random() % 4 ? int16_t(EXIT_HEX_GE) : int16_t(EXIT_HEX_RU);
+            hex.moveMark = int32_t(random() % 2);
+            switch (random() % 4) {
+            case 0: b.unit(x, y, NAT_GERMAN); break;
+            case 1: b.vehicle(x, y, NAT_GERMAN); break;
+            case 2: b.unit(x, y, NAT_RUSSIAN); break;
+            default: break;
+            }
+            if (random() % 3 == 0) b.unit_in_second_stack(x, y, random() % 2 ? NAT_RUSSIAN : NAT_GERMAN);
+        }
+        const bool plainEntered = Plain_Exit_Scan(f.doc, true), plainReached = Plain_Exit_Scan(f.doc, false);
+        ASSERT_EQ(Exit_Hex_Entered(f.game), plainEntered) << "round " << round;
+        ASSERT_EQ(Exit_Hex_Reached(f.game), plainReached) << "round " << round;
+        entered += plainEntered;
+        reached += plainReached;
+    }
+    EXPECT_GT(entered, 10);
+    EXPECT_GT(reached, entered);
 }
 
 // Two chosen German units in the selection, moving in the first Movement segment.

@@ -146,11 +146,13 @@ private:
         // Each half's bound is the largest f it holds, so the walk does not search a half in vain;
         // a half is in order when its f do not fall (found again, so that a run a Lower_F put out
         // of order is taken in order again once it is).
-        const Run tail{0, run.end - half, Largest_F(to, 0, run.end - half), number};
-        to.inOrder = In_Order(to, 0, run.end - half);
+        // The halves of a run in order are in order, each with its last f the largest.
+        const bool inOrder = from.inOrder;
+        const Run tail{0, run.end - half, inOrder ? to.f[size_t(run.end - half - 1)] : Largest_F(to, 0, run.end - half), number};
+        to.inOrder = inOrder || In_Order(to, 0, run.end - half);
         run.end = half;
-        run.maxF = Largest_F(from, run.begin, half);
-        blocks_[size_t(run.block)].inOrder = In_Order(from, run.begin, half);
+        run.maxF = inOrder ? from.f[size_t(half - 1)] : Largest_F(from, run.begin, half);
+        blocks_[size_t(run.block)].inOrder = inOrder || In_Order(from, run.begin, half);
         runs_.insert(runs_.begin() + std::ptrdiff_t(r) + 1, tail);
     }
 

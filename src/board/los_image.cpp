@@ -815,13 +815,13 @@ bool Pattern_Hexes_On_Map(HexPair start, HexPair end, int periodWidth, int perio
 } // namespace
 
 template <bool XMajor>
-void LosImage::walk_line_inside_map(LineSummary& summary, int stepX, int stepY, int major, int minor,
-                                    size_t hexes) const
+void LosImage::walk_line_inside_map(LineSummary& summary, const LineWalk& walk, size_t hexes) const
 {
-    // The walk of walk_line where no owner can lie off the map: each owner is read from the
+    // The walk of walk_line_asking_cells where no owner can lie off the map: each owner is read from the
     // pattern alone, and the period and the pixel within it move on with the walk instead of being
     // worked out at every pixel (a jump moves less than a period either way, so they move on by
     // one period at most).
+    const int stepX = walk.stepX, stepY = walk.stepY, major = walk.major, minor = walk.minor;
     const uint8_t(&ownerReach)[OWNER_PATTERN_HEIGHT][OWNER_PATTERN_WIDTH] = ownerReach_[(stepX > 0) + 2 * (stepY > 0)];
     int last = summary.walk.lastOwner;
     int i = summary.walk.step, px = summary.walk.px, py = summary.walk.py;
@@ -886,23 +886,36 @@ void LosImage::walk_line_inside_map(LineSummary& summary, int stepX, int stepY, 
     summary.complete = done;
 }
 
-void LosImage::walk_line(LineSummary& summary, int ax, int ay, int bx, int by, size_t hexes) const
+LosImage::LineWalk LosImage::line_walk(int ax, int ay, int bx, int by) const
+{
+    LineWalk walk;
+    walk.ax = ax;
+    walk.ay = ay;
+    walk.bx = bx;
+    walk.by = by;
+    if (classReach_.empty()) return walk;
+    // The walk of Walk_Line_Skipping between the two centres.
+    const HexPair start = Hex_Centre(ax, ay), end = Hex_Centre(bx, by);
+    walk.stepX = end.x >= start.x ? 1 : -1;
+    walk.stepY = end.y >= start.y ? 1 : -1;
+    const int dx = std::abs(end.x - start.x), dy = std::abs(end.y - start.y);
+    walk.xMajor = dx >= dy;
+    walk.major = walk.xMajor ? dx : dy;
+    walk.minor = walk.xMajor ? dy : dx;
+    // (A jump passes less than a period either way, which walk_line_inside_map relies on.)
+    static_assert(OWNER_REACH_CAP < OWNER_PATTERN_WIDTH && OWNER_PATTERN_WIDTH <= OWNER_PATTERN_HEIGHT);
+    walk.way = Pattern_Hexes_On_Map(start, end, OWNER_PATTERN_WIDTH, OWNER_PATTERN_HEIGHT) ? LineWalk::Way::InsideMap
+                                                                                          : LineWalk::Way::AskingCells;
+    return walk;
+}
+
+void LosImage::walk_line_asking_cells(LineSummary& summary, const LineWalk& walk, size_t hexes) const
 {
     // The walk of Walk_Line_Skipping, from where the summary's walk stands. Each pixel the walk
     // lands on gives its owner, read from the pattern of the hexes, and the walk jumps over the
     // pixels of the same owner around it (the same hex, or no hex).
-    const HexPair start = Hex_Centre(ax, ay), end = Hex_Centre(bx, by);
-    const int stepX = end.x >= start.x ? 1 : -1, stepY = end.y >= start.y ? 1 : -1;
-    const int dx = std::abs(end.x - start.x), dy = std::abs(end.y - start.y);
-    const bool xMajor = dx >= dy;
-    const int major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
-    // (A jump passes less than a period either way, which walk_line_inside_map relies on.)
-    static_assert(OWNER_REACH_CAP < OWNER_PATTERN_WIDTH && OWNER_PATTERN_WIDTH <= OWNER_PATTERN_HEIGHT);
-    if (Pattern_Hexes_On_Map(start, end, OWNER_PATTERN_WIDTH, OWNER_PATTERN_HEIGHT)) {
-        if (xMajor) walk_line_inside_map<true>(summary, stepX, stepY, major, minor, hexes);
-        else walk_line_inside_map<false>(summary, stepX, stepY, major, minor, hexes);
-        return;
-    }
+    const int stepX = walk.stepX, stepY = walk.stepY, major = walk.major, minor = walk.minor;
+    const bool xMajor = walk.xMajor;
     const uint8_t(&ownerReach)[OWNER_PATTERN_HEIGHT][OWNER_PATTERN_WIDTH] = ownerReach_[(stepX > 0) + 2 * (stepY > 0)];
     int last = summary.walk.lastOwner;
     int i = summary.walk.step, px = summary.walk.px, py = summary.walk.py;
@@ -944,8 +957,19 @@ void LosImage::walk_line(LineSummary& summary, int ax, int ay, int bx, int by, s
 void LosImage::extend_line(LineSummary& summary, int ax, int ay, int bx, int by, size_t hexes) const
 {
     if (summary.complete || summary.hexes.size() > hexes) return;
-    if (classReach_.empty()) return walk_every_pixel(summary, ax, ay, bx, by);
-    walk_line(summary, ax, ay, bx, by, hexes);
+    extend_line(summary, line_walk(ax, ay, bx, by), hexes);
+}
+
+void LosImage::extend_line(LineSummary& summary, const LineWalk& walk, size_t hexes) const
+{
+    if (summary.complete || summary.hexes.size() > hexes) return;
+    switch (walk.way) {
+    case LineWalk::Way::EveryPixel: return walk_every_pixel(summary, walk.ax, walk.ay, walk.bx, walk.by);
+    case LineWalk::Way::AskingCells: return walk_line_asking_cells(summary, walk, hexes);
+    case LineWalk::Way::InsideMap:
+        if (walk.xMajor) return walk_line_inside_map<true>(summary, walk, hexes);
+        return walk_line_inside_map<false>(summary, walk, hexes);
+    }
 }
 
 void LosImage::learn_classes(LineSummary& summary, int ax, int ay, int bx, int by, uint32_t wanted) const

@@ -180,6 +180,22 @@ public:
     // or is complete. Touches nothing but the summary: workers may extend summaries of their own
     // at once.
     void extend_line(LineSummary& summary, int ax, int ay, int bx, int by, size_t hexes) const;
+    // The walk of one line made ready once (its direction, its lengths, how its pixels' owners
+    // are read), for a reader that extends the line's summary again and again, hex by hex.
+    struct LineWalk {
+        enum class Way : uint8_t {
+            EveryPixel,   // no reach yet: every pixel asked, the whole line in one go
+            AskingCells,  // near the map's edges: an owner off the map is asked of the cells
+            InsideMap,    // every owner read from the pattern
+        };
+        int ax = 0, ay = 0, bx = 0, by = 0;
+        int stepX = 1, stepY = 1, major = 0, minor = 0;
+        bool xMajor = true;
+        Way way = Way::EveryPixel;
+    };
+    LineWalk line_walk(int ax, int ay, int bx, int by) const;
+    // extend_line for the line of a walk made ready.
+    void extend_line(LineSummary& summary, const LineWalk& walk, size_t hexes) const;
     // Looks for the colour classes of the bits `wanted` not known yet over the whole line, each
     // then known. Touches nothing but the summary.
     void learn_classes(LineSummary& summary, int ax, int ay, int bx, int by, uint32_t wanted) const;
@@ -263,9 +279,9 @@ private:
     void build_colour_reach();
     // A line's whole summary from every pixel, without the reach (no picture or no mask yet).
     void walk_every_pixel(LineSummary& summary, int ax, int ay, int bx, int by) const;
-    void walk_line(LineSummary& summary, int ax, int ay, int bx, int by, size_t hexes) const;
+    void walk_line_asking_cells(LineSummary& summary, const LineWalk& walk, size_t hexes) const;
     template <bool XMajor>
-    void walk_line_inside_map(LineSummary& summary, int stepX, int stepY, int major, int minor, size_t hexes) const;
+    void walk_line_inside_map(LineSummary& summary, const LineWalk& walk, size_t hexes) const;
     void paint_owner_rows(uint16_t* owners, int width, int top, int rows) const;
     void clear_lines()
     {

@@ -46,7 +46,14 @@ public:
     int line_hex(int ax, int ay, int bx, int by, size_t i)
     {
         LineSummary& s = walked_summary(ax, ay, bx, by);
-        if (i >= s.hexes.size() && !s.complete) g_.los.extend_line(s, ax, ay, bx, by, i);
+        if (i >= s.hexes.size() && !s.complete) {
+            // The walk is made ready once for the trace, which extends its line hex by hex.
+            if (!lineWalkReady_) {
+                lineWalk_ = g_.los.line_walk(ax, ay, bx, by);
+                lineWalkReady_ = true;
+            }
+            g_.los.extend_line(s, lineWalk_, i);
+        }
         if (i >= s.hexes.size()) return -1;
         if (read_) read_->push_back(s.hexes[i]);
         return s.hexes[i];
@@ -169,6 +176,8 @@ private:
     int nextHeld_ = 0;
     LineSummary* walked_ = nullptr;
     int walkedSlot_ = 0;
+    LosImage::LineWalk lineWalk_;
+    bool lineWalkReady_ = false;
 };
 
 // One trace. A trace of the game leaves its hindrances in the record, where the rules read them,

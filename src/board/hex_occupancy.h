@@ -2,13 +2,34 @@
 // Who stands in a hex: the small occupancy questions the rules ask about the first stack of a
 // hex (its ten unit slots and its vehicle slot).
 
+#include <cstdint>
+#include <cstring>
+
+#include "state/hex_record.h"
+
 namespace gh {
 
 class CQARVDoc;
 
-// True when the ten unit slots and the vehicle slot of the first stack are all free (the second
-// stack is not looked at). True for a NONE coordinate too, and for any other coordinate off the
-// grid: no piece can stand there.
+// True when the ten unit slots and the vehicle slot of the hex's first stack are all free (the
+// second stack is not looked at). The whole-map searches ask it of every hex, most of them
+// empty: the vehicle slot first, then the ten unit slots in three wide reads, each compared with
+// free slots.
+inline bool First_Stack_Empty(const HexRecord& hex)
+{
+    static_assert(sizeof hex.units == 20);
+    constexpr uint64_t kFree4 = 0x0001000100010001ull * uint16_t(NONE);
+    if (hex.afv != uint16_t(NONE)) return false;
+    uint64_t first, second;
+    uint32_t last;
+    std::memcpy(&first, &hex.units[0], sizeof first);
+    std::memcpy(&second, &hex.units[4], sizeof second);
+    std::memcpy(&last, &hex.units[8], sizeof last);
+    return ((first ^ kFree4) | (second ^ kFree4) | (last ^ uint32_t(kFree4))) == 0;
+}
+
+// First_Stack_Empty of hex (x, y). True for a NONE coordinate too, and for any other coordinate
+// off the grid: no piece can stand there.
 bool Hex_Is_Empty(const CQARVDoc& doc, int x, int y);
 
 } // namespace gh

@@ -152,4 +152,11 @@ bool Hex_In_Close_Combat(const CQARVDoc& doc, int x, int y)
         [](const AfvRecord& v) { return v.ccFlag != 0; });
 }
 
+bool Hex_In_Melee_Or_Close_Combat(const CQARVDoc& doc, int x, int y)
+{
+    return Either_Stack(
+        doc, x, y, [](const UnitRecord& u) { return u.melee != 0 || u.closeCombat != 0; },
+        [](const AfvRecord& v) { return v.meleeHeld != 0 || v.ccFlag != 0; });
+}
+
 } // namespace gh

@@ -57,5 +57,7 @@ bool Hex_Second_Stack_Empty(const CQARVDoc& doc, int x, int y);
 bool Hex_In_Melee(const CQARVDoc& doc, int x, int y);
 // A unit of either stack is in close combat, or the first stack's vehicle is.
 bool Hex_In_Close_Combat(const CQARVDoc& doc, int x, int y);
+// Hex_In_Melee or Hex_In_Close_Combat, in one look at the slots.
+bool Hex_In_Melee_Or_Close_Combat(const CQARVDoc& doc, int x, int y);
 
 } // namespace gh

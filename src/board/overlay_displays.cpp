@@ -8,6 +8,7 @@
 #include "board/afv_classes.h"
 #include "board/covered_arcs.h"
 #include "board/hex_geometry.h"
+#include "board/hex_occupancy.h"
 #include "board/hex_stack_queries.h"
 #include "board/los_tool_marks.h"
 #include "board/los_trace.h"
@@ -54,16 +55,19 @@ void Mark_Watching_Hexes(Game& g, int x, int y, Nationality watcher)
         FogLosRun sight(g);
         for (int hy = 0; hy < MAP_ROWS; ++hy)
             for (int hx = 0; hx < MAP_COLUMNS; ++hx) {
+                // Held by the watching side (Hex_Held_By_Side): controlled by it, not empty.
+                const HexRecord& hex = doc.hex(hx, hy);
+                if (hex.control != watcher || First_Stack_Empty(hex)) continue;
                 int32_t& mark = doc.losToolMarks[Index(hx, hy)];
-                if (mark || doc.hex(hx, hy).control != watcher || !Hex_Held_By_Side(doc, hx, hy, watcher)) continue;
-                if (Hex_In_Melee(doc, hx, hy) || Hex_In_Close_Combat(doc, hx, hy)) {
+                if (mark) continue;
+                if (Hex_In_Melee_Or_Close_Combat(doc, hx, hy)) {
                     mark = 1;
                     marked.push_back(uint16_t(Index(hx, hy)));
-                } else if (doc.hex(hx, hy).fowState == HEX_SEEN && shown) {
+                } else if (hex.fowState == HEX_SEEN && shown) {
                     mark = sight.test(x, y, hx, hy) ? 1 : 0;
                     if (mark) marked.push_back(uint16_t(Index(hx, hy)));
                 } else {
-                    if (doc.hex(hx, hy).fowState == HEX_SEEN) toCome.push_back(uint16_t(Index(hx, hy)));
+                    if (hex.fowState == HEX_SEEN) toCome.push_back(uint16_t(Index(hx, hy)));
                     sight.pass(x, y, hx, hy);
                     mark = 0;
                 }

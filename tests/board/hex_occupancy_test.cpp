@@ -20,7 +20,20 @@ TEST(HexIsEmpty, LooksAtTheFirstStackOnly)
         test::GameFixture f;
         c.fill(f.doc.hex(6, 9));
         EXPECT_EQ(Hex_Is_Empty(f.doc, 6, 9), c.empty) << c.what;
+        EXPECT_EQ(First_Stack_Empty(f.doc.hex(6, 9)), c.empty) << c.what;
     }
+}
+
+// Any one slot taken, whatever number it holds (past the table too), and no other.
+TEST(HexIsEmpty, EveryUnitSlotCounts)
+{
+    for (int slot = 0; slot < HEX_UNIT_SLOTS; ++slot)
+        for (uint16_t number : {uint16_t(0), uint16_t(499), uint16_t(600), uint16_t(NONE + 1), uint16_t(0xFFFF)}) {
+            test::GameFixture f;
+            f.doc.hex(6, 9).units[slot] = number;
+            EXPECT_FALSE(Hex_Is_Empty(f.doc, 6, 9)) << slot << " holds " << number;
+            EXPECT_TRUE(Hex_Is_Empty(f.doc, 6, 10));
+        }
 }
 
 TEST(HexIsEmpty, NoHexAndHexesOffTheGridAreEmpty)

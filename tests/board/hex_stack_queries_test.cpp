@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <utility>
 
 #include "board/hex_stack_queries.h"
 #include "board/side_queries.h"
@@ -103,9 +105,52 @@ TEST(HexStackQueries, WhoseFirstStackPiecesCount)
         {"Hex_Second_Stack_Empty", No_Side<Hex_Second_Stack_Empty>, "ABCEFGHIJMN"},
         {"Hex_In_Melee", No_Side<Hex_In_Melee>, "DJ"},
         {"Hex_In_Close_Combat", No_Side<Hex_In_Close_Combat>, "FK"},
+        {"Hex_In_Melee_Or_Close_Combat", No_Side<Hex_In_Melee_Or_Close_Combat>, "DFJK"},
     };
     StackMap map;
     for (const Row& row : rows) EXPECT_EQ(map.true_at(row.query), row.trueAt) << row.name;
+}
+
+// Over hexes of random stacks (units in any slot of either stack, vehicles in either, each piece
+// in melee, in close combat, both or neither), the one look at the slots answers as the two
+// queries do.
+TEST(HexStackQueries, MeleeOrCloseCombatAsTheTwoQueries)
+{
+    test::GameFixture f;
+    test::BoardBuilder b{f.doc};
+    std::mt19937 random(7);
+    int inEither = 0, inNeither = 0, vehicles = 0;
+    for (int n = 0; n < 400; ++n) {
+        const int x = int(random() % MAP_COLUMNS), y = int(random() % MAP_ROWS);
+        HexRecord& hex = f.doc.hex(x, y);
+        const Nationality side = random() % 2 ? NAT_GERMAN : NAT_RUSSIAN;
+        const unsigned flags = random() % 4;
+        switch (random() % 4) {
+        case 0:
+        case 1: {
+            UnitRecord& u = random() % 2 ? b.unit(x, y, side) : b.unit_in_second_stack(x, y, side);
+            u.melee = flags & 1;
+            u.closeCombat = (flags >> 1) & 1;
+            std::swap(hex.units[0], hex.units[random() % HEX_UNIT_SLOTS]);
+            std::swap(hex.units2[0], hex.units2[random() % HEX_UNIT_SLOTS]);
+            break;
+        }
+        default:
+            if (hex.afv != NONE || hex.afv2 != NONE || ++vehicles > 90) break;
+            AfvRecord& v = random() % 2 ? b.vehicle(x, y, side) : b.vehicle_in_second_stack(x, y, side);
+            v.meleeHeld = flags & 1;
+            v.ccFlag = (flags >> 1) & 1;
+            break;
+        }
+    }
+    for (int x = -1; x <= MAP_COLUMNS; ++x)
+        for (int y = -1; y <= MAP_ROWS; ++y) {
+            const bool either = Hex_In_Melee(f.doc, x, y) || Hex_In_Close_Combat(f.doc, x, y);
+            ASSERT_EQ(Hex_In_Melee_Or_Close_Combat(f.doc, x, y), either) << x << ", " << y;
+            (either ? inEither : inNeither) += 1;
+        }
+    EXPECT_GT(inEither, 100);
+    EXPECT_GT(inNeither, 100);
 }
 
 TEST(HexStackQueries, NoHexAndHexesOffTheGridReadNoRecord)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "board/afv_classes.h"
@@ -117,7 +118,8 @@ TEST(LosTool, DoesNotApplyInSetUpAndDrawsNothing)
 }
 
 // The computer (the Russians, side B) moving on rough ground (or open ground) among its own 60
-// stacks, some locked in melee, some seen by the human and some not.
+// stacks (a unit in any of the ten slots), some locked in melee or close combat, some seen by the
+// human and some not, and hexes it controls empty.
 void Computer_Moving_On_Rough_Ground(test::LosFixture& f, std::mt19937& random, bool rough = true)
 {
     if (rough) test::Shape_Rough_Terrain(f, random);
@@ -138,11 +140,21 @@ void Computer_Moving_On_Rough_Ground(test::LosFixture& f, std::mt19937& random, 
         if (hex.control == NAT_RUSSIAN) continue;
         hex.control = NAT_RUSSIAN;
         UnitRecord& u = b.unit(x, y, NAT_RUSSIAN);
+        std::swap(hex.units[0], hex.units[random() % HEX_UNIT_SLOTS]);
         hex.fowState = random() % 3 ? HEX_HIDDEN : HEX_SEEN;
         if (n % 15 == 0) {
             u.melee = 1;
             b.unit_in_second_stack(x, y, NAT_GERMAN).melee = 1;
+        } else if (n % 15 == 7) {
+            b.unit_in_second_stack(x, y, NAT_GERMAN).closeCombat = 1;
         }
+    }
+    // Hexes the computer controls with nothing in them: not held, never marked.
+    for (int n = 0; n < 30; ++n) {
+        HexRecord& hex = doc.hex(int(random() % 40), int(random() % 97));
+        if (hex.control == NAT_RUSSIAN) continue;
+        hex.control = NAT_RUSSIAN;
+        hex.fowState = n % 2 ? HEX_HIDDEN : HEX_SEEN;
     }
 }
 

@@ -1,14 +1,12 @@
 #include "ai/shared/nearest_hex.h"
 
-#include <cstdint>
-#include <cstring>
-
 #include "ai/shared/hex_side_composition.h"
 #include "ai/shared/map_scan.h"
 #include "ai/shared/order_codes.h"
 #include "ai/shared/step_toward_goal.h"
 #include "board/afv_classes.h"
 #include "board/hex_geometry.h"
+#include "board/hex_occupancy.h"
 #include "board/hex_pair_ops.h"
 #include "board/hex_piece_state.h"
 #include "board/hex_stack_queries.h"
@@ -44,23 +42,6 @@ bool Strong_Human_Force(const CQARVDoc& doc, int x, int y, Nationality human)
     return Valid_Hex_Has_Piece_Of_Side(doc, x, y, human) && Hex_Has_Strong_Force_Of_Side(doc, x, y, human);
 }
 bool In_Sight(Game& g, int x, int y, int hx, int hy) { return Kept_LOS_FOW_Both(g, x, y, hx, hy) != 0; }
-// No unit in the hex's first stack and no vehicle: the piece tests above all fail there, so a
-// search over the map passes such a hex over before asking them. The searches ask it of every
-// hex, most of them empty: the vehicle slot first, then the ten unit slots in three wide reads,
-// each compared with free slots.
-bool No_Pieces(const HexRecord& h)
-{
-    static_assert(sizeof h.units == 20);
-    constexpr uint64_t kFree4 = 0x0001000100010001ull * uint16_t(NONE);
-    if (h.afv != uint16_t(NONE)) return false;
-    uint64_t first, second;
-    uint32_t last;
-    std::memcpy(&first, &h.units[0], sizeof first);
-    std::memcpy(&second, &h.units[4], sizeof second);
-    std::memcpy(&last, &h.units[8], sizeof last);
-    return ((first ^ kFree4) | (second ^ kFree4) | (last ^ uint32_t(kFree4))) == 0;
-}
-
 // --- the nearest-hex scan
 
 enum class StartHex { MayQualify, Excluded };
@@ -93,7 +74,7 @@ HexPair Nearest_Hex(Game& g, int x, int y, StartHex start, Qualifies&& qualifies
 }
 
 // The hex nearest to (x, y), other than itself, that holds what `holds` asks (a piece of some
-// kind: a hex without any is passed over unasked), is seen from (x, y) (the two-way silent test)
+// kind: a hex without any, most of the map, is passed over unasked), is seen from (x, y) (the two-way silent test)
 // and passes `then`; of equally near ones the first in scan order. Every hex that holds it is
 // tested for sight, in scan order. One no nearer than the best found so far cannot be the answer:
 // its test is passed over (the last test's marks and hindrances stay those of the plain scan,
@@ -107,7 +88,7 @@ HexPair Nearest_Hex_In_Sight(Game& g, int x, int y, Holds&& holds, Then&& then)
     FogLosRun sight(g);
     const CQARVDoc& doc = g.doc;
     Scan_Map([&](int hx, int hy) {
-        if (No_Pieces(doc.hex(hx, hy)) || (hx == x && hy == y) || !holds(hx, hy)) return;
+        if (First_Stack_Empty(doc.hex(hx, hy)) || (hx == x && hy == y) || !holds(hx, hy)) return;
         const int d = Hex_Distance(x, y, hx, hy);
         if (d >= bestDistance) {
             sight.pass(x, y, hx, hy);

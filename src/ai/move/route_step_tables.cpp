@@ -64,22 +64,55 @@ void Copy_Record_Head(RecordHead& head, const HexRecord& hex)
     for (int c = 0; c < RecordHead::CHUNKS; ++c) head.bytes[c] = Record_Chunk(hex, c);
 }
 
-// The bits in which the heads of N records differ from their kept heads, all in one.
+// Whether the heads of N records differ from their kept heads at all. The first 64 bytes of the
+// head lie side by side in the record and in the copy: they are compared 32 at a time where the
+// processor has such vectors (two of 16 where not), the other two chunks 16 at a time.
 template <int N>
-Chunk Head_Differences(const HexRecord* hexes, const RecordHead* heads)
+[[gnu::always_inline]] inline bool Heads_Differ(const HexRecord* hexes, const RecordHead* heads)
 {
-    Chunk differs{};
+    using Wide = long long __attribute__((vector_size(32)));
+    static_assert(CHUNK_AT[1] == CHUNK_AT[0] + CHUNK_BYTES && CHUNK_AT[2] == CHUNK_AT[0] + sizeof(Wide) &&
+                  CHUNK_AT[3] == CHUNK_AT[2] + CHUNK_BYTES && CHUNK_AT[0] == 0);
+    Wide wide{};
+    Chunk narrow{};
 #pragma GCC unroll 8
-    for (int k = 0; k < N; ++k)
-        for (int c = 0; c < RecordHead::CHUNKS; ++c) differs |= Record_Chunk(hexes[k], c) ^ heads[k].bytes[c];
-    return differs;
+    for (int k = 0; k < N; ++k) {
+        const auto* hex = reinterpret_cast<const unsigned char*>(&hexes[k]);
+        const auto* head = reinterpret_cast<const unsigned char*>(&heads[k]);
+        Wide hexLow, headLow, hexHigh, headHigh;
+        std::memcpy(&hexLow, hex, sizeof(Wide));
+        std::memcpy(&headLow, head, sizeof(Wide));
+        std::memcpy(&hexHigh, hex + sizeof(Wide), sizeof(Wide));
+        std::memcpy(&headHigh, head + sizeof(Wide), sizeof(Wide));
+        wide |= (hexLow ^ headLow) | (hexHigh ^ headHigh);
+        narrow |= (Record_Chunk(hexes[k], 4) ^ heads[k].bytes[4]) | (Record_Chunk(hexes[k], 5) ^ heads[k].bytes[5]);
+    }
+    const Chunk all = narrow | Chunk{wide[0], wide[1]} | Chunk{wide[2], wide[3]};
+    return (all[0] | all[1]) != 0;
 }
 
-bool Any_Bit(Chunk bits) { return (bits[0] | bits[1]) != 0; }
+bool Same_Record_Head(const RecordHead& head, const HexRecord& hex) { return !Heads_Differ<1>(&hex, &head); }
 
-bool Same_Record_Head(const RecordHead& head, const HexRecord& hex)
+// The scan runs down each column FEW hexes at a time, the column's last few (MAP_ROWS % FEW) in a
+// shorter run.
+constexpr int FEW = 8;
+constexpr int FULL_RUNS = MAP_ROWS / FEW, SHORT_RUN = MAP_ROWS % FEW;
+constexpr int RUNS_PER_COLUMN = FULL_RUNS + (SHORT_RUN > 0 ? 1 : 0);
+using ChangedRuns = std::array<uint8_t, size_t(MAP_COLUMNS) * RUNS_PER_COLUMN>;
+
+// Notes which runs hold a hex whose head differs from its kept one. Compiled twice, for
+// processors with 32-byte vectors and without, the one that fits chosen when the program starts.
+[[gnu::target_clones("avx2", "default")]] void Find_Changed_Runs(const CQARVDoc& doc, const RecordHead* heads,
+                                                                 ChangedRuns& changed)
 {
-    return !Any_Bit(Head_Differences<1>(&hex, &head));
+    for (int x = 0; x < MAP_COLUMNS; ++x) {
+        const HexRecord* column = doc.hexes[x];
+        const RecordHead* kept = heads + x * MAP_ROWS;
+        uint8_t* runs = &changed[size_t(x) * RUNS_PER_COLUMN];
+        for (int r = 0; r < FULL_RUNS; ++r) runs[r] = Heads_Differ<FEW>(column + r * FEW, kept + r * FEW);
+        if constexpr (SHORT_RUN > 0)
+            runs[FULL_RUNS] = Heads_Differ<SHORT_RUN>(column + FULL_RUNS * FEW, kept + FULL_RUNS * FEW);
+    }
 }
 
 } // namespace
@@ -119,22 +152,21 @@ void RouteStepTables::Begin_Search(const CQARVDoc& doc, uint64_t picture)
         started_ = true;
     }
     // The hexes in the order of the records (x * MAP_ROWS + y), which the memory reads ahead, a
-    // few at a time: almost none changes between two searches, so the heads of a few hexes are
-    // compared in one go and each is looked at on its own only when one of them differs.
-    static constexpr int FEW = 8;
-    const RecordHead* heads = heads_.data();
-    for (int x = 0; x < MAP_COLUMNS; ++x) {
-        const HexRecord* column = doc.hexes[x];
-        const int first = x * MAP_ROWS;
-        int y = 0;
-        for (; y + FEW <= MAP_ROWS; y += FEW) {
-            if (!fresh && !Any_Bit(Head_Differences<FEW>(column + y, heads + first + y))) continue;
-            for (int k = y; k < y + FEW; ++k) Check_Hex(first + k, column[k], fresh);
-        }
-        // The column's last few, one at a time.
-        for (; y < MAP_ROWS; ++y)
-            if (fresh || !Same_Record_Head(heads[first + y], column[y])) Check_Hex(first + y, column[y], fresh);
+    // few at a time: almost none changes between two searches, so the heads of a run of hexes
+    // are compared in one go and each is looked at on its own only when one of them differs.
+    if (fresh) {
+        for (int x = 0; x < MAP_COLUMNS; ++x)
+            for (int y = 0; y < MAP_ROWS; ++y) Check_Hex(x * MAP_ROWS + y, doc.hexes[x][y], true);
+        return;
     }
+    ChangedRuns changed;
+    Find_Changed_Runs(doc, heads_.data(), changed);
+    for (int x = 0; x < MAP_COLUMNS; ++x)
+        for (int r = 0; r < RUNS_PER_COLUMN; ++r) {
+            if (!changed[size_t(x) * RUNS_PER_COLUMN + size_t(r)]) continue;
+            for (int y = r * FEW; y < std::min((r + 1) * FEW, MAP_ROWS); ++y)
+                Check_Hex(x * MAP_ROWS + y, doc.hexes[x][y], false);
+        }
 }
 
 void RouteStepTables::Check_Hex(int i, const HexRecord& hex, bool fresh)

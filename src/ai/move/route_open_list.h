@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "state/hex_codes.h"
@@ -26,6 +27,7 @@ public:
         runs_.clear();
         front_ = 0;
         blocksUsed_ = 0;
+        passedF_ = NO_PASSED_F;
     }
     bool empty() const { return front_ == runs_.size(); }
 
@@ -39,7 +41,10 @@ public:
 
     [[gnu::always_inline]] void Insert(int n, double f)
     {
-        for (size_t r = front_; r < runs_.size(); ++r) {
+        // The walk for an f not below the last insertion's passes the runs that one passed.
+        const size_t first = f >= passedF_ ? std::max(front_, passedRuns_) : front_;
+        passedF_ = f;
+        for (size_t r = first; r < runs_.size(); ++r) {
             Run& run = runs_[r];
             if (run.maxF < f) continue;
             Block& block = blocks_[size_t(run.block)];
@@ -64,6 +69,7 @@ public:
                 }
             }
             Place(block, run.block, at, n, f);
+            passedRuns_ = r;
             if (++run.end == RUN_CAPACITY) Split(r);
             return;
         }
@@ -71,6 +77,7 @@ public:
         // stays in order if it was.
         if (empty() || runs_.back().end - runs_.back().begin >= RUN_LENGTH) runs_.push_back(Run{0, 0, f, New_Block()});
         Run& last = runs_.back();
+        passedRuns_ = runs_.size() - 1;
         if (last.maxF < f) last.maxF = f;
         Place(blocks_[size_t(last.block)], last.block, last.end++, n, f);
         if (last.end == RUN_CAPACITY) Split(runs_.size() - 1);
@@ -158,6 +165,12 @@ private:
 
     std::vector<Run> runs_;
     size_t front_ = 0;
+    // The last insertion's f, and the runs before the one it went into: every node in them (from
+    // the front on) is below that f. Nodes leave those runs or their f fall, and only an
+    // insertion adds a node or cuts a run in two, so this holds until the next insertion.
+    static constexpr double NO_PASSED_F = std::numeric_limits<double>::infinity();
+    double passedF_ = NO_PASSED_F;
+    size_t passedRuns_ = 0;
     std::vector<Block> blocks_;   // kept from one search to the next
     size_t blocksUsed_ = 0;
     // The block that holds each open node (Lower_F finds the node among its places). A block's

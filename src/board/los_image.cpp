@@ -368,6 +368,29 @@ void LosImage::build_owner_reach()
             for (int mx = 0; mx < OWNER_PATTERN_WIDTH; ++mx)
                 ownerReach_[quarter][my][mx] =
                     reach[size_t(OWNER_PATTERN_HEIGHT + my) * W + OWNER_PATTERN_WIDTH + mx];
+        // The wedges of the quarter's two octants: from a pixel, the wedge of k steps more is the
+        // pixel and the wedges of k - 1 steps from its neighbours one step along the major axis
+        // and one step diagonally (both already known, in the same order of the window).
+        for (int xMajor = 0; xMajor < 2; ++xMajor) {
+            const int ax = xMajor ? sx : 0, ay = xMajor ? 0 : sy;
+            for (int j = 0; j < H; ++j)
+                for (int i = 0; i < W; ++i) {
+                    const int x = sx > 0 ? W - 1 - i : i, y = sy > 0 ? H - 1 - j : j;
+                    const int nx = x + sx, ny = y + sy;
+                    uint8_t r = 0;
+                    if (nx >= 0 && nx < W && ny >= 0 && ny < H) {
+                        const int32_t key = keys[size_t(y) * W + x];
+                        const size_t along = size_t(y + ay) * W + size_t(x + ax), diagonal = size_t(ny) * W + nx;
+                        if (keys[along] == key && keys[diagonal] == key)
+                            r = uint8_t(std::min(reach[along], reach[diagonal]) + 1);
+                    }
+                    reach[size_t(y) * W + x] = std::min<uint8_t>(r, CAP);
+                }
+            for (int my = 0; my < OWNER_PATTERN_HEIGHT; ++my)
+                for (int mx = 0; mx < OWNER_PATTERN_WIDTH; ++mx)
+                    ownerWedgeReach_[quarter][xMajor][my][mx] =
+                        reach[size_t(OWNER_PATTERN_HEIGHT + my) * W + OWNER_PATTERN_WIDTH + mx];
+        }
     }
 }
 
@@ -822,7 +845,8 @@ void LosImage::walk_line_inside_map(LineSummary& summary, const LineWalk& walk, 
     // worked out at every pixel (a jump moves less than a period either way, so they move on by
     // one period at most).
     const int stepX = walk.stepX, stepY = walk.stepY, major = walk.major, minor = walk.minor;
-    const uint8_t(&ownerReach)[OWNER_PATTERN_HEIGHT][OWNER_PATTERN_WIDTH] = ownerReach_[(stepX > 0) + 2 * (stepY > 0)];
+    const uint8_t(&ownerReach)[OWNER_PATTERN_HEIGHT][OWNER_PATTERN_WIDTH] =
+        ownerWedgeReach_[(stepX > 0) + 2 * (stepY > 0)][XMajor ? 1 : 0];
     int last = summary.walk.lastOwner;
     int i = summary.walk.step, px = summary.walk.px, py = summary.walk.py;
     int64_t accumulator = summary.walk.accumulator;
@@ -841,7 +865,8 @@ void LosImage::walk_line_inside_map(LineSummary& summary, const LineWalk& walk, 
     bool done = false;
     for (;;) {
         const uint8_t entry = ownerPattern_[my][mx];
-        int owner = -1, jump = ownerReach[my][mx];
+        // The pixels up to the reach on share the owner: the walk lands on the one after.
+        int owner = -1, jump = ownerReach[my][mx] + 1;
         if (entry < PATTERN_ASK_CELLS) {
             owner = periodHex + kPatternEntryOffset[entry];
         } else if (entry == PATTERN_ASK_CELLS) {
@@ -849,7 +874,7 @@ void LosImage::walk_line_inside_map(LineSummary& summary, const LineWalk& walk, 
             jump = 1;
         }
         if (owner >= 0 && owner != last) summary.hexes.push_back(uint16_t(last = owner));
-        const int steps = std::min(std::max(1, jump), major - i);
+        const int steps = std::min(jump, major - i);
         if (steps <= 0) {
             done = true;
             break;
@@ -903,7 +928,7 @@ LosImage::LineWalk LosImage::line_walk(int ax, int ay, int bx, int by) const
     walk.major = walk.xMajor ? dx : dy;
     walk.minor = walk.xMajor ? dy : dx;
     // (A jump passes less than a period either way, which walk_line_inside_map relies on.)
-    static_assert(OWNER_REACH_CAP < OWNER_PATTERN_WIDTH && OWNER_PATTERN_WIDTH <= OWNER_PATTERN_HEIGHT);
+    static_assert(OWNER_REACH_CAP + 1 < OWNER_PATTERN_WIDTH && OWNER_PATTERN_WIDTH <= OWNER_PATTERN_HEIGHT);
     walk.way = Pattern_Hexes_On_Map(start, end, OWNER_PATTERN_WIDTH, OWNER_PATTERN_HEIGHT) ? LineWalk::Way::InsideMap
                                                                                           : LineWalk::Way::AskingCells;
     return walk;

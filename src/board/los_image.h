@@ -311,7 +311,12 @@ private:
     // the period: how many steps of such a line from it stay on its owner (the same hex, or no
     // hex) in the endless pattern; 0 for the pixels that ask the cells.
     uint8_t ownerReach_[4][OWNER_PATTERN_HEIGHT][OWNER_PATTERN_WIDTH] = {};
-    // The largest reach kept: below the width of a period.
+    // The same per octant ([quarter][1 when x is the major axis]), where a reach of k tells that
+    // the pixels k steps on and fewer of every such line from the pixel stay on its owner: k steps
+    // move a line k pixels along its major axis and at most k across, so they stay in the wedge
+    // between the axis and the diagonal, narrower than the quarter's square.
+    uint8_t ownerWedgeReach_[4][2][OWNER_PATTERN_HEIGHT][OWNER_PATTERN_WIDTH] = {};
+    // The largest reach kept: a jump of the reach and one more passes less than a period.
     static constexpr int OWNER_REACH_CAP = OWNER_PATTERN_WIDTH - 2;
     // Per tile of CLASS_TILE x CLASS_TILE pixels, row by row: bit c set when a pixel of the tile
     // has colour class c.

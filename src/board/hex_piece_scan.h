@@ -72,10 +72,12 @@ inline bool Hex_Holds_At(const CQARVDoc& doc, int x, int y, Nationality side, co
     return hex && Hex_Holds(doc, *hex, side, test);
 }
 
-// The same for a valid hex (Is_Valid_Hex): false for any other.
+// The same for a valid hex (Is_Valid_Hex): false for any other. The pieces are looked at
+// before the terrain: most hexes asked hold none that pass.
 inline bool Valid_Hex_Holds(const CQARVDoc& doc, int x, int y, Nationality side, const PieceTest& test)
 {
-    return Is_Valid_Hex(doc, x, y) && Hex_Holds(doc, doc.hex(x, y), side, test);
+    const HexRecord* hex = Hex_At(doc, x, y);
+    return hex && Hex_Holds(doc, *hex, side, test) && Is_Valid_Hex(doc, x, y);
 }
 
 // Number of first-stack units that pass the test (the vehicle is not counted).

@@ -46,34 +46,56 @@ int First_Chosen(const uint16_t (&slots)[N], const int32_t (&chosen)[N], int cou
 // sees are left to come until the marks are read (board/los_tool_marks.h), passed over here the
 // same way. A hex the watching side does not control is not held by it: its control is read
 // before its stacks.
+class WatchingMarks {
+public:
+    WatchingMarks(Game& g, int x, int y) : g_(g), doc_(g.doc), x_(x), y_(y), shown_(g.ui.optLosTool), sight_(g) {}
+
+    // A hex held by the watching side (Hex_Held_By_Side), whose mark is still 0. Kept out of the
+    // scan's loop, which then walks the map on its control alone.
+    [[gnu::noinline]] void mark(int hx, int hy, const HexRecord& hex)
+    {
+        int32_t& mark = doc_.losToolMarks[Index(hx, hy)];
+        if (mark) return;
+        if (Hex_In_Melee_Or_Close_Combat(doc_, hx, hy)) {
+            mark = 1;
+            marked_.push_back(uint16_t(Index(hx, hy)));
+        } else if (hex.fowState == HEX_SEEN && shown_) {
+            mark = sight_.test(x_, y_, hx, hy) ? 1 : 0;
+            if (mark) marked_.push_back(uint16_t(Index(hx, hy)));
+        } else {
+            if (hex.fowState == HEX_SEEN) toCome_.push_back(uint16_t(Index(hx, hy)));
+            sight_.pass(x_, y_, hx, hy);
+            mark = 0;
+        }
+    }
+
+    // The run's last test made whole, and the tests to come kept.
+    void finish()
+    {
+        sight_.finish();
+        Keep_LOS_Tool_Tests_To_Come(g_, {x_, y_}, std::move(toCome_), marked_);
+    }
+
+private:
+    Game& g_;
+    CQARVDoc& doc_;
+    int x_, y_;
+    bool shown_;
+    FogLosRun sight_;
+    std::vector<uint16_t> toCome_, marked_;
+};
+
 void Mark_Watching_Hexes(Game& g, int x, int y, Nationality watcher)
 {
-    CQARVDoc& doc = g.doc;
-    const bool shown = g.ui.optLosTool;
-    std::vector<uint16_t> toCome, marked;
-    {
-        FogLosRun sight(g);
-        for (int hy = 0; hy < MAP_ROWS; ++hy)
-            for (int hx = 0; hx < MAP_COLUMNS; ++hx) {
-                // Held by the watching side (Hex_Held_By_Side): controlled by it, not empty.
-                const HexRecord& hex = doc.hex(hx, hy);
-                if (hex.control != watcher || First_Stack_Empty(hex)) continue;
-                int32_t& mark = doc.losToolMarks[Index(hx, hy)];
-                if (mark) continue;
-                if (Hex_In_Melee_Or_Close_Combat(doc, hx, hy)) {
-                    mark = 1;
-                    marked.push_back(uint16_t(Index(hx, hy)));
-                } else if (hex.fowState == HEX_SEEN && shown) {
-                    mark = sight.test(x, y, hx, hy) ? 1 : 0;
-                    if (mark) marked.push_back(uint16_t(Index(hx, hy)));
-                } else {
-                    if (hex.fowState == HEX_SEEN) toCome.push_back(uint16_t(Index(hx, hy)));
-                    sight.pass(x, y, hx, hy);
-                    mark = 0;
-                }
-            }
-    }
-    Keep_LOS_Tool_Tests_To_Come(g, {x, y}, std::move(toCome), marked);
+    WatchingMarks marks(g, x, y);
+    const CQARVDoc& doc = g.doc;
+    for (int hy = 0; hy < MAP_ROWS; ++hy)
+        for (int hx = 0; hx < MAP_COLUMNS; ++hx) {
+            // Held by the watching side: controlled by it, not empty.
+            const HexRecord& hex = doc.hex(hx, hy);
+            if (hex.control == watcher && !First_Stack_Empty(hex)) marks.mark(hx, hy, hex);
+        }
+    marks.finish();
 }
 
 bool Is_Movement_Or_Rout(Segment s)

@@ -82,24 +82,37 @@ HexPair Nearest_Hex(Game& g, int x, int y, StartHex start, Qualifies&& qualifies
 template <class Holds, class Then>
 HexPair Nearest_Hex_In_Sight(Game& g, int x, int y, Holds&& holds, Then&& then)
 {
-    HexPair best = No_Hex(g.doc);
-    if (x == NONE || y == NONE) return best;
-    int bestDistance = NONE;
-    FogLosRun sight(g);
+    if (x == NONE || y == NONE) return No_Hex(g.doc);
+    struct Search {
+        Game& g;
+        int x, y;
+        Holds& holds;
+        Then& then;
+        FogLosRun sight{g};
+        HexPair best = No_Hex(g.doc);
+        int bestDistance = NONE;
+
+        // A hex with a piece. Kept out of the scan's loop, which then walks the map on the
+        // emptiness test alone.
+        [[gnu::noinline]] void consider(int hx, int hy)
+        {
+            if ((hx == x && hy == y) || !holds(hx, hy)) return;
+            const int d = Hex_Distance(x, y, hx, hy);
+            if (d >= bestDistance) {
+                sight.pass(x, y, hx, hy);
+                return;
+            }
+            if (sight.test(x, y, hx, hy) && then(hx, hy)) {
+                bestDistance = d;
+                best = {hx, hy};
+            }
+        }
+    } search{g, x, y, holds, then};
     const CQARVDoc& doc = g.doc;
     Scan_Map([&](int hx, int hy) {
-        if (First_Stack_Empty(doc.hex(hx, hy)) || (hx == x && hy == y) || !holds(hx, hy)) return;
-        const int d = Hex_Distance(x, y, hx, hy);
-        if (d >= bestDistance) {
-            sight.pass(x, y, hx, hy);
-            return;
-        }
-        if (sight.test(x, y, hx, hy) && then(hx, hy)) {
-            bestDistance = d;
-            best = {hx, hy};
-        }
+        if (!First_Stack_Empty(doc.hex(hx, hy))) search.consider(hx, hy);
     });
-    return best;
+    return search.best;
 }
 
 // A vehicle keeps a found hex it may enter; otherwise it heads for the step next to it (or two

@@ -347,49 +347,48 @@ void LosImage::build_owner_reach()
             keys[size_t(y) * W + x] = key;
         }
     std::vector<uint8_t> reach(size_t(W) * H);
-    for (int quarter = 0; quarter < 4; ++quarter) {
-        const int sx = quarter & 1 ? 1 : -1, sy = quarter & 2 ? 1 : -1;
-        // From the far side of the window back, so that the three neighbours that way are known.
-        for (int j = 0; j < H; ++j)
-            for (int i = 0; i < W; ++i) {
-                const int x = sx > 0 ? W - 1 - i : i, y = sy > 0 ? H - 1 - j : j;
+    // A reach of the middle period reads the pixels up to CAP + 1 on that way and no further: the
+    // reach is worked out over the middle period and that margin only, from its far side back,
+    // so that the neighbours that way are known (those beyond it give none).
+    auto work_out = [&](int sx, int sy, auto&& reach_from_neighbours) {
+        const int left = OWNER_PATTERN_WIDTH - (sx < 0 ? CAP + 1 : 0);
+        const int right = 2 * OWNER_PATTERN_WIDTH - 1 + (sx > 0 ? CAP + 1 : 0);
+        const int top = OWNER_PATTERN_HEIGHT - (sy < 0 ? CAP + 1 : 0);
+        const int bottom = 2 * OWNER_PATTERN_HEIGHT - 1 + (sy > 0 ? CAP + 1 : 0);
+        for (int j = 0; j <= bottom - top; ++j)
+            for (int i = 0; i <= right - left; ++i) {
+                const int x = sx > 0 ? right - i : left + i, y = sy > 0 ? bottom - j : top + j;
                 const int nx = x + sx, ny = y + sy;
                 uint8_t r = 0;
-                if (nx >= 0 && nx < W && ny >= 0 && ny < H) {
-                    const int32_t key = keys[size_t(y) * W + x];
-                    if (keys[size_t(y) * W + nx] == key && keys[size_t(ny) * W + x] == key &&
-                        keys[size_t(ny) * W + nx] == key)
-                        r = uint8_t(std::min({reach[size_t(y) * W + nx], reach[size_t(ny) * W + x],
-                                              reach[size_t(ny) * W + nx]}) + 1);
-                }
+                if (nx >= left && nx <= right && ny >= top && ny <= bottom)
+                    r = reach_from_neighbours(keys[size_t(y) * W + x], x, y, nx, ny);
                 reach[size_t(y) * W + x] = std::min<uint8_t>(r, CAP);
             }
+    };
+    auto middle_period = [&](uint8_t (&table)[OWNER_PATTERN_HEIGHT][OWNER_PATTERN_WIDTH]) {
         for (int my = 0; my < OWNER_PATTERN_HEIGHT; ++my)
             for (int mx = 0; mx < OWNER_PATTERN_WIDTH; ++mx)
-                ownerReach_[quarter][my][mx] =
-                    reach[size_t(OWNER_PATTERN_HEIGHT + my) * W + OWNER_PATTERN_WIDTH + mx];
+                table[my][mx] = reach[size_t(OWNER_PATTERN_HEIGHT + my) * W + OWNER_PATTERN_WIDTH + mx];
+    };
+    static_assert(OWNER_PATTERN_WIDTH > CAP + 1 && OWNER_PATTERN_HEIGHT > CAP + 1, "the margins lie in the window");
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const int sx = quarter & 1 ? 1 : -1, sy = quarter & 2 ? 1 : -1;
+        work_out(sx, sy, [&](int32_t key, int x, int y, int nx, int ny) {
+            if (keys[size_t(y) * W + nx] != key || keys[size_t(ny) * W + x] != key || keys[size_t(ny) * W + nx] != key)
+                return uint8_t(0);
+            return uint8_t(std::min({reach[size_t(y) * W + nx], reach[size_t(ny) * W + x], reach[size_t(ny) * W + nx]}) + 1);
+        });
+        middle_period(ownerReach_[quarter]);
         // The wedges of the quarter's two octants: from a pixel, the wedge of k steps more is the
         // pixel and the wedges of k - 1 steps from its neighbours one step along the major axis
-        // and one step diagonally (both already known, in the same order of the window).
+        // and one step diagonally (both already known, in the same order).
         for (int xMajor = 0; xMajor < 2; ++xMajor) {
-            const int ax = xMajor ? sx : 0, ay = xMajor ? 0 : sy;
-            for (int j = 0; j < H; ++j)
-                for (int i = 0; i < W; ++i) {
-                    const int x = sx > 0 ? W - 1 - i : i, y = sy > 0 ? H - 1 - j : j;
-                    const int nx = x + sx, ny = y + sy;
-                    uint8_t r = 0;
-                    if (nx >= 0 && nx < W && ny >= 0 && ny < H) {
-                        const int32_t key = keys[size_t(y) * W + x];
-                        const size_t along = size_t(y + ay) * W + size_t(x + ax), diagonal = size_t(ny) * W + nx;
-                        if (keys[along] == key && keys[diagonal] == key)
-                            r = uint8_t(std::min(reach[along], reach[diagonal]) + 1);
-                    }
-                    reach[size_t(y) * W + x] = std::min<uint8_t>(r, CAP);
-                }
-            for (int my = 0; my < OWNER_PATTERN_HEIGHT; ++my)
-                for (int mx = 0; mx < OWNER_PATTERN_WIDTH; ++mx)
-                    ownerWedgeReach_[quarter][xMajor][my][mx] =
-                        reach[size_t(OWNER_PATTERN_HEIGHT + my) * W + OWNER_PATTERN_WIDTH + mx];
+            work_out(sx, sy, [&](int32_t key, int x, int y, int nx, int ny) {
+                const size_t along = xMajor ? size_t(y) * W + nx : size_t(ny) * W + x, diagonal = size_t(ny) * W + nx;
+                if (keys[along] != key || keys[diagonal] != key) return uint8_t(0);
+                return uint8_t(std::min(reach[along], reach[diagonal]) + 1);
+            });
+            middle_period(ownerWedgeReach_[quarter][xMajor]);
         }
     }
 }

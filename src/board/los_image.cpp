@@ -1047,7 +1047,10 @@ void LosImage::learn_classes(LineSummary& summary, int ax, int ay, int bx, int b
                 if (!sought) return 0;
             }
         }
-        return std::max(1, cell >> REACH_SHIFT);  // the reach less one
+        // The pixels within the reach less one (the chessboard distance to the nearest pixel
+        // with a neighbour of another class or owner) share the class and owner of this one: the
+        // walk lands on the pixel after them.
+        return (cell >> REACH_SHIFT) + 1;
     });
     summary.colourClasses |= met;
     summary.classesKnown |= asked;

@@ -366,7 +366,8 @@ int Trace::walk(int distance)
         int hx = h / MAP_ROWS, hy = h % MAP_ROWS;
 
         if (h == hex2 && blind > 0) block();
-        int d = Hex_Distance(highEnd.x, highEnd.y, hx, hy);
+        // The distance from the high end counts for a blind zone, which only the way down makes.
+        const int d = blind > 0 || startLevel != endLevel ? Hex_Distance(highEnd.x, highEnd.y, hx, hy) : 0;
         if (blind > 0 && d != lastDistance) --blind;
         if (stop_now()) return 0;
         if (h == hex2) {

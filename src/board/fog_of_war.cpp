@@ -1,6 +1,7 @@
 #include "board/fog_of_war.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -92,16 +93,15 @@ public:
 
     FogPass(Game& g, const FogSides& s, Listing listing) : g_(g), doc_(g.doc), s_(s), spotter_(g, s.enemy, s.viewer)
     {
+        if (listing == Listing::WithoutViewers) {
+            list_held_hexes();
+            return;
+        }
         for (int y = 0; y < MAP_ROWS; ++y)
             for (int x = 0; x < MAP_COLUMNS; ++x) {
-                const HexRecord& hex = doc_.hex(x, y);
-                // Without the viewers, only the hexes either side holds are listed: most hexes
-                // are held by nobody, and their stacks need not be looked at.
-                if (listing == Listing::WithoutViewers && hex.control != s_.viewer && hex.control != s_.enemy) continue;
-                if (Holds_No_Piece(hex)) continue;
-                if (listing == Listing::WithViewers && Is_Viewer(doc_, s_, x, y)) viewers_.push_back({x, y});
-                if (Hex_Held_By_Side(doc_, x, y, s_.enemy)) enemyHeld_.push_back({{x, y}});
-                if (Hex_Held_By_Side(doc_, x, y, s_.viewer)) viewerHeld_.push_back({x, y});
+                if (Holds_No_Piece(doc_.hex(x, y))) continue;
+                if (Is_Viewer(doc_, s_, x, y)) viewers_.push_back({x, y});
+                list_if_held(x, y);
             }
     }
 
@@ -196,6 +196,36 @@ public:
     }
 
 private:
+    void list_if_held(int x, int y)
+    {
+        if (Hex_Held_By_Side(doc_, x, y, s_.enemy)) enemyHeld_.push_back({{x, y}});
+        if (Hex_Held_By_Side(doc_, x, y, s_.viewer)) viewerHeld_.push_back({x, y});
+    }
+
+    // Without the viewers, only the hexes either side holds are listed. Most hexes are held by
+    // nobody: the record's hexes are read in their own order (column by column) by their
+    // control alone, and those of either side are then taken in the order of the scan, row by
+    // row, and looked at for their stacks.
+    void list_held_hexes()
+    {
+        constexpr int WORDS = (MAP_HEXES + 63) / 64;
+        std::array<uint64_t, WORDS> controlled{};  // bit y * MAP_COLUMNS + x
+        for (int x = 0; x < MAP_COLUMNS; ++x) {
+            const auto& column = doc_.hexes[x];
+            for (int y = 0; y < MAP_ROWS; ++y)
+                if (column[y].control == s_.viewer || column[y].control == s_.enemy) {
+                    const int bit = y * MAP_COLUMNS + x;
+                    controlled[size_t(bit / 64)] |= uint64_t(1) << (bit % 64);
+                }
+        }
+        for (int w = 0; w < WORDS; ++w)
+            for (uint64_t bits = controlled[size_t(w)]; bits != 0; bits &= bits - 1) {
+                const int bit = w * 64 + std::countr_zero(bits);
+                const int x = bit % MAP_COLUMNS, y = bit / MAP_COLUMNS;
+                if (!Holds_No_Piece(doc_.hex(x, y))) list_if_held(x, y);
+            }
+    }
+
     bool fighting(EnemyHex& t)
     {
         if (t.fighting < 0) t.fighting = Fighting(doc_, t.at.x, t.at.y) ? 1 : 0;

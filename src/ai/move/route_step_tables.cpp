@@ -100,10 +100,16 @@ constexpr int FULL_RUNS = MAP_ROWS / FEW, SHORT_RUN = MAP_ROWS % FEW;
 constexpr int RUNS_PER_COLUMN = FULL_RUNS + (SHORT_RUN > 0 ? 1 : 0);
 using ChangedRuns = std::array<uint8_t, size_t(MAP_COLUMNS) * RUNS_PER_COLUMN>;
 
-// Notes which runs hold a hex whose head differs from its kept one. Compiled twice, for
-// processors with 32-byte vectors and without, the one that fits chosen when the program starts.
-[[gnu::target_clones("avx2", "default")]] void Find_Changed_Runs(const CQARVDoc& doc, const RecordHead* heads,
-                                                                 ChangedRuns& changed)
+// On x86-64 the scan is compiled twice, for processors with 32-byte vectors and without, the one
+// that fits chosen when the program starts; elsewhere once, for the target's own vectors.
+#if defined(__x86_64__)
+#define SCAN_FOR_EACH_PROCESSOR [[gnu::target_clones("avx2", "default")]]
+#else
+#define SCAN_FOR_EACH_PROCESSOR
+#endif
+
+// Notes which runs hold a hex whose head differs from its kept one.
+SCAN_FOR_EACH_PROCESSOR void Find_Changed_Runs(const CQARVDoc& doc, const RecordHead* heads, ChangedRuns& changed)
 {
     for (int x = 0; x < MAP_COLUMNS; ++x) {
         const HexRecord* column = doc.hexes[x];
@@ -114,6 +120,7 @@ using ChangedRuns = std::array<uint8_t, size_t(MAP_COLUMNS) * RUNS_PER_COLUMN>;
             runs[FULL_RUNS] = Heads_Differ<SHORT_RUN>(column + FULL_RUNS * FEW, kept + FULL_RUNS * FEW);
     }
 }
+#undef SCAN_FOR_EACH_PROCESSOR
 
 } // namespace
 

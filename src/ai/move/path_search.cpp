@@ -22,6 +22,7 @@
 #include "board/terrain_effect.h"
 #include "game/game.h"
 #include "state/document.h"
+#include "state/hex_work_passes.h"
 #include "state/segment_table.h"
 #include "state/side_lookups.h"
 
@@ -794,8 +795,9 @@ private:
 void Clear_Path_Marks(CQARVDoc& doc)
 {
     // Only marks that are set are written: the same marks, without dirtying every record.
-    for (HexWorkRecord& work : doc.hexWork)
+    For_Every_Work_Record(doc, [](HexWorkRecord& work) {
         if (work.pathMark != 0) work.pathMark = 0;
+    });
 }
 
 template <class Mover>

@@ -11,21 +11,26 @@ namespace gh {
 
 class CQARVDoc;
 
-// True when the ten unit slots and the vehicle slot of the hex's first stack are all free (the
-// second stack is not looked at). The whole-map searches ask it of every hex, most of them
-// empty: the vehicle slot first, then the ten unit slots in three wide reads, each compared with
-// free slots.
-inline bool First_Stack_Empty(const HexRecord& hex)
+// True when the ten unit slots all hold NONE. The whole-map searches ask it of every hex, most of
+// them empty: the slots are read in three wide words, each compared with free slots.
+inline bool Unit_Slots_Free(const uint16_t (&slots)[HEX_UNIT_SLOTS])
 {
-    static_assert(sizeof hex.units == 20);
+    static_assert(sizeof slots == 20);
     constexpr uint64_t kFree4 = 0x0001000100010001ull * uint16_t(NONE);
-    if (hex.afv != uint16_t(NONE)) return false;
     uint64_t first, second;
     uint32_t last;
-    std::memcpy(&first, &hex.units[0], sizeof first);
-    std::memcpy(&second, &hex.units[4], sizeof second);
-    std::memcpy(&last, &hex.units[8], sizeof last);
+    std::memcpy(&first, &slots[0], sizeof first);
+    std::memcpy(&second, &slots[4], sizeof second);
+    std::memcpy(&last, &slots[8], sizeof last);
     return ((first ^ kFree4) | (second ^ kFree4) | (last ^ uint32_t(kFree4))) == 0;
+}
+
+// True when the ten unit slots and the vehicle slot of the hex's first stack are all free (the
+// second stack is not looked at): the vehicle slot first, then the unit slots.
+inline bool First_Stack_Empty(const HexRecord& hex)
+{
+    if (hex.afv != uint16_t(NONE)) return false;
+    return Unit_Slots_Free(hex.units);
 }
 
 // First_Stack_Empty of hex (x, y). True for a NONE coordinate too, and for any other coordinate

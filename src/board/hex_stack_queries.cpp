@@ -21,22 +21,19 @@ constexpr PieceTest kEnemyVehicle{Owner::ENEMY, false, nullptr, Any_Vehicle};
 constexpr PieceTest kButtonedEnemyVehicle{Owner::ENEMY, false, nullptr, Buttoned_Up};
 constexpr PieceTest kAbleEnemy{Owner::ENEMY, false, Able_Unit, Able_Vehicle};
 
-bool Slots_Free(const uint16_t (&slots)[HEX_UNIT_SLOTS])
-{
-    for (uint16_t slot : slots)
-        if (slot != NONE) return false;
-    return true;
-}
-
-// A unit of either stack, slot by slot, or the first stack's vehicle passes.
+// A unit of either stack or the first stack's vehicle passes. The second stack, mostly free (it
+// holds the other side's pieces in a melee), is looked at only when it holds a unit.
 template <class UnitTest, class VehicleTest>
 bool Either_Stack(const CQARVDoc& doc, int x, int y, UnitTest unitTest, VehicleTest vehicleTest)
 {
     const HexRecord* hex = Hex_At(doc, x, y);
     if (!hex) return false;
-    for (int i = 0; i < HEX_UNIT_SLOTS; ++i)
-        for (uint16_t slot : {hex->units[i], hex->units2[i]})
+    auto any_unit = [&](const uint16_t (&slots)[HEX_UNIT_SLOTS]) {
+        for (uint16_t slot : slots)
             if (const UnitRecord* unit = Unit_At(doc, slot); unit && unitTest(*unit)) return true;
+        return false;
+    };
+    if (any_unit(hex->units) || (!Unit_Slots_Free(hex->units2) && any_unit(hex->units2))) return true;
     const AfvRecord* afv = Afv_At(doc, hex->afv);
     return afv && vehicleTest(*afv);
 }
@@ -119,7 +116,7 @@ bool Hex_Has_Enemy_AFV(const CQARVDoc& doc, int x, int y, Nationality side)
 bool Hex_Holds_Only_Buttoned_Enemy_AFV(const CQARVDoc& doc, int x, int y, Nationality side)
 {
     const HexRecord* hex = Hex_At(doc, x, y);
-    return hex && Slots_Free(hex->units) && Hex_Holds(doc, *hex, side, kButtonedEnemyVehicle);
+    return hex && Unit_Slots_Free(hex->units) && Hex_Holds(doc, *hex, side, kButtonedEnemyVehicle);
 }
 
 bool Hex_Has_Able_Enemy(const CQARVDoc& doc, int x, int y, Nationality side)
@@ -135,7 +132,7 @@ bool Hex_Held_By_Side(const CQARVDoc& doc, int x, int y, Nationality side)
 bool Hex_Second_Stack_Empty(const CQARVDoc& doc, int x, int y)
 {
     const HexRecord* hex = Hex_At(doc, x, y);
-    return !hex || (Slots_Free(hex->units2) && hex->afv2 == NONE);
+    return !hex || (Unit_Slots_Free(hex->units2) && hex->afv2 == NONE);
 }
 
 bool Hex_In_Melee(const CQARVDoc& doc, int x, int y)

@@ -90,6 +90,8 @@ void Mark_Watching_Hexes(Game& g, int x, int y, Nationality watcher)
     WatchingMarks marks(g, x, y);
     const CQARVDoc& doc = g.doc;
     for (int hy = 0; hy < MAP_ROWS; ++hy)
+        // Most hexes are passed over on their control alone: eight of them to a turn of the loop.
+#pragma GCC unroll 8
         for (int hx = 0; hx < MAP_COLUMNS; ++hx) {
             // Held by the watching side: controlled by it, not empty.
             const HexRecord& hex = doc.hex(hx, hy);

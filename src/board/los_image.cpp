@@ -23,6 +23,7 @@ namespace {
 constexpr int CELLS_WIDTH = LOS_IMAGE_WIDTH + HEX_ODD_ROW_SHIFT;
 constexpr int CELLS_HEIGHT = LOS_IMAGE_HEIGHT;
 constexpr size_t LINE_CACHE_LIMIT = 400000;
+constexpr size_t LIKELY_LINE_HEXES = 16;
 
 // The colours the line tests search for; every other colour is class OTHER_COLOUR.
 constexpr uint32_t kSearchedColours[] = {
@@ -784,6 +785,9 @@ LineSummary LosImage::summarise_line(int ax, int ay, int bx, int by) const
 LineSummary LosImage::begin_line(int ax, int ay, int bx, int by) const
 {
     LineSummary summary;
+    // Room for the hexes a trace mostly reads (it stops a few hexes out, or the line is short),
+    // so that the walk seldom grows the list.
+    summary.hexes.reserve(LIKELY_LINE_HEXES);
     const HexPair start = Hex_Centre(ax, ay);
     summary.complete = false;
     summary.classesKnown = 0;

@@ -865,6 +865,17 @@ void LosImage::walk_line_inside_map(LineSummary& summary, const LineWalk& walk, 
     constexpr int MINOR_PERIOD = XMajor ? OWNER_PATTERN_HEIGHT : OWNER_PATTERN_WIDTH;
     constexpr int MAJOR_PERIOD_HEXES = XMajor ? MAP_ROWS : 2, MINOR_PERIOD_HEXES = XMajor ? 2 : MAP_ROWS;
     const int majorStep = XMajor ? stepX : stepY, minorStep = XMajor ? stepY : stepX;
+    // Moves a place in the period on by less than a period, into the next period when it leaves.
+    auto move_cell = [&periodHex](int& cell, int pixels, int period, int periodHexes) {
+        cell += pixels;
+        if (cell >= period) {
+            cell -= period;
+            periodHex += periodHexes;
+        } else if (cell < 0) {
+            cell += period;
+            periodHex -= periodHexes;
+        }
+    };
     bool done = false;
     for (;;) {
         const uint8_t entry = ownerPattern_[my][mx];
@@ -885,27 +896,13 @@ void LosImage::walk_line_inside_map(LineSummary& summary, const LineWalk& walk, 
         i += steps;
         // Skip_Along_Line, the cell and the period moving with the pixel.
         majorPixel += majorStep * steps;
-        majorCell += majorStep * steps;
-        if (majorCell >= MAJOR_PERIOD) {
-            majorCell -= MAJOR_PERIOD;
-            periodHex += MAJOR_PERIOD_HEXES;
-        } else if (majorCell < 0) {
-            majorCell += MAJOR_PERIOD;
-            periodHex -= MAJOR_PERIOD_HEXES;
-        }
+        move_cell(majorCell, majorStep * steps, MAJOR_PERIOD, MAJOR_PERIOD_HEXES);
         accumulator += int64_t(minor) * steps;
         if (accumulator >= major) {
             const int64_t minorSteps = accumulator < 2 * int64_t(major) ? 1 : accumulator / major;
             accumulator -= minorSteps * major;
             minorPixel += minorStep * int(minorSteps);
-            minorCell += minorStep * int(minorSteps);
-            if (minorCell >= MINOR_PERIOD) {
-                minorCell -= MINOR_PERIOD;
-                periodHex += MINOR_PERIOD_HEXES;
-            } else if (minorCell < 0) {
-                minorCell += MINOR_PERIOD;
-                periodHex -= MINOR_PERIOD_HEXES;
-            }
+            move_cell(minorCell, minorStep * int(minorSteps), MINOR_PERIOD, MINOR_PERIOD_HEXES);
         }
         // Stopped, the walk stands on the pixel after the one that gave the last hex.
         if (summary.hexes.size() > hexes) break;

@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 #include <cstddef>
-#include <cstring>
 #include <vector>
 
 #include "board/hex_geometry.h"
@@ -41,25 +40,6 @@ FogSides Fog_Sides(const CQARVDoc& doc)
 }
 
 bool Fighting(const CQARVDoc& doc, int x, int y) { return Hex_In_Melee(doc, x, y) || Hex_In_Close_Combat(doc, x, y); }
-
-// No piece in either stack of the hex (Hex_Is_Empty and Hex_Second_Stack_Empty of a hex on the
-// grid): the hexes an update passes over. The 22 slots of both stacks lie side by side in the
-// record (units, units2, afv, afv2) and are compared with free slots in one go.
-constexpr size_t PIECE_SLOTS = 2 * HEX_UNIT_SLOTS + 2;
-static_assert(offsetof(HexRecord, units2) == offsetof(HexRecord, units) + HEX_UNIT_SLOTS * sizeof(uint16_t));
-static_assert(offsetof(HexRecord, afv) == offsetof(HexRecord, units2) + HEX_UNIT_SLOTS * sizeof(uint16_t));
-static_assert(offsetof(HexRecord, afv2) == offsetof(HexRecord, afv) + sizeof(uint16_t));
-
-bool Holds_No_Piece(const HexRecord& hex)
-{
-    static const std::array<uint16_t, PIECE_SLOTS> kFree = [] {
-        std::array<uint16_t, PIECE_SLOTS> free{};
-        free.fill(uint16_t(NONE));
-        return free;
-    }();
-    return std::memcmp(reinterpret_cast<const char*>(&hex) + offsetof(HexRecord, units), kFree.data(),
-                       sizeof kFree) == 0;
-}
 
 // A hex from which the viewing side looks out in a full recompute: one it holds, or an enemy
 // hex where its pieces are locked in melee (or close combat) with the enemy's.
@@ -99,7 +79,7 @@ public:
         }
         for (int y = 0; y < MAP_ROWS; ++y)
             for (int x = 0; x < MAP_COLUMNS; ++x) {
-                if (Holds_No_Piece(doc_.hex(x, y))) continue;
+                if (Hex_Holds_No_Piece(doc_.hex(x, y))) continue;
                 if (Is_Viewer(doc_, s_, x, y)) viewers_.push_back({x, y});
                 list_if_held(x, y);
             }
@@ -222,7 +202,7 @@ private:
             for (uint64_t bits = controlled[size_t(w)]; bits != 0; bits &= bits - 1) {
                 const int bit = w * 64 + std::countr_zero(bits);
                 const int x = bit % MAP_COLUMNS, y = bit / MAP_COLUMNS;
-                if (!Holds_No_Piece(doc_.hex(x, y))) list_if_held(x, y);
+                if (!Hex_Holds_No_Piece(doc_.hex(x, y))) list_if_held(x, y);
             }
     }
 

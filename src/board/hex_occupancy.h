@@ -2,6 +2,8 @@
 // Who stands in a hex: the small occupancy questions the rules ask about the first stack of a
 // hex (its ten unit slots and its vehicle slot).
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -31,6 +33,24 @@ inline bool First_Stack_Empty(const HexRecord& hex)
 {
     if (hex.afv != uint16_t(NONE)) return false;
     return Unit_Slots_Free(hex.units);
+}
+
+// True when neither stack of the hex holds a piece: the ten unit slots and the vehicle slot of
+// both. The 22 slots lie side by side in the record (units, units2, afv, afv2) and are compared
+// with free slots in one go: the whole-map passes ask it of every hex.
+inline bool Hex_Holds_No_Piece(const HexRecord& hex)
+{
+    static_assert(offsetof(HexRecord, units2) == offsetof(HexRecord, units) + sizeof(HexRecord::units));
+    static_assert(offsetof(HexRecord, afv) == offsetof(HexRecord, units2) + sizeof(HexRecord::units2));
+    static_assert(offsetof(HexRecord, afv2) == offsetof(HexRecord, afv) + sizeof(HexRecord::afv));
+    constexpr size_t SLOTS = 2 * HEX_UNIT_SLOTS + 2;
+    static const std::array<uint16_t, SLOTS> kFree = [] {
+        std::array<uint16_t, SLOTS> slots;
+        slots.fill(uint16_t(NONE));
+        return slots;
+    }();
+    const auto* first = reinterpret_cast<const unsigned char*>(&hex) + offsetof(HexRecord, units);
+    return std::memcmp(first, kFree.data(), sizeof kFree) == 0;
 }
 
 // First_Stack_Empty of hex (x, y). True for a NONE coordinate too, and for any other coordinate

@@ -6,6 +6,7 @@
 
 #include "ai/shared/neighbour_order.h"
 #include "board/hex_geometry.h"
+#include "board/hex_occupancy.h"
 
 namespace gh {
 namespace {
@@ -128,22 +129,6 @@ const std::array<int32_t, HEX_STEP_DIRECTIONS>& Route_Neighbours(int i)
 {
     static const NeighbourTable table = Build_Neighbours();
     return table[size_t(i)];
-}
-
-bool Hex_Holds_No_Piece(const HexRecord& hex)
-{
-    // The 22 slots of both stacks lie side by side in the record.
-    static_assert(offsetof(HexRecord, units2) == offsetof(HexRecord, units) + sizeof(HexRecord::units));
-    static_assert(offsetof(HexRecord, afv) == offsetof(HexRecord, units2) + sizeof(HexRecord::units2));
-    static_assert(offsetof(HexRecord, afv2) == offsetof(HexRecord, afv) + sizeof(HexRecord::afv));
-    static constexpr size_t SLOTS = 2 * HEX_UNIT_SLOTS + 2;
-    static const std::array<uint16_t, SLOTS> free = [] {
-        std::array<uint16_t, SLOTS> slots;
-        slots.fill(NONE);
-        return slots;
-    }();
-    const auto* first = reinterpret_cast<const unsigned char*>(&hex) + offsetof(HexRecord, units);
-    return std::memcmp(first, free.data(), sizeof(free)) == 0;
 }
 
 void RouteStepTables::Begin_Search(const CQARVDoc& doc, uint64_t picture)

@@ -163,6 +163,21 @@ bool Setup_Piece_Due(const CQARVDoc& doc)
     return false;
 }
 
+bool Setup_Tree_Due(const CQARVDoc& doc)
+{
+    if (Setup_Piece_Due(doc)) return true;
+    // A piece placed in this very segment may still be taken back: a game saved after its side
+    // placed everything opens again with those pieces listed, as they were before the save.
+    const auto placedNow = [&doc](Segment segment, int turn) { return segment == doc.segment && turn == doc.turn; };
+    for (const UnitRecord& u : doc.units)
+        if (u.side == doc.phasingSide && u.onMap && !u.exitedMap && !u.eliminated && placedNow(u.placedSegment, u.placedTurn))
+            return true;
+    for (const AfvRecord& a : doc.afvs)
+        if (a.side == doc.phasingSide && a.onMap && !a.exitedMap && !a.eliminated && placedNow(a.placedSegment, a.placedTurn))
+            return true;
+    return false;
+}
+
 std::vector<SetupTreeLine> Setup_Tree_Lines(const CQARVDoc& doc)
 {
     bool any = false;

@@ -33,6 +33,10 @@ bool Setup_Zone_Allowed(Nationality side, int zone);
 // Some piece of the acting side waits off the map with its entry turn reached.
 bool Setup_Piece_Due(const CQARVDoc& doc);
 
+// The set-up tree is filled at a segment's start and when a saved game opens: while a piece is
+// due, or a piece of the acting side placed in this very segment may still be taken back.
+bool Setup_Tree_Due(const CQARVDoc& doc);
+
 // The lines of the set-up tree, root first, children after their parent; empty when the acting
 // side is played by the computer or has nothing to place or placed in this segment.
 std::vector<SetupTreeLine> Setup_Tree_Lines(const CQARVDoc& doc);

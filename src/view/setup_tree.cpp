@@ -53,7 +53,7 @@ void CQARVView::Refresh_Setup_Tree()
 {
     Clear_Setup_Tree();
     Show_Setup_Panel();
-    if (Placing_Segment(doc_.segment) && Setup_Piece_Due(doc_)) Fill_Setup_Tree();
+    if (Placing_Segment(doc_.segment) && Setup_Tree_Due(doc_)) Fill_Setup_Tree();
 }
 
 void CQARVView::Fill_Setup_Tree()

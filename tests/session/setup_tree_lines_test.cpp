@@ -187,6 +187,35 @@ TEST(SetupTreeLines, RootStaysWhenTheLastPieceIsPlaced)
     EXPECT_EQ(f.texts().size(), 2u);
 }
 
+// The tree is filled at a segment's start or a saved game's opening while a piece waits off the
+// map or one placed in this very segment (of this turn) may be taken back.
+TEST(SetupTreeDue, APiecePlacedInThisSegmentKeepsTheTree)
+{
+    struct Case { const char* what; uint16_t onMap; Segment placedSegment; uint16_t placedTurn; Nationality side; bool due; };
+    const Case cases[] = {
+        {"waiting off the map", 0, Segment(NONE), NONE, NAT_GERMAN, true},
+        {"placed in this segment", 1, SEG_SETUP_A, 0, NAT_GERMAN, true},
+        {"placed in this segment of another turn", 1, SEG_SETUP_A, 1, NAT_GERMAN, false},
+        {"placed in another segment", 1, SEG_SETUP_B, 0, NAT_GERMAN, false},
+        {"on the map from the scenario", 1, Segment(NONE), NONE, NAT_GERMAN, false},
+        {"the other side's, placed in this segment", 1, SEG_SETUP_A, 0, NAT_RUSSIAN, false},
+    };
+    for (const Case& c : cases) {
+        SetupForces f;
+        UnitRecord& u = f.waiting(c.side);
+        u.onMap = c.onMap;
+        u.placedSegment = c.placedSegment;
+        u.placedTurn = c.placedTurn;
+        EXPECT_EQ(Setup_Tree_Due(f.doc), c.due) << c.what;
+        SetupForces v;
+        AfvRecord& tank = v.waiting_vehicle(c.side);
+        tank.onMap = c.onMap;
+        tank.placedSegment = c.placedSegment;
+        tank.placedTurn = int16_t(c.placedTurn);
+        EXPECT_EQ(Setup_Tree_Due(v.doc), c.due) << "vehicle " << c.what;
+    }
+}
+
 TEST(PickSetupPiece, PicksOnlyPiecesOffTheMapOfAnAllowedZone)
 {
     SetupForces f;

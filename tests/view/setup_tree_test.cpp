@@ -1,6 +1,7 @@
 // The set-up tree on a shipped scenario: the lines of the side setting up, the pick of a line
 // for the placement click, and the tree after a placement.
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -19,6 +20,7 @@
 #include "dialogs/skin_button.h"
 #include "rules/selection/selection.h"
 #include "session/map_left_click.h"
+#include "session/save_game.h"
 #include "state/scenario_file.h"
 #include "view/multi_tree_ctrl.h"
 #include "view/view_fixture.h"
@@ -33,6 +35,18 @@ using test::ViewFixture;
 const std::string FIRST_LIGHT =
     (fs::path(GRIMHOLLOW_RUNTIME_DIR) / "Scenarios" / "First Light at Hollin Cross.scn").string();
 
+// The tree's lines, children indented under their parent, bold ones marked.
+std::vector<std::string> Tree_Lines(QTreeWidget& tree)
+{
+    std::vector<std::string> out;
+    std::function<void(QTreeWidgetItem*, std::string)> walk = [&](QTreeWidgetItem* item, std::string indent) {
+        out.push_back(indent + item->text(0).toStdString() + (item->font(0).bold() ? " [b]" : ""));
+        for (int i = 0; i < item->childCount(); ++i) walk(item->child(i), indent + "  ");
+    };
+    for (int i = 0; i < tree.topLevelItemCount(); ++i) walk(tree.topLevelItem(i), "");
+    return out;
+}
+
 struct SetupTreeFixture : ViewFixture {
     SetupTreeFixture() : ViewFixture({{"Windowed", "Yes"}, {"Sizex", "1280"}, {"Sizey", "1024"}})
     {
@@ -44,16 +58,7 @@ struct SetupTreeFixture : ViewFixture {
         doc->phasingSide = doc->scenario.sideA;
     }
     QTreeWidget& tree() { return *view->setupTree; }
-    std::vector<std::string> Lines()
-    {
-        std::vector<std::string> out;
-        std::function<void(QTreeWidgetItem*, std::string)> walk = [&](QTreeWidgetItem* item, std::string indent) {
-            out.push_back(indent + item->text(0).toStdString() + (item->font(0).bold() ? " [b]" : ""));
-            for (int i = 0; i < item->childCount(); ++i) walk(item->child(i), indent + "  ");
-        };
-        for (int i = 0; i < tree().topLevelItemCount(); ++i) walk(tree().topLevelItem(i), "");
-        return out;
-    }
+    std::vector<std::string> Lines() { return Tree_Lines(tree()); }
 };
 
 const std::vector<std::string> GERMANS_TO_PLACE = {
@@ -285,6 +290,38 @@ TEST(SetupTree, APiecePlacedByAClickStaysInViewAndIsTakenBackAndPlacedAgainByCli
     // No line is current once the piece has gone back: R again takes nothing.
     f.Press(Qt::Key_R);
     EXPECT_EQ(f.doc->units[3].onMap, 1);
+    EXPECT_TRUE(f.boxes.Texts().empty());
+}
+
+// A game saved in the Germans' set-up after Quick Setup placed every piece opens again in that
+// set-up: the tree lists the pieces placed in it, as before the save, and R takes one back.
+TEST(SetupTree, ASaveAfterQuickSetupOpensInTheSameSetUpWithThePiecesToTakeBack)
+{
+    SetupTreeByHand f;
+    f.Press(Qt::Key_K);
+    for (int u = 0; u < 8; ++u) ASSERT_EQ(f.doc->units[u].onMap, 1) << u;
+    const std::vector<std::string> placed = Tree_Lines(f.tree());
+    ASSERT_EQ(placed.size(), 12u);
+    const std::string path = f.folder.Path_String() + "/Save/quick.sav";
+    ASSERT_TRUE(Save_Game_File(f.view->game(), path));
+
+    f.view->End_Scenario();
+    ASSERT_TRUE(f.view->Start_Saved_Game_File(QString::fromStdString(path)));
+    QApplication::processEvents();
+
+    EXPECT_EQ(f.doc->turn, 0);
+    EXPECT_EQ(f.doc->segment, SEG_SETUP_A);
+    EXPECT_EQ(f.doc->phasingSide, f.doc->scenario.sideA);
+    EXPECT_TRUE(f.tree().isVisible());
+    EXPECT_EQ(Tree_Lines(f.tree()), placed);
+    const int hexX = f.doc->units[3].hexX;
+    const int hexY = f.doc->units[3].hexY;
+    f.Click_Line(3);
+    f.Press(Qt::Key_R);
+    EXPECT_EQ(f.doc->units[3].onMap, 0);
+    EXPECT_EQ(f.doc->units[3].placedSegment, NONE);
+    const auto& inHex = f.doc->hex(hexX, hexY).units;
+    EXPECT_EQ(std::count(std::begin(inHex), std::end(inHex), 3), 0);
     EXPECT_TRUE(f.boxes.Texts().empty());
 }
 

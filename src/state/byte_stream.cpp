@@ -95,17 +95,22 @@ FileRead Read_File(const std::string& path, std::vector<uint8_t>& out, uint64_t 
 namespace {
 
 constexpr size_t kTemporarySuffix = 6;  // the XXXXXX that mkstemp fills
+// Between the name of the file replaced and the six letters. With the leading dot it makes a
+// name that only the game gives: the player's own copies ("Battle.sav.backup") never look like it.
+constexpr const char* kTemporaryMarker = ".grimhollow-write-";
 
-// "NAME" + ending + "." + six letters or digits.
+bool Is_Letter_Or_Digit(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+// "." + "NAME" + ending + the marker + six letters or digits.
 bool Is_Temporary_Name(const std::string& name, const std::string& ending)
 {
-    const size_t tail = ending.size() + 1 + kTemporarySuffix;
-    if (name.size() < tail) return false;
-    const size_t dot = name.size() - kTemporarySuffix - 1;
-    if (name[dot] != '.' || name.compare(dot - ending.size(), ending.size(), ending) != 0) return false;
-    for (size_t i = dot + 1; i < name.size(); ++i)
-        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
-    return true;
+    const std::string marker = kTemporaryMarker;
+    const size_t tail = marker.size() + kTemporarySuffix;
+    if (name.size() < 1 + ending.size() + tail || name.front() != '.') return false;
+    const size_t markerAt = name.size() - tail;
+    if (name.compare(markerAt, marker.size(), marker) != 0) return false;
+    if (name.compare(markerAt - ending.size(), ending.size(), ending) != 0) return false;
+    return std::all_of(name.end() - long(kTemporarySuffix), name.end(), Is_Letter_Or_Digit);
 }
 
 bool Write_All(int fd, const uint8_t* data, size_t size)
@@ -193,16 +198,16 @@ int Remove_Stale_Temporary_Files(const std::string& folder, const std::string& e
 std::string Temporary_File_Name(const std::string& fileName)
 {
     constexpr size_t kNameMax = 255;  // bytes of one file name (NAME_MAX)
-    const std::string suffix = "." + std::string(kTemporarySuffix, 'X');
-    const size_t room = kNameMax - suffix.size();
-    if (fileName.size() <= room) return fileName + suffix;
+    const std::string suffix = kTemporaryMarker + std::string(kTemporarySuffix, 'X');
+    const size_t room = kNameMax - 1 - suffix.size();
+    if (fileName.size() <= room) return "." + fileName + suffix;
     const size_t dot = fileName.rfind('.');
     std::string extension = dot == std::string::npos || dot == 0 ? std::string() : fileName.substr(dot);
     if (extension.size() >= room) extension.clear();
     size_t keep = room - extension.size();
     // Cut between characters, not inside one (UTF-8 continuation bytes are 10xxxxxx).
     while (keep > 0 && (static_cast<unsigned char>(fileName[keep]) & 0xC0) == 0x80) --keep;
-    return fileName.substr(0, keep) + extension + suffix;
+    return "." + fileName.substr(0, keep) + extension + suffix;
 }
 
 bool Write_File(const std::string& path, const std::vector<uint8_t>& bytes, std::string* reason)

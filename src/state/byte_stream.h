@@ -117,16 +117,19 @@ FileRead Read_File(const std::string& path, std::vector<uint8_t>& out, uint64_t 
 bool Write_File(const std::string& path, const std::vector<uint8_t>& bytes, std::string* reason = nullptr);
 bool Write_File(const std::string& path, const std::string& text, std::string* reason = nullptr);
 
-// Write_File's new file is named after the file it replaces plus "." and six letters or digits
-// ("game.sav.a1B2c3"); a kill before the rename leaves it behind. Where that would be longer
-// than a file name may be (255 bytes), the name before its extension is shortened, so that a
-// file of any name can be written ("<250 letters>.sav" gives "<243 letters>.sav.XXXXXX").
+// Write_File's new file is named after the file it replaces, with a dot before it and
+// ".grimhollow-write-" and six letters or digits after it (".game.sav.grimhollow-write-a1B2c3"):
+// a hidden file, and a name no player gives his own files. A kill before the rename leaves it
+// behind. Where that would be longer than a file name may be (255 bytes), the name before its
+// extension is shortened, so that a file of any name can be written ("<250 letters>.sav" gives
+// ".<226 letters>.sav.grimhollow-write-XXXXXX").
 // Gives that name for a file name, with the six X that mkstemp replaces.
 std::string Temporary_File_Name(const std::string& fileName);
-// Removes every such file in
-// folder whose name continues a name ending in `ending` (".sav", "Configuration.ini") and that
-// was last written STALE_TEMPORARY_SECONDS or more ago: a younger one may be the write of
-// another game sharing the folder, under way. Other files stay. Returns how many were removed.
+// Removes every such file in folder whose name continues a name ending in `ending` (".sav",
+// "Configuration.ini") and that was last written STALE_TEMPORARY_SECONDS or more ago: a
+// younger one may be the write of another game sharing the folder, under way. Other files stay,
+// whatever their names look like ("game.sav.backup", "Configuration.ini.a1B2c3"). Returns how
+// many were removed.
 inline constexpr int STALE_TEMPORARY_SECONDS = 60;
 int Remove_Stale_Temporary_Files(const std::string& folder, const std::string& ending);
 

@@ -223,13 +223,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MissingFileCase>& info) { return std::string(info.param.name); });
 
 // A kill during a save or an option write leaves its new file beside the old one; start-up
-// removes those of the save folder and the program's folder, and nothing else.
+// removes those of the save folder and the program's folder, and nothing else: not the player's
+// own copies, whatever they are called.
 TEST(StartUp, RemovesTheFilesOfWritesCutShort)
 {
     RuntimeFolder folder(Windowed(1024, 768));
     const QString dir = folder.Path();
-    for (const QString& name : {"Save/Battle.sav.k3Jd9Q", "Save/Battle.sav", "Save/notes.txt.k3Jd9Q",
-                                "Configuration.ini.aB3dE5", "Graphics/Terrain.png.aB3dE5"}) {
+    const QStringList stale = {"Save/.Battle.sav.grimhollow-write-k3Jd9Q", ".Configuration.ini.grimhollow-write-aB3dE5"};
+    const QStringList kept = {"Save/Battle.sav", "Save/Battle.sav.k3Jd9Q", "Save/good.sav.backup",
+                              "Save/.notes.txt.grimhollow-write-k3Jd9Q", "Configuration.ini.backup",
+                              "Configuration.ini.aB3dE5", "Graphics/.Terrain.png.grimhollow-write-aB3dE5"};
+    for (const QString& name : stale + kept) {
         QFile file(dir + "/" + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
         // Written a while ago: no write under way.
@@ -240,11 +244,8 @@ TEST(StartUp, RemovesTheFilesOfWritesCutShort)
     CQARVApp app({dir, QSize(1920, 1080), {}});
     ASSERT_TRUE(app.InitInstance());
 
-    EXPECT_FALSE(QFile::exists(dir + "/Save/Battle.sav.k3Jd9Q"));
-    EXPECT_FALSE(QFile::exists(dir + "/Configuration.ini.aB3dE5"));
-    EXPECT_TRUE(QFile::exists(dir + "/Save/Battle.sav"));
-    EXPECT_TRUE(QFile::exists(dir + "/Save/notes.txt.k3Jd9Q"));
-    EXPECT_TRUE(QFile::exists(dir + "/Graphics/Terrain.png.aB3dE5"));
+    for (const QString& name : stale) EXPECT_FALSE(QFile::exists(dir + "/" + name)) << name.toStdString();
+    for (const QString& name : kept) EXPECT_TRUE(QFile::exists(dir + "/" + name)) << name.toStdString();
     EXPECT_TRUE(QFile::exists(dir + "/Configuration.ini"));
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
 }

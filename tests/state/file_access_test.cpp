@@ -195,19 +195,22 @@ TEST_F(FileAccess, ANameAsLongAsAFileNameMayBeCanBeSaved)
 
 TEST(TemporaryFileName, FitsInAFileNameAndKeepsTheEnding)
 {
-    EXPECT_EQ(Temporary_File_Name("game.sav"), "game.sav.XXXXXX");
-    EXPECT_EQ(Temporary_File_Name(std::string(244, 'a') + ".sav"), std::string(244, 'a') + ".sav.XXXXXX");
-    EXPECT_EQ(Temporary_File_Name(std::string(245, 'a') + ".sav"), std::string(244, 'a') + ".sav.XXXXXX");
-    EXPECT_EQ(Temporary_File_Name(std::string(251, 'a') + ".sav"), std::string(244, 'a') + ".sav.XXXXXX");
-    EXPECT_EQ(Temporary_File_Name(std::string(255, 'a')), std::string(248, 'a') + ".XXXXXX");
+    const std::string suffix = ".grimhollow-write-XXXXXX";
+    EXPECT_EQ(Temporary_File_Name("game.sav"), ".game.sav" + suffix);
+    EXPECT_EQ(Temporary_File_Name("Configuration.ini"), ".Configuration.ini" + suffix);
+    EXPECT_EQ(Temporary_File_Name(std::string(226, 'a') + ".sav"), "." + std::string(226, 'a') + ".sav" + suffix);
+    EXPECT_EQ(Temporary_File_Name(std::string(227, 'a') + ".sav"), "." + std::string(226, 'a') + ".sav" + suffix);
+    EXPECT_EQ(Temporary_File_Name(std::string(251, 'a') + ".sav"), "." + std::string(226, 'a') + ".sav" + suffix);
+    EXPECT_EQ(Temporary_File_Name(std::string(255, 'a')), "." + std::string(230, 'a') + suffix);
+    EXPECT_EQ(Temporary_File_Name(std::string(251, 'a') + ".sav").size(), 255u);
     // A letter of two bytes is not cut in two: "é" is C3 A9.
-    std::string accented = std::string(243, 'a') + "\xC3\xA9" + std::string(10, 'b') + ".sav";
-    EXPECT_EQ(Temporary_File_Name(accented), std::string(243, 'a') + ".sav.XXXXXX");
+    std::string accented = std::string(225, 'a') + "\xC3\xA9" + std::string(10, 'b') + ".sav";
+    EXPECT_EQ(Temporary_File_Name(accented), "." + std::string(225, 'a') + ".sav" + suffix);
 }
 
 TEST_F(FileAccess, TheShortenedNewFilesOfCutShortSavesAreRemovedToo)
 {
-    const std::string stale = Path(std::string(244, 'a') + ".sav.a1B2c3");
+    const std::string stale = Path("." + std::string(226, 'a') + ".sav.grimhollow-write-a1B2c3");
     ASSERT_TRUE(Write_File(stale, std::string()));
     fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::seconds(STALE_TEMPORARY_SECONDS + 1));
     EXPECT_EQ(Remove_Stale_Temporary_Files(dir.string(), SAVED_GAME_ENDING), 1);

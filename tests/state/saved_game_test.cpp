@@ -296,19 +296,26 @@ TEST_F(SavedGame, SaveThatFailsHalfWayLeavesThePreviousSaveWhole)
     std::filesystem::remove_all(dir);
 }
 
-// A kill between the write of the new file and its rename leaves "NAME.sav.XXXXXX" behind. A
-// save removes such files of its folder, and only those.
+// A kill between the write of the new file and its rename leaves
+// ".NAME.sav.grimhollow-write-XXXXXX" behind. A save removes such files of its folder, and only
+// those: the player's own copies stay whatever they are called, and so do the new files of
+// older games, named "NAME.sav.XXXXXX", which a player's copy may look like.
 TEST_F(SavedGame, SavingRemovesTheFilesOfSavesCutShort)
 {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("grimhollow_stale_saves_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    const char* stale[] = {"game.sav.a1B2c3", "Other Battle.sav.XXXXXX", "game.sav.000000"};
-    const char* kept[] = {"game.sav.a1B2c", "game.sav.a1B2c34", "game.sav.a1-2c3", "game.savX.a1B2c3",
-                          "notes.txt.a1B2c3", "Configuration.ini.a1B2c3", "old.sav", "game.sav.a1B2c3.txt"};
+    const char* stale[] = {".game.sav.grimhollow-write-a1B2c3", ".Other Battle.sav.grimhollow-write-XXXXXX",
+                           ".game.sav.grimhollow-write-000000"};
+    const char* kept[] = {"good.sav.backup", "my game.sav.2024v1", "game.sav.a1B2c3", "game.sav.grimhollow-write-a1B2c3",
+                          ".game.sav.grimhollow-write-a1B2c", ".game.sav.grimhollow-write-a1B2c34",
+                          ".game.sav.grimhollow-write-a1-2c3", ".game.savX.grimhollow-write-a1B2c3",
+                          ".game.sav.grimhollow-a1B2c3", ".notes.txt.grimhollow-write-a1B2c3",
+                          ".Configuration.ini.grimhollow-write-a1B2c3", "old.sav",
+                          ".game.sav.grimhollow-write-a1B2c3.txt"};
     for (const char* name : stale) Touch(dir / name);
     for (const char* name : kept) Touch(dir / name);
     // Written a few seconds ago: perhaps the save of another game in this folder, under way.
-    Touch(dir / "Other Battle.sav.Busy01", STALE_TEMPORARY_SECONDS - 5);
+    Touch(dir / ".Other Battle.sav.grimhollow-write-Busy01", STALE_TEMPORARY_SECONDS - 5);
 
     ASSERT_TRUE(Save_Game_File(source.game, (dir / "game.sav").string()));
 
@@ -317,7 +324,7 @@ TEST_F(SavedGame, SavingRemovesTheFilesOfSavesCutShort)
     std::sort(left.begin(), left.end());
     std::vector<std::string> expected(std::begin(kept), std::end(kept));
     expected.push_back("game.sav");
-    expected.push_back("Other Battle.sav.Busy01");
+    expected.push_back(".Other Battle.sav.grimhollow-write-Busy01");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(left, expected);
     std::filesystem::remove_all(dir);
@@ -327,15 +334,19 @@ TEST(StaleTemporaryFiles, AreThoseOfTheGivenEndingOnly)
 {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("grimhollow_stale_ini_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    for (const char* name : {"Configuration.ini.Zz09Aa", "Configuration.ini", "game.sav.a1B2c3"})
+    for (const char* name : {".Configuration.ini.grimhollow-write-Zz09Aa", "Configuration.ini",
+                             "Configuration.ini.backup", "Configuration.ini.Zz09Aa",
+                             ".game.sav.grimhollow-write-a1B2c3"})
         Touch(dir / name);
-    std::filesystem::create_directory(dir / "folder.sav.a1B2c3");  // not a file: kept
+    std::filesystem::create_directory(dir / ".folder.sav.grimhollow-write-a1B2c3");  // not a file: kept
 
     EXPECT_EQ(Remove_Stale_Temporary_Files(dir.string(), "Configuration.ini"), 1);
-    EXPECT_FALSE(std::filesystem::exists(dir / "Configuration.ini.Zz09Aa"));
+    EXPECT_FALSE(std::filesystem::exists(dir / ".Configuration.ini.grimhollow-write-Zz09Aa"));
     EXPECT_TRUE(std::filesystem::exists(dir / "Configuration.ini"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "Configuration.ini.backup"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "Configuration.ini.Zz09Aa"));
     EXPECT_EQ(Remove_Stale_Temporary_Files(dir.string(), ".sav"), 1);
-    EXPECT_TRUE(std::filesystem::exists(dir / "folder.sav.a1B2c3"));
+    EXPECT_TRUE(std::filesystem::exists(dir / ".folder.sav.grimhollow-write-a1B2c3"));
     EXPECT_EQ(Remove_Stale_Temporary_Files((dir / "no such folder").string(), ".sav"), 0);
     std::filesystem::remove_all(dir);
 }

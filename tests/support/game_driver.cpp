@@ -674,6 +674,18 @@ bool GameDriver::Execute(const std::vector<std::string>& words, int lineNumber)
         for (const std::string& line : Placed_Pieces_Lines(*doc_)) transcript_.push_back(line);
         return true;
     }
+    if (command == "records") {
+        if (!need(0)) return false;
+        auto piece = [](int32_t isVehicle, int16_t number) {
+            return std::string(isVehicle ? "vehicle " : "unit ") + std::to_string(number);
+        };
+        size_t before = transcript_.size();
+        for (const FireRecord& r : doc_->fireRecords)
+            if (r.firer != NONE)
+                transcript_.push_back("Fire record: " + piece(r.firerIsAfv, r.firer) + " at " + piece(r.targetIsAfv, r.target));
+        if (transcript_.size() == before) transcript_.push_back("Fire records: none");
+        return true;
+    }
     if (command == "check") {
         if (!need(0)) return false;
         const std::vector<std::string> breaches = Check_Game_Invariants(*doc_);

@@ -46,6 +46,8 @@
 //                               factors left and their state (broken, pinned, tired, bogged...)
 //   tree                        writes the lines of the tree the player works with now (the
 //                               set-up tree in placement segments, else the unit tree's codes)
+//   records                     writes the fire records of the Movement segment (who fired at
+//                               whom in the hex just entered), or that there are none
 //   targets                     runs the target searches of every weapon of the computer's side
 //                               as the game stands, and writes each one's hex, order and arc
 //                               change (support/computer_target_lines)

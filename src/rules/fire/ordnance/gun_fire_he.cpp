@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "board/hex_geometry.h"
-#include "board/hex_piece_state.h"
 #include "board/hex_terrain_queries.h"
 #include "board/hex_stack_queries.h"
 #include "board/los_queries.h"
@@ -369,11 +368,11 @@ void Fire_Gun_HE(GunShotState& s)
     Targets_In_Hex(h);
     h.drawn = Draw_Random_Unit(s);
     if (area) h.gunTem = h.drawn.crew && (h.tem == 0 || h.tem == 1) ? 2 : 0;
-    if (s.hit) {
-        Attack_Personnel(h);
-        if (area) Attack_Vehicle(h);
-    }
-    if (s.first_fire()) Record_Fire(s.g, s.tx, s.ty, 0, area && Hex_AFV_Has_Moved(doc, s.tx, s.ty) ? 1 : 0);
+    if (s.hit) Attack_Personnel(h);
+    // The shot is counted against the pieces it was allowed at, before the vehicle of the hex is
+    // attacked: a moved vehicle the shot destroys keeps its record.
+    if (s.first_fire()) Record_Fire(s.g, s.tx, s.ty, 0, area ? s.vehicleTarget : 0);
+    if (s.hit && area) Attack_Vehicle(h);
 
     Show_Fire(s, s.shot == GunShot::MortarArea);
     Mark_Leader_And_Crew(s);

@@ -144,12 +144,12 @@ bool Not_Yet_Fired(GunShotState& s)
         return true;
     case FireSegment::FirstFire: {
         bool vehicleTarget = s.shot == GunShot::AtVehicle;
-        int targetMoved = vehicleTarget ? 1 : 0;
+        s.vehicleTarget = vehicleTarget ? 1 : 0;
         if (s.shot == GunShot::Area || s.shot == GunShot::MortarArea) {
             uint16_t afv = doc.hex(s.tx, s.ty).afv;
-            targetMoved = afv != NONE && afv < AFV_RECORDS && doc.afvs[afv].movedThisSegment ? 1 : 0;
+            s.vehicleTarget = afv != NONE && afv < AFV_RECORDS && doc.afvs[afv].movedThisSegment ? 1 : 0;
         }
-        if (!Check_Fire_Count(s.g, s.tx, s.ty, 0, targetMoved)) return false;
+        if (!Check_Fire_Count(s.g, s.tx, s.ty, 0, s.vehicleTarget)) return false;
         if (o.firedFirstFire) return s.refuse(texts.firstFire), false;
         bool noMoved = vehicleTarget ? !Hex_AFV_Has_Moved(doc, s.tx, s.ty)
                        : s.shot == GunShot::HeAtInfantry

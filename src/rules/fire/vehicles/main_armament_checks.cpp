@@ -351,8 +351,8 @@ bool Check_Area(MaShot& s)
         !Motion_Ok(s) || !Crew_Ok(s))
         return false;
     if (!Is_AFV_Mortar_Carrier(s.doc(), s.afv) && !Level_Ok(s)) return false;
-    const int movedVehicle = Moved_Vehicle(s) ? 1 : 0;
-    if (!Not_Yet_Fired(s, movedVehicle, "There are no Moved Personnel Units/AFV in the current targeted HEX",
+    s.vehicleTarget = Moved_Vehicle(s) ? 1 : 0;
+    if (!Not_Yet_Fired(s, s.vehicleTarget, "There are no Moved Personnel Units/AFV in the current targeted HEX",
                        Moved_Unit_Or_Vehicle))
         return false;
     return Firer_Hex_Ok(s);

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "board/afv_classes.h"
-#include "board/hex_piece_state.h"
 #include "board/hex_terrain_queries.h"
 #include "board/piece_lookup.h"
 #include "board/terrain_effect.h"
@@ -303,17 +302,20 @@ void MA_He_Effect(MaShot& s)
     Pick_Random_Unit(s, a);
     if (Area(s)) a.crewModifier = a.crewKind && (a.tem == 0 || a.tem == 1) ? 2 : 0;
 
+    int R = 0;
+    const bool critical = s.hit && doc.criticalHit != 0;
+    bool made = false;
     if (s.hit) {
         a.e1 = Roll_Die(s.g, 6);
         a.e2 = Roll_Die(s.g, 6);
-        const int R = a.e1 + a.e2;
-        const bool critical = doc.criticalHit != 0;
-        bool made = false;
+        R = a.e1 + a.e2;
         if (critical) made = Critical_Attack(s, a, R);
         Group_Attacks(s, a, R, critical);
-        if (Area(s)) Vehicle_Attack(s, a, R, made, critical);
     }
-    if (s.first_fire()) Record_Fire(s.g, s.tx, s.ty, 1, Area(s) && Hex_AFV_Has_Moved(doc, s.tx, s.ty) ? 1 : 0);
+    // The shot is counted against the pieces it was allowed at, before the vehicle of the hex is
+    // attacked: a moved vehicle the shot destroys keeps its record.
+    if (s.first_fire()) Record_Fire(s.g, s.tx, s.ty, 1, Area(s) ? s.vehicleTarget : 0);
+    if (s.hit && Area(s)) Vehicle_Attack(s, a, R, made, critical);
     s.v->firedThisTurn = 1;
     s.g.ui.fireSource = {s.fx, s.fy};
     s.g.ui.fireTarget = {s.tx, s.ty};

@@ -21,6 +21,9 @@ struct MaShot {
     int target = NONE;           // the vehicle a shot at a vehicle strikes
     int depletion = NONE;        // the depletion number of the round fired at a vehicle
     bool gunFlag = false;        // a unit of the target hex mans an emplaced gun outside a building
+    // The Movement segment's fire-record flag, as the fire limit was tested: the hex's vehicle had
+    // moved. The shot is recorded with it even when the shot then destroys that vehicle.
+    int vehicleTarget = 0;
     int red = 0, white = 0, dr = 0;
     int toHit = 0;
     int total = 0;               // dice total plus every modifier of the to-hit roll

@@ -539,3 +539,48 @@ TEST(GunFire, FirstFireLeavesResidualFire)
 
 } // namespace
 } // namespace gh
+
+namespace gh {
+namespace {
+
+// Defensive First Fire area shot at an American tank that has just moved into the hex: the shot
+// is recorded against the pieces it was allowed at (the moved vehicle) before the vehicle is
+// attacked, so a tank the shot destroys keeps its record, and a moved squad beside it gets none.
+// To-hit red 1 white 2 hits; effect dice 1 and 1 are a KIA on the unarmoured tank.
+TEST(GunFire, AreaFirstFireRecordsTheMovedVehicleEvenWhenTheShotDestroysIt)
+{
+    for (const bool squadMoved : {false, true}) {
+        GunWorld w(1008);
+        w.doc.phasingSide = NAT_AMERICAN;
+        w.doc.otherSide = NAT_GERMAN;
+        w.gun->rof = 0;
+        AfvRecord& tank = w.b.vehicle(10, 14, NAT_AMERICAN);
+        tank.nameIndex = 107;
+        tank.hullFrontAf = tank.hullSideAf = tank.turretFrontAf = tank.turretSideAf = 0;
+        tank.targetSizeDrm = 0;
+        tank.movedThisSegment = 1;
+        tank.mpLastCost = 1.0f;
+        w.doc.selUnits[0] = uint16_t(w.crew->id);   // the gun's crew stands in the selection, unchosen
+        if (squadMoved) {
+            UnitRecord& squad = w.b.unit(10, 14, NAT_AMERICAN);
+            squad.moved = 1;
+            squad.moveFireFactor = 1.0f;
+            w.Dice({{6, 1}, {6, 2}, {1, 1}, {6, 1}, {6, 1}});
+        } else {
+            w.Dice({{6, 1}, {6, 2}, {6, 1}, {6, 1}});
+        }
+        Ordnance_Area_First_Fire(w.game, 10, 10, 10, 14);
+        ASSERT_TRUE(w.view.messages.empty()) << w.view.messages.front();
+        EXPECT_EQ(tank.eliminated, 1) << testing::PrintToString(w.view.log_lines());
+        const FireRecord& r = w.doc.fireRecords[0];
+        EXPECT_EQ(r.firer, int16_t(w.crew->id)) << squadMoved;
+        EXPECT_EQ(r.firerIsAfv, 0) << squadMoved;
+        EXPECT_EQ(r.target, int16_t(tank.id)) << squadMoved;
+        EXPECT_EQ(r.targetIsAfv, 1) << squadMoved;
+        EXPECT_EQ(w.doc.fireRecords[1].firer, int16_t(NONE)) << squadMoved;
+        EXPECT_EQ(w.gun->firedFirstFire, 1) << squadMoved;
+    }
+}
+
+} // namespace
+} // namespace gh

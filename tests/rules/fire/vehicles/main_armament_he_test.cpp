@@ -212,6 +212,39 @@ TEST(MainArmamentArea, ADefensiveFireAreaShotNeverMalfunctions)
     EXPECT_EQ(l->colour, (LogColour{255, 255, 0}));
 }
 
+// Defensive First Fire area shot at the Russian tank that has just moved into the hex: the shot
+// is recorded against the pieces it was allowed at (the moved vehicle) before the vehicle is
+// attacked, so a tank the shot destroys keeps its record, and a moved squad beside it gets none.
+// To-hit red 1 white 2 hits; fire-table dice 1 and 1 are a KIA on the thinly armoured tank.
+TEST(MainArmamentArea, FirstFireRecordsTheMovedVehicleEvenWhenTheShotDestroysIt)
+{
+    for (const bool squadMoved : {false, true}) {
+        HeDuel f(5019, 1944);
+        f.doc.segment = SEG_MOVEMENT_1;
+        f.doc.phasingSide = NAT_RUSSIAN;
+        f.doc.otherSide = NAT_GERMAN;
+        f.target->movedThisSegment = 1;
+        f.target->mpLastCost = 1.0f;
+        if (squadMoved) {
+            UnitRecord& squad = f.b.unit(f.tx, f.ty, NAT_RUSSIAN);
+            squad.moved = 1;
+            squad.moveFireFactor = 1.0f;
+            f.area({{6, 1}, {6, 2}, {1, 1}, {6, 1}, {6, 1}}, VehicleSegment::FIRST_FIRE);
+        } else {
+            f.area({{6, 1}, {6, 2}, {6, 1}, {6, 1}}, VehicleSegment::FIRST_FIRE);
+        }
+        ASSERT_TRUE(f.view.messages.empty()) << f.message();
+        EXPECT_EQ(f.target->eliminated, 1) << testing::PrintToString(f.view.log_lines());
+        const FireRecord& r = f.doc.fireRecords[0];
+        EXPECT_EQ(r.firer, int16_t(f.firer->id)) << squadMoved;
+        EXPECT_EQ(r.firerIsAfv, 1) << squadMoved;
+        EXPECT_EQ(r.target, int16_t(f.target->id)) << squadMoved;
+        EXPECT_EQ(r.targetIsAfv, 1) << squadMoved;
+        EXPECT_EQ(f.doc.fireRecords[1].firer, int16_t(NONE)) << squadMoved;
+        EXPECT_EQ(f.firer->maDefensiveFirstFired, 1) << squadMoved;
+    }
+}
+
 TEST(MainArmamentArea, MortarCarrierRanges)
 {
     // A mortar carrier fires from 2 to 60 hexes (types 5045, 5051).

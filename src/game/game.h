@@ -31,6 +31,10 @@ struct InterfaceState {
     HexPair selectedHex{NONE, NONE};   // hex whose pieces are in the selection lists
     HexPair targetHex{NONE, NONE};     // hex under the cursor / the target of the right click
     bool selectionShown = false;       // a left click selected a hex; cleared by any deselection
+    // The unit tree and the controls that act on a selection are up: a left click that selects a
+    // hex brings them up and any deselection takes them down. A click that selects nothing (an
+    // empty hex, the selected hex again) leaves them as they were, with the selection.
+    bool selectionPanelUp = false;
     HexPair selectionListHex{0, 0};    // hex whose pieces the selection lists hold (Select_Hex)
 
     // Display options (persisted by the app in Configuration.ini).

@@ -121,7 +121,7 @@ CommandPanel Command_Panel(const Game& g)
             p.Set(AUTO_SETUP, person);
             return p;
         }
-        if (Is_Movement_Segment(seg) && Selected_On_Map(g) && g.ui.selectionShown && doc.hex(x, y).moveMark) {
+        if (Is_Movement_Segment(seg) && Selected_On_Map(g) && g.ui.selectionPanelUp && doc.hex(x, y).moveMark) {
             // A hex a moving stack entered: the defender turns guns and turrets against it.
             const bool gunOrVehicle = computer ? Hex_Has_Human_Unit_With_Gun(doc, x, y) || Hex_Has_Human_AFV(doc, x, y)
                                                : Hex_Has_Unit_With_Manned_Gun(doc, x, y) || Hex_Has_AFV(doc, x, y);
@@ -201,7 +201,7 @@ CommandPanel Command_Panel(const Game& g)
         p.Set(LOG, true);
     }
     // A deselection takes away every control that acts on a selection.
-    if (!g.ui.selectionShown)
+    if (!g.ui.selectionPanelUp)
         for (int id : SELECTION_CONTROLS) p.Set(id, false);
     return p;
 }
@@ -221,7 +221,7 @@ void Update_Command_Buttons(Game& g)
         return;
     }
     const int x = g.ui.selectedHex.x, y = g.ui.selectedHex.y;
-    if (Is_Movement_Segment(seg) && !Computer_Acts(doc) && g.ui.selectionShown &&
+    if (Is_Movement_Segment(seg) && !Computer_Acts(doc) && g.ui.selectionPanelUp &&
         Hex_Has_Unit_Of_Side(doc, x, y, doc.phasingSide) && Hex_Runners_Outnumber_Others(doc, x, y, doc.phasingSide))
         Choose_Move_Kind(g, MoveKindChoice::Run);
 }

@@ -57,7 +57,7 @@ std::vector<int32_t> Choosable_Tree_Codes(const Game& g)
             if (line.parent >= 0) codes.push_back(line.code);
         return codes;
     }
-    if (!g.ui.selectionShown) return codes;
+    if (!g.ui.selectionPanelUp) return codes;
     for (uint16_t u : doc.selUnits)
         if (u != NONE) codes.push_back(u);
     for (uint16_t w : doc.selSupportWeapons)

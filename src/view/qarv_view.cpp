@@ -60,6 +60,7 @@ CQARVView::CQARVView(CQARVDoc& doc, Dice& dice, const ViewEnvironment& environme
     setCursor(mapCursor_);
 
     ui.selectionShown = false;
+    ui.selectionPanelUp = false;
     fireAnimationOn = 0;
     fireAnimationKind = 7770;
     fireAnimationFrame = 0;

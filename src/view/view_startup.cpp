@@ -399,6 +399,7 @@ void CQARVView::End_Scenario()
     Clear_Selected_Hex_Mark(*game_, game_->ui.targetHex.x, game_->ui.targetHex.y);
     Release_Unmoved_Leader_Links(*game_);
     game_->ui.selectionShown = false;
+    game_->ui.selectionPanelUp = false;
     // No game runs until the next one starts: the turn header of the old one goes with it.
     game_->ui.gameRunning = false;
 

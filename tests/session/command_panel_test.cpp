@@ -29,6 +29,7 @@ struct Panel : ::testing::Test {
     {
         f.game.ui.selectedHex = {x, y};
         f.game.ui.selectionShown = true;
+        f.game.ui.selectionPanelUp = true;
     }
     void Own(int x, int y) { doc.hex(x, y).control = NAT_GERMAN; }
     // The shown controls, by name, in the order of PANEL_CONTROLS.
@@ -147,6 +148,7 @@ TEST_F(Panel, ADeselectionTakesTheSelectionControlsAway)
     board.unit(5, 5, NAT_GERMAN);
     Own(5, 5);
     f.game.ui.selectionShown = false;
+    f.game.ui.selectionPanelUp = false;
     EXPECT_EQ(Shown(), "Next Log");
 }
 

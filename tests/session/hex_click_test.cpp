@@ -51,6 +51,7 @@ TEST(SelectUnitsInHex, SelectsTheHexMovesTheMarkAndShowsTheTree)
     EXPECT_EQ(d.hex(4, 4).moveMark, 1);
     EXPECT_EQ(f.game.ui.selectedHex, (HexPair{4, 4}));
     EXPECT_TRUE(f.game.ui.selectionShown);
+    EXPECT_TRUE(f.game.ui.selectionPanelUp);
     EXPECT_EQ(d.work(20, 20).legalMove, 0);
     EXPECT_EQ(d.work(21, 21).moveTrail, 0);
     EXPECT_EQ(d.work(21, 21).reserved16, 0);
@@ -96,6 +97,7 @@ TEST(SelectUnitsInHex, ClicksThatChangeNothing)
         EXPECT_EQ(f.doc.hex(4, 4).moveMark, 1) << c.what;
         EXPECT_EQ(f.doc.selUnitChosen[0], 1) << c.what << ": the old selection stays";
         EXPECT_FALSE(f.game.ui.selectionShown) << c.what;
+        EXPECT_TRUE(f.game.ui.selectionPanelUp) << c.what << ": the tree and the panel stay up";
     }
 }
 
@@ -191,6 +193,7 @@ TEST(EndActionSelection, EmptiesUnitsAndWeaponsButKeepsGunsAndRadioMode)
 
     EXPECT_EQ(d.hex(4, 4).moveMark, 0);
     EXPECT_FALSE(f.game.ui.selectionShown);
+    EXPECT_FALSE(f.game.ui.selectionPanelUp);
     EXPECT_EQ(d.selUnits[0], NONE);
     EXPECT_EQ(d.selUnitChosen[0], 0);
     EXPECT_EQ(d.selSupportWeapons[0], NONE);

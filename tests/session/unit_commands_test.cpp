@@ -32,6 +32,7 @@ struct Commands : ::testing::Test {
     {
         f.game.ui.selectedHex = {x, y};
         f.game.ui.selectionShown = true;
+        f.game.ui.selectionPanelUp = true;
         Select_Hex(f.game, x, y);
         Select_Tree_Units(f.game, codes);
     }

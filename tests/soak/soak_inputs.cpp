@@ -57,7 +57,7 @@ HexPair Hex_Near(const Game& g, SoakRandom& random, int x, int y, int reach)
 // Where the player's attention is: the selected hex, else one of the acting side's hexes.
 HexPair Focus(const Game& g, SoakRandom& random)
 {
-    if (g.ui.selectionShown) return g.ui.selectedHex;
+    if (g.ui.selectionPanelUp) return g.ui.selectedHex;
     const std::vector<HexPair> own = Own_Hexes(g);
     if (!own.empty()) return own[size_t(Soak_Pick(random, int(own.size())))];
     return {Soak_Pick(random, MAP_COLUMNS), Soak_Pick(random, MAP_ROWS)};
@@ -169,7 +169,7 @@ std::vector<int32_t> Firer_Codes(const Game& g)
 {
     const CQARVDoc& doc = g.doc;
     std::vector<int32_t> codes;
-    if (!Fire_Segment(doc) || !g.ui.selectionShown) return codes;
+    if (!Fire_Segment(doc) || !g.ui.selectionPanelUp) return codes;
     const HexPair s = g.ui.selectedHex;
     if (s.x < 0 || s.x >= MAP_COLUMNS || s.y < 0 || s.y >= MAP_ROWS ||
         !Hex_Has_Unit_Of(doc, s.x, s.y, Firing_Side(doc), true))
@@ -195,7 +195,7 @@ std::string Choose_Firers(const Game& g, SoakRandom& random)
 
 bool May_Fire(const Game& g)
 {
-    return Fire_Segment(g.doc) && g.ui.selectionShown && Selection_Has_Chosen_Piece(g.doc);
+    return Fire_Segment(g.doc) && g.ui.selectionPanelUp && Selection_Has_Chosen_Piece(g.doc);
 }
 
 // An enemy hex within twelve hexes of the firers, now and then one beyond or the firers' own.
@@ -292,7 +292,7 @@ bool Fire_Or_Defensive_Fire(const Game& g)
 std::vector<int> Radios_In_Selected_Hex(const Game& g)
 {
     std::vector<int> radios;
-    if (!g.ui.selectionShown) return radios;
+    if (!g.ui.selectionPanelUp) return radios;
     const HexPair at = g.ui.selectedHex;
     if (at.x < 0 || at.x >= MAP_COLUMNS || at.y < 0 || at.y >= MAP_ROWS) return radios;
     for (uint16_t u : g.doc.hexes[at.x][at.y].units) {
@@ -325,7 +325,7 @@ bool Has_Enemy_Unit(const Game& g, int x, int y)
 std::vector<HexPair> Enemy_Hexes_Near_Selection(const Game& g, int reach)
 {
     std::vector<HexPair> hexes;
-    if (!g.ui.selectionShown) return hexes;
+    if (!g.ui.selectionPanelUp) return hexes;
     const HexPair at = g.ui.selectedHex;
     for (int x = std::max(0, at.x - reach); x <= std::min(MAP_COLUMNS - 1, at.x + reach); ++x)
         for (int y = std::max(0, at.y - reach); y <= std::min(MAP_ROWS - 1, at.y + reach); ++y)
@@ -384,7 +384,7 @@ std::string Choose_Support_Weapon(const Game& g, SoakRandom& random)
 
 bool Support_Weapon_Chosen(const Game& g)
 {
-    if (!g.ui.selectionShown) return false;
+    if (!g.ui.selectionPanelUp) return false;
     for (int slot = 0; slot < SUPPORT_WEAPON_RECORDS; ++slot)
         if (g.doc.selSupportWeaponChosen[slot] && Is_Lone_Firing_Weapon(g.doc, g.doc.selSupportWeapons[slot])) return true;
     return false;
@@ -479,7 +479,7 @@ std::string Right_Click_In_Area(const Game& g, SoakRandom& random)
     const std::vector<HexPair> area = Area_Hexes(g);
     // A vehicle goes now and then for woods, a building or rubble within eight hexes, where it
     // may bog: into one next to it, else a step nearer the nearest.
-    if (g.doc.afvChosen && g.ui.selectionShown && Soak_Pick(random, 2) == 0) {
+    if (g.doc.afvChosen && g.ui.selectionPanelUp && Soak_Pick(random, 2) == 0) {
         const CQARVDoc& doc = g.doc;
         auto difficult = [&doc](int x, int y) {
             return Is_Woods_Hex(doc, x, y) || Is_Building_Or_Rubble_Hex(doc, x, y) || Is_Debris_Hex(doc, x, y);
@@ -619,7 +619,7 @@ std::vector<HexPair> Enemy_Hexes_In_Reach(const Game& g)
 
 bool Gunnery_Chosen(const Game& g)
 {
-    return Fire_Segment(g.doc) && g.ui.selectionShown &&
+    return Fire_Segment(g.doc) && g.ui.selectionPanelUp &&
            ((g.doc.selAfvChosen && g.doc.selAfv != NONE) || Chosen_Gun(g.doc) != NONE) &&
            !Enemy_Hexes_In_Reach(g).empty();
 }
@@ -675,7 +675,7 @@ std::string Choose_Two_Units(const Game& g, SoakRandom& random)
 
 bool Units_Ticked_In_Administration(const Game& g)
 {
-    if (!Administrative(g) || !g.ui.selectionShown) return false;
+    if (!Administrative(g) || !g.ui.selectionPanelUp) return false;
     for (int slot = 0; slot < SELECTED_UNITS; ++slot)
         if (g.doc.selUnitChosen[slot] && g.doc.selUnits[slot] < UNIT_RECORDS) return true;
     return false;
@@ -740,7 +740,7 @@ std::string Select_Stack_In_Contact(const Game& g, SoakRandom& random)
 
 bool Selection_Is_Own(const Game& g)
 {
-    if (!g.ui.selectionShown) return false;
+    if (!g.ui.selectionPanelUp) return false;
     const HexPair s = g.ui.selectedHex;
     return In_Map(s.x, s.y) && Hex_Has_Unit_Of(g.doc, s.x, s.y, g.doc.phasingSide, true);
 }
@@ -872,7 +872,7 @@ std::string Select_Defender_Stack(const Game& g, SoakRandom& random)
 
 bool Defender_Selected(const Game& g)
 {
-    if (!(Movement_Segment(g) || Rout_Segment(g)) || !g.ui.selectionShown) return false;
+    if (!(Movement_Segment(g) || Rout_Segment(g)) || !g.ui.selectionPanelUp) return false;
     const HexPair s = g.ui.selectedHex;
     return In_Map(s.x, s.y) && Hex_Has_Unit_Of(g.doc, s.x, s.y, g.doc.otherSide, true);
 }
@@ -1009,7 +1009,7 @@ std::vector<int32_t> Interdicting_Vehicle_Codes(const Game& g)
 {
     std::vector<int32_t> codes;
     const CQARVDoc& doc = g.doc;
-    if (!Rout_Segment(g) || !g.ui.selectionShown || doc.selAfvChosen) return codes;
+    if (!Rout_Segment(g) || !g.ui.selectionPanelUp || doc.selAfvChosen) return codes;
     for (int32_t code : Choosable_Tree_Codes(g))
         if (code >= TREE_CODE_AFV_GE && doc.selAfv < AFV_RECORDS && doc.afvs[doc.selAfv].side == doc.otherSide)
             codes.push_back(code);
@@ -1027,7 +1027,7 @@ std::string Choose_Interdicting_Vehicle(const Game& g, SoakRandom& random)
 bool May_Interdict_With_Vehicle(const Game& g)
 {
     const CQARVDoc& doc = g.doc;
-    return Rout_Segment(g) && g.ui.selectionShown && doc.selAfvChosen && doc.selAfv < AFV_RECORDS &&
+    return Rout_Segment(g) && g.ui.selectionPanelUp && doc.selAfvChosen && doc.selAfv < AFV_RECORDS &&
            doc.afvs[doc.selAfv].side == doc.otherSide && In_Map(doc.afvs[doc.selAfv].x, doc.afvs[doc.selAfv].y) &&
            !Interdiction_Targets_Near(doc, {doc.afvs[doc.selAfv].x, doc.afvs[doc.selAfv].y},
                                       VEHICLE_INTERDICTION_REACH)
@@ -1170,7 +1170,7 @@ std::string Select_Router_Hex(const Game& g, SoakRandom& random)
 std::vector<int32_t> Router_Codes(const Game& g)
 {
     std::vector<int32_t> codes;
-    if (!Rout_Segment(g) || !g.ui.selectionShown) return codes;
+    if (!Rout_Segment(g) || !g.ui.selectionPanelUp) return codes;
     for (int32_t code : Choosable_Tree_Codes(g))
         if (code >= 0 && code < UNIT_RECORDS && Broken_Router(g.doc, uint16_t(code))) codes.push_back(code);
     return codes;

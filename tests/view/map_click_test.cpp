@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "board/los_image.h"
@@ -18,6 +19,7 @@
 namespace gh {
 namespace {
 
+using test::Centre;
 using test::Mouse;
 
 void Left_Click(QWidget& w, QPoint at)
@@ -27,14 +29,21 @@ void Left_Click(QWidget& w, QPoint at)
     QApplication::sendEvent(&w, &press);
 }
 
-TEST(MapClick, SelectsTheHexUnderThePointerAndShowsItsTree)
+// The view with a game running, the hexes' shapes known and 13 rows of 16 hexes on screen.
+CQARVView& Ready_For_Clicks(test::ViewFixture& f)
 {
-    test::ViewFixture f({});
     CQARVView& v = *f.view;
     Create_Hex_Area_Image(v.game(), test::Game_Sprite_Sheet());
     v.game().ui.gameRunning = true;
     v.hexMetrics.visibleRows = 13;
     v.hexMetrics.visibleColumns = 16;
+    return v;
+}
+
+TEST(MapClick, SelectsTheHexUnderThePointerAndShowsItsTree)
+{
+    test::ViewFixture f({});
+    CQARVView& v = Ready_For_Clicks(f);
     f.doc->segment = SEG_FIRE_1;
     f.doc->phasingSide = NAT_GERMAN;
     test::BoardBuilder b(*f.doc);
@@ -71,11 +80,7 @@ TEST(MapClick, SelectsTheHexUnderThePointerAndShowsItsTree)
 TEST(MapClick, HoldingTheRightButtonOnAStackWithNothingChosenShowsItsContents)
 {
     test::ViewFixture f({});
-    CQARVView& v = *f.view;
-    Create_Hex_Area_Image(v.game(), test::Game_Sprite_Sheet());
-    v.game().ui.gameRunning = true;
-    v.hexMetrics.visibleRows = 13;
-    v.hexMetrics.visibleColumns = 16;
+    CQARVView& v = Ready_For_Clicks(f);
     f.doc->segment = SEG_FIRE_1;
     f.doc->phasingSide = NAT_GERMAN;
     f.doc->scenario.fogOfWar = FOW_OFF;
@@ -96,6 +101,70 @@ TEST(MapClick, HoldingTheRightButtonOnAStackWithNothingChosenShowsItsContents)
     Mouse(v, QEvent::MouseMove, QPoint(31, 35), Qt::NoButton, Qt::NoButton);
     Mouse(v, QEvent::MouseButtonPress, QPoint(31, 35), Qt::RightButton, Qt::RightButton);
     EXPECT_EQ(v.hexDisplayShown, 0);
+}
+
+// In the own Movement segment a click that selects nothing (an empty hex, or the selected hex
+// again) leaves the selection and the panel as they were: the movement kind boxes stay up, the
+// keys and the boxes still only set the kind.
+TEST(MapClick, AClickThatSelectsNothingKeepsThePanelAndItsMovementKinds)
+{
+    struct Case { const char* what; QPoint at; };
+    const QPoint own = Centre(2, 1);
+    const Case cases[] = {{"an empty hex", Centre(0, 0)}, {"the selected hex again", own}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ViewFixture f({});
+        CQARVView& v = Ready_For_Clicks(f);
+        CQARVDoc& d = *f.doc;
+        d.scenario.sideA = NAT_GERMAN;
+        d.scenario.sideB = NAT_RUSSIAN;
+        d.controllerA = d.controllerB = CTRL_HUMAN;
+        d.segment = SEG_MOVEMENT_1;
+        d.phasingSide = NAT_GERMAN;
+        d.otherSide = NAT_RUSSIAN;
+        test::BoardBuilder b(d);
+        for (int x = 0; x < 4; ++x)
+            for (int y = 0; y < 3; ++y) b.hex(x, y);
+        b.unit(2, 1, NAT_GERMAN);
+        d.hex(2, 1).control = NAT_GERMAN;
+        CxSkinButton* boxes[] = {v.checkMoveKindMove, v.checkMoveKindAssault, v.checkMoveKindRun};
+        auto boxesUp = [&] {
+            return std::vector<bool>{boxes[0]->isVisibleTo(&v), boxes[1]->isVisibleTo(&v), boxes[2]->isVisibleTo(&v)};
+        };
+        auto kind = [&] { return std::vector<int32_t>{d.moveKindMove, d.moveKindAssault, d.moveKindRun}; };
+        auto checks = [&] { return std::vector<int>{boxes[0]->GetCheck(), boxes[1]->GetCheck(), boxes[2]->GetCheck()}; };
+
+        Mouse(v, QEvent::MouseButtonPress, own, Qt::LeftButton, Qt::LeftButton);
+        Mouse(v, QEvent::MouseButtonRelease, own, Qt::LeftButton, Qt::NoButton);
+        ASSERT_EQ(boxesUp(), (std::vector<bool>{true, true, true}));
+
+        Mouse(v, QEvent::MouseButtonPress, c.at, Qt::LeftButton, Qt::LeftButton);
+        Mouse(v, QEvent::MouseButtonRelease, c.at, Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(v.game().ui.selectedHex, (HexPair{2, 1}));
+        EXPECT_EQ(d.hex(2, 1).moveMark, 1);
+        EXPECT_EQ(boxesUp(), (std::vector<bool>{true, true, true}));
+        EXPECT_TRUE(v.Unit_Tree()->isVisibleTo(&v));
+        EXPECT_EQ(v.Unit_Tree()->topLevelItem(0)->text(0), "HEX: [ 2, 1 ]");
+
+        QTest::keyClick(&v, Qt::Key_U);
+        EXPECT_EQ(kind(), (std::vector<int32_t>{0, 1, 0})) << "U chooses Assault";
+        EXPECT_EQ(checks(), (std::vector<int>{0, 1, 0}));
+        EXPECT_EQ(boxesUp(), (std::vector<bool>{true, true, true}));
+
+        QTest::mouseClick(v.checkMoveKindRun, Qt::LeftButton);
+        EXPECT_EQ(kind(), (std::vector<int32_t>{0, 0, 1})) << "the Double Time box chooses Run";
+        EXPECT_EQ(checks(), (std::vector<int>{0, 0, 1}));
+        QTest::mouseClick(v.checkMoveKindMove, Qt::LeftButton);
+        EXPECT_EQ(kind(), (std::vector<int32_t>{1, 0, 0}));
+        EXPECT_EQ(checks(), (std::vector<int>{1, 0, 0}));
+        QTest::keyClick(&v, Qt::Key_T);
+        EXPECT_EQ(kind(), (std::vector<int32_t>{0, 0, 1}));
+        QTest::mouseClick(v.checkMoveKindAssault, Qt::LeftButton);
+        EXPECT_EQ(kind(), (std::vector<int32_t>{0, 1, 0}));
+        EXPECT_EQ(checks(), (std::vector<int>{0, 1, 0}));
+        EXPECT_EQ(boxesUp(), (std::vector<bool>{true, true, true}));
+        EXPECT_EQ(v.game().ui.selectedHex, (HexPair{2, 1}));
+    }
 }
 
 } // namespace

@@ -57,13 +57,13 @@ struct HumanSelection {
     };
     std::array<uint16_t, ORDNANCE_RECORDS> guns;
     HexPair selectedHex, targetHex, listHex;
-    bool shown;
+    bool shown, panelUp;
     std::unique_ptr<Overlays> overlays = std::make_unique<Overlays>();
     std::shared_ptr<void> sightTestsToCome;  // the line-of-sight tool's (board/los_tool_marks.h)
 
     explicit HumanSelection(const Game& g)
         : selectedHex(g.ui.selectedHex), targetHex(g.ui.targetHex), listHex(g.ui.selectionListHex),
-          shown(g.ui.selectionShown), sightTestsToCome(g.losToolTestsToCome)
+          shown(g.ui.selectionShown), panelUp(g.ui.selectionPanelUp), sightTestsToCome(g.losToolTestsToCome)
     {
         std::copy(std::begin(g.doc.selOrdnance), std::end(g.doc.selOrdnance), guns.begin());
         std::memcpy(overlays->arcs, g.doc.arcDisplay, sizeof g.doc.arcDisplay);
@@ -82,7 +82,8 @@ struct HumanSelection {
         g.ui.targetHex = targetHex;
         g.ui.selectionListHex = listHex;
         g.ui.selectionShown = shown;
-        if (shown) g.view.Display_Hex_Units();
+        g.ui.selectionPanelUp = panelUp;
+        if (panelUp) g.view.Display_Hex_Units();
     }
 };
 

@@ -62,6 +62,7 @@ void Deselect_Hex(Game& g, int x, int y)
     Clear_Selection_Lists(g);
     doc.actingLeader = NONE;
     g.ui.selectionShown = false;
+    g.ui.selectionPanelUp = false;
 
     g.view.Hide_Unit_Panel();
 
@@ -237,6 +238,7 @@ void Select_Units_In_Hex(Game& g)
     Show_Fire_Range(g);
     g.view.Draw_Map();
     g.ui.selectionShown = true;
+    g.ui.selectionPanelUp = true;
 
     Release_Unmoved_Leader_Links(g);
     if (g.ui.optSoundFx) g.view.Play_Sound("click");
@@ -301,6 +303,7 @@ void End_Action_Selection(Game& g)
     Clear_Selected_Hex_Mark(g, g.ui.selectedHex.x, g.ui.selectedHex.y);
     Release_Unmoved_Leader_Links(g);
     g.ui.selectionShown = false;
+    g.ui.selectionPanelUp = false;
     End_Selection(g);
 }
 
@@ -324,6 +327,7 @@ void Reset_Selection_And_Overlays(Game& g)
     g.view.Clear_Unit_Tree();
     Release_Unmoved_Leader_Links(g);
     g.ui.selectionShown = false;
+    g.ui.selectionPanelUp = false;
     End_Selection(g);
 }
 

@@ -14,6 +14,7 @@ void Put_Selection(test::GameFixture& f)
     d.hex(4, 7).moveMark = 1;
     f.game.ui.selectedHex = {4, 7};
     f.game.ui.selectionShown = true;
+    f.game.ui.selectionPanelUp = true;
     HexWorkRecord& w = d.work(5, 7);
     w.legalMove = 1;
     w.moveCost = 1.5f;
@@ -64,6 +65,7 @@ TEST(DeselectHex, ClearsTheSelectionItsMarksAndThePanel)
     EXPECT_EQ(d.selAfvChosen, 0);
     EXPECT_EQ(d.actingLeader, NONE);
     EXPECT_FALSE(f.game.ui.selectionShown);
+    EXPECT_FALSE(f.game.ui.selectionPanelUp);
     EXPECT_EQ(f.game.ui.selectedHex, (HexPair{4, 7})) << "the selected hex is left as it was";
     EXPECT_EQ(f.view.calls, (std::vector<std::string>{"Hide_Unit_Panel", "Draw_Map"}));
 }

@@ -28,6 +28,17 @@ bool Is_Player_Input(QEvent::Type type)
     }
 }
 
+// The widget a widget belongs to: its parent; for a pop-up window without one, the widget it
+// hands its focus to. A line edit's list of completions is such a pop-up: it belongs to no window,
+// and while it shows every key and click of the program goes to it first.
+const QWidget* Owning_Widget(const QWidget* widget)
+{
+    if (const QWidget* parent = widget->parentWidget()) return parent;
+    if (widget->windowType() != Qt::Popup) return nullptr;
+    const QWidget* proxy = widget->focusProxy();
+    return proxy && !widget->isAncestorOf(proxy) ? proxy : nullptr;
+}
+
 } // namespace
 
 InputGate::InputGate() : QObject(QCoreApplication::instance())
@@ -65,8 +76,8 @@ bool InputGate::Answers(const QObject* receiver) const
     const QWidget* answering = levels_.back().answering;
     if (!answering) return false;
     // The answering window and everything it opens (a drop-down list's pop-up is a window of its
-    // own, but a child of the list).
-    for (auto* w = qobject_cast<const QWidget*>(receiver); w; w = w->parentWidget())
+    // own, but a child of the list; a completer's list belongs to its line edit).
+    for (auto* w = qobject_cast<const QWidget*>(receiver); w; w = Owning_Widget(w))
         if (w == answering) return true;
     return false;
 }

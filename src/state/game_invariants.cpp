@@ -11,6 +11,7 @@
 #include "state/document.h"
 #include "state/saved_game.h"
 #include "state/saved_game_image.h"
+#include "state/vehicle_points.h"
 
 namespace gh {
 namespace {
@@ -178,6 +179,15 @@ void Check_Factor(Breaches& b, const char* what, int n, const char* field, float
     else if (value < 0) b.add("%s %d has a negative movement factor %s (%g)", what, n, field, double(value));
 }
 
+// A vehicle's points left may stand below zero by what a start, a stop or a hull turn spends past
+// its last half point, never by a whole point.
+void Check_Points_Left(Breaches& b, int n, float mpLeft)
+{
+    if (!std::isfinite(mpLeft)) Check_Factor(b, "vehicle", n, "mpLeft", mpLeft);
+    else if (!Afv_Points_Within_Overdraft(mpLeft))
+        b.add("vehicle %d has its points left mpLeft overdrawn by a whole point or more (%g)", n, double(mpLeft));
+}
+
 template <class Record>
 void Check_Movement_Factors(const Record& doc, Breaches& b)
 {
@@ -201,7 +211,7 @@ void Check_Movement_Factors(const Record& doc, Breaches& b)
         const AfvRecord& a = doc.afvs[n];
         if (a.id == NONE) continue;
         Check_Factor(b, "vehicle", n, "movementAllowance", a.movementAllowance);
-        Check_Factor(b, "vehicle", n, "mpLeft", a.mpLeft);
+        Check_Points_Left(b, n, a.mpLeft);
     }
 }
 

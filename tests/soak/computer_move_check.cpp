@@ -5,6 +5,7 @@
 #include "board/terrain_effect.h"
 #include "state/segment_table.h"
 #include "state/side_lookups.h"
+#include "state/vehicle_points.h"
 
 namespace gh::test {
 namespace {
@@ -121,7 +122,8 @@ void Check_Movement_Vehicle(const CQARVDoc& doc, const AfvRecord& was, const Afv
 {
     const std::string who = "vehicle " + std::to_string(a.id) + " moved from " + Hex_Text(was.x, was.y) + " to " +
                             Hex_Text(a.x, a.y);
-    if (a.mpLeft < 0.0f) out.push_back(who + " with more than its movement points");
+    // A stop after the move may spend the last half point and overdraw the rest.
+    if (!Afv_Points_Within_Overdraft(a.mpLeft)) out.push_back(who + " with more than its movement points");
     if (One_Step_Per_Check(doc) && Hex_Distance(was.x, was.y, a.x, a.y) != 1) out.push_back(who + ", not the next hex");
     if (doc.hex(a.x, a.y).afv != a.id) out.push_back(who + " outside the hex's vehicle slot");
     if (!was.bogged && !Terrain_Open_To(doc, a)) out.push_back(who + ", terrain the vehicle may not enter");

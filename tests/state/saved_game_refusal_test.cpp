@@ -207,6 +207,8 @@ TEST_F(DamagedSavedGame, RefusesAGameThatBreaksItsInvariants)
         {"the acting side 9000 and the other side 2001 are not the scenario's two sides",
          [](CQARVDoc& d) { d.phasingSide = NONE; }},
         {"unit 1 acts with unit 0, which is no leader", [](CQARVDoc& d) { d.units[1].leaderLink = 0; }},
+        {"vehicle 0 has its points left mpLeft overdrawn by a whole point or more (-1)",
+         [](CQARVDoc& d) { d.afvs[0].mpLeft = -1.0f; }},
     };
     for (const Case& c : cases) {
         GameFixture file;
@@ -214,6 +216,22 @@ TEST_F(DamagedSavedGame, RefusesAGameThatBreaksItsInvariants)
         c.damage(file.doc);
         EXPECT_EQ(Expect_Refused(Saved_Game_Bytes(file.doc), c.fault),
                   std::string("The saved game \"damaged.sav\" cannot be loaded: ") + c.fault + ".");
+    }
+}
+
+// A start, a stop or a hull turn may spend a vehicle's last half point and leave it below zero
+// until its next Movement segment: a game saved then loads back as it was.
+TEST_F(DamagedSavedGame, AVehicleBelowZeroByItsLastHalfPointLoadsBack)
+{
+    for (float left : {-0.5f, -0.75f}) {
+        GameFixture file;
+        test::Put_Sample_Game(file.doc);
+        file.doc.afvs[0].mpLeft = left;
+        current.view.messages.clear();
+        EXPECT_TRUE(Load_Saved_Game(current.game, Saved_Game_Bytes(file.doc), "overdrawn.sav")) << left;
+        EXPECT_EQ(current.view.messages, std::vector<std::string>{}) << left;
+        EXPECT_EQ(current.doc.afvs[0].mpLeft, left);
+        EXPECT_TRUE(Saved_Game_Bytes(current.doc) == Saved_Game_Bytes(file.doc)) << left;
     }
 }
 

@@ -27,13 +27,13 @@
 #include "state/document.h"
 #include "state/segment_table.h"
 #include "state/side_lookups.h"
+#include "state/vehicle_points.h"
 
 namespace gh {
 namespace {
 
 // A start or a stop costs a whole movement point. As with the human's commands, a vehicle with
-// less than that left cannot start or stop: half a point left after a road move leaves it in
-// motion instead of at -0.5.
+// half a point left may still start or stop and overdraws the rest.
 constexpr float START_STOP_COST = 1.0f;
 
 AfvRecord* Vehicle(CQARVDoc& doc, int afv) { return afv >= 0 && afv < AFV_RECORDS ? &doc.afvs[afv] : nullptr; }
@@ -93,7 +93,7 @@ void Turn_Hull(Game& g, int afv, int step)
     const bool ownMovement = Is_Movement_Segment(doc.segment) && v->side == doc.phasingSide;
     float cost = 0.0f;
     if (ownMovement) {
-        if (v->stopped || v->radioFailed || v->mpLeft == 0.0f) return;
+        if (v->stopped || v->radioFailed || Afv_Has_No_Points_Left(v->mpLeft)) return;
         const bool costly = Is_Hex_In_Grid(v->x, v->y) && Costly_Turn_Hex(doc, v->x, v->y);
         cost = costly ? 2.0f : 1.0f;
         if (costly && v->mpLeft < cost) return;
@@ -160,7 +160,7 @@ void Computer_AFV_Start_Forward(Game& g, int afv)
     CQARVDoc& doc = g.doc;
     AfvRecord* v = Vehicle(doc, afv);
     if (!v || v->bogged || v->mired || v->side != doc.phasingSide || v->firedThisTurn || v->immobilized ||
-        v->radioFailed || v->mpLeft < START_STOP_COST || !v->stopped)
+        v->radioFailed || Afv_Has_No_Points_Left(v->mpLeft) || !v->stopped)
         return;
     Common_Preparation(g);
     if (Is_Reliability_Stall_Type(g, afv)) return Reliability_Check_Stall_Forward(g, afv);
@@ -210,7 +210,7 @@ void Computer_AFV_Stop(Game& g, int afv)
 {
     CQARVDoc& doc = g.doc;
     AfvRecord* v = Vehicle(doc, afv);
-    if (!v || v->bogged || v->mired || v->side != doc.phasingSide || v->immobilized || v->mpLeft < START_STOP_COST ||
+    if (!v || v->bogged || v->mired || v->side != doc.phasingSide || v->immobilized || Afv_Has_No_Points_Left(v->mpLeft) ||
         (!v->startedForward && !v->startedReverse))
         return;
     Common_Preparation(g);

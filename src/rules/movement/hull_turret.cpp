@@ -10,6 +10,7 @@
 #include "rules/selection/selection.h"
 #include "state/document.h"
 #include "state/side_lookups.h"
+#include "state/vehicle_points.h"
 
 namespace gh {
 namespace {
@@ -118,15 +119,17 @@ void Turn_Hull(Game& g, int step)
     const bool ownMovement = Movement_Segment(doc) && v.side == doc.phasingSide;
     float cost = 0.0f;
     if (ownMovement) {
-        cost = (Is_Stone_Building_Hex(doc, hx, hy) || Is_Wood_Building_Hex(doc, hx, hy) ||
-                Is_Stone_Rubble_Hex(doc, hx, hy) || Is_Wood_Rubble_Hex(doc, hx, hy) || Is_Woods_Hex(doc, hx, hy))
-                   ? 2.0f
-                   : 1.0f;
+        const bool costly = Is_Stone_Building_Hex(doc, hx, hy) || Is_Wood_Building_Hex(doc, hx, hy) ||
+                            Is_Stone_Rubble_Hex(doc, hx, hy) || Is_Wood_Rubble_Hex(doc, hx, hy) ||
+                            Is_Woods_Hex(doc, hx, hy);
+        cost = costly ? 2.0f : 1.0f;
         if (v.stopped) refusal = "Stopped AFV cannot change its HULL in Movement Segment";
         else if (v.radioFailed) refusal = "A Radioless AFV that failed Task Check cannot change its HULL in Movement Segment";
-        else if (v.mpLeft == 0.0f) refusal = "This AFV doesn't have any more Movement Points left to change its HULL";
-        // A turn that costs more than the points left is refused rather than overdrawn.
-        else if (v.mpLeft < cost) refusal = "This AFV doesn't have enoguh Movement Points left to change its HULL";
+        else if (Afv_Has_No_Points_Left(v.mpLeft))
+            refusal = "This AFV doesn't have any more Movement Points left to change its HULL";
+        // In woods, buildings and rubble the turn needs its two points; in open ground the last
+        // half point is enough and the rest is overdrawn.
+        else if (costly && v.mpLeft < cost) refusal = "This AFV doesn't have enoguh Movement Points left to change its HULL";
         if (refusal) {
             g.view.Message_Box(refusal);
             return;

@@ -9,6 +9,7 @@
 #include "rules/movement/reliability.h"
 #include "state/document.h"
 #include "state/side_lookups.h"
+#include "state/vehicle_points.h"
 
 namespace gh {
 namespace {
@@ -86,8 +87,8 @@ void Start_Vehicle(Game& g, const StartDirection& dir)
     else if (v->firedThisTurn) refusal = "An AFV that fired in Fire Segment cannot be Started";
     else if (v->immobilized) refusal = "IMMOBILIZED AFV cannot be Started";
     else if (v->radioFailed) refusal = "A Radioless AFV that failed Task Check cannot Start its engine";
-    // A start costs a point: without a whole point left it is refused rather than overdrawn.
-    else if (v->mpLeft < START_STOP_COST) refusal = "An AFV with No Movement Points left cannot be Started";
+    // Half a point left is enough: the start spends it and overdraws the rest.
+    else if (Afv_Has_No_Points_Left(v->mpLeft)) refusal = "An AFV with No Movement Points left cannot be Started";
     if (refusal) {
         g.view.Message_Box(refusal);
         return;
@@ -165,7 +166,7 @@ void OnStopAFV(Game& g)
     if (v->bogged || v->mired) refusal = "Bogged / Mired AFV cannot be Stopped";
     else if (v->side != doc.phasingSide) refusal = "Wrong Side AFV selected";
     else if (v->immobilized) refusal = "IMMOBILIZED AFV cannot be Stopped";
-    else if (v->mpLeft < START_STOP_COST) refusal = "An AFV with No Movement Points left cannot be Stopped";
+    else if (Afv_Has_No_Points_Left(v->mpLeft)) refusal = "An AFV with No Movement Points left cannot be Stopped";
     if (refusal) {
         g.view.Message_Box(refusal);
         return;

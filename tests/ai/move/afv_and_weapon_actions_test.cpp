@@ -139,21 +139,33 @@ TEST(ComputerAFVActions, StartAndStopLogTheirLinesWhereTheHumanSees)
     EXPECT_EQ(lines().size(), 0u) << "a hidden start is not told";
 }
 
-// Half a point left after a road move is less than a start or a stop costs: the vehicle stays as
-// it is (in motion, or standing) and its points never go below zero.
-TEST(ComputerAFVActions, LessThanAPointLeftNeitherStartsNorStops)
+// Half a point left after a road move still pays for a start, a stop or a hull turn in open
+// ground, which leave the vehicle below zero; with nothing left, or already below zero, nothing
+// happens.
+TEST(ComputerAFVActions, TheLastHalfPointPaysForAStartAStopOrAHullTurn)
 {
-    struct Row { float mpLeft; bool moving; bool acts; float after; } rows[] = {
-        {0.5f, true, false, 0.5f}, {0.5f, false, false, 0.5f}, {1.0f, true, true, 0.0f}, {1.0f, false, true, 0.0f}};
+    enum Action { Start, Stop, Turn };
+    struct Row { Action action; float mpLeft; float after; } rows[] = {
+        {Start, 0.5f, -0.5f}, {Start, 0.0f, 0.0f}, {Start, -0.5f, -0.5f}, {Stop, 1.0f, 0.0f},
+        {Stop, 0.5f, -0.5f},  {Stop, 0.0f, 0.0f},  {Stop, -0.5f, -0.5f},  {Turn, 0.5f, -0.5f},
+        {Turn, 0.0f, 0.0f},   {Turn, -0.5f, -0.5f},
+    };
+    const char* names[] = {"start ", "stop ", "turn "};
     for (const Row& r : rows) {
         VehicleBoard b;
+        const bool moving = r.action != Start;
         b.a.mpLeft = r.mpLeft;
-        b.a.stopped = r.moving ? 0 : 1;
-        b.a.startedForward = r.moving ? 1 : 0;
-        if (r.moving) Computer_AFV_Stop(b.game, b.a.id);
-        else Computer_AFV_Start_Forward(b.game, b.a.id);
-        EXPECT_EQ(bool(b.a.stopped), r.moving == r.acts) << r.mpLeft << (r.moving ? " stop" : " start");
-        EXPECT_EQ(b.a.mpLeft, r.after) << r.mpLeft << (r.moving ? " stop" : " start");
+        b.a.stopped = moving ? 0 : 1;
+        b.a.startedForward = moving ? 1 : 0;
+        if (r.action == Start) Computer_AFV_Start_Forward(b.game, b.a.id);
+        if (r.action == Stop) Computer_AFV_Stop(b.game, b.a.id);
+        if (r.action == Turn) Computer_AFV_Turn_Hull_Plus(b.game, b.a.id);
+        const bool acts = r.after != r.mpLeft;
+        const std::string what = names[r.action] + std::to_string(r.mpLeft);
+        EXPECT_EQ(b.a.mpLeft, r.after) << what;
+        EXPECT_EQ(b.a.mpLastCost, acts ? 1.0f : 0.0f) << what;
+        if (r.action == Turn) EXPECT_EQ(b.a.hullFacing, acts ? 11 : 10) << what;
+        else EXPECT_EQ(bool(b.a.stopped), moving == acts) << what;
     }
 }
 

@@ -32,6 +32,7 @@ struct VehicleFixture : test::MovementFixture {
         doc.afvChosen = 1;
         doc.areaDisplay = 1;
     }
+    std::string last_log() const { return view.log.empty() ? std::string() : view.log.back().text; }
     std::vector<std::string> log_texts() const
     {
         std::vector<std::string> out;
@@ -40,30 +41,63 @@ struct VehicleFixture : test::MovementFixture {
     }
 };
 
-TEST(VehicleCommands, AStartCostsAPointAndIsRefusedWithoutAWholePointLeft)
+// A start or a stop costs a point but spends the last half point too, leaving the vehicle below
+// zero; only a vehicle with nothing left, or already below zero, is refused.
+TEST(VehicleCommands, AStartOrAStopSpendsTheLastHalfPointAndIsRefusedOnlyWithNothingLeft)
 {
     struct Case {
+        bool moving;  // stop a started vehicle, else start a stopped one
         float left;
-        bool starts;
+        float after;  // equal to left when refused
+        const char* result;  // the log line, or the refusal
     };
-    for (Case c : {Case{1.0f, true}, Case{0.5f, false}, Case{0.0f, false}}) {
+    const Case cases[] = {
+        {false, 1.0f, 0.0f, "[GE] PzKpfw IIIH ID#: 0  has Started Engine Forward in HEX [ 20, 40 ]"},
+        {false, 0.5f, -0.5f, "[GE] PzKpfw IIIH ID#: 0  has Started Engine Forward in HEX [ 20, 40 ]"},
+        {false, 0.0f, 0.0f, "An AFV with No Movement Points left cannot be Started"},
+        {false, -0.5f, -0.5f, "An AFV with No Movement Points left cannot be Started"},
+        {true, 1.0f, 0.0f, "[GE] PzKpfw IIIH ID#: 0  has Stopped  in HEX [ 20, 40 ]"},
+        {true, 0.5f, -0.5f, "[GE] PzKpfw IIIH ID#: 0  has Stopped  in HEX [ 20, 40 ]"},
+        {true, 0.0f, 0.0f, "An AFV with No Movement Points left cannot be Stopped"},
+        {true, -0.5f, -0.5f, "An AFV with No Movement Points left cannot be Stopped"},
+    };
+    for (const Case& c : cases) {
         VehicleFixture f;
         f.tank.mpLeft = c.left;
-        OnStartForward(f.game);
-        EXPECT_EQ(f.tank.startedForward, c.starts ? 1 : 0) << c.left;
-        EXPECT_EQ(f.tank.mpLeft, c.starts ? 0.0f : c.left) << "never below zero";
-        if (!c.starts) {
-            ASSERT_EQ(f.view.messages.size(), 1u);
-            EXPECT_EQ(f.view.messages[0], "An AFV with No Movement Points left cannot be Started");
+        f.tank.stopped = c.moving ? 0 : 1;
+        f.tank.startedForward = c.moving ? 1 : 0;
+        f.tank.motionStarted = c.moving ? 1 : 0;
+        if (c.moving) OnStopAFV(f.game);
+        else OnStartForward(f.game);
+        const std::string what = std::string(c.moving ? "stop with " : "start with ") + std::to_string(c.left);
+        const bool acts = c.after != c.left;
+        EXPECT_EQ(f.tank.mpLeft, c.after) << what;
+        EXPECT_EQ(f.tank.stopped, c.moving == acts ? 1 : 0) << what;
+        if (!acts) {
+            EXPECT_EQ(f.view.messages, std::vector<std::string>{c.result}) << what;
+            EXPECT_EQ(f.tank.movedThisSegment, 0) << what;
             continue;
         }
-        EXPECT_EQ(f.tank.movedThisSegment, 1);
-        EXPECT_EQ(f.tank.mpLastCost, 1.0f);
-        EXPECT_EQ(f.log_texts().back(), "[GE] PzKpfw IIIH ID#: 0  has Started Engine Forward in HEX [ 20, 40 ]");
-        OnStopAFV(f.game);
-        ASSERT_EQ(f.view.messages.size(), 1u);
-        EXPECT_EQ(f.view.messages[0], "An AFV with No Movement Points left cannot be Stopped");
+        EXPECT_TRUE(f.view.messages.empty()) << what;
+        EXPECT_EQ(f.tank.movedThisSegment, 1) << what;
+        EXPECT_EQ(f.tank.mpLastCost, 1.0f) << what;
+        EXPECT_EQ(f.last_log(), c.result) << what;
     }
+}
+
+// Half a point left also pays for the reliability roll of a start: the dice are thrown.
+TEST(VehicleCommands, TheLastHalfPointPaysForAStartWithItsReliabilityRoll)
+{
+    VehicleFixture f;
+    f.tank.typeCode = 7020;
+    f.tank.mpLeft = 0.5f;
+    f.dice.set_state(test::State_For_Rolls({{6, 6}, {6, 5}}));
+    OnStartForward(f.game);
+    EXPECT_TRUE(f.view.messages.empty());
+    EXPECT_EQ(f.tank.startedForward, 1);
+    EXPECT_EQ(f.tank.mpLeft, -0.5f);
+    EXPECT_EQ(f.last_log(),
+              "[GE] PzKpfw IIIH ID#: 0  PASSED Mechanical Reliability Check and Started Forward in HEX [ 20, 40 ]");
 }
 
 TEST(VehicleCommands, APlainCheckTypeFailsOnlyOnDoubleSixAndIsImmobilizedInRed)
@@ -212,6 +246,46 @@ TEST(HullAndTurret, AHullTurnInWoodsNeedsTwoPointsAndTheModifierGrows)
     EXPECT_EQ(f.tank.hullFacing, 13);
     EXPECT_EQ(f.tank.mpLeft, 4.0f);
     EXPECT_EQ(f.view.log.back().text, "[GE] PzKpfw IIIH ID#: 0  has changed HULL  in HEX [ 20, 40 ]");
+}
+
+// In open ground a hull turn costs a point but spends the last half point too; only a vehicle with
+// nothing left, or already below zero, is refused. In woods the turn needs its two points.
+TEST(HullAndTurret, AHullTurnInOpenGroundSpendsTheLastHalfPoint)
+{
+    struct Case {
+        bool woods;
+        float left;
+        float after;  // equal to left when refused
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {false, 0.5f, -0.5f, nullptr},
+        {false, 1.0f, 0.0f, nullptr},
+        {false, 0.0f, 0.0f, "This AFV doesn't have any more Movement Points left to change its HULL"},
+        {false, -0.5f, -0.5f, "This AFV doesn't have any more Movement Points left to change its HULL"},
+        {true, 0.5f, 0.5f, "This AFV doesn't have enoguh Movement Points left to change its HULL"},
+        {true, -0.5f, -0.5f, "This AFV doesn't have any more Movement Points left to change its HULL"},
+    };
+    for (const Case& c : cases) {
+        VehicleFixture f;
+        if (c.woods) f.hex(20, 40).terrain = TER_WOODS;
+        f.tank.turretFacing = 0;  // the turret turns with the hull
+        f.tank.stopped = 0;
+        f.tank.startedForward = 1;
+        f.tank.mpLeft = c.left;
+        Rotate_Hull_Key_A(f.game);
+        const std::string what = std::string(c.woods ? "woods, " : "open, ") + std::to_string(c.left);
+        EXPECT_EQ(f.tank.mpLeft, c.after) << what;
+        if (c.refusal) {
+            EXPECT_EQ(f.view.messages, std::vector<std::string>{c.refusal}) << what;
+            EXPECT_EQ(f.tank.hullFacing, 10) << what;
+            continue;
+        }
+        EXPECT_EQ(f.view.messages, std::vector<std::string>{}) << what;
+        EXPECT_EQ(f.tank.hullFacing, 11) << what;
+        EXPECT_EQ(f.tank.mpLastCost, 1.0f) << what;
+        EXPECT_EQ(f.last_log(), "[GE] PzKpfw IIIH ID#: 0  has changed HULL  in HEX [ 20, 40 ]") << what;
+    }
 }
 
 TEST(HullAndTurret, ATurretTurnWaitsForTheFirstPointSpent)

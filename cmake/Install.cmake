@@ -20,6 +20,31 @@ install(FILES "${PROJECT_SOURCE_DIR}/assets/desktop/grimhollow-mime.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages" RENAME grimhollow.xml)
 install(DIRECTORY "${GRIMHOLLOW_ICON_DIR}/" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons")
 
+# Installed straight into its prefix, the game brings the prefix's desktop caches up to date:
+# the programs that open each type (share/applications/mimeinfo.cache) and the types themselves
+# (share/mime), without which the file manager takes a saved game for another program's ".sav"
+# and knows nothing to open it with. Not when DESTDIR stages the files elsewhere (CPack does):
+# the caches belong to the machine the files end on, whose package triggers make them. Each
+# tool only where it is installed.
+install(CODE "set(grimhollow_data_dir \"${CMAKE_INSTALL_DATADIR}\")")
+install(CODE [[
+  if("$ENV{DESTDIR}" STREQUAL "")
+    cmake_path(ABSOLUTE_PATH grimhollow_data_dir BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}")
+    foreach(cache IN ITEMS "update-desktop-database;applications" "update-mime-database;mime")
+      list(GET cache 0 tool)
+      list(GET cache 1 folder)
+      find_program(grimhollow_${tool} ${tool})
+      if(grimhollow_${tool})
+        message(STATUS "Updating: ${grimhollow_data_dir}/${folder}")
+        execute_process(COMMAND "${grimhollow_${tool}}" "${grimhollow_data_dir}/${folder}" RESULT_VARIABLE status)
+        if(NOT status EQUAL 0)
+          message(WARNING "${tool} ${grimhollow_data_dir}/${folder} failed (${status})")
+        endif()
+      endif()
+    endforeach()
+  endif()
+]])
+
 # The Debian package. dpkg-shlibdeps computes the libraries the program links; the sound
 # libraries, which the program opens itself once the splash shows (platform/mixer_library.h),
 # are invisible to it, so their packages and versions are taken from the dpkg database of this

@@ -34,6 +34,7 @@
 #include "app/saved_game_hand_over.h"
 #include "app/splash_window.h"
 #include "app/termination_signals.h"
+#include "platform/picture_file.h"
 #include "view/jump_map_window.h"
 #include "view/qarv_view.h"
 #include "view/scenario_preview.h"
@@ -70,7 +71,7 @@ int main(int argc, char** argv)
 
     const QStringList args = QApplication::arguments().mid(1);
     const gh::GameFolders folders = gh::Find_Game_Folders(QCoreApplication::applicationDirPath());
-    QApplication::setWindowIcon(QIcon(folders.data + "/Graphics/grimhollow.png"));
+    QApplication::setWindowIcon(QIcon(gh::Read_Pixmap_File(folders.data + "/Graphics/grimhollow.png")));
 
     // A saved game opened from the desktop while the player's game runs goes to that game. Only
     // an installed game does this: copies run from build folders stay apart, as always.

@@ -7,23 +7,57 @@
 #include <memory>
 #include <utility>
 
+#include <unistd.h>
+
+#include "state/byte_stream.h"
+
 namespace gh {
 
 namespace {
 
 // Larger pictures are refused rather than allocated (a damaged header can claim any size).
 constexpr uint32_t MAX_PICTURE_SIDE = 1 << 14;
+struct File_Closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OpenFile = std::unique_ptr<std::FILE, File_Closer>;
+
+// The picture file opened as every file of the game is (a pipe or a device of its name is not
+// waited on), or null with the reason in error.
+OpenFile Open_Picture_File(const std::string& path, std::string& error)
+{
+    FileRead refused;
+    const int fd = Open_Regular_File(path, MAX_PICTURE_FILE_BYTES, refused);
+    if (fd < 0) {
+        if (refused.outcome == FileRead::NotRegularFile) error = "it is " + refused.reason;
+        else if (refused.outcome == FileRead::TooLarge) error = "the file is too large";
+        else error = refused.reason;
+        return nullptr;
+    }
+    OpenFile file(fdopen(fd, "rb"));
+    if (!file) {
+        error = "the file cannot be read";
+        ::close(fd);
+    }
+    return file;
+}
+
+// Reads the header of the picture in file; false with libpng's reason in error.
+bool Begin_Read(png_image& image, std::FILE* file, std::string& error)
+{
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_stdio(&image, file)) return true;
+    error = image.message;
+    return false;
+}
 
 } // namespace
 
 bool Load_Png_Rgba(const std::string& path, Raster& out, std::string& error)
 {
+    const OpenFile file = Open_Picture_File(path, error);
     png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        error = image.message;
-        return false;
-    }
+    if (!file || !Begin_Read(image, file.get(), error)) return false;
     if (image.width == 0 || image.height == 0 || image.width > MAX_PICTURE_SIDE || image.height > MAX_PICTURE_SIDE) {
         error = "the picture's size is out of range";
         png_image_free(&image);
@@ -45,12 +79,9 @@ bool Load_Png_Rgba(const std::string& path, Raster& out, std::string& error)
 
 bool Read_Png_Size(const std::string& path, int& width, int& height, std::string& error)
 {
+    const OpenFile file = Open_Picture_File(path, error);
     png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        error = image.message;
-        return false;
-    }
+    if (!file || !Begin_Read(image, file.get(), error)) return false;
     width = int(image.width);
     height = int(image.height);
     png_image_free(&image);

@@ -2,11 +2,15 @@
 // Reading and writing PNG pictures as rasters (alpha is dropped on reading: the game's pictures
 // are opaque where the rules look at them).
 
+#include <cstdint>
 #include <string>
 
 #include "data/raster.h"
 
 namespace gh {
+
+// A picture file longer than this is not read: the game's largest picture is a few megabytes.
+inline constexpr uint64_t MAX_PICTURE_FILE_BYTES = uint64_t(64) << 20;
 
 // Reads a PNG file of any colour type; false with a reason in error when it cannot.
 bool Load_Png_Raster(const std::string& path, Raster& out, std::string& error);

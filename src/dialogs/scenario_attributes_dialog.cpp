@@ -1,6 +1,5 @@
 #include "dialogs/scenario_attributes_dialog.h"
 
-#include <fstream>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +10,7 @@
 #include <QPushButton>
 
 #include "dialogs/combo_lines.h"
+#include "dialogs/scenario_description.h"
 #include "dialogs/side_flags.h"
 #include "platform/dialog_units.h"
 #include "platform/ui_picture_files.h"
@@ -327,14 +327,7 @@ std::string Read_Scenario_Description(const std::string& scenarioFile)
     constexpr size_t LIMIT = 8000;
     const size_t dot = scenarioFile.rfind('.');
     const std::string path = (dot == std::string::npos ? scenarioFile : scenarioFile.substr(0, dot)) + ".txt";
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return "Description not available...";
-    std::string text(LIMIT, '\0');
-    file.read(text.data(), std::streamsize(LIMIT));
-    text.resize(size_t(file.gcount()));
-    // The text ends at its first zero byte, as a text buffer would.
-    if (const size_t zero = text.find('\0'); zero != std::string::npos) text.resize(zero);
-    return text;
+    return Read_Description_File(path, LIMIT);
 }
 
 XDescription::XDescription(const QString& title, const QString& text, QWidget* parent) : ModalDialog(parent)

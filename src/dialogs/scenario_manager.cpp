@@ -1,13 +1,13 @@
 #include "dialogs/scenario_manager.h"
 
 #include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
 
+#include "dialogs/scenario_description.h"
 #include "dialogs/skin_button.h"
 #include "platform/dialog_units.h"
 #include "platform/message_box.h"
@@ -149,15 +149,9 @@ void XScenarioManager::OnSelchangeScenarioList()
     const std::string& name = scenarioNames[size_t(line)];
     selectedPath = Scenario_File(name, ".scn");
 
-    QFile description(Scenario_File(name, ".txt"));
-    if (!description.open(QIODevice::ReadOnly)) {
-        scenarioText->setPlainText("Description not available...");
-        return;
-    }
-    QByteArray bytes = description.read(DESCRIPTION_BYTES);
-    const int end = bytes.indexOf('\0');
-    if (end >= 0) bytes.truncate(end);
-    scenarioText->setPlainText(QString::fromLocal8Bit(bytes));
+    const std::string description =
+        Read_Description_File(Scenario_File(name, ".txt").toLocal8Bit().toStdString(), DESCRIPTION_BYTES);
+    scenarioText->setPlainText(QString::fromLocal8Bit(description.c_str()));
 }
 
 void XScenarioManager::paintEvent(QPaintEvent*)

@@ -1,9 +1,11 @@
 #include "platform/game_folders.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include "platform/profile_file.h"
+#include "state/byte_stream.h"
 
 #ifndef GRIMHOLLOW_DATA_FROM_BIN
 #define GRIMHOLLOW_DATA_FROM_BIN "../share/grimhollow"
@@ -43,12 +45,13 @@ QString Prepare_Player_Folders(const GameFolders& folders)
     for (const QString& dir : {configDir, folders.save})
         if (!QDir().mkpath(dir)) return "cannot create the folder " + dir;
     if (QFileInfo::exists(folders.configuration)) return {};
-    // The copy would keep the installed file's read-only mode: the player's copy is his to write.
+    // Read as every file of the game is read; the player's copy is his to write (the installed
+    // file is read-only), with the usual permissions of a new file.
     const QString defaults = folders.data + "/" + CONFIGURATION_FILE;
-    if (!QFile::copy(defaults, folders.configuration))
+    std::vector<uint8_t> bytes;
+    if (!Read_File(defaults.toLocal8Bit().toStdString(), bytes, MAX_PROFILE_BYTES) ||
+        !Write_File(folders.configuration.toLocal8Bit().toStdString(), bytes))
         return "cannot copy " + defaults + " to " + folders.configuration;
-    QFile::setPermissions(folders.configuration, QFile::ReadOwner | QFile::WriteOwner |
-                                                     QFile::ReadGroup | QFile::ReadOther);
     return {};
 }
 

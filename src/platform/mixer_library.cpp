@@ -25,13 +25,14 @@ bool Open(MixerLibrary& m)
     void* mixer = sdl ? dlopen(MIXER_LIBRARY, RTLD_NOW | RTLD_GLOBAL) : nullptr;
     if (!mixer) return false;
     return Look_Up(sdl, "SDL_SetHint", m.SetHint) && Look_Up(sdl, "SDL_InitSubSystem", m.InitSubSystem) &&
-           Look_Up(sdl, "SDL_QuitSubSystem", m.QuitSubSystem) && Look_Up(mixer, "Mix_Init", m.Init) &&
+           Look_Up(sdl, "SDL_QuitSubSystem", m.QuitSubSystem) && Look_Up(sdl, "SDL_RWFromFP", m.RWFromFP) &&
+           Look_Up(mixer, "Mix_Init", m.Init) &&
            Look_Up(mixer, "Mix_OpenAudio", m.OpenAudio) && Look_Up(mixer, "Mix_CloseAudio", m.CloseAudio) &&
-           Look_Up(mixer, "Mix_AllocateChannels", m.AllocateChannels) && Look_Up(mixer, "Mix_LoadWAV", m.LoadWAV) &&
+           Look_Up(mixer, "Mix_AllocateChannels", m.AllocateChannels) && Look_Up(mixer, "Mix_LoadWAV_RW", m.LoadWAV_RW) &&
            Look_Up(mixer, "Mix_FreeChunk", m.FreeChunk) && Look_Up(mixer, "Mix_VolumeChunk", m.VolumeChunk) &&
            Look_Up(mixer, "Mix_PlayChannel", m.PlayChannel) && Look_Up(mixer, "Mix_HaltChannel", m.HaltChannel) &&
            Look_Up(mixer, "Mix_Playing", m.Playing) && Look_Up(mixer, "Mix_GetChunk", m.GetChunk) &&
-           Look_Up(mixer, "Mix_LoadMUS", m.LoadMUS) && Look_Up(mixer, "Mix_FreeMusic", m.FreeMusic) &&
+           Look_Up(mixer, "Mix_LoadMUS_RW", m.LoadMUS_RW) && Look_Up(mixer, "Mix_FreeMusic", m.FreeMusic) &&
            Look_Up(mixer, "Mix_PlayMusic", m.PlayMusic) && Look_Up(mixer, "Mix_HaltMusic", m.HaltMusic) &&
            Look_Up(mixer, "Mix_PlayingMusic", m.PlayingMusic) && Look_Up(mixer, "Mix_VolumeMusic", m.VolumeMusic);
 }

@@ -29,15 +29,11 @@ bool Same_Name(const std::string& a, const std::string& b)
            });
 }
 
-// A profile file is a few lines; anything much larger is not one. Read as every file of the
-// game is read: a folder, a pipe or a device of that name is not waited on or read.
-constexpr uint64_t kMaxProfileBytes = 1 << 20;
-
 // The file's lines without their ends ("\n" or "\r\n"); none when it cannot be read.
 std::vector<std::string> Read_Lines(const std::string& path, FileRead* read = nullptr)
 {
     std::vector<uint8_t> bytes;
-    FileRead result = Read_File(path, bytes, kMaxProfileBytes);
+    FileRead result = Read_File(path, bytes, MAX_PROFILE_BYTES);
     std::vector<std::string> lines;
     for (size_t at = 0; at < bytes.size();) {
         size_t end = at;
@@ -149,7 +145,7 @@ std::string ProfileFile::Unreadable_Reason() const
 {
     FileRead read;
     Read_Lines(path_, &read);
-    if (read.outcome == FileRead::TooLarge) return Format_Text("it is larger than %llu bytes", (unsigned long long)kMaxProfileBytes);
+    if (read.outcome == FileRead::TooLarge) return Format_Text("it is larger than %llu bytes", (unsigned long long)MAX_PROFILE_BYTES);
     if (read.outcome == FileRead::NotRegularFile) return "it is " + read.reason;
     return read.reason;
 }

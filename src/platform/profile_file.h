@@ -18,9 +18,14 @@
 //
 // Nothing is cached: every call reads the file again, so the file always holds the last write.
 
+#include <cstdint>
 #include <string>
 
 namespace gh {
+
+// A profile file is a few lines; anything much larger is not one. Read as every file of the
+// game is read: a folder, a pipe or a device of that name is not waited on or read.
+inline constexpr uint64_t MAX_PROFILE_BYTES = 1 << 20;
 
 class ProfileFile {
 public:

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <cstdio>
+
+#include <unistd.h>
 
 #include "platform/mixer_library.h"
+#include "state/byte_stream.h"
 
 namespace gh {
 namespace {
@@ -13,6 +16,26 @@ namespace {
 // The mixer's functions. Every object below exists only once the device has opened, and with it
 // the libraries.
 const MixerLibrary& Mixer() { return *Mixer_Library(); }
+
+// The game's sounds are a few hundred kilobytes at most; a longer file is not one of them.
+constexpr uint64_t MAX_SOUND_FILE_BYTES = uint64_t(64) << 20;
+
+// The sound file opened as every file of the game is (a pipe or a device of its name is not
+// waited on) and handed to the mixer as a stream that closes the file with it; null when refused.
+SDL_RWops* Open_Sound_File(const std::string& path)
+{
+    FileRead refused;
+    const int fd = Open_Regular_File(path, MAX_SOUND_FILE_BYTES, refused);
+    if (fd < 0) return nullptr;
+    std::FILE* file = fdopen(fd, "rb");
+    if (!file) {
+        ::close(fd);
+        return nullptr;
+    }
+    SDL_RWops* stream = Mixer().RWFromFP(file, SDL_TRUE);
+    if (!stream) std::fclose(file);
+    return stream;
+}
 
 int Mixer_Volume(float volume)
 {
@@ -71,7 +94,8 @@ private:
     bool Decode()
     {
         if (!chunk_ && !failed_) {
-            chunk_ = Mixer().LoadWAV(path_.c_str());
+            SDL_RWops* file = Open_Sound_File(path_);
+            chunk_ = file ? Mixer().LoadWAV_RW(file, 1) : nullptr;
             failed_ = chunk_ == nullptr;
         }
         return chunk_ != nullptr;
@@ -89,9 +113,9 @@ private:
 // Whether a file begins as one of the audio files the mixer decodes (Ogg, WAVE, FLAC, AIFF, MP3).
 bool Looks_Like_Audio(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    char head[12] = {};
-    if (!file.read(head, sizeof head)) return false;
+    std::vector<uint8_t> bytes;
+    if (!Read_File_Start(path, bytes, 12) || bytes.size() < 12) return false;
+    const char* head = reinterpret_cast<const char*>(bytes.data());
     auto is = [&](const char* magic, int at) { return std::memcmp(head + at, magic, std::strlen(magic)) == 0; };
     const auto b0 = uint8_t(head[0]), b1 = uint8_t(head[1]);
     return is("OggS", 0) || (is("RIFF", 0) && is("WAVE", 8)) || is("fLaC", 0) ||
@@ -144,7 +168,9 @@ private:
 std::shared_ptr<Sound> MixerDevice::Open_Sound(const std::string& path, bool streamed)
 {
     if (streamed) {
-        Mix_Music* music = Mixer().LoadMUS(path.c_str());
+        // The mixer keeps the file open while the music plays, and closes it with the music.
+        SDL_RWops* file = Open_Sound_File(path);
+        Mix_Music* music = file ? Mixer().LoadMUS_RW(file, 1) : nullptr;
         if (!music) return nullptr;
         return std::make_shared<StreamedSound>(shared_from_this(), music);
     }

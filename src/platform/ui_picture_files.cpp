@@ -1,6 +1,6 @@
 #include "platform/ui_picture_files.h"
 
-#include <QImage>
+#include "platform/picture_file.h"
 
 namespace gh {
 
@@ -14,7 +14,7 @@ QString Ui_Picture_Path(const QString& programDir, int id)
 QPixmap Load_Ui_Picture(const QString& programDir, int id)
 {
     const QString path = Ui_Picture_Path(programDir, id);
-    return path.isEmpty() ? QPixmap() : QPixmap(path);
+    return path.isEmpty() ? QPixmap() : Read_Pixmap_File(path);
 }
 
 QStringList Missing_Ui_Pictures(const QString& programDir)
@@ -22,7 +22,7 @@ QStringList Missing_Ui_Pictures(const QString& programDir)
     QStringList missing;
     auto look = [&](const char* file) {
         const QString relative = QString(ui::UI_PICTURE_DIR) + "/" + file;
-        if (QImage(programDir + "/" + relative).isNull()) missing.push_back(relative);
+        if (Read_Picture_File(programDir + "/" + relative).isNull()) missing.push_back(relative);
     };
     for (const ui::UiPicture& picture : ui::UI_PICTURES) look(picture.file);
     for (const ui::UiCursor& cursor : ui::UI_CURSORS) look(cursor.file);
@@ -31,7 +31,7 @@ QStringList Missing_Ui_Pictures(const QString& programDir)
 
 QCursor Load_Ui_Cursor(const QString& programDir, const ui::UiCursor& cursor)
 {
-    const QPixmap picture(programDir + "/" + ui::UI_PICTURE_DIR + "/" + cursor.file);
+    const QPixmap picture = Read_Pixmap_File(programDir + "/" + ui::UI_PICTURE_DIR + "/" + cursor.file);
     if (picture.isNull()) return QCursor(Qt::ArrowCursor);
     return QCursor(picture, cursor.hotX, cursor.hotY);
 }

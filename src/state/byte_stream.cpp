@@ -47,49 +47,94 @@ std::optional<FileRead> Check_Regular(const struct stat& info, uint64_t maxBytes
     return std::nullopt;
 }
 
+// Opens what Open_Regular_File opens; `size` is the file's length when it was opened.
+int Open_Checked(const std::string& path, uint64_t maxBytes, FileRead& refused, uint64_t& size)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        refused = Refusal(FileRead::Failed, System_Reason(errno));
+        return -1;
+    }
+    if (std::optional<FileRead> refusal = Check_Regular(info, maxBytes)) {
+        refused = *refusal;
+        return -1;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        refused = Refusal(FileRead::Failed, System_Reason(errno));
+        return -1;
+    }
+    std::optional<FileRead> refusal;
+    if (::fstat(fd, &info) != 0) refusal = Refusal(FileRead::Failed, System_Reason(errno));
+    else refusal = Check_Regular(info, maxBytes);
+    if (refusal) {
+        refused = *refusal;
+        ::close(fd);
+        return -1;
+    }
+    size = uint64_t(info.st_size);
+    return fd;
+}
+
+// Reads an open file to its end, or to `limit` bytes. With refuseLonger a file that holds more
+// (it grew since it was looked at) is refused; without, its first `limit` bytes are the result.
+FileRead Read_Open_File(int fd, uint64_t size, std::vector<uint8_t>& out, uint64_t limit, bool refuseLonger)
+{
+    // One byte more than the bound tells a file that grew past it.
+    const uint64_t room = refuseLonger ? limit + 1 : limit;
+    out.resize(size_t(std::min<uint64_t>(size + 1, room)));
+    size_t filled = 0;
+    FileRead result;
+    result.outcome = FileRead::Read;
+    while (true) {
+        if (filled == out.size()) {
+            if (out.size() >= room) {
+                if (refuseLonger) result = Refusal(FileRead::TooLarge, {}, out.size());
+                break;
+            }
+            out.resize(size_t(std::min<uint64_t>(room, uint64_t(out.size()) * 2)));
+        }
+        const ssize_t n = ::read(fd, out.data() + filled, out.size() - filled);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result = Refusal(FileRead::Failed, System_Reason(errno));
+            break;
+        }
+        if (n == 0) break;
+        filled += size_t(n);
+    }
+    out.resize(result ? filled : 0);
+    return result;
+}
+
+FileRead Read_Regular_File(const std::string& path, std::vector<uint8_t>& out, uint64_t limit, bool refuseLonger)
+{
+    out.clear();
+    FileRead refused;
+    uint64_t size = 0;
+    const int fd = Open_Checked(path, refuseLonger ? limit : UINT64_MAX, refused, size);
+    if (fd < 0) return refused;
+    FileRead result = Read_Open_File(fd, size, out, limit, refuseLonger);
+    ::close(fd);
+    return result;
+}
+
 } // namespace
+
+int Open_Regular_File(const std::string& path, uint64_t maxBytes, FileRead& refused)
+{
+    uint64_t size = 0;
+    return Open_Checked(path, maxBytes, refused, size);
+}
 
 FileRead Read_File(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes)
 {
-    out.clear();
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return Refusal(FileRead::Failed, System_Reason(errno));
-    if (std::optional<FileRead> refused = Check_Regular(info, maxBytes)) return *refused;
+    return Read_Regular_File(path, out, maxBytes, true);
+}
 
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return Refusal(FileRead::Failed, System_Reason(errno));
-    FileRead result;
-    if (::fstat(fd, &info) != 0) {
-        result = Refusal(FileRead::Failed, System_Reason(errno));
-    } else if (std::optional<FileRead> refused = Check_Regular(info, maxBytes)) {
-        result = *refused;
-    } else {
-        // One byte more than the bound tells a file that grew past it.
-        out.resize(size_t(std::min<uint64_t>(uint64_t(info.st_size), maxBytes) + 1));
-        size_t filled = 0;
-        result.outcome = FileRead::Read;
-        while (true) {
-            if (filled == out.size()) {
-                if (out.size() > maxBytes) {
-                    result = Refusal(FileRead::TooLarge, {}, out.size());
-                    break;
-                }
-                out.resize(size_t(std::min<uint64_t>(maxBytes + 1, uint64_t(out.size()) * 2)));
-            }
-            const ssize_t n = ::read(fd, out.data() + filled, out.size() - filled);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                result = Refusal(FileRead::Failed, System_Reason(errno));
-                break;
-            }
-            if (n == 0) break;
-            filled += size_t(n);
-        }
-        out.resize(result ? filled : 0);
-    }
-    ::close(fd);
-    if (!result) out.clear();
-    return result;
+FileRead Read_File_Start(const std::string& path, std::vector<uint8_t>& out, uint64_t bytes)
+{
+    return Read_Regular_File(path, out, bytes, false);
 }
 
 namespace {

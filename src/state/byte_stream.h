@@ -108,6 +108,16 @@ struct FileRead {
 // read is refused too.
 FileRead Read_File(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes);
 
+// The first `bytes` bytes of a regular file (all of a shorter one), refused and waited on as
+// Read_File refuses and waits: for a text of which only a first part is shown.
+FileRead Read_File_Start(const std::string& path, std::vector<uint8_t>& out, uint64_t bytes);
+
+// Opens a regular file of at most maxBytes bytes for reading as Read_File does, and reads
+// nothing: for a reader that takes the file from a file descriptor (a picture's or a sound's
+// decoder) and must not open the path itself, which might then name a pipe. The descriptor is
+// the caller's to close; -1 with the reason in `refused` when the file is refused.
+int Open_Regular_File(const std::string& path, uint64_t maxBytes, FileRead& refused);
+
 // Writes the whole file or nothing: the bytes go to a new file in the same folder, are flushed to
 // the disk and only then renamed over the old file, and the folder is flushed after the rename,
 // so a full disk, a kill or a power cut during the write leaves the previous file whole and a

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dialog_units.h"
+#include "platform/picture_file.h"
 #include "platform/ui_pictures.h"
 #include "session/setup_tree_lines.h"
 #include "state/hex_codes.h"
@@ -116,7 +117,7 @@ JumpStart::JumpStart(CQARVView* view, const QCursor& cursor)
     resize(Dlu_To_Pixels(0, 0, 108, 180).size());
     setMouseTracking(true);
     OnSetCursor(this, cursor);
-    spriteBitmap_ = Raster_From_Image(QImage(view->Program_Dir() + "/" + JUMP_MAP_FILE));
+    spriteBitmap_ = Raster_From_Image(Read_Picture_File(view->Program_Dir() + "/" + JUMP_MAP_FILE));
     hide();
 }
 

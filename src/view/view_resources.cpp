@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "data/png_image.h"
+#include "platform/picture_file.h"
 #include "platform/ui_picture_files.h"
 #include "platform/ui_pictures.h"
 
@@ -100,7 +101,7 @@ int Load_View_Resources(ViewResources& r, const QString& programDir,
     else
         r.terrainLoad.Start(sheetPath, std::move(sheetDecoded));
 
-    r.jumpMapBitmap = QPixmap(programDir + "/" + ui::JUMP_MAP_FILE);
+    r.jumpMapBitmap = Read_Pixmap_File(programDir + "/" + ui::JUMP_MAP_FILE);
     if (r.jumpMapBitmap.isNull()) {
         if (Exists(dir + "/" + ui::JUMP_MAP_FILE)) fail(Path_Message(DAMAGED_PICTURE, dir, ui::JUMP_MAP_FILE), MessageIcon::Error);
         else fail(Path_Message("Sorry, %s/Graphics/JumMap.bmp cannot be located.", dir), MessageIcon::Error);

@@ -13,6 +13,7 @@
 #include "app/qarv_app.h"
 #include "app/runtime_folder.h"
 #include "dialogs/modal_script.h"
+#include "support/named_pipes.h"
 #include "view/command_ids.h"
 #include "view/qarv_view.h"
 
@@ -52,6 +53,21 @@ TEST(PlayerFolders, AnInstalledGameKeepsThePlayersSettingsAndSavesInHisFolders)
 
     app.View()->OnFileSaveAs();
     EXPECT_EQ(dialogFolder, folders.save);
+}
+
+// The installed defaults are read as every file of the game is: a pipe in their place is not
+// waited on, and the player gets no copy of it.
+TEST(PlayerFolders, APipeInPlaceOfTheDefaultSettingsIsNotCopied)
+{
+    test::RuntimeFolder share(test::Windowed(1280, 1024));
+    ASSERT_TRUE(test::Replace_By_Named_Pipe(share.Path_String() + "/Configuration.ini"));
+    QTemporaryDir home;
+    const GameFolders folders{share.Path(), home.path() + "/config/grimhollow/Configuration.ini",
+                              home.path() + "/data/grimhollow/Save", true};
+    const test::TimeLimit limit(10, "the copy of a named pipe as the default settings");
+    EXPECT_EQ(Prepare_Player_Folders(folders).toStdString(),
+              "cannot copy " + share.Path_String() + "/Configuration.ini to " + folders.configuration.toStdString());
+    EXPECT_FALSE(QFileInfo::exists(folders.configuration));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "dialogs/modal_script.h"
 #include "platform/sound_slots.h"
 #include "state/byte_stream.h"
+#include "support/named_pipes.h"
 
 namespace gh {
 namespace {
@@ -332,6 +333,30 @@ TEST(DamagedFiles, AreReportedOnceForEachKindAndTheRunEnds)
                                  "Sorry, " + dir + "/Graphics/ui/bitmap_318.png and 1 other window pictures are damaged and cannot be read.",
                                  dir + "/Sound/click.ogg was not found",
                                  dir + "/Sound/" + firstSound + " and 55 other sounds are damaged and cannot be read",
+                             }));
+    EXPECT_TRUE(Runs_To_Its_End(app));
+    EXPECT_EQ(app.ExitInstance(), 1);
+}
+
+// Pipes named like the game's pictures and sounds are neither waited on nor read: start-up
+// reports them as files that are there and cannot be read, and the run ends.
+TEST(NamedPipes, InPlaceOfPicturesAndSoundsAreReportedWithoutWaiting)
+{
+    RuntimeFolder folder(Windowed(1024, 768));
+    for (const char* file : {"Graphics/Terrain.png", "Graphics/JumpMap.bmp", "Graphics/ui/bitmap_318.png",
+                             "Sound/click.ogg", "Sound/Background.ogg"})
+        ASSERT_TRUE(test::Replace_By_Named_Pipe(folder.Path_String() + "/" + file)) << file;
+    MessageRecorder boxes;
+    CQARVApp app({folder.Path(), QSize(1920, 1080), {}});
+    const test::TimeLimit limit(20, "start-up over named pipes");
+
+    ASSERT_TRUE(app.InitInstance());
+    const std::string dir = folder.Path_String();
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{
+                                 "Sorry, " + dir + "/Graphics/Terrain.png is damaged and cannot be read.",
+                                 "Sorry, " + dir + "/Graphics/JumpMap.bmp is damaged and cannot be read.",
+                                 "Sorry, " + dir + "/Graphics/ui/bitmap_318.png is damaged and cannot be read.",
+                                 dir + "/Sound/click.ogg and 1 other sounds are damaged and cannot be read",
                              }));
     EXPECT_TRUE(Runs_To_Its_End(app));
     EXPECT_EQ(app.ExitInstance(), 1);

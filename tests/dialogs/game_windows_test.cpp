@@ -21,6 +21,7 @@
 #include "platform/window_settings.h"
 #include "state/document.h"
 #include "support/build_paths.h"
+#include "support/named_pipes.h"
 
 namespace gh {
 namespace {
@@ -145,6 +146,15 @@ TEST(ScenarioDescription, ReadsTheTextBesideTheScenarioOrSaysItIsMissing)
     EXPECT_EQ(Read_Scenario_Description(scn), "Hold the hill.");
     std::ofstream(folder.Path_String() + "/Hill.v2.txt") << std::string(9000, 'x');
     EXPECT_EQ(Read_Scenario_Description(scn).size(), 8000u);
+    // Neither waited on nor read: a pipe, a folder.
+    {
+        ASSERT_TRUE(test::Replace_By_Named_Pipe(folder.Path_String() + "/Hill.v2.txt"));
+        const test::TimeLimit limit(10, "the description of a named pipe");
+        EXPECT_EQ(Read_Scenario_Description(scn), "Description not available...");
+    }
+    std::filesystem::remove(folder.Path_String() + "/Hill.v2.txt");
+    std::filesystem::create_directory(folder.Path_String() + "/Hill.v2.txt");
+    EXPECT_EQ(Read_Scenario_Description(scn), "Description not available...");
     XDescription dialog("Hill", "Hold the hill.");
     EXPECT_EQ(dialog.windowTitle(), "Scenario Description...");
     EXPECT_EQ(dialog.Text()->toPlainText(), "Hold the hill.");

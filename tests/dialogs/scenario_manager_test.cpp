@@ -16,6 +16,7 @@
 #include "dialogs/scenario_manager.h"
 #include "dialogs/skin_button.h"
 #include "support/build_paths.h"
+#include "support/named_pipes.h"
 
 namespace gh {
 namespace {
@@ -120,6 +121,17 @@ TEST(ScenarioManager, DescriptionsMissingEmptyAndLong)
     EXPECT_EQ(manager.scenarioText->toPlainText(), "");
     manager.scenarioList->setCurrentRow(2);
     EXPECT_EQ(manager.scenarioText->toPlainText(), QString(7999, 'w'));
+}
+
+// A pipe named like a description is not waited on: the manager opens at start-up.
+TEST(ScenarioManager, ADescriptionThatIsAPipeIsNotAvailable)
+{
+    ScenarioFolder folder({{"alpha.scn", ""}, {"alpha.txt", "first"}, {"beta.scn", ""}});
+    ASSERT_TRUE(test::Replace_By_Named_Pipe(folder.Path().toStdString() + "/Scenarios/alpha.txt"));
+    const test::TimeLimit limit(10, "the scenario manager over a named pipe");
+    XScenarioManager manager(folder.Path(), QPixmap(), QCursor());
+    manager.Init_Dialog();
+    EXPECT_EQ(manager.scenarioText->toPlainText(), "Description not available...");
 }
 
 TEST(ScenarioManager, WithoutScenariosItSaysSoAndEndsAsExit)

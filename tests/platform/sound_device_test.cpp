@@ -3,11 +3,14 @@
 #include <cstdlib>
 #include <string>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/mixer_library.h"
 #include "platform/sound_device.h"
 #include "support/build_paths.h"
+#include "support/named_pipes.h"
 
 namespace gh {
 namespace {
@@ -22,13 +25,14 @@ TEST(MixerLibrary, OpensOnceWithEveryFunction)
     EXPECT_EQ(Mixer_Library(), library);
     const void* functions[] = {
         reinterpret_cast<const void*>(library->SetHint),      reinterpret_cast<const void*>(library->InitSubSystem),
-        reinterpret_cast<const void*>(library->QuitSubSystem), reinterpret_cast<const void*>(library->Init),
+        reinterpret_cast<const void*>(library->QuitSubSystem), reinterpret_cast<const void*>(library->RWFromFP),
+        reinterpret_cast<const void*>(library->Init),
         reinterpret_cast<const void*>(library->OpenAudio),    reinterpret_cast<const void*>(library->CloseAudio),
-        reinterpret_cast<const void*>(library->AllocateChannels), reinterpret_cast<const void*>(library->LoadWAV),
+        reinterpret_cast<const void*>(library->AllocateChannels), reinterpret_cast<const void*>(library->LoadWAV_RW),
         reinterpret_cast<const void*>(library->FreeChunk),    reinterpret_cast<const void*>(library->VolumeChunk),
         reinterpret_cast<const void*>(library->PlayChannel),  reinterpret_cast<const void*>(library->HaltChannel),
         reinterpret_cast<const void*>(library->Playing),      reinterpret_cast<const void*>(library->GetChunk),
-        reinterpret_cast<const void*>(library->LoadMUS),      reinterpret_cast<const void*>(library->FreeMusic),
+        reinterpret_cast<const void*>(library->LoadMUS_RW),      reinterpret_cast<const void*>(library->FreeMusic),
         reinterpret_cast<const void*>(library->PlayMusic),    reinterpret_cast<const void*>(library->HaltMusic),
         reinterpret_cast<const void*>(library->PlayingMusic), reinterpret_cast<const void*>(library->VolumeMusic),
     };
@@ -80,6 +84,28 @@ TEST(SoundDevice, MissingOrUnreadableFileOpensNoSound)
                                      streamed),
                   nullptr);
     }
+}
+
+// A pipe named like a sound is not waited on: not when the sound is opened, nor when a sound
+// whose file became a pipe since is first played.
+TEST(SoundDevice, APipeNamedLikeASoundOpensNoSound)
+{
+    std::shared_ptr<SoundDevice> device = SoundDevice::Open_Default();
+    ASSERT_NE(device, nullptr);
+    QTemporaryDir dir;
+    const std::string pipe = dir.path().toStdString() + "/pipe.ogg";
+    ASSERT_TRUE(test::Replace_By_Named_Pipe(pipe));
+    const test::TimeLimit limit(10, "a sound of a named pipe");
+    for (bool streamed : {false, true}) EXPECT_EQ(device->Open_Sound(pipe, streamed), nullptr) << streamed;
+
+    const std::string changed = dir.path().toStdString() + "/RIFLE.ogg";
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(SOUND_DIR + "RIFLE.ogg"), QString::fromStdString(changed)));
+    std::shared_ptr<Sound> shot = device->Open_Sound(changed, false);
+    ASSERT_NE(shot, nullptr);
+    ASSERT_TRUE(test::Replace_By_Named_Pipe(changed));
+    shot->Play();
+    EXPECT_FALSE(shot->Decoded());
+    EXPECT_FALSE(shot->Is_Playing());
 }
 
 TEST(SoundDevice, NoAudioOutputOpensNoDevice)

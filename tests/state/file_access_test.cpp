@@ -22,6 +22,7 @@
 #include "state/scenario_file.h"
 #include "support/file_size_limit.h"
 #include "support/game_fixture.h"
+#include "support/named_pipes.h"
 
 namespace gh {
 namespace {
@@ -138,6 +139,48 @@ TEST_F(FileAccess, APipeNamedLikeASaveIsRefusedWithoutWaiting)
     EXPECT_FALSE(Load_Scenario_File(fresh.game, pipe));
     EXPECT_EQ(fresh.view.messages,
               std::vector<std::string>{"Cannot load scenario \"" + pipe + "\": it is a named pipe, not a scenario file."});
+}
+
+// The readers of a text's first part (a scenario's description) and of a file handed to a
+// decoder (pictures, sounds) refuse what Read_File refuses, and never wait on a pipe.
+TEST_F(FileAccess, TheStartOfAFileAndAnOpenedFileAreRefusedAsAWholeReadIs)
+{
+    const std::string text = Path("text.txt");
+    ASSERT_TRUE(Write_File(text, std::string("abcdef")));
+    const std::string pipe = Path("pipe.txt");
+    ASSERT_TRUE(test::Replace_By_Named_Pipe(pipe));
+    const test::TimeLimit limit(10, "a reader of a named pipe");
+
+    std::vector<uint8_t> bytes;
+    EXPECT_EQ(Read_File_Start(text, bytes, 4).outcome, FileRead::Read);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "abcd");
+    EXPECT_EQ(Read_File_Start(text, bytes, 100).outcome, FileRead::Read);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "abcdef");
+    struct Refused { std::string path; FileRead::Outcome outcome; std::string reason; };
+    for (const Refused& c : {Refused{pipe, FileRead::NotRegularFile, "a named pipe"},
+                             Refused{dir.string(), FileRead::NotRegularFile, "a folder"},
+                             Refused{"/dev/zero", FileRead::NotRegularFile, "a device"},
+                             Refused{Path("missing.txt"), FileRead::Failed, "No such file or directory"}}) {
+        const FileRead start = Read_File_Start(c.path, bytes, 4);
+        EXPECT_EQ(start.outcome, c.outcome) << c.path;
+        EXPECT_EQ(start.reason, c.reason) << c.path;
+        EXPECT_TRUE(bytes.empty()) << c.path;
+        FileRead opened;
+        EXPECT_EQ(Open_Regular_File(c.path, 100, opened), -1) << c.path;
+        EXPECT_EQ(opened.outcome, c.outcome) << c.path;
+        EXPECT_EQ(opened.reason, c.reason) << c.path;
+    }
+
+    FileRead opened;
+    EXPECT_EQ(Open_Regular_File(text, 5, opened), -1);
+    EXPECT_EQ(opened.outcome, FileRead::TooLarge);
+    EXPECT_EQ(opened.size, 6u);
+    const int fd = Open_Regular_File(text, 6, opened);
+    ASSERT_GE(fd, 0);
+    char read[8] = {};
+    EXPECT_EQ(::read(fd, read, sizeof read), 6);
+    EXPECT_STREQ(read, "abcdef");
+    ::close(fd);
 }
 
 TEST_F(FileAccess, AFolderNamedLikeASaveIsNotASavedGame)

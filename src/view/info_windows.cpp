@@ -1,5 +1,6 @@
 #include "view/info_windows.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,39 +12,39 @@ namespace {
 constexpr Qt::WindowFlags POPUP_NO_CAPTION =
     Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
 
-void Dress_Template_202(QWidget* window, const QCursor& cursor)
-{
-    window->resize(Dlu_To_Pixels(0, 0, 411, 28).size());
-    window->setCursor(cursor);
-    window->hide();
-}
-
 } // namespace
 
-XHexDisplayWindow::XHexDisplayWindow(const QCursor& cursor) : QWidget(nullptr, POPUP_NO_CAPTION)
+InfoPopup::InfoPopup(const char* name, const QCursor& cursor) : QWidget(nullptr, POPUP_NO_CAPTION)
 {
-    setObjectName("XHexDisplayWindow");
-    Dress_Template_202(this, cursor);
+    setObjectName(name);
+    resize(Dlu_To_Pixels(0, 0, 411, 28).size());
+    setCursor(cursor);
+    hide();
 }
 
-void XHexDisplayWindow::mousePressEvent(QMouseEvent*) { hide(); }
-
-void XHexDisplayWindow::paintEvent(QPaintEvent*)
+void InfoPopup::mousePressEvent(QMouseEvent* event)
 {
-    if (!pictureSource_) return;
-    QPainter painter(this);
-    painter.drawImage(0, 0, pictureSource_());
+    if (event->button() == Qt::LeftButton) hide();
+    else event->ignore();
 }
 
-XTargetInfo_Window::XTargetInfo_Window(const QCursor& cursor) : QWidget(nullptr, POPUP_NO_CAPTION)
+// The window system gives this window the release of a press made on it, wherever the button is
+// let go. The window holds no such claim: a right-button release over another window (the view)
+// is that window's.
+void InfoPopup::mouseReleaseEvent(QMouseEvent* event)
 {
-    setObjectName("XTargetInfo_Window");
-    Dress_Template_202(this, cursor);
+    QWidget* under = event->button() == Qt::RightButton ? QApplication::widgetAt(event->globalPosition().toPoint())
+                                                         : nullptr;
+    if (!under || under->window() == this) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, under->mapFromGlobal(event->globalPosition()),
+                        event->globalPosition(), event->button(), event->buttons(), event->modifiers());
+    QApplication::sendEvent(under, &release);
 }
 
-void XTargetInfo_Window::mousePressEvent(QMouseEvent*) { hide(); }
-
-void XTargetInfo_Window::paintEvent(QPaintEvent*)
+void InfoPopup::paintEvent(QPaintEvent*)
 {
     if (!pictureSource_) return;
     QPainter painter(this);

@@ -17,35 +17,34 @@
 
 namespace gh {
 
-// Template 202: a pop-up of 411 x 28 dialog units with a modal frame and no caption.
-class XHexDisplayWindow : public QWidget {
+// Template 202: a pop-up of 411 x 28 dialog units with a modal frame and no caption, showing a
+// picture it keeps nothing of. The left button hides it; the other buttons are not its own: a
+// right-button press on it is the view's, which acts on the release over the map.
+class InfoPopup : public QWidget {
 public:
-    explicit XHexDisplayWindow(const QCursor& cursor);
-    // Where each paint takes its picture from (the contents of the view's target hex); the
-    // window keeps nothing of its own.
+    InfoPopup(const char* name, const QCursor& cursor);
+    // Where each paint takes its picture from.
     void Set_Picture_Source(std::function<QImage()> source) { pictureSource_ = std::move(source); }
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;  // a click hides it
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::function<QImage()> pictureSource_;
 };
 
-class XTargetInfo_Window : public QWidget {
+// The contents of the view's target hex.
+class XHexDisplayWindow : public InfoPopup {
 public:
-    explicit XTargetInfo_Window(const QCursor& cursor);
-    // Where each paint takes its picture from (the odds of the last middle click); the window
-    // keeps nothing of its own.
-    void Set_Picture_Source(std::function<QImage()> source) { pictureSource_ = std::move(source); }
+    explicit XHexDisplayWindow(const QCursor& cursor) : InfoPopup("XHexDisplayWindow", cursor) {}
+};
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;  // a click hides it
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    std::function<QImage()> pictureSource_;
+// The odds of the last middle click.
+class XTargetInfo_Window : public InfoPopup {
+public:
+    explicit XTargetInfo_Window(const QCursor& cursor) : InfoPopup("XTargetInfo_Window", cursor) {}
 };
 
 } // namespace gh

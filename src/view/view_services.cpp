@@ -125,7 +125,8 @@ void CQARVView::Show_Processing_Message(const std::string& text)
     band.DoModal();
     Return_Focus();
 }
-// The contents of the target hex beside the pointer, topmost, until the right button is let go.
+// The contents of the target hex beside the pointer, topmost, until the right button is let go over
+// the view or the window is clicked with the left button.
 void CQARVView::Show_Hex_Display_Window()
 {
     if (!hexDisplayWindow) return;
@@ -142,7 +143,8 @@ void CQARVView::Show_Hex_Display_Window()
     hexDisplayShown = 1;
 }
 // The odds of the last middle click, centred across the screen with its top 50 pixels above the
-// middle, topmost, until the right button is let go or the window is clicked.
+// middle, topmost, until the right button is let go over the view or the window is clicked with the
+// left button.
 void CQARVView::Show_Target_Info_Window()
 {
     if (!targetInfoWindow) return;

@@ -2,6 +2,8 @@
 // and a tank, in the target information window, with nothing fired; the release of the right
 // button hides the window and clears the odds.
 
+#include <functional>
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -89,6 +91,72 @@ TEST(TargetInfoWindow, MiddleClickShowsTheOddsAndTheRightButtonClearsThem)
     EXPECT_FALSE(v.targetInfoWindow->isVisible());
     EXPECT_EQ(v.game().ui.odds.oddsHe[0], 0.0f);
     EXPECT_EQ(v.game().ui.targetFacing, NONE);
+}
+
+// Only the left button hides the two information windows. A right-button press on one is the
+// view's: the window stays up, and the release over the map hides it as every right-button
+// release there does (over the window itself nothing happens). The middle button does nothing.
+TEST(InfoWindows, OnlyTheLeftButtonHidesThemAndTheRightButtonIsTheViews)
+{
+    test::ViewFixture f{{}};
+    CQARVView& v = *f.view;
+    v.setGeometry(0, 0, 1920, 1080);
+    v.show();
+    struct Window {
+        const char* name;
+        std::function<void()> show;
+        QWidget* window;
+        int32_t* shown;
+    };
+    const Window windows[] = {
+        {"target information", [&] { v.Show_Target_Info_Window(); }, v.targetInfoWindow.get(), &v.targetInfoShown},
+        {"hex contents", [&] { v.Show_Hex_Display_Window(); }, v.hexDisplayWindow.get(), &v.hexDisplayShown},
+    };
+    const QPoint onWindow(20, 20);
+    const QPoint overMap = v.mapToGlobal(QPoint(100, 100));
+    auto send = [](QWidget* w, QEvent::Type type, QPoint at, QPoint global, Qt::MouseButton button,
+                   Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), QPointF(global), button, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &event);
+    };
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.name);
+        auto open = [&] {
+            w.show();
+            w.window->move(1200, 100);
+        };
+        auto press = [&](Qt::MouseButton button) {
+            send(w.window, QEvent::MouseButtonPress, onWindow, w.window->mapToGlobal(onWindow), button, button);
+        };
+        // The window keeps the mouse from its press to the release, wherever that is.
+        auto release = [&](Qt::MouseButton button, QPoint global) {
+            send(w.window, QEvent::MouseButtonRelease, w.window->mapFromGlobal(global), global, button, Qt::NoButton);
+        };
+        open();
+        ASSERT_TRUE(w.window->isVisible());
+
+        press(Qt::MiddleButton);
+        release(Qt::MiddleButton, w.window->mapToGlobal(onWindow));
+        EXPECT_TRUE(w.window->isVisible()) << "the middle button";
+        EXPECT_EQ(*w.shown, 1);
+
+        press(Qt::RightButton);
+        EXPECT_TRUE(w.window->isVisible()) << "a right-button press";
+        release(Qt::RightButton, w.window->mapToGlobal(onWindow));
+        EXPECT_TRUE(w.window->isVisible()) << "the right button let go over the window";
+        EXPECT_EQ(*w.shown, 1);
+
+        press(Qt::RightButton);
+        release(Qt::RightButton, overMap);
+        EXPECT_FALSE(w.window->isVisible()) << "the right button let go over the map";
+        EXPECT_EQ(*w.shown, 0);
+
+        open();
+        press(Qt::LeftButton);
+        EXPECT_FALSE(w.window->isVisible()) << "the left button";
+        EXPECT_EQ(*w.shown, 1) << "the window's own click leaves the view's flag";
+        *w.shown = 0;
+    }
 }
 
 } // namespace

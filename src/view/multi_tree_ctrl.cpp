@@ -1,6 +1,9 @@
 #include "view/multi_tree_ctrl.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -126,8 +129,28 @@ void CMultiTreeCtrl::mousePressEvent(QMouseEvent* event)
         setFocus();
         return;
     }
-    if (itemAt(event->position().toPoint())) Set_Branch_Selected(topLevelItem(0), false);
+    const QPoint at = event->position().toPoint();
+    QTreeWidgetItem* row = Row_Item(at.y());
+    if (row) Set_Branch_Selected(topLevelItem(0), false);
     QTreeWidget::mousePressEvent(event);
+    // Beside its text the press is still on the line, and selects it as a press on the text does.
+    if (row && !itemAt(at)) {
+        setCurrentItem(row, 0, QItemSelectionModel::NoUpdate);
+        row->setSelected(true);
+    }
+}
+
+// Only a Ctrl+click adds a line: a press dragged over other lines leaves the pressed one alone
+// selected.
+void CMultiTreeCtrl::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton) return;
+    QTreeWidget::mouseMoveEvent(event);
+}
+
+QTreeWidgetItem* CMultiTreeCtrl::Row_Item(int y) const
+{
+    return itemAt(QPoint(std::max(0, header()->sectionViewportPosition(0)), y));
 }
 
 void CMultiTreeCtrl::mouseReleaseEvent(QMouseEvent* event)

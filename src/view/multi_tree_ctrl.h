@@ -1,6 +1,8 @@
 #pragma once
 // CMultiTreeCtrl: the tree of the unit control panel. A tree widget with three additions:
-// Ctrl+click adds a line to the selection or takes it out (a plain click selects one line);
+// Ctrl+click adds a line to the selection or takes it out (a plain press selects exactly the
+// line whose row it hits, the blank part after the text included, and dragging it over other
+// lines selects none of them);
 // every left-button release runs the segment's selection check; each line may carry its own
 // text colour and font, drawn over the standard look (a selected line keeps the standard
 // highlight, whether the tree has the focus or not).
@@ -63,8 +65,12 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // The line whose row holds the height y, wherever across the row: the column is only as wide
+    // as the longest text.
+    QTreeWidgetItem* Row_Item(int y) const;
     void Validate_Selection();
 };
 

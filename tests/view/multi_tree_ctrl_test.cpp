@@ -1,7 +1,10 @@
 // The multi-select tree: plain clicks select one line, Ctrl+clicks add or take out a line and
 // move the caret, every release runs the selection check, and the colour entries of lines.
 
+#include <functional>
+
 #include <QApplication>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -10,7 +13,8 @@
 namespace gh {
 namespace {
 
-// A root with three lines under it, shown and expanded.
+// A root with three lines under it, shown and expanded; as on the panel, the tree's one column is
+// as wide as its longest line, which leaves most of each row blank.
 struct TreeFixture {
     CMultiTreeCtrl tree;
     QTreeWidgetItem* root = new QTreeWidgetItem(&tree, QStringList{"HEX: [ 1, 1 ]"});
@@ -26,6 +30,9 @@ struct TreeFixture {
             lines[i]->setData(0, CMultiTreeCtrl::CODE_ROLE, i);
         }
         root->setExpanded(true);
+        tree.setHeaderHidden(true);
+        tree.header()->setStretchLastSection(false);
+        tree.header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
         tree.resize(300, 200);
         tree.show();
         tree.onSelectionCheck = [this](CMultiTreeCtrl& t) {
@@ -36,9 +43,28 @@ struct TreeFixture {
 
     void Send(QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers)
     {
-        QMouseEvent event(type, QPointF(at), tree.viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, modifiers);
+        const bool move = type == QEvent::MouseMove;
+        QMouseEvent event(type, QPointF(at), tree.viewport()->mapToGlobal(QPointF(at)),
+                          move ? Qt::NoButton : Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, modifiers);
         QApplication::sendEvent(tree.viewport(), &event);
+    }
+    // A press on the line, dragged over the given lines with the button held, let go on the last.
+    void Drag(QTreeWidgetItem* from, std::vector<QTreeWidgetItem*> over, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        Send(QEvent::MouseButtonPress, tree.visualItemRect(from).center(), modifiers);
+        for (QTreeWidgetItem* item : over) Send(QEvent::MouseMove, tree.visualItemRect(item).center(), modifiers);
+        Send(QEvent::MouseButtonRelease, tree.visualItemRect(over.back()).center(), modifiers);
+    }
+    // A click on the blank part of the line's row, right of its text.
+    void Click_Right_Of(QTreeWidgetItem* item)
+    {
+        const QRect text = tree.visualItemRect(item);
+        ASSERT_LT(text.right() + 40, tree.viewport()->width());
+        const QPoint at(tree.viewport()->width() - 20, text.center().y());
+        ASSERT_EQ(tree.itemAt(at), nullptr) << "the point lies beside the text";
+        Send(QEvent::MouseButtonPress, at, Qt::NoModifier);
+        Send(QEvent::MouseButtonRelease, at, Qt::NoModifier);
     }
     void Click(QTreeWidgetItem* item, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -86,6 +112,44 @@ TEST(MultiTreeCtrl, PlainAndCtrlClicks)
     EXPECT_EQ(f.checks, 8) << "every release runs the selection check";
     EXPECT_EQ(f.checkedCodes[1], (std::vector<int32_t>{0, 2}));
     EXPECT_EQ(f.checkedCodes[5], (std::vector<int32_t>{30000, 2}));
+}
+
+// Only a Ctrl+click adds lines: a plain press leaves exactly the pressed line selected, dragged
+// over other lines or pressed beside its text.
+TEST(MultiTreeCtrl, APlainPressSelectsExactlyThePressedLine)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TreeFixture&)> press;
+        std::vector<bool> marks;
+        std::vector<int32_t> checked;
+    };
+    const Case cases[] = {
+        {"dragged down over the other lines", [](TreeFixture& f) { f.Drag(f.lines[0], {f.lines[1], f.lines[2]}); },
+         {false, true, false, false}, {0}},
+        {"dragged up onto the root", [](TreeFixture& f) { f.Drag(f.lines[2], {f.lines[1], f.root}); },
+         {false, false, false, true}, {2}},
+        {"beside the text", [](TreeFixture& f) { f.Click_Right_Of(f.lines[1]); }, {false, false, true, false}, {1}},
+        {"beside the root's text", [](TreeFixture& f) { f.Click_Right_Of(f.root); }, {true, false, false, false},
+         {30000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TreeFixture f;
+        f.Click(f.lines[0], Qt::ControlModifier);
+        f.Click(f.lines[2], Qt::ControlModifier);
+        ASSERT_EQ(f.Marks(), (std::vector<bool>{false, true, false, true}));
+
+        c.press(f);
+        EXPECT_EQ(f.Marks(), c.marks);
+        EXPECT_EQ(f.checkedCodes.back(), c.checked) << "the release's check acts on that line alone";
+    }
+
+    // A Ctrl+press dragged over lines adds only the line it is let go on.
+    TreeFixture f;
+    f.Click(f.lines[0]);
+    f.Drag(f.lines[0], {f.lines[1], f.lines[2]}, Qt::ControlModifier);
+    EXPECT_EQ(f.Marks(), (std::vector<bool>{false, true, false, true}));
 }
 
 TEST(MultiTreeCtrl, SetBranchSelectedCoversDescendantsAndFollowingSiblings)

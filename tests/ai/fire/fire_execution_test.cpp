@@ -138,36 +138,107 @@ TEST(ComputerFireExecution, GroupOfTwoUnitsAndAWeapon)
     EXPECT_EQ(shortRange.fired, 0);
 }
 
+// A computer vehicle of the type at (10, 20), its hull facing east, with nothing planned.
+AfvRecord& Computer_Vehicle(FireWorld& w, int16_t type, int16_t turret, int32_t topKind, bool exposed)
+{
+    AfvRecord& v = w.b.vehicle(10, 20, w.computer);
+    w.doc.hex(10, 20).control = w.computer;
+    v.typeCode = type;
+    v.nameIndex = type - 5000;
+    v.hullFacing = 10;
+    v.turretFacing = turret;
+    v.topKind = topKind;
+    v.crewExposed = exposed ? 1 : 0;
+    v.aiOrder = NONE;
+    v.turretArcChange = v.hullArcChange = NONE;
+    return v;
+}
+
+// A computer tank at (10, 20) whose main armament holds a Smoke order at (tx, 20) and whose
+// coaxial machine gun, its only machine gun, is ordered at a human squad there, with the given
+// normal range.
+AfvRecord& Smoke_Tank_With_Coax(FireWorld& w, int tx, int range)
+{
+    AfvRecord& tank = Computer_Vehicle(w, 5003, 0, 303, false);
+    tank.aiOrder = ATTACK_MA_SMOKE;
+    tank.aiTargetX = int16_t(tx);
+    tank.aiTargetY = 20;
+    tank.coaxMg = {};
+    tank.coaxMg.firepower = 2;
+    tank.coaxMg.normalRange = int16_t(range);
+    tank.coaxMg.breakdownNumber = 13;
+    tank.bowMg.firepower = tank.aaMg.firepower = NONE;
+    tank.coaxMgOrder[0] = ATTACK_COAX_MG;
+    tank.coaxMgOrder[1] = int16_t(tx);
+    tank.coaxMgOrder[2] = 20;
+    w.squad(tx, 20, w.human);
+    return tank;
+}
+
 // In the Advancing Fire segment a main armament holding a Smoke order does not fire; its
 // machine gun still does, whatever the vehicle's order.
 TEST(ComputerFireExecution, AdvancingFireHoldsSmokeButNotTheMachineGun)
 {
     FireWorld w;
     w.Segment_Of(SEG_ADVANCING_FIRE_1, w.computer);
-    AfvRecord& tank = w.b.vehicle(10, 20, w.computer);
-    w.doc.hex(10, 20).control = w.computer;
-    tank.typeCode = 5003;
-    tank.nameIndex = 3;
-    tank.hullFacing = 10;
-    tank.turretFacing = 0;
-    tank.crewExposed = 0;
-    tank.topKind = 303;
-    tank.aiOrder = ATTACK_MA_SMOKE;
-    tank.aiTargetX = 12;
-    tank.aiTargetY = 20;
-    tank.turretArcChange = tank.hullArcChange = NONE;
-    tank.coaxMg = {};
-    tank.coaxMg.firepower = 2;
-    tank.coaxMg.normalRange = 8;
-    tank.bowMg.firepower = tank.aaMg.firepower = NONE;
-    tank.coaxMgOrder[0] = ATTACK_COAX_MG;
-    tank.coaxMgOrder[1] = 12;
-    tank.coaxMgOrder[2] = 20;
-    w.squad(12, 20, w.human);
+    AfvRecord& tank = Smoke_Tank_With_Coax(w, 12, 8);
     EXPECT_EQ(Computer_Execute_Advancing_Fire(w.game), STEP_DONE);  // machine-gun fire alone handles no hex
     EXPECT_EQ(tank.maFired, 0);
     EXPECT_EQ(tank.smokeWpFired, 0);
     EXPECT_TRUE(tank.coaxMg.fired || w.fire_reports() == 1);
+}
+
+// A machine gun whose shot is refused is not spent: each run of the execution tries it once (the
+// pass fires each gun once), and once in range it fires in the same segment.
+TEST(ComputerFireExecution, ARefusedMachineGunIsTriedOnceAndFiresLater)
+{
+    FireWorld w;
+    w.Segment_Of(SEG_ADVANCING_FIRE_1, w.computer);
+    AfvRecord& tank = Smoke_Tank_With_Coax(w, 13, 1);  // out of range: up to 2 hexes
+    const std::vector<std::string> refusal{"This Coax MACHINE GUN can fire at maximum distance of 2 Hexes"};
+    for (int run = 0; run < 2; ++run) {
+        w.view.messages.clear();
+        EXPECT_EQ(Computer_Execute_Advancing_Fire(w.game), STEP_DONE);
+        EXPECT_EQ(w.view.messages, refusal) << "tried once, run " << run;
+        EXPECT_EQ(tank.coaxMg.fired, 0);
+        EXPECT_EQ(tank.firedThisTurn, 0);
+    }
+    w.view.messages.clear();
+    tank.coaxMg.normalRange = 2;
+    w.dice.set_state(test::State_For_Rolls({{6, 3}, {6, 3}}));
+    EXPECT_EQ(Computer_Execute_Advancing_Fire(w.game), STEP_DONE);
+    EXPECT_TRUE(w.view.messages.empty());
+    EXPECT_EQ(tank.coaxMg.fired, 1);
+    EXPECT_EQ(tank.firedThisTurn, 1);
+}
+
+// The two machine guns of an MG halftrack fire cycle after cycle while one keeps its rate of
+// fire; a cycle whose shots are refused ends the cycles, so two refused guns are tried once
+// each, not until the cap.
+TEST(ComputerFireExecution, AnMgHalftrackWhoseShotsAreRefusedStopsAfterOneCycle)
+{
+    FireWorld w;
+    AfvRecord& ht = Computer_Vehicle(w, 5044, NONE, 302, true);
+    ht.bowMg.firepower = NONE;
+    for (AfvMgRecord* m : {&ht.coaxMg, &ht.aaMg}) {
+        *m = {};
+        m->firepower = 2;
+        m->normalRange = 1;
+        m->breakdownNumber = 13;
+    }
+    for (int16_t* order : {ht.coaxMgOrder, ht.aaMgOrder}) {
+        order[1] = 13;
+        order[2] = 20;
+    }
+    ht.coaxMgOrder[0] = ATTACK_COAX_MG;
+    ht.aaMgOrder[0] = ATTACK_AA_MG;
+    w.squad(13, 20, w.human);
+    EXPECT_EQ(Computer_Execute_Fire(w.game), STEP_PAUSED);
+    EXPECT_EQ(w.view.messages, (std::vector<std::string>{"This Coax MACHINE GUN can fire at maximum distance of 2 Hexes",
+                                                         "This AAMG can fire at maximum distance of 2 Hexes"}));
+    EXPECT_EQ(ht.coaxMg.fired + ht.aaMg.fired, 0);
+    EXPECT_EQ(Computer_Execute_Fire(w.game), STEP_DONE);
+    EXPECT_EQ(w.view.messages.size(), 2u) << "the hex is handled for the segment";
 }
 
 // A machine gun that used Defensive First Fire and fails its unit's morale roll is held for the

@@ -116,21 +116,12 @@ struct MgShot {
     }
 };
 
-// A computer gun whose shot cannot be made is spent for the segment: its executor would
-// otherwise pick it again and again.
-void Spend_Computer_Gun(MgShot& s)
-{
-    if (!s.mg || s.v->side != Get_Computer_Side(s.doc())) return;
-    const CQARVDoc& doc = s.doc();
-    const bool computerSide = (doc.controllerA == CTRL_COMPUTER && s.v->side == doc.scenario.sideA) ||
-                              (doc.controllerB == CTRL_COMPUTER && s.v->side == doc.scenario.sideB);
-    if (computerSide) s.mg->*Fired_Flag(s.segment) = 1;
-}
-
+// A refused shot changes nothing, whoever fires: the gun stays ready for another shot in the
+// segment. The computer's executor tries each machine gun once a pass, so a refusal cannot make
+// it pick the same gun without end.
 bool Refuse(MgShot& s, const std::string& text)
 {
     s.g.view.Message_Box(text);
-    Spend_Computer_Gun(s);
     return false;
 }
 
@@ -490,10 +481,9 @@ void AFV_MG_vs_Crew_Shot(Game& g, VehicleSegment segment, int afv, int weapon, i
     CQARVDoc& doc = g.doc;
     const uint16_t target = doc.hex(tx, ty).afv;
     const AfvRecord* c = Afv_At(doc, target);
-    if (target == NONE || !c || !c->crewExposed) {
-        Spend_Computer_Gun(s);
-        return;
-    }
+    // The crew has buttoned up, or the vehicle has gone, since the shot was planned: nothing
+    // happens and the gun may fire again.
+    if (target == NONE || !c || !c->crewExposed) return;
     const int red = Roll_Die(g, 6);
     const int white = Roll_Die(g, 6);
     int dr = red + white + doc.losHindrance + doc.losSmokeHindrance + (s.v->firerDrmFlag ? 1 : 0) - 2 + s.turns();

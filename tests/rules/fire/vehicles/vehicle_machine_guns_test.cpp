@@ -225,19 +225,45 @@ TEST(VehicleMachineGuns, SmokeOverAMovingSquadInTheOpenTakesAwayTheFirersHelp)
     }
 }
 
-TEST(VehicleMachineGuns, AComputerGunThatCannotFireIsSpentForTheSegment)
+// A refused shot changes nothing, the computer's as the human's: no fired flag, and once what
+// refused it has changed the gun fires in the same segment.
+TEST(VehicleMachineGuns, AComputerGunWhoseShotIsRefusedMayFireAgain)
+{
+    for (const bool computer : {true, false}) {
+        MgDuel f;
+        if (computer) f.doc.controllerA = CTRL_COMPUTER;  // the German vehicle is the computer's
+        f.v->bowMg.normalRange = 1;
+        f.fire(AFV_WEAPON_BOW, {{6, 3}, {6, 3}});
+        EXPECT_EQ(f.view.messages, std::vector<std::string>{"This Bow MACHINE GUN can fire at maximum distance of 2 Hexes"});
+        EXPECT_EQ(f.v->bowMg.fired, 0) << computer;
+        EXPECT_EQ(f.v->firedThisTurn, 0) << computer;
+        EXPECT_EQ(f.dice.state(), test::State_For_Rolls({{6, 3}, {6, 3}})) << "no die rolled";
+        f.v->bowMg.normalRange = 4;
+        f.fire(AFV_WEAPON_BOW, {{6, 3}, {6, 3}});
+        EXPECT_EQ(f.view.messages.size(), 1u) << computer;
+        EXPECT_EQ(f.v->bowMg.fired, 1) << computer;
+        EXPECT_EQ(f.v->firedThisTurn, 1) << computer;
+    }
+}
+
+// The computer's shot planned at a crew that has buttoned up since: nothing happens, no die is
+// rolled, and the gun may fire at the crew once it is exposed again.
+TEST(VehicleMachineGuns, AComputerShotAtACrewThatButtonedUpLeavesTheGunReady)
 {
     MgDuel f;
-    f.doc.controllerA = CTRL_COMPUTER;   // the German vehicle is the computer's
-    f.v->bowMg.normalRange = 1;
-    f.fire(AFV_WEAPON_BOW, {{6, 3}, {6, 3}});
-    EXPECT_EQ(f.v->bowMg.fired, 1) << "its executor would pick it again and again";
+    f.doc.controllerA = CTRL_COMPUTER;
+    AfvRecord& t = f.enemy_vehicle(false);  // beside the squad: the hex is not buttoned-up only
+    f.v->coaxMgOrder[0] = ATTACK_COAX_MG_VS_AFV;
+    f.fire(AFV_WEAPON_COAX, {{6, 1}, {6, 1}});
+    EXPECT_TRUE(f.view.messages.empty());
+    EXPECT_EQ(f.v->coaxMg.fired, 0);
     EXPECT_EQ(f.v->firedThisTurn, 0);
-
-    MgDuel human;
-    human.v->bowMg.normalRange = 1;
-    human.fire(AFV_WEAPON_BOW, {{6, 3}, {6, 3}});
-    EXPECT_EQ(human.v->bowMg.fired, 0);
+    EXPECT_EQ(f.dice.state(), test::State_For_Rolls({{6, 1}, {6, 1}})) << "no die rolled";
+    t.crewExposed = 1;
+    f.fire(AFV_WEAPON_COAX, {{6, 1}, {6, 1}, {6, 3}, {6, 3}});
+    EXPECT_EQ(f.v->coaxMg.fired, 1);
+    EXPECT_EQ(f.v->firedThisTurn, 1);
+    EXPECT_EQ(t.stunnedSevere, 1);
 }
 
 } // namespace

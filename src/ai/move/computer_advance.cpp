@@ -342,10 +342,7 @@ bool Is_Computer_Hex(const CQARVDoc& doc, int x, int y)
 bool Leader_Of_Hex(const CQARVDoc& doc, int leader, int x, int y)
 {
     const UnitRecord* l = Unit_At(doc, leader);
-    if (!l || l->unitClass != UNIT_LEADER || l->hexX != x || l->hexY != y) return false;
-    bool inStack = false;
-    for (uint16_t slot : doc.hex(x, y).units) inStack = inStack || slot == leader;
-    return inStack && In_Play(*l) && !l->broken && !l->pinned && !l->outOfCommand && !l->advanced;
+    return Leader_Stands_With_Group(doc, leader, x, y) && !l->outOfCommand && !l->advanced;
 }
 
 } // namespace

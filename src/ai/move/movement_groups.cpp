@@ -256,8 +256,14 @@ int Attach_Leader_To_Group(Game& g, int x, int y)
     const int best = Best_Leader(doc, candidates);
     const int slot = First_Chosen_Slot(doc);
     // No new leader can go: the group keeps the leader its first unit is linked to (the one
-    // attached at an earlier hex walks on with it).
-    if (best == NONE) return slot == NONE || doc.selUnits[slot] >= UNIT_RECORDS ? int(NONE) : int(doc.units[doc.selUnits[slot]].leaderLink);
+    // attached at an earlier hex walks on with it), while he still stands with it. A leader left
+    // in another hex, or broken or pinned here, does not move with the group, so it moves on its
+    // own factors.
+    if (best == NONE) {
+        if (slot == NONE || doc.selUnits[slot] >= UNIT_RECORDS) return NONE;
+        const int linked = doc.units[doc.selUnits[slot]].leaderLink;
+        return Leader_Stands_With_Group(doc, linked, x, y) ? linked : int(NONE);
+    }
     if (slot == NONE) return best;
     UnitRecord& leader = doc.units[best];
     UnitRecord& first = doc.units[doc.selUnits[slot]];
@@ -270,6 +276,15 @@ int Attach_Leader_To_Group(Game& g, int x, int y)
     first.leaderLink = uint16_t(best);
     Add_To_Selection(doc, best);
     return best;
+}
+
+bool Leader_Stands_With_Group(const CQARVDoc& doc, int leader, int x, int y)
+{
+    const UnitRecord* l = Unit_At(doc, leader);
+    if (!l || !Is_Leader(*l) || !Is_Hex_In_Grid(x, y) || l->hexX != x || l->hexY != y) return false;
+    bool inStack = false;
+    for (uint16_t slot : doc.hex(x, y).units) inStack = inStack || slot == leader;
+    return inStack && In_Play(*l) && !l->broken && !l->pinned;
 }
 
 int Pick_Group_Leader(Game& g, int x, int y, int order)

@@ -8,6 +8,7 @@
 namespace gh {
 
 class Game;
+class CQARVDoc;
 
 // After a group acted (still in the selection): the units moving without a standing order
 // take a fresh destination from the first of them.
@@ -21,6 +22,9 @@ void Computer_Pick_Hold_Destination(Game& g, int unit);
 int Check_Leaders_May_Leave(Game& g, int x, int y);
 // The leader who goes with a standing-order group, or NONE.
 int Attach_Leader_To_Group(Game& g, int x, int y);
+// True when unit `leader` is a leader listed in the stack of (x, y), in play, neither broken nor
+// pinned: only such a leader can lead a group out of that hex and lend it his movement.
+bool Leader_Stands_With_Group(const CQARVDoc& doc, int leader, int x, int y);
 // The leader who goes with a move-order or mortar group, or NONE.
 int Pick_Group_Leader(Game& g, int x, int y, int order);
 

@@ -179,6 +179,66 @@ TEST(MovementGroups, AStandingOrderGroupKeepsItsLinkedLeader)
     EXPECT_EQ(Attach_Leader_To_Group(b.game, 4, 4), int(NONE));
 }
 
+// The linked leader goes with a standing-order group only while he stands with it: one left in
+// another hex, or broken or pinned in the group's hex, does not go with it.
+TEST(MovementGroups, AStandingOrderGroupTakesItsLinkedLeaderOnlyFromItsOwnHex)
+{
+    struct Row {
+        const char* where;
+        int x, y;
+        void (*state)(UnitRecord&);
+        bool kept;
+    };
+    const Row rows[] = {
+        {"beside the squad", 4, 4, [](UnitRecord&) {}, true},
+        {"in another hex", 6, 4, [](UnitRecord&) {}, false},
+        {"broken beside the squad", 4, 4, [](UnitRecord& l) { l.broken = 1; }, false},
+        {"pinned beside the squad", 4, 4, [](UnitRecord& l) { l.pinned = 1; }, false},
+    };
+    for (const Row& r : rows) {
+        MoveBoard b;
+        UnitRecord& squad = b.German(4, 4);
+        UnitRecord& leader = b.German(r.x, r.y, UNIT_LEADER);
+        for (UnitRecord* u : {&squad, &leader}) {
+            u->aiOrder = ORDER_GET_MG_NEAR;
+            u->aiPlanned = 1;
+            u->aiTargetX = 6;
+            u->aiTargetY = 8;
+        }
+        r.state(leader);
+        squad.leaderLink = leader.id;
+        leader.leaderLink = leader.id;
+        b.Choose(squad);
+        EXPECT_EQ(Attach_Leader_To_Group(b.game, 4, 4), r.kept ? int(leader.id) : int(NONE)) << r.where;
+    }
+}
+
+// A standing-order squad linked to a leader: beside it the leader goes with it and the squad
+// moves with him; left in another hex he does not go, and the squad moves alone, its link
+// dropped, not with a leader six hexes away.
+TEST(ComputerMovementStep, ASquadWhoseLeaderStandsElsewhereMovesAlone)
+{
+    for (const bool beside : {true, false}) {
+        MoveBoard b;
+        UnitRecord& squad = b.Mover(2, 2, ORDER_MOVE_HEX_NEAR, 2, 6);
+        squad.aiPlanned = 1;
+        squad.moveWithLeaderLeft = 6.0f;
+        UnitRecord& leader = beside ? b.German(2, 2, UNIT_LEADER) : b.German(8, 8, UNIT_LEADER);
+        leader.aiOrder = ORDER_MOVE_HEX_NEAR;
+        leader.aiPlanned = 1;
+        leader.aiTargetX = 2;
+        leader.aiTargetY = 6;
+        leader.moveFactorsLeft = leader.moveWithLeaderLeft = 6.0f;
+        squad.leaderLink = leader.id;
+        leader.leaderLink = leader.id;
+        EXPECT_EQ(Computer_Movement_Step(b.game), STEP_AGAIN) << beside;  // out of the human's sight
+        EXPECT_EQ(squad.hexY, 3) << beside;
+        EXPECT_EQ(squad.moveMode, beside ? MOVE_WITH_LEADER : MOVE_ALONE) << beside;
+        EXPECT_EQ(squad.leaderLink, beside ? leader.id : uint16_t(NONE)) << beside;
+        EXPECT_EQ(leader.hexY, beside ? 3 : 8) << beside;
+    }
+}
+
 TEST(MovementGroups, LeadersWithOnlyFiringUnitsBesideThemStay)
 {
     MoveBoard b;

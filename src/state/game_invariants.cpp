@@ -215,20 +215,29 @@ void Check_Movement_Factors(const Record& doc, Breaches& b)
     }
 }
 
+void Check_Sides(const ScenarioRecord& s, Breaches& b)
+{
+    if (!Is_Nationality(s.sideA) || !Is_Nationality(s.sideB) || s.sideA == s.sideB)
+        b.add("the sides %d and %d are not two nationalities", s.sideA.v, s.sideB.v);
+}
+
+void Check_Turn_Number(const ScenarioRecord& s, int turn, Breaches& b)
+{
+    if (turn < 0 || turn > int(s.turns)) b.add("turn %d is outside the scenario's %d turns", turn, int(s.turns));
+}
+
 template <class Record>
 void Check_Turn(const Record& doc, Breaches& b)
 {
     const ScenarioRecord& s = doc.scenario;
-    if (!Is_Nationality(s.sideA) || !Is_Nationality(s.sideB) || s.sideA == s.sideB)
-        b.add("the sides %d and %d are not two nationalities", s.sideA.v, s.sideB.v);
+    Check_Sides(s, b);
     if (doc.segment.v < SEG_SETUP_A.v || doc.segment.v > SEG_CLOSE_COMBAT_2.v)
         b.add("segment %d is no segment", doc.segment.v);
     if (!(doc.phasingSide == s.sideA && doc.otherSide == s.sideB) &&
         !(doc.phasingSide == s.sideB && doc.otherSide == s.sideA))
         b.add("the acting side %d and the other side %d are not the scenario's two sides", doc.phasingSide.v,
               doc.otherSide.v);
-    if (doc.turn < 0 || doc.turn > int(s.turns))
-        b.add("turn %d is outside the scenario's %d turns", int(doc.turn), int(s.turns));
+    Check_Turn_Number(s, doc.turn, b);
     // The flag hides the next-segment button until the computer's step ends: with no computer
     // player nothing would ever clear it.
     if (doc.computerToAct && doc.controllerA == CTRL_HUMAN && doc.controllerB == CTRL_HUMAN)
@@ -238,14 +247,20 @@ void Check_Turn(const Record& doc, Breaches& b)
 // The checks read only saved blocks, which the game record and a saved game's image hold under
 // the same names: one set of checks serves both.
 template <class Record>
-std::vector<std::string> Check_Saved_Blocks(const Record& doc)
+void Check_Pieces(const Record& doc, Breaches& b)
 {
-    Breaches b;
-    Check_Turn(doc, b);
     Check_Stacks(doc, b);
     Check_Weapons_And_Guns(doc, b);
     Check_Leader_Links(doc, b);
     Check_Movement_Factors(doc, b);
+}
+
+template <class Record>
+std::vector<std::string> Check_Saved_Blocks(const Record& doc)
+{
+    Breaches b;
+    Check_Turn(doc, b);
+    Check_Pieces(doc, b);
     return std::move(b.list);
 }
 
@@ -254,6 +269,17 @@ std::vector<std::string> Check_Saved_Blocks(const Record& doc)
 std::vector<std::string> Check_Game_Invariants_Quick(const CQARVDoc& doc) { return Check_Saved_Blocks(doc); }
 
 std::vector<std::string> Check_Game_Invariants_Quick(const SavedGameImage& image) { return Check_Saved_Blocks(image); }
+
+std::vector<std::string> Check_New_Game_Invariants(const CQARVDoc& doc)
+{
+    // The clock of a new game is always good (turn 0, side A acting in its set-up): only the
+    // scenario's sides and its number of turns can spoil it.
+    Breaches b;
+    Check_Sides(doc.scenario, b);
+    Check_Turn_Number(doc.scenario, 0, b);
+    Check_Pieces(doc, b);
+    return std::move(b.list);
+}
 
 std::vector<std::string> Check_Game_Invariants(const CQARVDoc& doc)
 {

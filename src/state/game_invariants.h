@@ -23,5 +23,8 @@ std::vector<std::string> Check_Game_Invariants(const CQARVDoc& doc);
 std::vector<std::string> Check_Game_Invariants_Quick(const CQARVDoc& doc);
 // The same on the blocks of a saved game read into an image, before they replace the game's.
 std::vector<std::string> Check_Game_Invariants_Quick(const SavedGameImage& image);
+// The same on a scenario just copied into a record, before the game start sets the clock: the
+// turn, segment and acting side are taken as every new game begins (turn 0, side A setting up).
+std::vector<std::string> Check_New_Game_Invariants(const CQARVDoc& doc);
 
 } // namespace gh

@@ -25,7 +25,8 @@ void Check_Turn_Block(Checker& c, const TurnBlock& t)
     c.hex(where, "target hex", t.targetHexX, t.targetHexY);
 }
 
-void Check_Hexes(Checker& c, const SavedGameImage& image)
+template <class Record>
+void Check_Hexes(Checker& c, const Record& image)
 {
     for (int x = 0; x < MAP_COLUMNS && c.good(); ++x)
         for (int y = 0; y < MAP_ROWS && c.good(); ++y) {
@@ -78,7 +79,8 @@ constexpr AfvFloat AFV_FLOATS[] = {
     {"cost of the last step", &AfvRecord::mpLastCost},
 };
 
-void Check_Units(Checker& c, const SavedGameImage& image)
+template <class Record>
+void Check_Units(Checker& c, const Record& image)
 {
     for (int n = 0; n < UNIT_RECORDS && c.good(); ++n) {
         const UnitRecord& u = image.units[n];
@@ -97,7 +99,8 @@ void Check_Units(Checker& c, const SavedGameImage& image)
     }
 }
 
-void Check_Support_Weapons(Checker& c, const SavedGameImage& image)
+template <class Record>
+void Check_Support_Weapons(Checker& c, const Record& image)
 {
     for (int n = 0; n < SUPPORT_WEAPON_RECORDS && c.good(); ++n) {
         const SupportWeaponRecord& w = image.supportWeapons[n];
@@ -113,7 +116,8 @@ void Check_Support_Weapons(Checker& c, const SavedGameImage& image)
     }
 }
 
-void Check_Ordnance(Checker& c, const SavedGameImage& image)
+template <class Record>
+void Check_Ordnance(Checker& c, const Record& image)
 {
     for (int n = 0; n < ORDNANCE_RECORDS && c.good(); ++n) {
         const OrdnanceRecord& gun = image.ordnance[n];
@@ -131,7 +135,8 @@ void Check_Ordnance(Checker& c, const SavedGameImage& image)
     }
 }
 
-void Check_Afvs(Checker& c, const SavedGameImage& image)
+template <class Record>
+void Check_Afvs(Checker& c, const Record& image)
 {
     for (int n = 0; n < AFV_RECORDS && c.good(); ++n) {
         const AfvRecord& afv = image.afvs[n];
@@ -168,7 +173,8 @@ void Check_Scenario(Checker& c, const ScenarioRecord& s)
     }
 }
 
-void Check_Rule_Tables(Checker& c, const SavedGameImage& image)
+template <class Record>
+void Check_Rule_Tables(Checker& c, const Record& image)
 {
     for (int i = 0; i < MAP_COLUMNS * MAP_ROWS && c.good(); ++i)
         c.finite(Where{"hex", i / MAP_ROWS, i % MAP_ROWS}, "marked movement cost", image.hexWork[i].moveCost);
@@ -194,6 +200,24 @@ void Terminate(char (&text)[N])
     if (!std::memchr(text, 0, N)) text[N - 1] = 0;
 }
 
+// The checks read only saved blocks, which the game record and a saved game's image hold under
+// the same names: one set of checks serves both. The turn block is left out of a record that
+// holds a scenario not yet started.
+template <class Record>
+std::string First_Saved_Block_Fault(const Record& image, bool withTurnBlock)
+{
+    Checker c;
+    if (withTurnBlock) Check_Turn_Block(c, image.turnBlock());
+    Check_Hexes(c, image);
+    Check_Units(c, image);
+    Check_Support_Weapons(c, image);
+    Check_Ordnance(c, image);
+    Check_Afvs(c, image);
+    Check_Scenario(c, image.scenario);
+    Check_Rule_Tables(c, image);
+    return c.fault();
+}
+
 } // namespace
 
 void Terminate_Saved_Texts(SavedGameImage& image)
@@ -207,18 +231,8 @@ void Terminate_Saved_Texts(SavedGameImage& image)
     Terminate(image.scenario.scenarioFile);
 }
 
-std::string Check_Saved_Game_Image(const SavedGameImage& image)
-{
-    Checker c;
-    Check_Turn_Block(c, image.turnBlock());
-    Check_Hexes(c, image);
-    Check_Units(c, image);
-    Check_Support_Weapons(c, image);
-    Check_Ordnance(c, image);
-    Check_Afvs(c, image);
-    Check_Scenario(c, image.scenario);
-    Check_Rule_Tables(c, image);
-    return c.fault();
-}
+std::string Check_Saved_Game_Image(const SavedGameImage& image) { return First_Saved_Block_Fault(image, true); }
+
+std::string Check_Scenario_Blocks(const CQARVDoc& doc) { return First_Saved_Block_Fault(doc, false); }
 
 } // namespace gh

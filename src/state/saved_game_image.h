@@ -64,5 +64,8 @@ void Terminate_Saved_Texts(SavedGameImage& image);
 // what is wrong with the first bad one ("unit record 12: support weapon 250 does not exist"),
 // or an empty text when every one is in range.
 std::string Check_Saved_Game_Image(const SavedGameImage& image);
+// The same checks on a record a scenario was just copied into, to see whether the game it starts
+// could be saved and opened again: every block but the turn block, which the game start sets.
+std::string Check_Scenario_Blocks(const CQARVDoc& doc);
 
 } // namespace gh

@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "game/game.h"
 #include "game/text_format.h"
 #include "state/byte_stream.h"
 #include "state/document.h"
+#include "state/game_invariants.h"
 #include "state/gun_smoke_wp_numbers.h"
 #include "state/radio_limit.h"
+#include "state/saved_game_image.h"
 #include "state/scenario_file.h"
 #include "state/scenario_file_fields.h"
 
@@ -119,6 +122,16 @@ void Copy_Afvs(CQARVDoc& doc, const ScnData& file)
     }
 }
 
+// What the saved-game reader would refuse in a game started from the record, which holds a
+// scenario just copied: its checks of the saved blocks first, then the game invariants as the
+// game begins. Empty when there is nothing.
+std::string New_Game_Fault(const CQARVDoc& doc)
+{
+    if (std::string fault = Check_Scenario_Blocks(doc); !fault.empty()) return fault;
+    const std::vector<std::string> breaches = Check_New_Game_Invariants(doc);
+    return breaches.empty() ? std::string() : breaches.front();
+}
+
 std::string Refusal_Text(const std::string& path, const std::string& problem)
 {
     int length = std::snprintf(nullptr, 0, kRefusedMessage, path.c_str(), problem.c_str());
@@ -178,6 +191,19 @@ bool Load_Scenario_Data(Game& g, const std::string& path, const uint8_t* data, s
         return false;
     case ScenarioParseOutcome::Good:
         break;
+    }
+    // A scenario whose every number is in range can still start a game that the player could
+    // save but never open again (pieces listed where they are not, a weapon in play with an
+    // owner off the map, a negative movement factor): it is copied into a record of its own
+    // first, and refused as the saved-game reader would refuse that game.
+    {
+        auto trial = std::make_unique<CQARVDoc>();
+        trial->OnNewDocument();
+        if (Copy_Scenario_To_Record(*trial, parse.file, path) == NONE)
+            if (std::string fault = New_Game_Fault(*trial); !fault.empty()) {
+                g.view.Message_Box(Refusal_Text(path, fault));
+                return false;
+            }
     }
     g.doc.OnNewDocument();
     Nationality overRadioLimit = Copy_Scenario_To_Record(g.doc, parse.file, path);

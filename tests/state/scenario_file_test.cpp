@@ -537,6 +537,49 @@ TEST_F(ScenarioRefusal, ValuesOutsideTheirTables)
     }
 }
 
+// A scenario whose game the saved-game reader would refuse is refused at once, in the reader's
+// words: otherwise the player could start and save the game but never open the save again.
+TEST_F(ScenarioRefusal, GamesWhoseSaveTheReaderWouldRefuse)
+{
+    struct Row { const char* fault; std::function<void(ScnData&)> spoil; };
+    const Row rows[] = {
+        {"unit 0 has a negative movement factor runWithLeaderMax (-0.125)",
+         [](ScnData& f) { f.units[0].runWithLeaderMax = -0.125f; }},
+        {"unit record 1: movement factors left nan is not a finite number",
+         [](ScnData& f) { f.units[1].moveFactorsLeft = NAN; }},
+        {"vehicle 0 has a negative movement factor movementAllowance (-2)",
+         [](ScnData& f) { f.afvs[0].movementAllowance = -2.0f; }},
+        // Free records too: the reader checks every record's movement values.
+        {"unit record 300: run factors inf is not a finite number", [](ScnData& f) { f.units[300].runMax = INFINITY; }},
+        {"vehicle record 60: movement points left nan is not a finite number",
+         [](ScnData& f) { f.afvs[60].mpLeft = NAN; }},
+        {"hex (2, 2) lists unit 499, whose record is not in use", [](ScnData& f) { f.hex(2, 2).units[9] = 499; }},
+        {"hex (4, 4) lists unit 2, which is not on the map", [](ScnData& f) { f.hex(4, 4).units[0] = 2; }},
+        {"unit 0 is listed in hex (3, 5) and in hex (4, 4)", [](ScnData& f) { f.hex(4, 4).units[0] = 0; }},
+        {"hex (3, 5) lists unit 0, which stands in hex (4, 4)", [](ScnData& f) { f.units[0].hexX = f.units[0].hexY = 4; }},
+        {"unit 2 is on the map in hex (6, 7) but not listed there",
+         [](ScnData& f) { f.units[2].onMap = 1, f.units[2].hexX = 6, f.units[2].hexY = 7; }},
+        {"hex (4, 4) lists vehicle 1, which is not on the map", [](ScnData& f) { f.hex(4, 4).afv = 1; }},
+        {"support weapon 0 in play is owned by unit 2, which is not on the map",
+         [](ScnData& f) { f.supportWeapons[0].owner = 2; }},
+        {"support weapon 0 in hex (3, 5) is owned by unit 9 in hex (20, 40)",
+         [](ScnData& f) { f.supportWeapons[0].owner = 9; }},
+        // A carried weapon lies where its carrier stands.
+        {"support weapon 0 in hex (9000, 9000) is owned by unit 0 in hex (3, 5)",
+         [](ScnData& f) { f.supportWeapons[0].x = f.supportWeapons[0].y = NONE; }},
+        {"gun 0 is manned by unit 21, whose gun is 1", [](ScnData& f) { f.ordnance[0].crew = 21; }},
+        {"unit 9 mans gun 7, whose record is not in use", [](ScnData& f) { f.units[9].ordnance = 7; }},
+        {"the sides 2000 and 2000 are not two nationalities", [](ScnData& f) { f.header.sideB = NAT_GERMAN; }},
+        {"turn 0 is outside the scenario's -1 turns", [](ScnData& f) { f.header.turns = -1; }},
+    };
+    for (const Row& row : rows) {
+        ScnData file = Sample_Scenario();
+        row.spoil(file);
+        Expect_Refused(Serialize_Scenario(file),
+                       std::string("Cannot load scenario \"Scenarios/Bad.scn\": ") + row.fault + ".", row.fault);
+    }
+}
+
 // Values a free record holds are never read, and references and hexes may be NONE: such files load.
 TEST_F(ScenarioRefusal, FreeRecordsAndNoneReferencesAreAccepted)
 {
@@ -548,10 +591,8 @@ TEST_F(ScenarioRefusal, FreeRecordsAndNoneReferencesAreAccepted)
     file.afvs[50].nameIndex = -1;
     file.units[2].hexX = file.units[2].hexY = NONE;   // off the map, not placed
     file.units[2].missionX = file.units[2].missionY = NONE;
-    file.supportWeapons[0].x = file.supportWeapons[0].y = NONE;  // carried
     file.ordnance[6].x = file.ordnance[6].y = NONE;    // not in play
     file.afvs[1].turretFacing = NONE;
-    file.hex(2, 2).units[9] = 499;
     std::vector<uint8_t> bytes = Serialize_Scenario(file);
     EXPECT_TRUE(Load_Scenario_Data(fx.game, "Scenarios/Free.scn", bytes.data(), bytes.size()));
     EXPECT_TRUE(fx.view.messages.empty());

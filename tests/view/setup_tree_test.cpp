@@ -23,6 +23,7 @@
 #include "session/save_game.h"
 #include "state/scenario_file.h"
 #include "view/multi_tree_ctrl.h"
+#include "view/new_game_answers.h"
 #include "view/view_fixture.h"
 #include "support/build_paths.h"
 
@@ -167,20 +168,7 @@ TEST(SetupTree, PickedUnitIsPlacedByTheNextClickAndCanBeTakenOffAgain)
 // A new game of First Light between two people, started from the scenario manager in a shown
 // window, worked with the mouse and the keys only.
 struct SetupTreeByHand : ViewFixture {
-    test::ModalScript script{[](QDialog& dialog) {
-        if (auto* manager = qobject_cast<XScenarioManager*>(&dialog)) {
-            const QList<QListWidgetItem*> found =
-                manager->scenarioList->findItems("First Light at Hollin Cross", Qt::MatchExactly);
-            if (found.isEmpty()) return int(XScenarioManager::IDCANCEL);
-            manager->scenarioList->setCurrentItem(found.front());
-            return int(XScenarioManager::IDC_START_SCENARIO);
-        }
-        if (auto* configuration = qobject_cast<XAI_Config*>(&dialog)) {
-            configuration->OnOK();
-            return configuration->result();
-        }
-        return 0;
-    }};
+    test::ModalScript script{test::New_Game_Answers("First Light at Hollin Cross")};
     SetupTreeByHand() : ViewFixture({{"Windowed", "Yes"}, {"Sizex", "1280"}, {"Sizey", "1024"}})
     {
         fs::copy(fs::path(GRIMHOLLOW_RUNTIME_DIR) / "Scenarios", fs::path(folder.Path_String()) / "Scenarios",

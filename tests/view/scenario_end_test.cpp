@@ -215,8 +215,10 @@ TEST(HitAnimation, AFrameIsDrawnOverTheTargetWithTheFireLine)
     v.resize(1280, 1024);
     v.Render_Map();
     const QImage before = v.mapPicture;
-    v.game().ui.fireSource = {3, 4};
-    v.game().ui.fireTarget = {7, 6};
+    // Two hexes in the map window, wherever the set-up put the map.
+    const int x0 = f.doc->scrollX, y0 = f.doc->scrollY;
+    v.game().ui.fireSource = {x0 + 3, y0 + 4};
+    v.game().ui.fireTarget = {x0 + 7, y0 + 6};
     v.fireAnimationOn = 1;
     v.fireAnimationKind = int16_t(FIRE_ANIM_MEDIUM);
     for (int frame : {0, 6}) {
@@ -224,7 +226,7 @@ TEST(HitAnimation, AFrameIsDrawnOverTheTargetWithTheFireLine)
         v.Render_Map();
     }
     const QImage during = v.mapPicture;
-    const HexRecord& target = f.doc->hex(7, 6);
+    const HexRecord& target = f.doc->hex(x0 + 7, y0 + 6);
     ASSERT_TRUE(target.onScreen);
     const QRect cell(target.screenX, target.screenY, 62, 70);
     bool changed = false;

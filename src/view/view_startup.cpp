@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include <QFileDialog>
+#include <QMenuBar>
+#include <QPointer>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include "dialogs/message_windows.h"
@@ -233,6 +237,38 @@ void CQARVView::Select_Moving_Stack_Hex() { gh::Select_Moving_Stack_Hex(*game_);
 
 // --- the game start
 
+namespace {
+
+// No command of the menu or the toolbar acts while the scenario manager is up (it is modal, and
+// there is no game behind it): they are greyed for that time, as desktop programs show it.
+class FrameCommandsOff {
+public:
+    explicit FrameCommandsOff(QWidget* window)
+    {
+        if (!window) return;
+        for (QWidget* bar : window->findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly)) Switch_Off(bar);
+        for (QWidget* bar : window->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) Switch_Off(bar);
+    }
+    ~FrameCommandsOff()
+    {
+        for (const QPointer<QWidget>& bar : switchedOff_)
+            if (bar) bar->setEnabled(true);
+    }
+    FrameCommandsOff(const FrameCommandsOff&) = delete;
+    FrameCommandsOff& operator=(const FrameCommandsOff&) = delete;
+
+private:
+    void Switch_Off(QWidget* bar)
+    {
+        if (!bar->isEnabled()) return;  // a game start run inside another leaves it to that one
+        bar->setEnabled(false);
+        switchedOff_.push_back(bar);
+    }
+    std::vector<QPointer<QWidget>> switchedOff_;
+};
+
+} // namespace
+
 void CQARVView::Hold_Game_Start(bool hold)
 {
     gameStartHeld_ = hold;
@@ -264,7 +300,11 @@ void CQARVView::Start_Session()
     }
     XScenarioManager manager(programDir, backgroundTile_, mapCursor_);
     scenarioManager_ = &manager;
-    const int choice = manager.DoModal();
+    int choice = 0;
+    {
+        const FrameCommandsOff commandsOff(mainWindow_);
+        choice = manager.DoModal();
+    }
     scenarioManager_ = nullptr;
     switch (choice) {
     case XScenarioManager::IDC_START_SCENARIO:

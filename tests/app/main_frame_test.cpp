@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -110,6 +111,42 @@ TEST_F(MainFrame, CtrlQIsExitAndCtrlIIsNothing)
     EXPECT_TRUE(boxes.boxes.empty());
     Press(Qt::ControlModifier, Qt::Key_Q);
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Are you sure you want to exit ?"});
+}
+
+// While the scenario manager is up no menu or toolbar command acts: the menu bar and the
+// toolbar are greyed, and a click on a toolbar button asks nothing. They are back once it has gone.
+TEST(MainFrameCommands, AreGreyedWhileTheScenarioManagerIsUp)
+{
+    test::RuntimeFolder folder{test::Windowed(1280, 1024)};
+    test::MessageRecorder boxes;
+    QDir(folder.Path()).mkpath("Scenarios");
+    QFile(folder.Path() + "/Scenarios/Quiet.scn").open(QIODevice::WriteOnly);
+    CMainFrame* frame = nullptr;
+    struct Seen {
+        bool menuBar, toolBar;
+    };
+    std::vector<Seen> seen;
+    test::ModalScript manager{[&](QDialog& dialog) {
+        if (dialog.objectName() != "XScenarioManager") return 0;
+        QToolBar* bar = frame->Tool_Bar();
+        seen.push_back({frame->menuBar()->isEnabled(), bar->isEnabled()});
+        QWidget* endScenario = bar->widgetForAction(frame->Command_Action(cmd::END_SCENARIO));
+        QTest::mouseClick(endScenario, Qt::LeftButton);
+        return 0;
+    }};
+    CQARVApp app{{folder.Path(), QSize(1280, 1024), {}}};
+    ASSERT_TRUE(app.InitInstance());
+    frame = app.Frame();
+    CSplashWnd::Hide_Splash();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(seen.size(), 1u) << "the scenario manager did not come up";
+    EXPECT_FALSE(seen[0].menuBar);
+    EXPECT_FALSE(seen[0].toolBar);
+    EXPECT_TRUE(boxes.boxes.empty()) << "End Scenario asked: " << boxes.Texts().front();
+    EXPECT_TRUE(frame->menuBar()->isEnabled());
+    EXPECT_TRUE(frame->Tool_Bar()->isEnabled());
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 # the build folder). The program goes to P/bin; its data (Graphics, Sound, Scenarios and the
 # default Configuration.ini) to P/share/grimhollow, where the program finds it from its own
 # folder (platform/game_folders.h); the desktop entry, the icons and the saved games' type to
-# the desktop's shared folders. The player's settings and saves are never installed: the game
-# keeps them per user.
+# the desktop's shared folders, with the software centres' AppStream file; the manual page to
+# share/man/man6 and the README, changelog and copyright to share/doc/grimhollow. The player's
+# settings and saves are never installed: the game keeps them per user.
 include(GNUInstallDirs)
 
 set(GRIMHOLLOW_DATA_DESTINATION "${CMAKE_INSTALL_DATADIR}/grimhollow")
@@ -19,6 +20,34 @@ install(FILES "${PROJECT_SOURCE_DIR}/assets/desktop/grimhollow.desktop"
 install(FILES "${PROJECT_SOURCE_DIR}/assets/desktop/grimhollow-mime.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages" RENAME grimhollow.xml)
 install(DIRECTORY "${GRIMHOLLOW_ICON_DIR}/" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons")
+# How software centres list the game.
+install(FILES "${PROJECT_SOURCE_DIR}/assets/desktop/invalid.grimhollow.Grimhollow.metainfo.xml"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+
+# The manual page and the package's changelog, compressed as Debian has them (gzip -9n: no name
+# or time in the header, so the same sources give the same bytes). Made by the game target, as
+# all that is installed.
+set(GRIMHOLLOW_PACKAGE_DIR "${CMAKE_BINARY_DIR}/package")
+set(package_documents "")
+foreach(document "docs/grimhollow.6" "assets/package/changelog")
+  get_filename_component(name "${document}" NAME)
+  set(compressed "${GRIMHOLLOW_PACKAGE_DIR}/${name}.gz")
+  add_custom_command(
+    OUTPUT "${compressed}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${GRIMHOLLOW_PACKAGE_DIR}"
+    COMMAND sh -c "gzip -9n -c \"$1\" >\"$2\"" sh "${PROJECT_SOURCE_DIR}/${document}" "${compressed}"
+    DEPENDS "${PROJECT_SOURCE_DIR}/${document}"
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+  list(APPEND package_documents "${compressed}")
+endforeach()
+add_custom_target(package_documents ALL DEPENDS ${package_documents})
+install(FILES "${GRIMHOLLOW_PACKAGE_DIR}/grimhollow.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+# The documents of the package: the README, the changelog and the copyright.
+set(GRIMHOLLOW_DOC_DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/grimhollow")
+install(FILES "${PROJECT_SOURCE_DIR}/README.md" "${PROJECT_SOURCE_DIR}/assets/package/copyright"
+              "${GRIMHOLLOW_PACKAGE_DIR}/changelog.gz"
+        DESTINATION "${GRIMHOLLOW_DOC_DESTINATION}")
 
 # Installed straight into its prefix, the game brings the prefix's desktop caches up to date:
 # the programs that open each type (share/applications/mimeinfo.cache) and the types themselves
@@ -93,9 +122,12 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME grimhollow)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn-based tactical wargame of the Second World War")
-set(CPACK_PACKAGE_CONTACT "Grimhollow developers <grimhollow@localhost>")
+set(CPACK_PACKAGE_CONTACT "The Grimhollow developers <dev@grimhollow.invalid>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# The program to /usr/games, as Debian wants a game's (cmake/DebianGamesLayout.cmake).
+set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/DebianGamesLayout.cmake")
+set(CPACK_GRIMHOLLOW_STRIP "${CMAKE_STRIP}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

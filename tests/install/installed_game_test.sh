@@ -25,12 +25,24 @@ for installed in bin/grimhollow share/grimhollow/Configuration.ini share/grimhol
                  share/grimhollow/Graphics/grimhollow.png share/grimhollow/Sound share/grimhollow/Scenarios \
                  share/applications/grimhollow.desktop share/mime/packages/grimhollow.xml \
                  share/icons/hicolor/48x48/apps/grimhollow.png share/icons/hicolor/256x256/apps/grimhollow.png \
-                 share/icons/hicolor/48x48/mimetypes/application-x-grimhollow-saved-game.png; do
+                 share/icons/hicolor/48x48/mimetypes/application-x-grimhollow-saved-game.png \
+                 share/metainfo/invalid.grimhollow.Grimhollow.metainfo.xml share/man/man6/grimhollow.6.gz \
+                 share/doc/grimhollow/README.md share/doc/grimhollow/changelog.gz share/doc/grimhollow/copyright; do
   [ -e "$prefix/$installed" ] || fail "$installed is not installed"
 done
 [ -n "$(ls "$prefix/share/grimhollow/Scenarios")" ] || fail "no scenario is installed"
 [ ! -e "$prefix/share/grimhollow/Save" ] || fail "a Save folder is installed"
 desktop-file-validate "$prefix/share/applications/grimhollow.desktop" || fail "the desktop entry is not valid"
+# The software centres' listing: valid, and naming the desktop entry installed beside it.
+if command -v appstreamcli >/dev/null; then
+  appstream_report="$(appstreamcli validate-tree --no-net "$prefix" 2>&1)" ||
+    fail "the AppStream file is not valid: $appstream_report"
+fi
+# The manual page reads without a warning of the formatter.
+if command -v man >/dev/null; then
+  man_warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/grimhollow.6.gz" 2>&1 >/dev/null)"
+  [ -z "$man_warnings" ] || fail "the manual page: $man_warnings"
+fi
 
 chmod -R a-w "$prefix"
 snapshot() { (cd "$prefix" && find . -printf '%p %y %s %m %T@\n' | sort && find . -type f -exec md5sum {} + | sort); }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The game ends by itself, promptly and cleanly, when it is sent SIGTERM or SIGINT, whatever
+# The game ends by itself, promptly and cleanly, when it is sent SIGTERM, SIGINT or SIGHUP, whatever
 # window is up: by default the scenario manager (10 s after start-up); the caller may name how
 # long to wait and the game's arguments. The argument DAMAGED_SAVE stands for a saved game that
 # cannot be loaded, whose message box is then up from start-up on; PIPE_SAVE for a named pipe

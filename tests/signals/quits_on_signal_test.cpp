@@ -1,7 +1,8 @@
-// SIGTERM and SIGINT end the game from any window: each case starts the game in a child process
-// (its own application object and signal handlers, as the program has them), waits until the
-// child shows the dialog of the case, sends it the signal and expects it to end by itself, with
-// status 0, within 3 seconds.
+// SIGTERM, SIGINT and SIGHUP end the game from any window: each case starts the game in a child
+// process (its own application object and signal handlers, as the program has them), waits until
+// the child shows the dialog of the case, sends it the signal and expects it to end by itself,
+// with status 0, within 3 seconds. A game held in a system call that waits for ever ends too,
+// once the signal has waited its grace, with the status of a second signal.
 
 #include <csignal>
 #include <chrono>
@@ -12,9 +13,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,23 +33,26 @@
 namespace gh {
 namespace {
 
+// The child's end of the pipe that tells the test the case's window is up.
+int g_announceFd = -1;
+
+void Announce()
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(g_announceFd, &byte, 1);
+}
+
 // Writes a byte to the pipe whenever a dialog shows.
 class DialogAnnouncer : public QObject {
 public:
-    explicit DialogAnnouncer(int fd) : fd_(fd) {}
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched)) {
-            const char byte = 1;
-            [[maybe_unused]] const ssize_t written = ::write(fd_, &byte, 1);
-        }
+        if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched)) Announce();
         return false;
     }
-
-private:
-    int fd_;
 };
 
 struct SignalCase {
@@ -53,6 +60,7 @@ struct SignalCase {
     int signal;
     std::map<std::string, std::string> options;  // Configuration.ini; none: no file
     std::function<void(CQARVApp&)> once;         // run from the event loop after start-up
+    int status = 0;                              // the child's exit status
 };
 void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.name; }
 
@@ -63,7 +71,8 @@ int Run_Game(const SignalCase& c, int announceFd)
     char name[] = "grimhollow";
     char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
-    application.installEventFilter(new DialogAnnouncer(announceFd));
+    g_announceFd = announceFd;
+    application.installEventFilter(new DialogAnnouncer);
     test::RuntimeFolder folder(c.options);
     CSplashWnd::splashSwitch = false;  // no scenario manager: each case opens its own window
     CQARVApp game({folder.Path(), QSize(1920, 1080), {}});
@@ -78,7 +87,7 @@ int Run_Game(const SignalCase& c, int announceFd)
 
 class QuitsOnSignal : public testing::TestWithParam<SignalCase> {};
 
-TEST_P(QuitsOnSignal, EndsPromptlyWithStatusZero)
+TEST_P(QuitsOnSignal, EndsByItselfPromptly)
 {
     const SignalCase& c = GetParam();
     int announce[2];
@@ -106,18 +115,20 @@ TEST_P(QuitsOnSignal, EndsPromptlyWithStatusZero)
 
     using Clock = std::chrono::steady_clock;
     const Clock::time_point sent = Clock::now();
+    // A held game is given its grace first.
+    const auto limit = std::chrono::seconds(c.status == 0 ? 3 : TERMINATION_GRACE_SECONDS + 3);
     int status = 0;
     pid_t ended = 0;
-    while ((ended = ::waitpid(child, &status, WNOHANG)) == 0 && Clock::now() - sent < std::chrono::seconds(3))
+    while ((ended = ::waitpid(child, &status, WNOHANG)) == 0 && Clock::now() - sent < limit)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ::close(announce[0]);  // open until the end: a dialog shown on the way out writes to it too
     if (ended == 0) {
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
-        FAIL() << "the game still runs 3 s after the signal";
+        FAIL() << "the game still runs " << limit.count() << " s after the signal";
     }
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(WEXITSTATUS(status), c.status);
 }
 
 // The scenario configuration of a new game: its close event refuses to close it.
@@ -125,6 +136,18 @@ void Open_Scenario_Configuration(CQARVApp& game)
 {
     game.View()->Start_Scenario_Session(QString(GRIMHOLLOW_RUNTIME_DIR) +
                                         "/Scenarios/First Light at Hollin Cross.scn");
+}
+
+// An open of a named pipe that nobody writes to, as a library makes it: it waits for a writer,
+// and opens again when a signal interrupts it (as Qt's files do), so the event loop never runs.
+void Hold_In_An_Open(CQARVApp&)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.path() + "/held.ogg";
+    ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0644), 0);
+    Announce();
+    QFile file(pipe);
+    EXPECT_FALSE(file.open(QIODevice::ReadOnly)) << "a writer came";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,7 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
                    Open_Scenario_Configuration},
         // No Configuration.ini: the refusal of the window size is up before any event loop.
         SignalCase{"TermOverTheStartUpMessage", SIGTERM, {}, nullptr},
-        SignalCase{"IntOverTheStartUpMessage", SIGINT, {}, nullptr}),
+        SignalCase{"IntOverTheStartUpMessage", SIGINT, {}, nullptr},
+        // The terminal or the session that started the game went away.
+        SignalCase{"HupOverTheScenarioConfiguration", SIGHUP, test::Windowed(1024, 768),
+                   Open_Scenario_Configuration},
+        SignalCase{"HupOverTheStartUpMessage", SIGHUP, {}, nullptr},
+        SignalCase{"TermWhileHeldInAnOpen", SIGTERM, test::Windowed(1024, 768), Hold_In_An_Open, 128 + SIGTERM}),
     [](const testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -17,6 +17,8 @@ struct HexMetrics {
     int16_t rowStep = 0;
     int16_t visibleRows = 0;
     int16_t visibleColumns = 0;
+    // The furthest origin row (the boards' last row on screen), and the column the origin may
+    // still step right from (Furthest_Origin_Column).
     int16_t scrollLimitRow = 0;
     int16_t scrollLimitColumn = 0;
     int16_t rightPanelWidth = 0;
@@ -24,6 +26,10 @@ struct HexMetrics {
     int16_t centreShiftLeft = 0;
     int16_t centreShiftUp = 0;
 };
+
+// The furthest the map's origin goes right: a step right is taken while the origin column is not
+// past the column limit, so the map's last column comes on screen.
+inline int Furthest_Origin_Column(const HexMetrics& m) { return m.scrollLimitColumn + 1; }
 
 // Fills the metrics for a screen size (a size without a row leaves the size-dependent values)
 // and a map of the given boards; board counts out of range (rows 1..3, columns 1..4) leave both

@@ -245,7 +245,7 @@ void JumpStart::Set_Jump_Origin()
     // The limits of the arrow keys and the screen edges (the view's, for this screen and map).
     const HexMetrics& metrics = view_->hexMetrics;
     CQARVDoc& doc = *view_->GetDocument();
-    const MapCell origin = Jump_Origin(hoverCell, metrics.scrollLimitColumn, metrics.scrollLimitRow, doc.jumpBaseRow);
+    const MapCell origin = Jump_Origin(hoverCell, Furthest_Origin_Column(metrics), metrics.scrollLimitRow, doc.jumpBaseRow);
     if (origin.column == NO_CELL) return;
     doc.jumpOriginX = origin.column;
     doc.jumpOriginY = origin.row;

@@ -43,7 +43,7 @@ void Jump_To_Forces(CQARVDoc& doc, const HexMetrics& metrics)
         if (left == MAP_COLUMNS) continue;
         int row = std::clamp(top - 1, 0, std::max<int>(0, metrics.scrollLimitRow));
         if (row != 0 && row % 2 == 0) --row;
-        doc.jumpOriginX = std::clamp(left - 1, 0, std::max<int>(0, metrics.scrollLimitColumn));
+        doc.jumpOriginX = std::clamp(left - 1, 0, Furthest_Origin_Column(metrics));
         doc.jumpOriginY = row;
         doc.jumpPending = 1;
         return;
@@ -83,7 +83,7 @@ bool Preview_Scenario(CQARVView& view, const QString& path, const PreviewOptions
     if (options.originColumn >= 0 && options.originRow >= 0) {
         int row = std::clamp(options.originRow, 0, std::max<int>(0, view.hexMetrics.scrollLimitRow));
         if (row != 0 && row % 2 == 0) --row;
-        doc.jumpOriginX = std::clamp(options.originColumn, 0, std::max<int>(0, view.hexMetrics.scrollLimitColumn));
+        doc.jumpOriginX = std::clamp(options.originColumn, 0, Furthest_Origin_Column(view.hexMetrics));
         doc.jumpOriginY = row;
         doc.jumpPending = 1;
     }

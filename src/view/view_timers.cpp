@@ -29,9 +29,11 @@ void CQARVView::OnTimer(int timerId)
     // bottom (a window centred on a taller screen).
     if (optWindowed && window()) cursorPos -= window()->geometry().topLeft();
 
-    // A step is taken only while the origin is below its limit, so the last visible column and
-    // row never pass the edge of the map. Each test sees the steps taken before it in the tick.
+    // A step is taken only while the origin is short of the furthest column and row, which bring
+    // the map's last column and row on screen. Each test sees the steps taken before it in the
+    // tick.
     const int limitColumn = hexMetrics.scrollLimitColumn;
+    const int furthestColumn = Furthest_Origin_Column(hexMetrics);
     const int limitRow = hexMetrics.scrollLimitRow;
     // A short tap between two ticks still makes its step.
     const bool left = keyboard_.Take_Held_Or_Pressed(Qt::Key_Left);
@@ -39,7 +41,7 @@ void CQARVView::OnTimer(int timerId)
     const bool down = keyboard_.Take_Held_Or_Pressed(Qt::Key_Down);
     const bool up = keyboard_.Take_Held_Or_Pressed(Qt::Key_Up);
     if (left && doc_.scrollX > 0) Scroll_Step(-1, 0);
-    if (right && doc_.scrollX < limitColumn) Scroll_Step(1, 0);
+    if (right && doc_.scrollX < furthestColumn) Scroll_Step(1, 0);
     if (down && doc_.scrollY < limitRow) Scroll_Step(0, 1);
     if (up && doc_.scrollY > 0) Scroll_Step(0, -1);
 
@@ -60,7 +62,9 @@ void CQARVView::OnTimer(int timerId)
     }
     if (++edgeTicks_ % EDGE_SCROLL_TICKS != 0) return;
     if (atLeft && doc_.scrollX > 0) Scroll_Step(-1, 0);
-    if (atRight && limitColumn != 0 && doc_.scrollX < limitColumn) Scroll_Step(1, 0);
+    // With the column limit 0 (the map's width on screen) the right edge does not scroll; the right
+    // arrow still goes one column further.
+    if (atRight && limitColumn != 0 && doc_.scrollX < furthestColumn) Scroll_Step(1, 0);
     if (atTop && doc_.scrollY > 0) Scroll_Step(0, -1);
     if (atBottom && limitRow != 0 && doc_.scrollY < limitRow) Scroll_Step(0, 1);
 }

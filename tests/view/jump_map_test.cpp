@@ -48,7 +48,7 @@ TEST(JumpMap, DoesNotOpenUnderTheOrderOfBattlePanel)
 TEST(JumpMap, ALeftClickScrollsTheMapToTheCellKeepingTheRowParity)
 {
     ViewFixture f(test::Windowed(1280, 960));  // 13 rows and 16 columns visible
-    // The whole map: the keys stop at column 22 and row 83.
+    // The whole map: the keys stop at column 23 and row 83.
     f.doc->scenario.boardRows = 3;
     f.doc->scenario.boardColumns = 4;
     f.view->Load_Options();
@@ -62,7 +62,7 @@ TEST(JumpMap, ALeftClickScrollsTheMapToTheCellKeepingTheRowParity)
     const ClickCase cases[] = {
         {{4 * 5 + 2 + 1, 3 * 23 + 1}, 5, 22},  // row 23 is odd: one row up
         {{4 * 5 + 1, 3 * 24 + 1}, 5, 24},
-        {{4 * 30, 3 * 90}, 22, 82},            // clamped to the keys' last origin
+        {{4 * 30, 3 * 90}, 23, 82},            // clamped to the keys' last origin
     };
     for (const ClickCase& c : cases) {
         Click(&jump, c.at, Qt::LeftButton);
@@ -73,7 +73,7 @@ TEST(JumpMap, ALeftClickScrollsTheMapToTheCellKeepingTheRowParity)
     // An odd row's first two pixels lie before its first cell: nothing changes.
     Click(&jump, QPoint(1, 3 * 23 + 1), Qt::LeftButton);
     EXPECT_EQ(jump.hoverCell, (MapCell{-1, 23}));
-    EXPECT_EQ(f.doc->scrollX, 22);
+    EXPECT_EQ(f.doc->scrollX, 23);
     EXPECT_EQ(f.doc->scrollY, 82);
 }
 
@@ -153,11 +153,11 @@ TEST(JumpMap, AOneBoardScenarioFillsTheWindowAndAClickFindsItsHex)
     EXPECT_EQ(window.pixel(inWindow.toPoint()), miniature.pixel(water));
     EXPECT_NE(window.pixel(inWindow.toPoint()), miniature.pixel(4 * 3 + 1, 3 * 9 + 1));
     // A click there scrolls the main map to the water hex's row (row 9 keeps the parity of row
-    // 0); the board's ten columns are all in view, so the map does not move sideways, as the
-    // arrow keys would not.
+    // 0); the board's ten columns are all in view, so the map moves sideways only the one column
+    // the right arrow goes past a column limit of 0.
     Click(&jump, inWindow.toPoint(), Qt::LeftButton);
     EXPECT_EQ(jump.hoverCell, (MapCell{6, 9}));
-    EXPECT_EQ(f.doc->scrollX, 0);
+    EXPECT_EQ(f.doc->scrollX, 1);
     EXPECT_EQ(f.doc->scrollY, 8);
     // A click near the bottom of the miniature stops where the down arrow stops: the board's
     // last row at the foot of the map window, not three rows of board above the table.

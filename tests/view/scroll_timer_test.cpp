@@ -1,10 +1,19 @@
 // The view's scrolling timer: held arrow keys (known from key events) and the cursor on the
 // screen's edges move the map origin one step per case and tick, never past the scroll limits.
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
+#include "board/los_image.h"
+#include "state/scenario_file.h"
+#include "support/board_builder.h"
+#include "support/build_paths.h"
+#include "support/los_fixture.h"
+#include "view/mouse_events.h"
 #include "view/view_fixture.h"
 
 namespace gh {
@@ -55,8 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         TickCase{"Nothing", {3, 3}, {10, 10}, {}, MIDDLE, 1, {3, 3}},
         TickCase{"RightKey", {3, 3}, {10, 10}, {Qt::Key_Right}, MIDDLE, 1, {4, 3}},
         TickCase{"RightKeyEveryTick", {3, 3}, {10, 10}, {Qt::Key_Right}, MIDDLE, 3, {6, 3}},
-        TickCase{"RightKeyStopsAtTheLimit", {10, 3}, {10, 10}, {Qt::Key_Right}, MIDDLE, 1, {10, 3}},
-        TickCase{"RightKeyWithLimitZero", {0, 0}, {0, 10}, {Qt::Key_Right}, MIDDLE, 1, {0, 0}},
+        // A step right is taken while the origin is not past the limit: one column beyond it.
+        TickCase{"RightKeyStepsFromTheLimit", {10, 3}, {10, 10}, {Qt::Key_Right}, MIDDLE, 1, {11, 3}},
+        TickCase{"RightKeyStopsPastTheLimit", {11, 3}, {10, 10}, {Qt::Key_Right}, MIDDLE, 1, {11, 3}},
+        TickCase{"RightKeyWithLimitZero", {0, 0}, {0, 10}, {Qt::Key_Right}, MIDDLE, 3, {1, 0}},
         TickCase{"DownKeyStopsAtTheLimit", {3, 10}, {10, 10}, {Qt::Key_Down}, MIDDLE, 1, {3, 10}},
         TickCase{"LeftAndUpKeys", {3, 3}, {10, 10}, {Qt::Key_Left, Qt::Key_Up}, MIDDLE, 1, {2, 2}},
         TickCase{"LeftKeyAtZero", {0, 3}, {10, 10}, {Qt::Key_Left}, MIDDLE, 1, {0, 3}},
@@ -71,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         TickCase{"RightEdge", {3, 3}, {10, 10}, {}, {1279, 500}, EDGE, {4, 3}},
         TickCase{"RightBandsInnerPixel", {3, 3}, {10, 10}, {}, {1272, 500}, EDGE, {4, 3}},
         TickCase{"PastTheRightBand", {3, 3}, {10, 10}, {}, {1271, 500}, EDGE, {3, 3}},
-        TickCase{"RightEdgeAtTheLimit", {10, 3}, {10, 10}, {}, {1279, 500}, EDGE, {10, 3}},
+        TickCase{"RightEdgeStepsFromTheLimit", {10, 3}, {10, 10}, {}, {1279, 500}, EDGE, {11, 3}},
+        TickCase{"RightEdgeStopsPastTheLimit", {11, 3}, {10, 10}, {}, {1279, 500}, 2 * EDGE, {11, 3}},
         TickCase{"RightEdgeWithLimitZero", {0, 3}, {0, 10}, {}, {1279, 500}, EDGE, {0, 3}},
         TickCase{"TopLeftCorner", {3, 3}, {10, 10}, {}, {0, 0}, EDGE, {2, 2}},
         TickCase{"BottomEdge", {3, 3}, {10, 10}, {}, {640, 1023}, EDGE, {3, 4}},
@@ -202,6 +214,56 @@ TEST_F(ScrollTimer, LimitsComeFromTheScreenSizeAndTheMapsBoards)
     f.doc->scenario.boardColumns = 5;
     v.Load_Options();
     EXPECT_EQ(v.hexMetrics.scrollLimitColumn, 12);
+}
+
+// The map's last column comes on screen by the arrow keys: on the four boards across of "The
+// Brennmark Crossroads" the right arrow scrolls until column 39 shows, and a click there selects
+// its hex.
+TEST(ScrollWindow, TheRightArrowBringsTheMapsLastColumnUnderThePointer)
+{
+    struct SizeCase { int width, height, furthestColumn; };
+    const SizeCase sizes[] = {{1024, 768, 27}, {1280, 960, 23}, {1920, 1080, 13}};
+    const HexPair last{39, 2};
+    for (const SizeCase& c : sizes) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        test::ViewFixture f(test::Windowed(c.width, c.height));
+        CQARVView& v = *f.view;
+        CQARVDoc& doc = *f.doc;
+        const std::filesystem::path scenario =
+            std::filesystem::path(GRIMHOLLOW_RUNTIME_DIR) / "Scenarios" / "The Brennmark Crossroads.scn";
+        ASSERT_TRUE(Load_Scenario_File(v.game(), scenario.string()));
+        ASSERT_EQ(doc.scenario.boardColumns, 4);
+        Create_Hex_Area_Image(v.game(), test::Game_Sprite_Sheet());
+        v.Load_Options();
+        v.resize(v.screenSize);
+        v.game().ui.gameRunning = true;
+        doc.segment = SEG_FIRE_1;
+        doc.phasingSide = doc.scenario.sideA;
+        doc.otherSide = doc.scenario.sideB;
+        test::BoardBuilder(doc).unit(last.x, last.y, doc.phasingSide);
+        doc.hex(last.x, last.y).control = doc.phasingSide;
+        v.Draw_Map();
+        EXPECT_FALSE(doc.hex(last.x, last.y).onScreen);
+
+        Key(&v, QEvent::KeyPress, Qt::Key_Right);
+        for (int tick = 0; tick < 2 * MAP_COLUMNS; ++tick) v.OnTimer(1);
+        Key(&v, QEvent::KeyRelease, Qt::Key_Right);
+        v.OnTimer(1);
+        EXPECT_EQ(f.doc->scrollX, c.furthestColumn);
+
+        const HexRecord& hex = doc.hex(last.x, last.y);
+        ASSERT_TRUE(hex.onScreen);
+        const QPoint centre(hex.screenX + HEX_CELL_WIDTH / 2, hex.screenY + HEX_CELL_HEIGHT / 2);
+        EXPECT_TRUE(v.Map_Window_Rect().contains(centre)) << centre.x() << ", " << centre.y();
+        test::Mouse(v, QEvent::MouseMove, centre, Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(v.game().ui.targetHex, last) << "under the pointer";
+        test::Mouse(v, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+        test::Mouse(v, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(v.game().ui.selectedHex, last);
+        EXPECT_EQ(doc.hex(last.x, last.y).moveMark, 1);
+        if (const char* dir = std::getenv("GRIMHOLLOW_SHOT_DIR"))
+            v.grab().save(QString("%1/brennmark_column39_%2x%3.png").arg(dir).arg(c.width).arg(c.height));
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "board/view_hex_predicates.h"
 #include "data/sheet_sprites.h"
 #include "state/segment_table.h"
+#include "state/vehicle_points.h"
 
 namespace gh {
 namespace {
@@ -132,7 +133,7 @@ private:
 
     static bool Can_Still_Move(const AfvRecord& afv)
     {
-        return afv.mpLeft != 0 && !afv.immobilized && !afv.stunned && !afv.stunnedSevere && !afv.shocked &&
+        return !Afv_Has_No_Points_Left(afv.mpLeft) && !afv.immobilized && !afv.stunned && !afv.stunnedSevere && !afv.shocked &&
                !afv.unconfirmedKill && !afv.maFired && !afv.firedThisTurn;
     }
 

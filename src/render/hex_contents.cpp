@@ -9,6 +9,7 @@
 #include "data/sprite_sheet.h"
 #include "render/sprite_painter.h"
 #include "state/segment_table.h"
+#include "state/vehicle_points.h"
 
 namespace gh {
 namespace {
@@ -118,7 +119,7 @@ void Draw_Vehicle(SpritePainter& draw, const CQARVDoc& doc, const AfvRecord& afv
             draw.Draw(FIRED_MARKER, QPoint(545, 28));
         if (afv.maDefensiveFired) draw.Draw(FINAL_FIRE_MARKER, QPoint(545, 28));
         else if (afv.maDefensiveFirstFired) draw.Draw(FIRST_FIRE_MARKER, QPoint(544, 28));
-        const bool stopped = afv.mpLeft == 0.0f || afv.immobilized || afv.stunned || afv.stunnedSevere ||
+        const bool stopped = Afv_Has_No_Points_Left(afv.mpLeft) || afv.immobilized || afv.stunned || afv.stunnedSevere ||
                              afv.shocked || afv.unconfirmedKill || afv.maFired || afv.firedThisTurn;
         if (Is_Movement_Segment(doc.segment) && afv.side == doc.phasingSide && stopped)
             draw.Draw(VEHICLE_CANNOT_MOVE_MARKER, at);

@@ -29,6 +29,23 @@ TEST_F(MapPaintTest, ASquadCarryingAMachineGunPushesTheNextCounterUpTwoSteps)
     EXPECT_TRUE(Shows(map, cell + QPoint(4, 8), Unit_Counter_Sprite(LEADER, false)));
 }
 
+// In its own Movement segment a vehicle with no points left carries the cannot-move marker on
+// the map: below zero after spending its last half point as at zero.
+TEST_F(MapPaintTest, AVehicleBelowZeroCarriesTheCannotMoveMarker)
+{
+    AfvRecord& afv = doc.afvs[Put_Vehicle(5, 5, 5000)];
+    doc.segment = SEG_MOVEMENT_1;
+    ui.optMarkers = true;
+    const auto map_at = [&](float left) {
+        afv.mpLeft = left;
+        return Map();
+    };
+    const QImage spent = map_at(0.0f);
+    EXPECT_NE(map_at(5.0f), spent);
+    EXPECT_NE(map_at(0.5f), spent);
+    EXPECT_EQ(map_at(-0.5f), spent);
+}
+
 TEST_F(MapPaintTest, ABrokenUnitShowsItsBrokenSide)
 {
     const uint16_t n = Put_Unit(7, 3, RIFLE, NAT_RUSSIAN);

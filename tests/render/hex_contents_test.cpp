@@ -42,20 +42,6 @@ protected:
         return picture;
     }
 
-    uint16_t Put_Vehicle(int x, int y, int typeCode)
-    {
-        const uint16_t n = 0;
-        AfvRecord& afv = doc.afvs[n];
-        afv.id = int16_t(n);
-        afv.side = NAT_GERMAN;
-        afv.typeCode = int16_t(typeCode);
-        afv.eliminated = 0;
-        afv.hullFacing = 12;
-        afv.turretFacing = 2;
-        afv.mpLeft = 5.0f;
-        doc.hex(x, y).afv = n;
-        return n;
-    }
 };
 
 TEST_F(HexContents, UnitsRunFromTheLastSlotWithTheirWeaponsBeneath)
@@ -97,6 +83,22 @@ TEST_F(HexContents, WithoutTheMarkersOptionOnlyPipsAndCommandShow)
     EXPECT_EQ(Picture(5, 5, false), Expected(5, 5, pieces));
     // With the option the fired and done-moving markers join them.
     EXPECT_NE(Picture(5, 5, true), Expected(5, 5, pieces));
+}
+
+// In its own Movement segment a vehicle with no points left carries the cannot-move marker: at
+// zero, and below zero after spending its last half point.
+TEST_F(HexContents, AVehicleBelowZeroCannotMove)
+{
+    const uint16_t afv = Put_Vehicle(5, 5, 5000);
+    doc.segment = SEG_MOVEMENT_1;
+    const std::vector<Piece> moving = {{Vehicle_Counter_Sprite(5000), {542, 25}, Blit::Copy},
+                                       {HULL_ARROWS_BUTTONED[2], {542, 25}}};
+    std::vector<Piece> spent = moving;
+    spent.push_back({VEHICLE_CANNOT_MOVE_MARKER, {542, 25}});
+    for (float left : {5.0f, 0.5f, 0.0f, -0.5f}) {
+        doc.afvs[afv].mpLeft = left;
+        EXPECT_EQ(Picture(5, 5), Expected(5, 5, left > 0.0f ? moving : spent)) << left;
+    }
 }
 
 TEST_F(HexContents, APlacedChargeIsNotDrawnAndAHiddenHexShowsNoPieces)

@@ -63,6 +63,23 @@ protected:
         return changed;
     }
 
+    // Vehicle 0, German, of the type in hex (x, y), with 5 movement points left.
+    uint16_t Put_Vehicle(int x, int y, int typeCode)
+    {
+        const uint16_t n = 0;
+        AfvRecord& afv = doc.afvs[n];
+        afv.id = int16_t(n);
+        afv.side = NAT_GERMAN;
+        afv.typeCode = int16_t(typeCode);
+        afv.eliminated = 0;
+        afv.onMap = 1;
+        afv.hullFacing = 12;
+        afv.turretFacing = 2;
+        afv.mpLeft = 5.0f;
+        doc.hex(x, y).afv = n;
+        return n;
+    }
+
     uint16_t Put_Unit(int x, int y, int type, Nationality side = NAT_GERMAN)
     {
         uint16_t n = 0;

@@ -20,6 +20,7 @@
 #include "rules/movement/movement_common.h"
 #include "state/document.h"
 #include "state/side_lookups.h"
+#include "state/vehicle_points.h"
 
 namespace gh {
 namespace {
@@ -102,7 +103,8 @@ void Move_Selected_AFV(Game& g)
         g.view.Message_Box("This AFV has Fired and cannot move in Movement Segment");
         return;
     }
-    if (v->mpLeft == 0.0f) {
+    // Below zero after a start, a stop or a hull turn that spent the last half point is spent too.
+    if (Afv_Has_No_Points_Left(v->mpLeft)) {
         g.view.Message_Box("This AFV has spent all it's Movement Points and cannot move, change it's HULL in the current Segment");
         return;
     }

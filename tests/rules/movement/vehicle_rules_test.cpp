@@ -288,6 +288,24 @@ TEST(HullAndTurret, AHullTurnInOpenGroundSpendsTheLastHalfPoint)
     }
 }
 
+// A vehicle below zero after spending its last half point has spent all its points: a move is
+// refused with the message of a vehicle at zero.
+TEST(VehicleMovement, AVehicleBelowZeroIsToldItHasSpentItsPoints)
+{
+    for (float left : {0.0f, -0.5f}) {
+        VehicleFixture f;
+        f.tank.stopped = 0;
+        f.tank.startedForward = 1;
+        f.tank.mpLeft = left;
+        f.click(21, 40);
+        Move_Selected_AFV(f.game);
+        EXPECT_EQ(f.view.messages, std::vector<std::string>{"This AFV has spent all it's Movement Points and cannot move, "
+                                                            "change it's HULL in the current Segment"})
+            << left;
+        EXPECT_EQ(f.tank.x, 20) << left;
+    }
+}
+
 TEST(HullAndTurret, ATurretTurnWaitsForTheFirstPointSpent)
 {
     VehicleFixture f;

@@ -1,8 +1,10 @@
 #include "app/splash_window.h"
 
 #include <QEvent>
+#include <QEventLoop>
 #include <QShowEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QTimerEvent>
 
 #include "platform/ui_picture_files.h"
@@ -19,8 +21,21 @@ bool CSplashWnd::CSplashWnd_Show(QWidget* parent, const QString& programDir, QSi
     instance_ = new CSplashWnd(parent, picture, screen, std::move(onGone));
     instance_->setCursor(Load_Ui_Cursor(programDir, ui::CURSOR_MAP));
     instance_->show();
-    instance_->repaint();
+    instance_->Wait_For_First_Frame();
     return true;
+}
+
+void CSplashWnd::Wait_For_First_Frame()
+{
+    // The window system maps the window at once but has it painted only when the program next
+    // takes its events; the rest of the start-up (the view with its pictures and sounds) would
+    // keep it black until then, for part of a second on a loaded machine. Keys and clicks wait
+    // for the event loop, where the first of them takes the splash away.
+    QEventLoop loop;
+    firstFrame_ = &loop;
+    QTimer::singleShot(FIRST_FRAME_WAIT_MILLISECONDS, &loop, &QEventLoop::quit);
+    if (!pause_.Started()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    firstFrame_ = nullptr;
 }
 
 CSplashWnd::CSplashWnd(QWidget* parent, const QPixmap& picture, QSize screen,
@@ -55,6 +70,8 @@ void CSplashWnd::paintEvent(QPaintEvent*)
     painter.drawPixmap(screenWidth_ / 2 - picture_.width() / 2,
                        screenHeight_ / 2 - picture_.height() / 2, picture_);
     pause_.Painted(this);
+    // The frame reaches the screen as this paint ends, before the waiting start-up goes on.
+    if (firstFrame_) firstFrame_->quit();
 }
 
 void CSplashWnd::timerEvent(QTimerEvent* event)

@@ -10,6 +10,8 @@
 
 #include "dialogs/first_frame_pause.h"
 
+class QEventLoop;
+
 namespace gh {
 
 class CSplashWnd : public QWidget {
@@ -20,8 +22,9 @@ public:
     // The one splash window, or nullptr.
     static CSplashWnd* Instance() { return instance_; }
 
-    // Shows the splash over the given screen size, owned by `parent`. `onGone` runs when the
-    // splash has gone (it starts the game). Returns false when no splash was shown: the switch
+    // Shows the splash over the given screen size, owned by `parent`, and returns when its first
+    // frame, picture and all, is on the screen. `onGone` runs when the splash has gone (it starts
+    // the game). Returns false when no splash was shown: the switch
     // is off, a splash already exists, or the picture does not load; `onGone` is then dropped.
     static bool CSplashWnd_Show(QWidget* parent, const QString& programDir, QSize screen,
                                 std::function<void()> onGone);
@@ -35,7 +38,13 @@ public:
 
     ~CSplashWnd() override;
 
+    // Whether its four seconds have begun (they begin with its first painted frame).
+    bool Pause_Started() const { return pause_.Started(); }
+
     static constexpr int SPLASH_MILLISECONDS = 4000;
+    // How long the start-up waits for the splash's first frame: a window the system does not
+    // expose (and so never paints) holds it up no longer.
+    static constexpr int FIRST_FRAME_WAIT_MILLISECONDS = 1500;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -44,6 +53,8 @@ protected:
 
 private:
     CSplashWnd(QWidget* parent, const QPixmap& picture, QSize screen, std::function<void()> onGone);
+    // Runs the events but the player's input until the splash has painted its first frame.
+    void Wait_For_First_Frame();
 
     static inline CSplashWnd* instance_ = nullptr;
 
@@ -53,6 +64,7 @@ private:
     // Its four seconds count from its first painted frame.
     FirstFramePause pause_{SPLASH_MILLISECONDS};
     std::function<void()> onGone_;
+    QEventLoop* firstFrame_ = nullptr;  // the start-up's wait for the first frame
 };
 
 } // namespace gh

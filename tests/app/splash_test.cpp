@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include "app/event_loop.h"
@@ -73,6 +74,22 @@ TEST_F(Splash, CoversTheScreenWithThePictureInItsMiddle)
     // The game waits for the splash to go.
     Let_The_Loop_Run();
     EXPECT_EQ(app.View()->Session_Starts(), 0);
+}
+
+// The rest of the start-up (the view with its pictures and sounds, the menus) waits for the
+// splash's first frame: when the start-up is over, before the event loop has run, the splash
+// already stands on the screen with its picture, and its four seconds have begun. A splash mapped
+// and left unpainted while the start-up works stands black for part of a second.
+TEST_F(Splash, ItsFirstFrameIsOnTheScreenBeforeTheRestOfTheStartUp)
+{
+    CSplashWnd* splash = CSplashWnd::Instance();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->Pause_Started());
+    const QImage onScreen = splash->screen()->grabWindow(splash->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(onScreen.size(), QSize(1280, 1024));
+    EXPECT_EQ(onScreen.pixelColor(189, 500), QColor(Qt::black));
+    EXPECT_EQ(onScreen.pixel(640, 600), splash->grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(640, 600));
+    EXPECT_NE(onScreen.pixelColor(640, 600), QColor(Qt::black)) << "the picture is on the screen";
 }
 
 TEST_F(Splash, FirstKeyEndsItAndIsConsumed)

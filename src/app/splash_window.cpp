@@ -40,7 +40,9 @@ void CSplashWnd::Wait_For_First_Frame()
 
 CSplashWnd::CSplashWnd(QWidget* parent, const QPixmap& picture, QSize screen,
                        std::function<void()> onGone)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    // It takes no focus: its key comes through the program's filter wherever the focus is, and a
+    // message box of the start-up must not take it for its owner (it would go with it).
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       picture_(picture),
       screenHeight_(screen.height()),
       screenWidth_(screen.width()),

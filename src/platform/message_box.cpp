@@ -26,13 +26,20 @@ QMessageBox::Icon Qt_Icon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// The box belongs to the window the player works in. A window that takes no focus (the splash,
+// which goes by itself after its time) owns none: the box on the stack would go with it.
+QWidget* Box_Owner()
+{
+    QWidget* active = QApplication::activeWindow();
+    return active && !active->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) ? active : nullptr;
+}
+
 MessageAnswer Show_Qt_Box(const MessageBoxRequest& request)
 {
     const bool yesNo = request.buttons == MessageButtons::YesNo;
     QMessageBox box(Qt_Icon(request.icon), MESSAGE_BOX_CAPTION,
                     QString::fromStdString(request.text),
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, Box_Owner());
     const InputGate::Hold hold(&box);
     const int pressed = box.exec();
     if (!yesNo) return MessageAnswer::Ok;

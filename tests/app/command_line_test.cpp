@@ -2,8 +2,12 @@
 // gone, in place of the scenario manager; one that cannot be opened ends the start-up after its
 // message.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/event_loop.h"
@@ -111,6 +115,35 @@ TEST(CommandLine, NoGameStartsWhileOrAfterTheSavedGameIsRefused)
                                               "\" cannot be loaded: it is truncated (1000 of 1488846 bytes)."});
     EXPECT_EQ(app.View()->Session_Starts(), 0);
     EXPECT_EQ(modals.runs, std::vector<std::string>{}) << "no scenario manager";
+    EXPECT_EQ(app.ExitInstance(), 1);
+}
+
+// The same with the real box, which the splash's going must leave up for the player to read:
+// a box of the start-up belongs to no splash.
+TEST(CommandLine, TheRefusalsMessageBoxOutlivesTheSplash)
+{
+    test::RuntimeFolder folder(test::Windowed(1280, 1024));
+    const std::string path = folder.Path_String() + "/Save/Damaged.sav";
+    ASSERT_TRUE(Write_File(path, std::vector<uint8_t>(1000, 7)));
+
+    QPointer<QMessageBox> box;
+    bool upAfterTheSplash = false;
+    QTimer boxUp;
+    boxUp.callOnTimeout([&] {
+        box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        boxUp.stop();
+        ASSERT_NE(CSplashWnd::Instance(), nullptr);
+        CSplashWnd::Hide_Splash();
+        Let_The_Loop_Run();
+        upAfterTheSplash = box && box->isVisible();
+        if (box) box->accept();
+    });
+    boxUp.start(10);
+    test::ModalScript modals([](QDialog&) { return int(QDialog::Rejected); });
+    CQARVApp app({folder.Path(), QSize(1920, 1080), {QString::fromStdString(path)}});
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_TRUE(upAfterTheSplash);
     EXPECT_EQ(app.ExitInstance(), 1);
 }
 

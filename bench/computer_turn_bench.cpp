@@ -190,7 +190,7 @@ void BM_ComputerTurn(benchmark::State& state, const std::string& scenario)
     state.counters["actions"] = actions;
 }
 // One benchmark per scenario, the twelve-board map first (its name is the one the goal and the
-// figures of the README use).
+// figures of docs/DEVELOPMENT.md use).
 const bool SCENARIOS_REGISTERED = [] {
     const std::pair<const char*, const char*> scenarios[] = {
         {"BM_ComputerTurn_Brennmark", "The Brennmark Crossroads"},

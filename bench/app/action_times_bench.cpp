@@ -7,7 +7,11 @@
 //   BM_Action_Fire: the squads and lieutenant at (5, 26) fire at the Germans at (5, 20) (the
 //     fire report, the rifle sound and the hit animation);
 //   BM_Action_NextSegment: the space bar, from the Fire segment to the Movement segment;
-//   BM_Action_MovementStep: a run of one hex from (4, 26) to (4, 25).
+//   BM_Action_MovementStep: a run of one hex from (4, 26) to (4, 25);
+//   BM_Action_MapClick: a click on the Americans at (5, 26), which selects their hex;
+//   BM_Action_UnitTreeClick: with that hex selected, a click on the first squad's line of the
+//     unit tree. The goal: a click on a line costs no more than a click on the map (the lines'
+//     checks and the map drawn again with the choice, no rebuild of the tree).
 // The time is the actions' mean; median_ms is their median, first_ms the first action of the
 // run (a sound is decoded at its first play), and the other counters are the medians of the
 // parts each action splits into: the engine, the map painter (render), the view's paint, the
@@ -181,7 +185,7 @@ struct ActionWindow {
     }
 };
 
-ActionWindow& Window()
+ActionWindow& Action_Window()
 {
     static std::unique_ptr<ActionWindow> window;
     if (!window) {
@@ -191,11 +195,11 @@ ActionWindow& Window()
     return *window;
 }
 
-enum class Action { Fire, NextSegment, MovementStep };
+enum class Action { Fire, NextSegment, MovementStep, MapClick, UnitTreeClick };
 
 void Run_Action(benchmark::State& state, Action action)
 {
-    ActionWindow& w = Window();
+    ActionWindow& w = Action_Window();
     if (!w.error.empty()) return state.SkipWithError(w.error.c_str());
     std::vector<gh::ActionTimes> runs;
     for (auto _ : state) {
@@ -221,6 +225,14 @@ void Run_Action(benchmark::State& state, Action action)
             QTest::mousePress(w.view, Qt::RightButton, Qt::NoModifier, w.Hex_Point(4, 25));
             QTest::mouseRelease(w.view, Qt::RightButton, Qt::NoModifier, w.Hex_Point(4, 25));
             break;
+        case Action::MapClick:
+            w.Left_Click(5, 26);
+            break;
+        case Action::UnitTreeClick:
+            w.Left_Click(5, 26);
+            w.Finish();
+            w.Choose({8});
+            break;
         }
         const gh::ActionTimes times = w.Finish();
         if (times.frames == 0) return state.SkipWithError(("no frame shown: " + times.Line()).c_str());
@@ -236,6 +248,11 @@ void Run_Action(benchmark::State& state, Action action)
         state.SkipWithError("the space bar did not lead to the Movement segment");
     if (action == Action::MovementStep && w.doc->units[10].hexY != 25)
         state.SkipWithError("the squad did not run up");
+    if ((action == Action::MapClick || action == Action::UnitTreeClick) &&
+        w.view->game().ui.selectedHex != gh::HexPair{5, 26})
+        state.SkipWithError("the Americans' hex is not selected");
+    if (action == Action::UnitTreeClick && runs.back().action != "unit tree line")
+        state.SkipWithError(("not a unit tree click: " + runs.back().Line()).c_str());
 
     auto median = [&](auto value) {
         std::vector<double> values;
@@ -258,8 +275,13 @@ void BM_Action_Fire(benchmark::State& state) { Run_Action(state, Action::Fire); 
 void BM_Action_NextSegment(benchmark::State& state) { Run_Action(state, Action::NextSegment); }
 void BM_Action_MovementStep(benchmark::State& state) { Run_Action(state, Action::MovementStep); }
 
+void BM_Action_MapClick(benchmark::State& state) { Run_Action(state, Action::MapClick); }
+void BM_Action_UnitTreeClick(benchmark::State& state) { Run_Action(state, Action::UnitTreeClick); }
+
 BENCHMARK(BM_Action_Fire)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Action_NextSegment)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Action_MovementStep)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Action_MapClick)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Action_UnitTreeClick)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

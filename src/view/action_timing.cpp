@@ -69,6 +69,12 @@ protected:
                 timing_.Note_Input();
             }
             return false;
+        case QEvent::MouseMove:
+            if (event != lastMove_) {
+                lastMove_ = event;
+                timing_.Note_Pointer_Move();
+            }
+            return false;
         case QEvent::UpdateRequest: {
             auto* widget = qobject_cast<QWidget*>(watched);
             const bool window = (widget && widget->isWindow()) || qobject_cast<QWindow*>(watched);
@@ -90,6 +96,7 @@ protected:
 private:
     ActionTiming& timing_;
     const QEvent* lastInput_ = nullptr;
+    const QEvent* lastMove_ = nullptr;
     bool flushing_ = false;
 };
 
@@ -169,6 +176,13 @@ void ActionTiming::Note_Input()
     if (!spans_.empty()) return;
     lastInput_ = Clock::now();
     inputSinceBegin_ = true;
+}
+
+void ActionTiming::Note_Pointer_Move()
+{
+    // The pointer moving on after the input has shown its frame is the player's next doing: what
+    // it draws (the hex information panel of the hex under it) is not the input's.
+    if (open_ && times_.frames > 0 && spans_.empty() && !waiting_) End();
 }
 
 void ActionTiming::Begin(std::string action)

@@ -9,8 +9,10 @@
 // a line per action is appended ("-" for the standard error), or a benchmark or test hands in
 // its own receiver. When off, every hook is one test of a null pointer.
 //
-// An action ends when the next one begins, when it is closed by hand (End), or, with the
-// environment variable, once nothing has been drawn or waited for over IDLE_MS.
+// An action ends when the next one begins, when it is closed by hand (End), when the pointer
+// moves once the action has shown a frame and waits for nothing (what the pointer draws then,
+// the hex information panel, is not the action's), or, with the environment variable, once
+// nothing has been drawn or waited for over IDLE_MS.
 
 #include <array>
 #include <chrono>
@@ -102,6 +104,7 @@ private:
     void Push(ActionPart part);
     void Pop();
     void Note_Input();
+    void Note_Pointer_Move();
     void Restart_Idle();
     void On_Idle();
     friend class ActionTimingFilter;

@@ -8,11 +8,13 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "support/board_builder.h"
 #include "support/los_fixture.h"
 #include "view/action_timing.h"
+#include "view/multi_tree_ctrl.h"
 #include "view/view_fixture.h"
 
 namespace gh {
@@ -84,9 +86,9 @@ TEST(ActionTiming, TheLineNamesEveryPartThatCame)
                             "(16), pause 183.0 (15), computer wait 30.0 (2), other 16.2");
 }
 
-TEST(ActionTiming, AClickOnTheMapIsTimedToTheFrameShown)
+// A German Fire segment in a shown view with the given number of German units in hex (2, 1).
+void Show_Germans_In_Fire_Segment(test::ViewFixture& f, int units, QSize size)
 {
-    test::ViewFixture f({});
     CQARVView& v = *f.view;
     Create_Hex_Area_Image(v.game(), test::Game_Sprite_Sheet());
     v.game().ui.gameRunning = true;
@@ -95,10 +97,17 @@ TEST(ActionTiming, AClickOnTheMapIsTimedToTheFrameShown)
     f.doc->segment = SEG_FIRE_1;
     f.doc->phasingSide = NAT_GERMAN;
     test::BoardBuilder b(*f.doc);
-    b.unit(2, 1, NAT_GERMAN);
-    v.resize(1280, 1024);
+    for (int i = 0; i < units; ++i) b.unit(2, 1, NAT_GERMAN);
+    v.resize(size);
     v.show();
     QTest::qWait(20);
+}
+
+TEST(ActionTiming, AClickOnTheMapIsTimedToTheFrameShown)
+{
+    test::ViewFixture f({});
+    CQARVView& v = *f.view;
+    Show_Germans_In_Fire_Segment(f, 1, QSize(1280, 1024));
 
     Received received;
     // Hex (2, 1): row 1 is shifted half a cell.
@@ -116,6 +125,41 @@ TEST(ActionTiming, AClickOnTheMapIsTimedToTheFrameShown)
     EXPECT_GE(click.Calls(ActionPart::Render), 1) << click.Line();
     EXPECT_GE(click.Calls(ActionPart::Paint), 1) << click.Line();
     EXPECT_GT(click.totalMs, 0.0);
+}
+
+// A click on a line of the unit tree, then the pointer going back over the map: the hex
+// information panel it paints on its way is the pointer's, not the click's. The click ends with
+// its own frame, as a click on the map does.
+TEST(ActionTiming, AUnitTreeClickEndsWithItsFrameNotWithThePointersHexPanel)
+{
+    test::ViewFixture f(test::Windowed(1920, 1080));
+    CQARVView& v = *f.view;
+    Show_Germans_In_Fire_Segment(f, 2, QSize(1920, 1080));
+    QTest::mouseClick(&v, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(2 * HEX_CELL_WIDTH + HEX_ODD_ROW_SHIFT + 31, HEX_ROW_STEP + 35));
+    QTest::qWait(20);
+    QTreeWidgetItem* line = nullptr;
+    for (QTreeWidgetItemIterator it(v.unitTree); *it && !line; ++it)
+        if ((*it)->data(0, CMultiTreeCtrl::CODE_ROLE).toInt() == 1) line = *it;
+    ASSERT_NE(line, nullptr);
+
+    Received received;
+    QTest::mouseClick(v.unitTree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(40, v.unitTree->visualItemRect(line).center().y()));
+    QTest::qWait(20);
+    // Across the map, one hex at a time: each hex repaints the information panel.
+    for (int step = 0; step < 8; ++step) {
+        QTest::mouseMove(&v, QPoint(300 + step * HEX_CELL_WIDTH, 300));
+        QTest::qWait(10);
+    }
+    ActionTiming::Active()->End();
+
+    ASSERT_EQ(received.actions.size(), 1u);
+    const ActionTimes& click = received.actions[0];
+    EXPECT_EQ(click.action, "unit tree line");
+    EXPECT_EQ(click.frames, 1) << click.Line();
+    EXPECT_EQ(click.Calls(ActionPart::Engine), 1) << click.Line();
+    EXPECT_EQ(click.Calls(ActionPart::Paint), 1) << click.Line();
 }
 
 } // namespace

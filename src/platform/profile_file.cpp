@@ -151,7 +151,7 @@ std::string ProfileFile::Unreadable_Reason() const
 }
 
 bool ProfileFile::Write_String(const std::string& section, const std::string& key,
-                               const std::string& value) const
+                               const std::string& value, std::string* reason) const
 {
     std::vector<std::string> lines = Read_Lines(path_);
     const KeyPlace place = Find_Key(lines, section, key);
@@ -166,7 +166,7 @@ bool ProfileFile::Write_String(const std::string& section, const std::string& ke
     }
     std::ostringstream text;
     for (const std::string& line : lines) text << line << "\n";
-    return Write_File(path_, text.str());
+    return Write_File(path_, text.str(), reason);
 }
 
 } // namespace gh

@@ -14,7 +14,8 @@
 // - A write replaces the key's value where it stands, appends the key at the end of its section,
 //   or appends the section at the end of the file; every other line stays as it was. The file
 //   is created when missing. The new text replaces the file whole (written beside it, then
-//   renamed over it), so a failed write leaves the file as it was.
+//   renamed over it), so a failed write leaves the file as it was. A file that is a symbolic
+//   link is written where the link points: the link stays.
 //
 // Nothing is cached: every call reads the file again, so the file always holds the last write.
 
@@ -40,9 +41,10 @@ public:
     // text when it can.
     std::string Unreadable_Reason() const;
 
-    // Returns false when the file could not be written (callers of the game ignore it).
+    // Returns false when the file could not be written; `reason` (when given) then holds the
+    // system's reason ("Permission denied").
     bool Write_String(const std::string& section, const std::string& key,
-                      const std::string& value) const;
+                      const std::string& value, std::string* reason = nullptr) const;
 
 private:
     std::string path_;

@@ -10,6 +10,8 @@
 #include <optional>
 #include <system_error>
 
+#include <climits>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -189,8 +191,37 @@ bool Sync_Folder(const std::string& path, int& error)
     return ok;
 }
 
-bool Write_Atomically(const std::string& path, const uint8_t* data, size_t size, std::string* reason)
+// The file a path names, its symbolic links followed: a write replaces that file and keeps the
+// links (a player who keeps his settings elsewhere and links them in keeps his link). The link
+// may name a file yet to be made. False with the system's error for a loop of links.
+bool Follow_Links(std::string& path, int& error)
 {
+    constexpr int kMostLinks = 40;  // as the system follows them
+    for (int links = 0; links < kMostLinks; ++links) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0) {
+            error = errno;
+            return false;
+        }
+        target.resize(size_t(length));
+        const size_t slash = path.rfind('/');
+        if (!target.empty() && target.front() != '/' && slash != std::string::npos)
+            target = path.substr(0, slash + 1) + target;
+        path = std::move(target);
+    }
+    error = ELOOP;
+    return false;
+}
+
+bool Write_Atomically(std::string path, const uint8_t* data, size_t size, std::string* reason)
+{
+    if (int error = 0; !Follow_Links(path, error)) {
+        if (reason) *reason = System_Reason(error);
+        return false;
+    }
     const size_t slash = path.rfind('/');
     const size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
     std::string temp = path.substr(0, nameAt) + Temporary_File_Name(path.substr(nameAt));

@@ -122,7 +122,8 @@ int Open_Regular_File(const std::string& path, uint64_t maxBytes, FileRead& refu
 // the disk and only then renamed over the old file, and the folder is flushed after the rename,
 // so a full disk, a kill or a power cut during the write leaves the previous file whole and a
 // write reported as done survives a power cut. A file that already exists keeps its
-// permissions. False when the file could not be written; `reason` (when given) then holds the
+// permissions; a symbolic link is written through (the file it names is replaced, the link
+// stays). False when the file could not be written; `reason` (when given) then holds the
 // system's reason ("No space left on device").
 bool Write_File(const std::string& path, const std::vector<uint8_t>& bytes, std::string* reason = nullptr);
 bool Write_File(const std::string& path, const std::string& text, std::string* reason = nullptr);

@@ -357,6 +357,9 @@ public:
     // The display and sound option commands: flip, write to Configuration.ini, redraw.
     static bool Is_Option_Command(int commandId);
     bool On_Option_Command(int commandId);  // false: not an option command
+    // Writes an option's key to Configuration.ini; a write that fails says so, and why (the
+    // option then holds only until the game ends).
+    void Keep_Option(const std::string& key, const std::string& value);
     // The check mark of an option command's menu item and toolbar button; -1 to leave it.
     int Option_Check_State(int commandId) const;
     bool Option_Flag(int commandId) const;

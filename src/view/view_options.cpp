@@ -12,6 +12,7 @@
 #include "board/los_tool_marks.h"
 #include "board/overlay_displays.h"
 #include "game/awaited_rules.h"
+#include "game/text_format.h"
 #include "platform/profile_file.h"
 #include "rules/movement/rout_obligations.h"
 #include "view/command_ids.h"
@@ -47,6 +48,10 @@ constexpr OptionCommand OPTION_COMMANDS[] = {
     {cmd::SOUND_FX, "SoundFX", After::Nothing, true},
 };
 
+// As a save that cannot be written says it; after it the system's reason ("Permission denied").
+constexpr const char* OPTION_NOT_KEPT_MESSAGE = "The option cannot be kept in \"%s\".";
+constexpr const char* OPTION_NOT_KEPT_REASON = " %s.";
+
 const OptionCommand* Find_Option_Command(int id)
 {
     for (const OptionCommand& c : OPTION_COMMANDS)
@@ -56,6 +61,14 @@ const OptionCommand* Find_Option_Command(int id)
 
 
 } // namespace
+
+void CQARVView::Keep_Option(const std::string& key, const std::string& value)
+{
+    const std::string path = Configuration_Path().toStdString();
+    std::string reason;
+    if (ProfileFile(path).Write_String("Options", key, value, &reason)) return;
+    Message_Box(Format_Text(OPTION_NOT_KEPT_MESSAGE, path.c_str()) + Format_Text(OPTION_NOT_KEPT_REASON, reason.c_str()));
+}
 
 bool CQARVView::Is_Option_Command(int commandId) { return Find_Option_Command(commandId) != nullptr; }
 
@@ -116,9 +129,7 @@ bool CQARVView::On_Option_Command(int commandId)
     if (oobPanelShown && !c->evenUnderPanel) return true;
     const bool on = !Option_Flag(commandId);
     Set_Option_Flag(commandId, on);
-    if (c->key)
-        ProfileFile(Configuration_Path().toStdString())
-            .Write_String("Options", c->key, on ? PROFILE_YES : PROFILE_NO);
+    if (c->key) Keep_Option(c->key, on ? PROFILE_YES : PROFILE_NO);
     switch (c->after) {
     case After::Redraw:
         Draw_Map();

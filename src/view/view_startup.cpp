@@ -386,9 +386,7 @@ void CQARVView::Ask_Player_Configuration(PlayerConfiguration& choices)
     Repaint_Own_Region();
     choices = dialog.Choices();
     difficulty = int16_t(dialog.View_Difficulty());
-    if (difficulty != before)
-        ProfileFile(Configuration_Path().toStdString())
-            .Write_String(OPTIONS, "ScenarioDifficulty", std::to_string(difficulty));
+    if (difficulty != before) Keep_Option("ScenarioDifficulty", std::to_string(difficulty));
 }
 
 void CQARVView::Set_Document_Title(const std::string& title)

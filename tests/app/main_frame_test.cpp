@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -16,6 +17,7 @@
 #include "app/runtime_folder.h"
 #include "app/splash_window.h"
 #include "dialogs/modal_script.h"
+#include "support/file_size_limit.h"
 #include "view/command_ids.h"
 
 namespace gh {
@@ -111,6 +113,42 @@ TEST_F(MainFrame, CtrlQIsExitAndCtrlIIsNothing)
     EXPECT_TRUE(boxes.boxes.empty());
     Press(Qt::ControlModifier, Qt::Key_Q);
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Are you sure you want to exit ?"});
+}
+
+// An option that cannot be written to Configuration.ini is still switched for this game, and
+// the player is told it is not kept, and why (here the disk is full).
+TEST_F(MainFrame, AnOptionThatCannotBeKeptSaysSoAndWhy)
+{
+    const QString configuration = folder.Path() + "/Configuration.ini";
+    QFile file(configuration);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    {
+        test::FileSizeLimit fullDisk(rlim_t(before.size()));  // the key written makes it longer
+        Press(Qt::ControlModifier, Qt::Key_H);
+    }
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"The option cannot be kept in \"" +
+                                                      configuration.toStdString() + "\". File too large."});
+    EXPECT_FALSE(frame->Command_Action(cmd::EXIT_HEXES)->isChecked());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
+// Configuration.ini kept elsewhere and linked in: an option is written where the link points,
+// and the link stays.
+TEST_F(MainFrame, AnOptionIsWrittenThroughALinkedConfiguration)
+{
+    const QString configuration = folder.Path() + "/Configuration.ini";
+    const QString kept = folder.Path() + "/Save/settings.ini";
+    ASSERT_TRUE(QFile::rename(configuration, kept));
+    ASSERT_TRUE(QFile::link("Save/settings.ini", configuration));
+    Press(Qt::ControlModifier, Qt::Key_H);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+    EXPECT_TRUE(QFileInfo(configuration).isSymLink());
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("ExitHex=No\n"));
 }
 
 // While the scenario manager is up no menu or toolbar command acts: the menu bar and the

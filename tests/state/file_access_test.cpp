@@ -225,6 +225,41 @@ TEST_F(FileAccess, ASaveThatCannotBeWrittenIsReportedWithTheSystemsReason)
     EXPECT_FALSE(fs::exists(full));
 }
 
+// A file that is a symbolic link is written where the link points, and the link stays: one
+// named by a relative or a whole path, through a link to a link, and one that names a file yet
+// to be made. A loop of links is refused with the system's reason.
+TEST_F(FileAccess, AWriteGoesThroughSymbolicLinks)
+{
+    fs::create_directory(dir / "elsewhere");
+    ASSERT_TRUE(Write_File(Path("elsewhere/settings.ini"), std::string("old")));
+    fs::create_symlink("elsewhere/settings.ini", dir / "relative.ini");
+    fs::create_symlink(dir / "relative.ini", dir / "whole.ini");
+    fs::create_symlink("elsewhere/new.ini", dir / "dangling.ini");
+    fs::create_symlink(dir / "loop.ini", dir / "loop.ini");
+
+    ASSERT_TRUE(Write_File(Path("relative.ini"), std::string("one")));
+    EXPECT_TRUE(fs::is_symlink(dir / "relative.ini"));
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(Read_File(Path("elsewhere/settings.ini"), bytes, 100));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "one");
+
+    ASSERT_TRUE(Write_File(Path("whole.ini"), std::string("two")));
+    EXPECT_TRUE(fs::is_symlink(dir / "whole.ini"));
+    EXPECT_TRUE(fs::is_symlink(dir / "relative.ini"));
+    ASSERT_TRUE(Read_File(Path("elsewhere/settings.ini"), bytes, 100));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "two");
+
+    ASSERT_TRUE(Write_File(Path("dangling.ini"), std::string("three")));
+    EXPECT_TRUE(fs::is_symlink(dir / "dangling.ini"));
+    ASSERT_TRUE(Read_File(Path("elsewhere/new.ini"), bytes, 100));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "three");
+
+    std::string reason;
+    EXPECT_FALSE(Write_File(Path("loop.ini"), std::string("four"), &reason));
+    EXPECT_EQ(reason, "Too many levels of symbolic links");
+    EXPECT_TRUE(fs::is_symlink(dir / "loop.ini"));
+}
+
 TEST_F(FileAccess, ANameAsLongAsAFileNameMayBeCanBeSaved)
 {
     for (size_t length : {size_t(247), size_t(248), size_t(251), size_t(255)}) {

@@ -419,8 +419,10 @@ void AFV_MG_Shot(Game& g, VehicleSegment segment, int weapon, int fx, int fy, in
     const bool firstFire = s.first_fire();
     if (firstFire) {
         if (fx == tx && fy == ty) return;
-        if (!Valid_Hex_Has_Piece_Of_Side(doc, tx, ty, doc.phasingSide)) return;
+        // The line of sight first, with its message: a hex out of sight says so even when it
+        // holds no piece of the moving side.
         if (!Check_LOS(g, 1, fx, fy, tx, ty)) return;
+        if (!Valid_Hex_Has_Piece_Of_Side(doc, tx, ty, doc.phasingSide)) return;
         if (!Check_Fire_Count(g, tx, ty, 1, 0)) return;
         if (Hex_Has_No_Moved_Unit(doc, tx, ty) && !Hex_AFV_Has_Moved(doc, tx, ty)) {
             Refuse(s, "There are no Moved Personnel Units/AFV in the current targeted HEX");

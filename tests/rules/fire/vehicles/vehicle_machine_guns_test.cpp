@@ -225,6 +225,35 @@ TEST(VehicleMachineGuns, SmokeOverAMovingSquadInTheOpenTakesAwayTheFirersHelp)
     }
 }
 
+// Defensive First Fire: the line of sight is tested, with its message, before the target hex
+// must hold a piece of the moving side. With a visibility of 2 hexes, a hex 3 hexes out is beyond
+// sight whether or not it holds a moving piece; a hex in sight with none ends without a word.
+TEST(VehicleMachineGuns, FirstFireTellsTheLineOfSightBeforeLookingForAMovingPiece)
+{
+    struct Case { int visibility; bool movingPiece; std::vector<std::string> messages; };
+    const Case cases[] = {
+        {2, false, {"Beyond Scenario Visibility, 2 Hex(es)."}},
+        {2, true, {"Beyond Scenario Visibility, 2 Hex(es)."}},
+        {3, false, {}},
+    };
+    for (const Case& c : cases) {
+        MgDuel f(5019, c.movingPiece);
+        f.doc.segment = SEG_MOVEMENT_1;
+        f.doc.phasingSide = NAT_RUSSIAN;
+        f.doc.otherSide = NAT_GERMAN;
+        f.doc.scenario.currentVisibility = int16_t(c.visibility);
+        if (c.movingPiece) f.squad->moved = 1;
+        f.v->crewExposed = 1;
+        f.dice.set_state(1234);
+        f.select();
+        AFV_MG_Shot(f.game, VehicleSegment::FIRST_FIRE, AFV_WEAPON_AAMG, 10, 10, f.tx, f.ty);
+        EXPECT_EQ(f.view.messages, c.messages) << c.visibility << c.movingPiece;
+        EXPECT_TRUE(f.view.log.empty());
+        EXPECT_EQ(f.dice.state(), 1234);
+        EXPECT_EQ(f.v->aaMg.firstFired, 0);
+    }
+}
+
 // A refused shot changes nothing, the computer's as the human's: no fired flag, and once what
 // refused it has changed the gun fires in the same segment.
 TEST(VehicleMachineGuns, AComputerGunWhoseShotIsRefusedMayFireAgain)

@@ -144,7 +144,7 @@ void Attack_Personnel(HeShot& h)
     // The terrain of the rows: HE at personnel counted it in the to-hit roll already.
     int terrain = s.shot == GunShot::HeAtInfantry ? 0 : crewHex ? h.gunTem : woodsTem;
 
-    if (s.critical) {
+    if (doc.criticalHit) {
         h.wasCritical = true;
         int row = effect - (crewHex ? h.gunTem : h.tem);
         if (s.first_fire()) row += Moving_Target_Modifier(s.doc(), s.tx, s.ty, false, true);
@@ -153,7 +153,7 @@ void Attack_Personnel(HeShot& h)
             Attack_Group(h, group, row, doubled, true, h.drawn);
             h.drawnAttacked = true;
         }
-        s.critical = false;
+        doc.criticalHit = 0;
         if (h.drawn.unit != NONE) {
             uint16_t gun = doc.units[h.drawn.unit].ordnance;
             if (gun != NONE) Eliminate_Ordnance(s.g, gun);
@@ -326,13 +326,13 @@ void Targets_In_Hex(HeShot& h)
     if (gun != NONE && s.hit) {
         OrdnanceRecord& found = doc.ordnance[gun];
         Log_Versus(s.g, Gun_Name(found.nameIndex), found.id);
-        if (s.critical || s.total + found.hitModifier <= s.toHit) doc.targetHexGun = NONE;
+        if (doc.criticalHit || s.total + found.hitModifier <= s.toHit) doc.targetHexGun = NONE;
     }
     int16_t afv = Find_AFV_Of_Side_In_Hex(s.g, s.tx, s.ty, s.enemy, onlyMoved);
     if (afv != NONE && s.hit) {
         AfvRecord& target = doc.afvs[afv];
         int size = target.targetSizeDrm + (s.first_fire() ? 2 : 0);
-        if (s.critical || s.total + size <= s.toHit) h.vehicle = afv;
+        if (doc.criticalHit || s.total + size <= s.toHit) h.vehicle = afv;
         Log_Versus(s.g, Afv_Name(target.nameIndex), target.id);
     }
     if (!s.first_fire()) h.marked = Mark_Guns_In_Target_Hex(s.g, Get_Hex_TEM(doc, s.tx, s.ty, NONE), s.fx, s.fy, s.tx, s.ty);
@@ -363,7 +363,10 @@ void Fire_Gun_HE(GunShotState& s)
     if (lastHeShot) s.o->heExhausted = 1;
     s.total = s.dr + drm;
     s.hit = s.total <= s.toHit;
-    s.critical = s.shot == GunShot::HeAtInfantry ? (s.dr == 2 || s.total < s.toHit / 2) : s.dr == 2;
+    // Every shot writes the critical hit of the game, hit or miss; it stays until the critical
+    // attack has been made, or until the next shot that rolls to hit.
+    const bool critical = s.shot == GunShot::HeAtInfantry ? (s.dr == 2 || s.total < s.toHit / 2) : s.dr == 2;
+    doc.criticalHit = critical ? 1 : 0;
 
     Targets_In_Hex(h);
     h.drawn = Draw_Random_Unit(s);

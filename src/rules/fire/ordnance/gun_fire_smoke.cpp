@@ -109,7 +109,8 @@ void Fire_Gun_Smoke(GunShotState& s)
     Roll_Two_Dice(s.g, s.red, s.white, s.dr);
     int16_t supply = smoke ? Gun_Smoke_Check(g, uint16_t(s.gun), s.dr) : Gun_WP_Check(g, uint16_t(s.gun), s.dr);
     if (supply != SPECIAL_AMMO_AVAILABLE) return;
-    s.critical = s.dr == 2;
+    // Every shot past the ammunition check writes the critical hit of the game, hit or miss.
+    doc.criticalHit = s.dr == 2 ? 1 : 0;
     s.total = s.dr + drm;
     s.hit = s.total <= s.toHit;
     if (s.hit) {
@@ -123,7 +124,7 @@ void Fire_Gun_Smoke(GunShotState& s)
             g.view.Log_Write("");
             g.view.Log_Write(" ----------- Performing WP Morale Check for All UNITs in the Target HEX --------- ");
             g.view.Log_Write("");
-            if (s.critical)
+            if (doc.criticalHit)
                 WP_Morale_Check_Critical(g, tem, s.tx, s.ty);
             else
                 WP_Morale_Check(g, tem, s.tx, s.ty);

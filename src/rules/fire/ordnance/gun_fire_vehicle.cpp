@@ -115,8 +115,7 @@ void Fire_Gun_At_Vehicle(GunShotState& s)
     }
 
     const auto [hull, turret] = Struck_Aspects(g, vehicle, s.tx, s.ty);
-    s.critical = s.dr == 2;
-    doc.criticalHit = s.critical ? 1 : 0;
+    doc.criticalHit = s.dr == 2 ? 1 : 0;
     int modifier = ammo->rangeModifier ? ammo->rangeModifier(g, s.gun, s.fx, s.fy, s.tx, s.ty) : 0;
     // An ammunition without effect at this range is found out once the round is on its way:
     // the dice have been rolled and may have used the ammunition up; the gun has not fired.
@@ -124,7 +123,7 @@ void Fire_Gun_At_Vehicle(GunShotState& s)
         s.refuse(Fire_Text(ammo->noEffect, s.gun_name(), int(o.id), Hex_Distance(s.fx, s.fy, s.tx, s.ty)));
         return;
     }
-    int toKill = ammo->basicToKill(g, s.gun) * (s.critical ? 2 : 1) + modifier + (hull == FACING_REAR.v ? 1 : 0);
+    int toKill = ammo->basicToKill(g, s.gun) * (doc.criticalHit ? 2 : 1) + modifier + (hull == FACING_REAR.v ? 1 : 0);
     bool turretHit = s.red < s.white;
     int aspect = turretHit ? turret : hull;
     toKill -= Armour_Of_Aspect(target, aspect);
@@ -144,7 +143,6 @@ void Fire_Gun_At_Vehicle(GunShotState& s)
         }
     }
 
-    s.critical = false;
     doc.criticalHit = 0;
     if (s.first_fire()) Record_Fire(g, s.tx, s.ty, 0, 1);
     g.ui.fireSource = {s.fx, s.fy};

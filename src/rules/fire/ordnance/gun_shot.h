@@ -43,12 +43,11 @@ struct GunShotState {
     int dr = 0;              // their total
     int toHit = 0;           // the to-hit number
     int total = 0;           // dice total plus the modifiers
-    bool hit = false;
+    bool hit = false;        // the critical hit of the shot is CQARVDoc.criticalHit
     // The Movement segment's fire-record flag, as the fire limit was tested: the shot goes at the
     // hex's vehicle, or an area shot finds the vehicle there moved. The shot is recorded with it
     // even when the shot then destroys that vehicle.
     int vehicleTarget = 0;
-    bool critical = false;   // a critical hit of this shot
     bool malfunctioned = false;     // the gun malfunctioned on this shot's dice
     bool skipAcquisition = false;
     IftResult tally{NONE};   // the strongest KIA result of the shot's attacks on personnel

@@ -404,6 +404,41 @@ TEST(GunFire, SmokeRefusalsOfTheGunKinds)
     }
 }
 
+// Every gun shot past its ammunition check writes the game's critical hit, hit or miss: 1 on a
+// to-hit total of 2, else 0. A Smoke or WP hit keeps it; a missed HE or area shot leaves the 0
+// of its dice in place of whatever an earlier shot had left.
+TEST(GunFire, EveryShotWritesTheCriticalHitOfTheGame)
+{
+    struct Case {
+        int16_t type;
+        GunShot shot;
+        int choice;        // Smoke 1, WP 0
+        HexPair target;
+        test::Roll red, white;
+        int32_t before, after;
+    };
+    const Case cases[] = {
+        {4000, GunShot::MortarSmoke, 1, {10, 20}, {6, 1}, {6, 1}, 0, 1},
+        {4000, GunShot::MortarSmoke, 0, {10, 20}, {6, 1}, {6, 1}, 0, 1},
+        {4000, GunShot::MortarSmoke, 1, {10, 20}, {6, 3}, {6, 4}, 1, 0},
+        {1008, GunShot::Area, 0, {10, 14}, {6, 6}, {6, 6}, 1, 0},
+        {1000, GunShot::MortarArea, 0, {10, 14}, {6, 6}, {6, 6}, 1, 0},
+        {1008, GunShot::HeAtInfantry, 0, {10, 14}, {6, 6}, {6, 6}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        GunWorld w(c.type, Side_Of(c.type));
+        w.gun->smokeNumber = 8;
+        w.gun->wpNumber = 7;
+        w.b.unit(10, 14, w.enemy);
+        w.doc.criticalHit = c.before;
+        w.Dice({c.red, c.white});
+        Gun_Fire(w.game, c.shot, FireSegment::Fire, c.choice, 10, 10, c.target.x, c.target.y);
+        ASSERT_TRUE(w.view.messages.empty()) << c.type << " " << w.view.messages.front();
+        EXPECT_EQ(w.doc.areaDisplay, 0) << c.type << ": the shot was fired";
+        EXPECT_EQ(w.doc.criticalHit, c.after) << c.type << " " << int(c.shot) << " " << c.choice;
+    }
+}
+
 // Against a vehicle: the kill roll against the final to-kill number. The vehicle's armour is
 // nil on every face, so the struck aspect does not matter here.
 struct VehicleShot {

@@ -1,6 +1,6 @@
 #include "rules/combat/vehicle_hits.h"
 
-#include "data/afv_names.h"
+#include "data/piece_names.h"
 #include "game/game.h"
 #include "game/text_format.h"
 #include "state/document.h"
@@ -9,8 +9,7 @@ namespace gh {
 
 const char* AFV_Display_Name(const Game& g, int afv)
 {
-    const char* name = Afv_Name(g.doc.afvs[afv].nameIndex);
-    return name ? name : "";
+    return Afv_Display_Name(g.doc.afvs[afv]);
 }
 
 void Stop_AFV_And_Clear_Orders(AfvRecord& v)

@@ -17,8 +17,7 @@
 #include "board/view_hex_predicates.h"
 #include "board/weapon_classes.h"
 #include "board/weapon_predicates.h"
-#include "data/afv_names.h"
-#include "data/gun_names.h"
+#include "data/piece_names.h"
 #include "data/gun_tables.h"
 #include "game/awaited_rules.h"
 #include "rules/fire/vehicles/vehicle_elimination.h"
@@ -319,13 +318,13 @@ void Targets_In_Hex(HeShot& h)
             s.g.view.Log_Write("");
         }
         if (!s.hit) return;
-        Log_Versus(s.g, Gun_Name(found.nameIndex), found.id);
+        Log_Versus(s.g, Gun_Display_Name(found), found.id);
         if (s.total + h.gunTem + found.hitModifier <= s.toHit) doc.targetHexGun = NONE;
         return;
     }
     if (gun != NONE && s.hit) {
         OrdnanceRecord& found = doc.ordnance[gun];
-        Log_Versus(s.g, Gun_Name(found.nameIndex), found.id);
+        Log_Versus(s.g, Gun_Display_Name(found), found.id);
         if (doc.criticalHit || s.total + found.hitModifier <= s.toHit) doc.targetHexGun = NONE;
     }
     int16_t afv = Find_AFV_Of_Side_In_Hex(s.g, s.tx, s.ty, s.enemy, onlyMoved);
@@ -333,7 +332,7 @@ void Targets_In_Hex(HeShot& h)
         AfvRecord& target = doc.afvs[afv];
         int size = target.targetSizeDrm + (s.first_fire() ? 2 : 0);
         if (doc.criticalHit || s.total + size <= s.toHit) h.vehicle = afv;
-        Log_Versus(s.g, Afv_Name(target.nameIndex), target.id);
+        Log_Versus(s.g, Afv_Display_Name(target), target.id);
     }
     if (!s.first_fire()) h.marked = Mark_Guns_In_Target_Hex(s.g, Get_Hex_TEM(doc, s.tx, s.ty, NONE), s.fx, s.fy, s.tx, s.ty);
 }

@@ -12,7 +12,7 @@
 #include "board/los_trace.h"
 #include "board/terrain_effect.h"
 #include "board/view_hex_predicates.h"
-#include "data/afv_names.h"
+#include "data/piece_names.h"
 #include "data/gun_tables.h"
 #include "game/awaited_rules.h"
 #include "rules/fire/vehicles/struck_side.h"
@@ -139,7 +139,7 @@ void Fire_Gun_At_Vehicle(GunShotState& s)
             Shock_Or_Immobilize_Vehicle(s, target, turretHit, false);
         } else {
             g.view.Log_Write(Fire_Text("%s ID#: %d  failed to penetrate AF of  %s ID#: %d  in HEX [ %d, %d ]", s.gun_name(),
-                                       int(o.id), Afv_Name(target.nameIndex), int(target.id), s.tx, s.ty));
+                                       int(o.id), Afv_Display_Name(target), int(target.id), s.tx, s.ty));
         }
     }
 

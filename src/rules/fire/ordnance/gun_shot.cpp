@@ -9,8 +9,7 @@
 #include "board/los_queries.h"
 #include "board/terrain_effect.h"
 #include "board/weapon_classes.h"
-#include "data/afv_names.h"
-#include "data/gun_names.h"
+#include "data/piece_names.h"
 #include "game/awaited_rules.h"
 #include "rules/combat/stack_compaction.h"
 #include "rules/fire/fire_effects.h"
@@ -88,7 +87,7 @@ UnitRecord* Unit_Of(CQARVDoc& doc, int number)
 
 const SegmentPolicy& Segment_Policy(FireSegment segment) { return kPolicies[int(segment)]; }
 
-const char* GunShotState::gun_name() const { return Gun_Name(o->nameIndex); }
+const char* GunShotState::gun_name() const { return Gun_Display_Name(*o); }
 
 bool Take_Firing_Gun(GunShotState& s)
 {
@@ -281,7 +280,7 @@ void Shock_Or_Immobilize_Vehicle(GunShotState& s, AfvRecord& afv, bool turret, b
     afv.aiTargetX = afv.aiTargetY = afv.turretArcChange = afv.hullArcChange = NONE;
     for (int16_t* order : {afv.bowMgOrder, afv.coaxMgOrder, afv.aaMgOrder}) std::fill(order, order + 3, int16_t(NONE));
     afv.aiOrder = 0;
-    const char* name = Afv_Name(afv.nameIndex);
+    const char* name = Afv_Display_Name(afv);
     if (turret) {
         afv.acquiredX = afv.acquiredY = NONE;
         afv.acquisitionDrm = 0;

@@ -57,7 +57,7 @@ const SpecialAmmoRow* Find_Check(Game& g, Piece piece, Shell shell, int index, P
             OrdnanceRecord& gun = g.doc.ordnance[index];
             int32_t carried = shell == Shell::Smoke ? Gun_Type_Smoke_Number(gun.type) : Gun_Type_WP_Number(gun.type);
             if (carried == NONE) return nullptr;
-            ammo = {Gun_Name(gun.nameIndex), gun.id, shell == Shell::Smoke ? gun.smokeNumber : gun.wpNumber,
+            ammo = {Gun_Display_Name(gun), gun.id, shell == Shell::Smoke ? gun.smokeNumber : gun.wpNumber,
                     shell == Shell::Smoke ? &gun.smokeExhausted : &gun.wpExhausted};
             return &row;
         }

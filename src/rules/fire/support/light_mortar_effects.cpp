@@ -8,8 +8,7 @@
 #include "board/terrain_effect.h"
 #include "board/unit_queries.h"
 #include "board/weapon_predicates.h"
-#include "data/afv_names.h"
-#include "data/gun_names.h"
+#include "data/piece_names.h"
 #include "game/text_format.h"
 #include "rules/combat/stack_compaction.h"
 #include "rules/combat/vehicle_hits.h"
@@ -27,7 +26,7 @@ namespace {
 void Log_Versus(Game& g, const char* name, int id)
 {
     g.view.Log_Write("");
-    g.view.Log_Write(Format_Text(">>> vs %s ID#: %d", name ? name : "", id));
+    g.view.Log_Write(Format_Text(">>> vs %s ID#: %d", name, id));
     g.view.Log_Write("");
 }
 
@@ -56,8 +55,7 @@ void Vehicle_K_Hit(LightMortarShot& m, AfvRecord& afv)
     bool wasMoving = !afv.stopped;
     bool wasExposed = afv.crewExposed != 0;
     Stop_AFV_And_Clear_Orders(afv);
-    const char* name = Afv_Name(afv.nameIndex);
-    name = name ? name : "";
+    const char* name = Afv_Display_Name(afv);
     if (m.effectRed < m.effectWhite) {
         afv.shocked = 1;
         afv.acquisitionDrm = 0;
@@ -121,7 +119,7 @@ void Find_Light_Mortar_Targets(LightMortarShot& m)
     doc.targetHexGun = gun;
     if (m.hit && gun != NONE) {
         const OrdnanceRecord& found = doc.ordnance[gun];
-        Log_Versus(g, Gun_Name(found.nameIndex), found.id);
+        Log_Versus(g, Gun_Display_Name(found), found.id);
         if (m.critical || m.modified + found.hitModifier <= m.toHit) doc.targetHexGun = NONE;
     }
     int16_t afv = Find_AFV_Of_Side_In_Hex(g, s.tx, s.ty, s.target, onlyMoved);
@@ -132,7 +130,7 @@ void Find_Light_Mortar_Targets(LightMortarShot& m)
             m.vehicle = afv;
             int size = found.targetSizeDrm + (s.first_fire() ? 2 : 0);
             m.vehicleHit = m.critical || m.modified + size <= m.toHit;
-            Log_Versus(g, Afv_Name(found.nameIndex), found.id);
+            Log_Versus(g, Afv_Display_Name(found), found.id);
         }
     }
 

@@ -12,6 +12,7 @@
 #include "board/terrain_effect.h"
 #include "board/view_hex_predicates.h"
 #include "board/weapon_predicates.h"
+#include "data/piece_names.h"
 #include "game/awaited_rules.h"
 #include "rules/fire/infantry/fire_records.h"
 #include "rules/fire/infantry/fire_report.h"
@@ -19,14 +20,13 @@
 #include "game/text_format.h"
 #include "rules/fire/vehicles/main_armament_shot.h"
 #include "rules/fire/vehicles/vehicle_ammunition.h"
-#include "rules/fire/vehicles/vehicle_text.h"
 #include "state/side_lookups.h"
 
 namespace gh {
 
 std::string MaShot::firer_text(const char* format) const
 {
-    return Format_Text(format, Vehicle_Name(*v), afv);
+    return Format_Text(format, Afv_Display_Name(*v), afv);
 }
 
 namespace {
@@ -243,7 +243,7 @@ bool Round_Ok(MaShot& s)
     }
     s.depletion = round->depletion(s.doc(), s.afv);
     if (s.depletion == NONE) {
-        s.refuse(Format_Text(round->notAvailable, Vehicle_Name(*s.v), s.afv, int(s.doc().scenario.year)));
+        s.refuse(Format_Text(round->notAvailable, Afv_Display_Name(*s.v), s.afv, int(s.doc().scenario.year)));
         return false;
     }
     return true;

@@ -10,6 +10,7 @@
 #include "board/unit_queries.h"
 #include "board/weapon_predicates.h"
 #include "data/gun_names.h"
+#include "data/piece_names.h"
 #include "data/vehicle_gunnery.h"
 #include "state/side_lookups.h"
 #include "board/hex_geometry.h"
@@ -25,7 +26,6 @@
 #include "rules/fire/vehicles/struck_side.h"
 #include "rules/fire/vehicles/vehicle_ammunition.h"
 #include "rules/fire/vehicles/vehicle_elimination.h"
-#include "rules/fire/vehicles/vehicle_text.h"
 #include "rules/morale/elimination.h"
 #include "rules/morale/fire_results.h"
 #include "rules/morale/morale_checks.h"
@@ -139,7 +139,7 @@ void MA_Vs_AFV_Effect(MaShot& s)
     Struck_Aspects(s, hull, turret);
     const int modifier = round.rangeModifier(doc, s.afv, s.fx, s.fy, s.tx, s.ty);
     if (modifier == NONE) {
-        s.refuse(Format_Text(round.noEffect, Vehicle_Name(*s.v), s.afv, Hex_Distance(s.fx, s.fy, s.tx, s.ty)));
+        s.refuse(Format_Text(round.noEffect, Afv_Display_Name(*s.v), s.afv, Hex_Distance(s.fx, s.fy, s.tx, s.ty)));
         return;
     }
     const int basic = round.basic(doc, s.afv);
@@ -171,7 +171,7 @@ void MA_Vs_AFV_Effect(MaShot& s)
             }
             const StopMarks m = Stop_Vehicle(t);
             s.g.view.Log_Write("");
-            const std::string name = Vehicle_Name(t);
+            const std::string name = Afv_Display_Name(t);
             if (turretStruck) {
                 const std::string shocked = Format_Text("%s ID#: %d is Shocked.", name.c_str(), s.target);
                 if (plainColours) s.g.view.Log_Write(shocked);
@@ -197,7 +197,7 @@ void MA_Vs_AFV_Effect(MaShot& s)
             }
         } else {
             s.g.view.Log_Write(Format_Text("%s ID#: %d  failed to penetrate AF of  %s ID#: %d  in HEX [ %d, %d ]",
-                                           Vehicle_Name(*s.v), s.afv, Vehicle_Name(t), s.target, tx, ty));
+                                           Afv_Display_Name(*s.v), s.afv, Afv_Display_Name(t), s.target, tx, ty));
         }
     }
     MA_After_Shot(s);

@@ -11,7 +11,7 @@
 #include "board/unit_queries.h"
 #include "board/weapon_classes.h"
 #include "board/weapon_predicates.h"
-#include "data/gun_names.h"
+#include "data/piece_names.h"
 #include "game/awaited_rules.h"
 #include "game/text_format.h"
 #include "rules/combat/stack_compaction.h"
@@ -25,7 +25,6 @@
 #include "rules/fire/vehicles/main_armament_shot.h"
 #include "rules/fire/vehicles/vehicle_ammunition.h"
 #include "rules/fire/vehicles/vehicle_elimination.h"
-#include "rules/fire/vehicles/vehicle_text.h"
 #include "rules/morale/elimination.h"
 #include "rules/morale/fire_results.h"
 #include "rules/morale/target_groups.h"
@@ -94,8 +93,7 @@ void Find_Target_Gun(MaShot& s, HeAttack& a)
         hitModifier += a.gunModifier;
     }
     if (!s.hit) return;
-    const char* name = Gun_Name(gun->nameIndex);
-    Log_Versus(s, name ? name : "", doc.targetHexGun);
+    Log_Versus(s, Gun_Display_Name(*gun), doc.targetHexGun);
     if ((Area(s) && doc.criticalHit) || s.total + hitModifier <= s.toHit) doc.targetHexGun = NONE;
 }
 
@@ -104,7 +102,7 @@ void Find_Target_Vehicle(MaShot& s, HeAttack& a)
     a.vehicle = Find_AFV_Of_Side_In_Hex(s.g, s.tx, s.ty, s.target_side(), s.first_fire() ? 1 : 0);
     const AfvRecord* w = Afv_At(s.doc(), a.vehicle);
     if (a.vehicle == NONE || !w || !s.hit) return;
-    Log_Versus(s, Vehicle_Name(*w), a.vehicle);
+    Log_Versus(s, Afv_Display_Name(*w), a.vehicle);
     a.vehicleHit = s.doc().criticalHit || s.total + w->targetSizeDrm <= s.toHit;
 }
 
@@ -232,7 +230,7 @@ void Vehicle_Attack(MaShot& s, HeAttack& a, int R, bool criticalMade, bool criti
     w.startedReverse = 0;
     Reset_AFV_Orders(w);
     const bool wasMoving = w.stopped == 0, wasExposed = w.crewExposed != 0;
-    const std::string name = Vehicle_Name(w);
+    const std::string name = Afv_Display_Name(w);
     if (a.e1 < a.e2) {
         w.acquiredX = NONE;
         w.acquiredY = NONE;

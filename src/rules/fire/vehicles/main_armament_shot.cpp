@@ -10,6 +10,7 @@
 #include "board/piece_lookup.h"
 #include "board/terrain_effect.h"
 #include "board/weapon_classes.h"
+#include "data/piece_names.h"
 #include "game/awaited_rules.h"
 #include "game/text_format.h"
 #include "rules/fire/fire_effects.h"
@@ -22,7 +23,6 @@
 #include "rules/fire/shot_terms.h"
 #include "rules/fire/vehicles/main_armament_shot.h"
 #include "rules/fire/vehicles/vehicle_ammunition.h"
-#include "rules/fire/vehicles/vehicle_text.h"
 #include "rules/selection/selection.h"
 #include "state/side_lookups.h"
 

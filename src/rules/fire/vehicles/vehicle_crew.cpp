@@ -1,10 +1,10 @@
 #include "rules/fire/vehicles/vehicle_crew.h"
 
 #include "board/piece_lookup.h"
+#include "data/piece_names.h"
 #include "game/game.h"
 #include "game/text_format.h"
 #include "rules/fire/vehicles/main_armament_shot.h"
-#include "rules/fire/vehicles/vehicle_text.h"
 #include "state/document.h"
 
 namespace gh {
@@ -66,7 +66,7 @@ void Apply_IFT_Result_To_AFV_Crew(Game& g, IftResult result, int afv)
     if (outcome == CrewOutcome::NONE_OUTCOME) return;
 
     const bool wasStopped = v.stopped != 0;
-    const char* name = Vehicle_Name(v);
+    const char* name = Afv_Display_Name(v);
     switch (outcome) {
     case CrewOutcome::BUTTONED_UP:
         Stop_Motion(v);

@@ -4,9 +4,9 @@
 #include "board/hex_geometry.h"
 #include "board/hex_occupancy.h"
 #include "board/overlay_displays.h"
+#include "data/piece_names.h"
 #include "game/game.h"
 #include "game/text_format.h"
-#include "rules/fire/vehicles/vehicle_text.h"
 #include "rules/selection/selection.h"
 #include "state/document.h"
 
@@ -53,7 +53,7 @@ void Mark_AFV_Eliminated(Game& g, int afv, int x, int y)
     v->acquiredY = NONE;
     v->acquisitionDrm = 0;
     g.view.Log_Write("");
-    g.view.Log_Write_Color(Format_Text("%s ID#: %d  has been eliminated  in HEX: [ %d, %d ]", Vehicle_Name(*v), afv, x, y),
+    g.view.Log_Write_Color(Format_Text("%s ID#: %d  has been eliminated  in HEX: [ %d, %d ]", Afv_Display_Name(*v), afv, x, y),
                            LOG_RED);
     Show_Covered_Arc(g);
     Update_FOW(g);

@@ -14,6 +14,7 @@
 #include "board/terrain_effect.h"
 #include "board/view_hex_predicates.h"
 #include "board/weapon_predicates.h"
+#include "data/piece_names.h"
 #include "game/awaited_rules.h"
 #include "game/game.h"
 #include "game/text_format.h"
@@ -23,7 +24,6 @@
 #include "rules/fire/infantry/residual_fire.h"
 #include "rules/fire/ordnance/fire_helpers.h"
 #include "rules/fire/vehicles/vehicle_crew.h"
-#include "rules/fire/vehicles/vehicle_text.h"
 #include "rules/morale/fire_results.h"
 #include "rules/selection/selection.h"
 #include "state/document.h"
@@ -103,7 +103,7 @@ struct MgShot {
 
     CQARVDoc& doc() { return g.doc; }
     bool first_fire() const { return segment == VehicleSegment::FIRST_FIRE; }
-    std::string text(const char* format) const { return Format_Text(format, Vehicle_Name(*v), afv); }
+    std::string text(const char* format) const { return Format_Text(format, Afv_Display_Name(*v), afv); }
     // The side that fires in the segment.
     Nationality firing() const { return first_fire() ? g.doc.otherSide : g.doc.phasingSide; }
     int turns() const { return turnDrm; }

@@ -493,6 +493,48 @@ TEST(GunFire, TheKillRollAgainstAVehicle)
     }
 }
 
+// A vehicle or a gun whose name row is outside the name tables is named "" in the gun's lines,
+// never "(null)": the kill roll that fails, the shock of a turret hit, the ">>> vs" line of an
+// area shot, and the gun's own rate-of-fire line.
+TEST(GunFire, APieceWithoutANameRowIsNamedEmptyInTheGunsLines)
+{
+    struct Case {
+        GunShot shot;
+        int choice;
+        bool unnamedGun;
+        std::initializer_list<test::Roll> rolls;
+        const char* line;
+    };
+    const Case cases[] = {
+        {GunShot::AtVehicle, AMMO_AP, false, {{6, 1}, {6, 2}, {6, 5}, {6, 4}},
+         "[GB] 25mm Hotchkiss AT ID#: 0  failed to penetrate AF of   ID#: 0  in HEX [ 10, 14 ]"},
+        {GunShot::AtVehicle, AMMO_AP, false, {{6, 1}, {6, 2}, {6, 4}, {6, 4}}, " ID#: 0 is Shocked."},
+        {GunShot::AtVehicle, AMMO_AP, true, {{6, 1}, {6, 2}, {6, 5}, {6, 4}},
+         " ID#: 0  failed to penetrate AF of   ID#: 0  in HEX [ 10, 14 ]"},
+    };
+    for (const Case& c : cases) {
+        VehicleShot v;
+        v.tank->nameIndex = AFV_NAME_COUNT;
+        if (c.unnamedGun) v.w.gun->nameIndex = 500;
+        v.w.Dice(c.rolls);
+        Gun_Fire(v.w.game, c.shot, FireSegment::Fire, c.choice, 10, 10, 10, 14);
+        EXPECT_TRUE(v.w.Logged(c.line)) << c.line << "\n" << testing::PrintToString(v.w.view.log_lines());
+        for (const std::string& l : v.w.view.log_lines()) EXPECT_EQ(l.find("(null)"), std::string::npos) << l;
+    }
+
+    // Area fire of a gun with HE at the unnamed vehicle's hex.
+    GunWorld w(1008);
+    AfvRecord& tank = w.b.vehicle(10, 14, w.enemy);
+    tank.nameIndex = AFV_NAME_COUNT;
+    tank.targetSizeDrm = 0;
+    w.gun->nameIndex = 500;
+    w.Dice({{6, 1}, {6, 3}, {6, 6}, {6, 6}});
+    Ordnance_Area_Fire(w.game, 10, 10, 10, 14);
+    EXPECT_TRUE(w.Logged(">>> vs  ID#: 0")) << testing::PrintToString(w.view.log_lines());
+    EXPECT_TRUE(w.Logged(" ID#: 0  does not keep its ROF"));
+    for (const std::string& l : w.view.log_lines()) EXPECT_EQ(l.find("(null)"), std::string::npos) << l;
+}
+
 // In a hex of two stacks, the shot attacks the enemy vehicle, wherever its slot.
 TEST(GunFire, TheShotAttacksTheEnemyVehicleOfAMeleeHex)
 {

@@ -5,6 +5,7 @@
 
 #include "board/hex_geometry.h"
 #include "board/hex_piece_state.h"
+#include "board/hex_stack_queries.h"
 #include "board/hex_terrain_queries.h"
 #include "board/weapon_classes.h"
 #include "board/weapon_predicates.h"
@@ -1134,6 +1135,43 @@ std::string Start_Vehicle(const Game& g, SoakRandom& random)
     return forward ? "button StartForward" : "button StartReverse";
 }
 
+// --- Defensive First Fire of the chosen vehicle or gun: at a hex whose vehicle of the moving
+// side has just moved there (an area shot is recorded against that vehicle, and may destroy it),
+// and at a hex that holds no piece of the moving side (out of sight, the line of sight says so).
+std::vector<HexPair> Moved_Vehicle_Hexes_In_Reach(const Game& g)
+{
+    std::vector<HexPair> hexes;
+    if (!Movement_Segment(g)) return hexes;
+    const CQARVDoc& doc = g.doc;
+    for (const HexPair& h : Enemy_Hexes_In_Reach(g)) {
+        const uint16_t afv = doc.hexes[h.x][h.y].afv;
+        if (afv < AFV_RECORDS && doc.afvs[afv].movedThisSegment) hexes.push_back(h);
+    }
+    return hexes;
+}
+
+bool May_Fire_At_Moved_Vehicle(const Game& g) { return Gunnery_Chosen(g) && !Moved_Vehicle_Hexes_In_Reach(g).empty(); }
+
+std::string Fire_At_Moved_Vehicle(const Game& g, SoakRandom& random)
+{
+    const std::vector<HexPair> hexes = Moved_Vehicle_Hexes_In_Reach(g);
+    const HexPair h = hexes[size_t(Soak_Pick(random, int(hexes.size())))];
+    return Hex_Line("rclick", h.x, h.y);
+}
+
+bool May_Fire_At_Hex_Without_Mover(const Game& g) { return Movement_Segment(g) && Gunnery_Chosen(g); }
+
+std::string Fire_At_Hex_Without_Mover(const Game& g, SoakRandom& random)
+{
+    const HexPair s = g.ui.selectedHex;
+    for (int tries = 0; tries < 50; ++tries) {
+        const int x = s.x - 30 + Soak_Pick(random, 61), y = s.y - 30 + Soak_Pick(random, 61);
+        if (In_Map(x, y) && !(x == s.x && y == s.y) && !Valid_Hex_Has_Piece_Of_Side(g.doc, x, y, g.doc.phasingSide))
+            return Hex_Line("rclick", x, y);
+    }
+    return Right_Click_Nearby(g, random);
+}
+
 // --- the Rout segment: the acting side selects a stack with broken units that have not yet
 // routed and chooses those units alone (a weapon or a good-order unit with them is refused), so
 // that the routers move off, under the other side's interdiction, before the segment ends.
@@ -1266,6 +1304,9 @@ const SoakInput SOAK_INPUTS[] = {
     {"select a hex with a vehicle of the moving side", 4, Has_Own_Vehicle_Hexes, Select_Own_Vehicle_Hex},
     {"choose the moving side's vehicle alone", 10, May_Choose_Own_Vehicle, Choose_Own_Vehicle},
     {"start the chosen vehicle", 20, May_Start_Vehicle, Start_Vehicle},
+    {"first fire the chosen vehicle or gun at a vehicle that moved", 60, May_Fire_At_Moved_Vehicle, Fire_At_Moved_Vehicle},
+    {"first fire the chosen vehicle or gun at a hex without a mover", 10, May_Fire_At_Hex_Without_Mover,
+     Fire_At_Hex_Without_Mover},
 };
 const int SOAK_INPUT_COUNT = int(std::size(SOAK_INPUTS));
 

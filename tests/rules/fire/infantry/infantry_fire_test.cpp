@@ -447,6 +447,42 @@ TEST_F(FireCommand, AdvancingFireRifleBeyondTwelveIsRefusedBeforeTheReport)
     EXPECT_TRUE(view.log.empty());
 }
 
+// A lone anti-tank rifle handed the shot at a vehicle: the fire command writes its fire report,
+// then the rifle's shot opens with its own. A human's shot clears the log before each, so the log
+// shows one report; while the computer plays the phasing side neither clears it, and the report
+// stands twice, the command's and the rifle's.
+TEST_F(FireCommand, TheRiflesShotAtAVehicleRepeatsTheReportOnlyForTheComputer)
+{
+    const std::string banner =
+        "==================================================== FIRE ==================================================";
+    UnitRecord& carrier = placed(10, 20, NAT_GERMAN, 4, 6);
+    SupportWeaponRecord& rifle = b.carried_weapon(carrier, SW_GE_AT_RIFLE);
+    rifle.possessed = 1;
+    rifle.range = 12;
+    rifle.breakdown = 2;   // no malfunction on the dice below
+    AfvRecord& tank = b.vehicle(10, 25, NAT_RUSSIAN);
+    doc.hex(10, 25).control = NAT_RUSSIAN;
+    tank.nameIndex = 69 + 9;
+    for (const bool computer : {false, true}) {
+        view.log.clear();
+        view.calls.clear();
+        doc.controllerA = computer ? CTRL_COMPUTER : CTRL_HUMAN;
+        carrier.aiOrder = computer ? 3503 : uint16_t(NONE);   // the computer's order: the rifle at the vehicle
+        rifle.firedFire = 0;
+        Select_Hex(game, 10, 20);
+        doc.selSupportWeaponChosen[0] = 1;
+        doc.areaDisplay = 1;
+        dice.set_state(test::Find_Dice_State([](Dice& d) { return d.Roll_Die(6) == 6 && d.Roll_Die(6) == 5; }));
+        Infantry_Fire(game, 10, 20, 10, 25);
+        ASSERT_TRUE(view.messages.empty()) << view.messages.front();
+        EXPECT_EQ(std::count_if(view.log.begin(), view.log.end(), [&](const auto& l) { return l.text == banner; }),
+                  computer ? 2 : 1)
+            << testing::PrintToString(view.log_lines());
+        EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), std::string("Log_Clear")), computer ? 0 : 2);
+        EXPECT_EQ(rifle.firedFire, 1) << "the rifle fired";
+    }
+}
+
 // A choice the fire checks refused (here a broken unit among the firers) leaves the action flag
 // off; the right click that follows fires nothing and writes no fire report, in every segment.
 TEST_F(FireCommand, ARefusedChoiceNeitherFiresNorReportsInAnySegment)

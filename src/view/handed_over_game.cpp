@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include "dialogs/scenario_manager.h"
+#include "platform/input_gate.h"
 
 namespace gh {
 
@@ -18,17 +19,29 @@ namespace {
 // How often a waiting file looks whether the game is free.
 constexpr int HAND_OVER_RETRY_MS = 250;
 
+// The game's window comes to the front for the file it is about to open or ask about.
+void Bring_Game_Window_Forward(QWidget* window)
+{
+    if (!window) return;
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace
 
 void CQARVView::Open_Handed_Over_Game(const QString& path)
 {
     // Of several files handed over while the game was busy, the last one is opened.
     handedOverGame_ = path;
-    if (mainWindow_) {
-        mainWindow_->raise();
-        mainWindow_->activateWindow();
-    }
     Take_Handed_Over_Game();
+}
+
+bool CQARVView::Takes_Player_Input() const
+{
+    // Not while a dialog or message box of its own is up, nor during a pause.
+    if (QApplication::activeModalWidget() || InputGate::Held()) return false;
+    // Nor while the computer goes on by itself; waiting for AI Continue, it takes his input.
+    return !computerStepRunning_ && (!game_ || game_->ui.pendingContinuation == ComputerContinuation::None);
 }
 
 void CQARVView::Take_Handed_Over_Game()
@@ -38,6 +51,7 @@ void CQARVView::Take_Handed_Over_Game()
     if (scenarioManager_) {
         commandLineGame_ = std::exchange(handedOverGame_, QString());
         scenarioManager_->EndDialog(SAVED_GAME_HANDED_OVER);
+        Bring_Game_Window_Forward(mainWindow_);
         return;
     }
     // No game start has run yet (the splash still shows): the first one opens it.
@@ -45,8 +59,10 @@ void CQARVView::Take_Handed_Over_Game()
         commandLineGame_ = std::exchange(handedOverGame_, QString());
         return;
     }
-    // A dialog or message box is up, or the computer is playing its turn.
-    if (QApplication::activeModalWidget() || Computer_Playing()) {
+    // The file waits for the first moment the game takes the player's input, and the window stays
+    // where it is meanwhile: raised now, it would cover a message box of its own that the player
+    // can then neither see nor answer.
+    if (!Takes_Player_Input()) {
         if (!handOverRetry_.isActive()) {
             handOverRetry_.setSingleShot(true);
             handOverRetry_.setInterval(HAND_OVER_RETRY_MS);
@@ -55,6 +71,7 @@ void CQARVView::Take_Handed_Over_Game()
         }
         return;
     }
+    Bring_Game_Window_Forward(mainWindow_);
     const QString path = std::exchange(handedOverGame_, QString());
     // The game under way is thrown away only when the player says so, as End Scenario asks.
     if (game_->ui.gameRunning) {

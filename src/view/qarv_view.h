@@ -172,7 +172,9 @@ public:
     static constexpr const char* END_SCENARIO_QUESTION = "Are you sure you want to end this scenario ?";
     // A saved game handed over by a second start of the program: opened as Saved Game opens
     // one, in place of the scenario manager, or after End Scenario's question when a game runs;
-    // while a dialog is up or the computer plays, it waits until the game is free.
+    // while the game takes no input (a dialog of its own, a pause, the computer going on by
+    // itself) it waits, the window staying where it is, and is asked about when the game next
+    // takes the player's input.
     void Open_Handed_Over_Game(const QString& path);
     void OnFileSave();
     void OnFileSaveAs();
@@ -196,6 +198,9 @@ public:
     // The scenario manager's result when a handed-over saved game took its place.
     static constexpr int SAVED_GAME_HANDED_OVER = 0x4848;
     void Take_Handed_Over_Game();
+    // The game takes the player's input: no dialog or message box of its own is up, no pause
+    // runs, and the computer does not go on by itself (waiting for AI Continue, it takes it).
+    bool Takes_Player_Input() const;
     // --- end of game start
 
     // --- form buttons (handlers of the control panel's commands)

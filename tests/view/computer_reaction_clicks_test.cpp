@@ -4,14 +4,12 @@
 
 #include <filesystem>
 
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "dialogs/computer_on_side_a.h"
 #include "dialogs/modal_script.h"
-#include "dialogs/player_configuration_dialog.h"
-#include "dialogs/scenario_manager.h"
 #include "game/computer_chain.h"
 #include "state/side_lookups.h"
 #include "view/view_fixture.h"
@@ -26,16 +24,7 @@ using test::ViewFixture;
 using test::Windowed;
 
 struct ComputerWaits : ViewFixture {
-    ModalScript script{[](QDialog& dialog) {
-        if (qobject_cast<XScenarioManager*>(&dialog)) return int(XScenarioManager::IDC_START_SCENARIO);
-        if (auto* configuration = qobject_cast<XAI_Config*>(&dialog)) {
-            QComboBox* a = configuration->Combo(XAI_Config::IDC_PLAYER_A);
-            a->setCurrentIndex(a->findData(int(CTRL_COMPUTER.v)));
-            configuration->OnOK();
-            return configuration->result();
-        }
-        return 0;
-    }};
+    ModalScript script{test::Start_With_The_Computer_On_Side_A};
 
     ComputerWaits() : ViewFixture(Windowed(1280, 1024))
     {

@@ -61,6 +61,8 @@ bool CQARVApp::InitInstance()
         std::string reason;
         if (const std::string unreadable = configuration.Unreadable_Reason(); !unreadable.empty())
             reason = Format_Text(UNREADABLE_CONFIGURATION_REASON, configuration.path().c_str(), unreadable.c_str());
+        else if (windowed && !settings.outOfRange.empty())
+            reason = Format_Text(OUT_OF_RANGE_WINDOW_REASON, configuration.path().c_str(), settings.outOfRange.c_str());
         else if (windowed)
             reason = Format_Text(CONFIGURED_WINDOW_REASON, configuration.path().c_str(), size.width(), size.height());
         else

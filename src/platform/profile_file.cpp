@@ -122,23 +122,44 @@ std::string ProfileFile::Get_String(const std::string& section, const std::strin
     return value;
 }
 
+namespace {
+
+enum class IntText { Number, NoNumber, OutOfRange };
+
+// An optional sign and the leading decimal digits of text, in number.
+IntText Read_Int(const std::string& text, int& number)
+{
+    size_t at = 0;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) negative = text[at++] == '-';
+    if (at == text.size() || !std::isdigit(static_cast<unsigned char>(text[at]))) return IntText::NoNumber;
+    long long value = 0;
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
+        value = value * 10 + (text[at++] - '0');
+        if (value > 0x7fffffffLL + (negative ? 1 : 0)) return IntText::OutOfRange;
+    }
+    number = int(negative ? -value : value);
+    return IntText::Number;
+}
+
+} // namespace
+
 int ProfileFile::Get_Int(const std::string& section, const std::string& key,
                          int defaultValue) const
 {
     const std::optional<std::string> value = Read_Value(path_, section, key);
-    if (!value) return defaultValue;
-    size_t at = 0;
-    bool negative = false;
-    if (at < value->size() && ((*value)[at] == '-' || (*value)[at] == '+'))
-        negative = (*value)[at++] == '-';
+    int number = defaultValue;
     // No digit, or more than an int holds: no number.
-    if (at == value->size() || !std::isdigit(static_cast<unsigned char>((*value)[at]))) return defaultValue;
-    long long number = 0;
-    while (at < value->size() && std::isdigit(static_cast<unsigned char>((*value)[at]))) {
-        number = number * 10 + ((*value)[at++] - '0');
-        if (number > 0x7fffffffLL + (negative ? 1 : 0)) return defaultValue;
-    }
-    return int(negative ? -number : number);
+    if (!value || Read_Int(*value, number) != IntText::Number) return defaultValue;
+    return number;
+}
+
+std::optional<std::string> ProfileFile::Int_Out_Of_Range(const std::string& section, const std::string& key) const
+{
+    const std::optional<std::string> value = Read_Value(path_, section, key);
+    int number = 0;
+    if (!value || Read_Int(*value, number) != IntText::OutOfRange) return std::nullopt;
+    return value;
 }
 
 std::string ProfileFile::Unreadable_Reason() const

@@ -20,6 +20,7 @@
 // Nothing is cached: every call reads the file again, so the file always holds the last write.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace gh {
@@ -37,6 +38,9 @@ public:
     std::string Get_String(const std::string& section, const std::string& key,
                            const std::string& defaultValue, size_t maxChars) const;
     int Get_Int(const std::string& section, const std::string& key, int defaultValue) const;
+    // The value of a key that Get_Int reads as its default because its number is more than an
+    // int holds ("99999999999"); nothing for any other key.
+    std::optional<std::string> Int_Out_Of_Range(const std::string& section, const std::string& key) const;
     // Why the file cannot be read ("No such file or directory", "it is a folder"), or an empty
     // text when it can.
     std::string Unreadable_Reason() const;

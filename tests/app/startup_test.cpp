@@ -102,8 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
                  " The configuration file \"%s\" asks for a window of 1024 x 0."},
         SizeCase{"HeightThatIsNoNumber", {{"Windowed", "Yes"}, {"Sizex", "1024"}, {"Sizey", "abc"}}, {1920, 1080},
                  " The configuration file \"%s\" asks for a window of 1024 x 0."},
+        // A number larger than any window is out of range, not missing.
         SizeCase{"WidthBeyondAnyNumber", {{"Windowed", "Yes"}, {"Sizex", "99999999999"}, {"Sizey", "768"}},
-                 {1920, 1080}, " The configuration file \"%s\" asks for a window of 0 x 768."},
+                 {1920, 1080}, " The configuration file \"%s\" has Sizex=99999999999, a number out of range."},
+        SizeCase{"HeightBelowAnyNumber", {{"Windowed", "Yes"}, {"Sizex", "1024"}, {"Sizey", "-2147483649"}},
+                 {1920, 1080}, " The configuration file \"%s\" has Sizey=-2147483649, a number out of range."},
         SizeCase{"RandomBytes", {}, {1920, 1080}, " The configuration file \"%s\" asks for a window of 0 x 0.",
                  ConfigurationFile::RandomBytes},
         SizeCase{"NoConfigurationFile", {}, {1920, 1080},

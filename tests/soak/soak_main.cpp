@@ -17,6 +17,7 @@
 // With --computer the computer opponent plays that side from the set-up on and the random player
 // the other; the invariants are checked after every computer step too.
 //
+//   grimhollow-soak --help
 //   grimhollow-soak --both-ways [--scenario NAME]... [--computer A|B] [--fire-interruption on|off]
 //                   [--seed S] [--seeds N] [--game-cap G] [--stall-seconds T] [--per-turn]
 //                   [--keep-going]
@@ -47,6 +48,24 @@ namespace {
 constexpr int LONG_RUN_INPUTS = 20000;
 constexpr int LONG_RUN_POSITION_GAME_INPUTS = 1500;
 
+
+constexpr const char* USAGE =
+    "usage: grimhollow-soak [--scenario NAME] [--seed S] [--inputs N] [--reload-every R]"
+    " [--script FILE] [--from POSITION.replay] [--game-inputs G] [--long] [--computer A|B]\n"
+    "       grimhollow-soak --both-ways [--scenario NAME]... [--computer A|B]"
+    " [--fire-interruption on|off] [--seed S] [--seeds N] [--game-cap G] [--stall-seconds T]"
+    " [--per-turn] [--keep-going]\n";
+
+// The options that take a value.
+bool Takes_A_Value(const std::string& option)
+{
+    for (const char* name : {"--scenario", "--seed", "--inputs", "--reload-every", "--script", "--from",
+                             "--game-inputs", "--computer", "--seeds", "--fire-interruption", "--game-cap",
+                             "--stall-seconds"})
+        if (option == name) return true;
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -69,6 +88,14 @@ int main(int argc, char** argv)
             (arg == "--both-ways" ? bothWays : arg == "--per-turn" ? both.perTurn : both.keepGoing) = true;
             continue;
         }
+        if (arg == "--help" || arg == "-h") {
+            std::cout << USAGE;
+            return 0;
+        }
+        if (!Takes_A_Value(arg)) {
+            std::cerr << USAGE;
+            return 2;
+        }
         if (i + 1 >= argc) {
             std::cerr << "grimhollow-soak: " << arg << " takes a value\n";
             return 2;
@@ -87,11 +114,7 @@ int main(int argc, char** argv)
         else if (arg == "--game-cap") both.gameCap = std::atoi(value.c_str());
         else if (arg == "--stall-seconds") both.stallSeconds = std::atoi(value.c_str());
         else {
-            std::cerr << "usage: grimhollow-soak [--scenario NAME] [--seed S] [--inputs N] [--reload-every R]"
-                         " [--script FILE] [--from POSITION.replay] [--game-inputs G] [--long] [--computer A|B]\n"
-                         "       grimhollow-soak --both-ways [--scenario NAME]... [--computer A|B]"
-                         " [--fire-interruption on|off] [--seed S] [--seeds N] [--game-cap G] [--stall-seconds T]"
-                         " [--per-turn] [--keep-going]\n";
+            std::cerr << USAGE;  // a value the option does not take
             return 2;
         }
     }

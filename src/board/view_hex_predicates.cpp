@@ -10,7 +10,7 @@ namespace {
 
 bool Unit_In_Play(const UnitRecord& u) { return u.onMap && !u.exitedMap && !u.eliminated; }
 
-bool Manned_Gun_In_Play(const OrdnanceRecord* gun)
+bool Is_Manned_Gun_In_Play(const OrdnanceRecord* gun)
 {
     return gun && gun->possessed && !gun->exitedMap && !gun->eliminated && gun->crew != NONE;
 }
@@ -59,7 +59,7 @@ int Hex_Unit_With_Manned_Gun(const CQARVDoc& doc, int x, int y)
     const HexRecord* hex = Hex_At(doc, x, y);
     if (!hex) return NONE;
     const UnitRecord* unit = First_Unit_In_Play(
-        doc, *hex, [&](const UnitRecord& u) { return Manned_Gun_In_Play(Ordnance_At(doc, u.ordnance)); });
+        doc, *hex, [&](const UnitRecord& u) { return Is_Manned_Gun_In_Play(Ordnance_At(doc, u.ordnance)); });
     return unit ? unit->ordnance : int(NONE);
 }
 
@@ -109,7 +109,7 @@ bool Hex_Has_Human_Unit_With_Gun(const CQARVDoc& doc, int x, int y)
         First_Unit_In_Play(doc, *hex, [&](const UnitRecord& u) { return u.side == human && u.ordnance != NONE; });
     if (!unit) return false;
     const OrdnanceRecord* gun = Ordnance_At(doc, unit->ordnance);
-    return Manned_Gun_In_Play(gun) && gun->nationality == human;
+    return Is_Manned_Gun_In_Play(gun) && gun->nationality == human;
 }
 
 bool Hex_AFV_Has_Turret_Facing(const CQARVDoc& doc, int x, int y)

@@ -151,7 +151,7 @@ QString Road_Text(int road)
     return {};
 }
 
-void Draw_Ground(SpritePainter& draw, const HexRecord& hex)
+void Draw_Panel_Ground(SpritePainter& draw, const HexRecord& hex)
 {
     const QPoint origin(0, 0);
     draw.Draw(Terrain_Sprite(hex.terrain), origin);
@@ -198,7 +198,7 @@ void Draw_Setup_Marks(SpritePainter& draw, const CQARVDoc& doc, const HexRecord&
 }
 
 // Fire missions under way on the hex, shown unless side A is computer-played.
-void Draw_Artillery_Marks(SpritePainter& draw, const CQARVDoc& doc, int x, int y)
+void Draw_Panel_Artillery_Marks(SpritePainter& draw, const CQARVDoc& doc, int x, int y)
 {
     if (doc.controllerA == CTRL_COMPUTER) return;
     for (const ObaRecord& oba : doc.scenario.oba) {
@@ -264,7 +264,7 @@ QImage Hex_Info_Picture(const CQARVDoc& doc, const QPixmap& sheet, int x, int y,
     QPainter painter(&picture);
     SpritePainter draw(painter, sheet);
     draw.Draw(BACKGROUND_TILE, QPoint(0, 0), Blit::Copy);
-    Draw_Ground(draw, hex);
+    Draw_Panel_Ground(draw, hex);
     Draw_Setup_Marks(draw, doc, hex);
     if (hexDot) draw.Draw(HEX_DOT_SPRITE, QPoint(30, 34));
     if (hex.victoryPoints != 0) {
@@ -272,7 +272,7 @@ QImage Hex_Info_Picture(const CQARVDoc& doc, const QPixmap& sheet, int x, int y,
         if (hex.control == NONE) draw.Draw(PANEL_NEUTRAL_FLAG_SPRITE, QPoint(19, 15));
         else if (holder) draw.Draw(holder->flag, QPoint(19, 15));
     }
-    Draw_Artillery_Marks(draw, doc, cx, cy);
+    Draw_Panel_Artillery_Marks(draw, doc, cx, cy);
     if (hex.onMap == 0) draw.Draw(OFF_MAP_SHADING_SPRITE, QPoint(0, 0));
     if (hex.noShade == 0) draw.Draw(SHADE_SPRITE, QPoint(0, 0));
     return picture;

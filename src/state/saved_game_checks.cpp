@@ -26,7 +26,7 @@ void Check_Turn_Block(Checker& c, const TurnBlock& t)
 }
 
 template <class Record>
-void Check_Hexes(Checker& c, const Record& image)
+void Check_Saved_Hexes(Checker& c, const Record& image)
 {
     for (int x = 0; x < MAP_COLUMNS && c.good(); ++x)
         for (int y = 0; y < MAP_ROWS && c.good(); ++y) {
@@ -80,7 +80,7 @@ constexpr AfvFloat AFV_FLOATS[] = {
 };
 
 template <class Record>
-void Check_Units(Checker& c, const Record& image)
+void Check_Saved_Units(Checker& c, const Record& image)
 {
     for (int n = 0; n < UNIT_RECORDS && c.good(); ++n) {
         const UnitRecord& u = image.units[n];
@@ -100,7 +100,7 @@ void Check_Units(Checker& c, const Record& image)
 }
 
 template <class Record>
-void Check_Support_Weapons(Checker& c, const Record& image)
+void Check_Saved_Support_Weapons(Checker& c, const Record& image)
 {
     for (int n = 0; n < SUPPORT_WEAPON_RECORDS && c.good(); ++n) {
         const SupportWeaponRecord& w = image.supportWeapons[n];
@@ -117,7 +117,7 @@ void Check_Support_Weapons(Checker& c, const Record& image)
 }
 
 template <class Record>
-void Check_Ordnance(Checker& c, const Record& image)
+void Check_Saved_Ordnance(Checker& c, const Record& image)
 {
     for (int n = 0; n < ORDNANCE_RECORDS && c.good(); ++n) {
         const OrdnanceRecord& gun = image.ordnance[n];
@@ -136,7 +136,7 @@ void Check_Ordnance(Checker& c, const Record& image)
 }
 
 template <class Record>
-void Check_Afvs(Checker& c, const Record& image)
+void Check_Saved_Afvs(Checker& c, const Record& image)
 {
     for (int n = 0; n < AFV_RECORDS && c.good(); ++n) {
         const AfvRecord& afv = image.afvs[n];
@@ -156,7 +156,7 @@ void Check_Afvs(Checker& c, const Record& image)
     }
 }
 
-void Check_Scenario(Checker& c, const ScenarioRecord& s)
+void Check_Saved_Scenario(Checker& c, const ScenarioRecord& s)
 {
     Where where{"scenario"};
     c.known(where, "side A", s.sideA.v, checks::Is_Side(s.sideA));
@@ -208,12 +208,12 @@ std::string First_Saved_Block_Fault(const Record& image, bool withTurnBlock)
 {
     Checker c;
     if (withTurnBlock) Check_Turn_Block(c, image.turnBlock());
-    Check_Hexes(c, image);
-    Check_Units(c, image);
-    Check_Support_Weapons(c, image);
-    Check_Ordnance(c, image);
-    Check_Afvs(c, image);
-    Check_Scenario(c, image.scenario);
+    Check_Saved_Hexes(c, image);
+    Check_Saved_Units(c, image);
+    Check_Saved_Support_Weapons(c, image);
+    Check_Saved_Ordnance(c, image);
+    Check_Saved_Afvs(c, image);
+    Check_Saved_Scenario(c, image.scenario);
     Check_Rule_Tables(c, image);
     return c.fault();
 }

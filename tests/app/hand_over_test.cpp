@@ -266,7 +266,7 @@ struct ComputerMoment {
     bool askedAtOnce;
 };
 
-void PrintTo(const ComputerMoment& moment, std::ostream* out) { *out << moment.name; }
+std::ostream& operator<<(std::ostream& out, const ComputerMoment& moment) { return out << moment.name; }
 
 class HandOverDuringTheComputersTurn : public testing::TestWithParam<ComputerMoment> {};
 

@@ -53,7 +53,7 @@ struct SizeCase {
     std::string reason;  // after the list of sizes; "%s" stands for the file's path
     ConfigurationFile file = ConfigurationFile::AsWritten;
 };
-void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.name; }
+std::ostream& operator<<(std::ostream& out, const SizeCase& c) { return out << c.name; }
 
 class RefusedSize : public testing::TestWithParam<SizeCase> {};
 
@@ -121,7 +121,7 @@ struct PlacementCase {
     QSize screen;
     QRect frame;  // empty: full screen
 };
-void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.name; }
+std::ostream& operator<<(std::ostream& out, const PlacementCase& c) { return out << c.name; }
 
 class FramePlacement : public testing::TestWithParam<PlacementCase> {};
 
@@ -162,7 +162,7 @@ struct MissingFileCase {
     std::vector<std::string> messages;  // "%s" stands for the program's folder
     MessageIcon icon;
 };
-void PrintTo(const MissingFileCase& c, std::ostream* out) { *out << c.name; }
+std::ostream& operator<<(std::ostream& out, const MissingFileCase& c) { return out << c.name; }
 
 class MissingFile : public testing::TestWithParam<MissingFileCase> {};
 

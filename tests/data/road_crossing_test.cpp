@@ -30,14 +30,14 @@ constexpr int ROAD_ALONG = 100;      // the step follows the road across the hex
 constexpr int ROAD_LEFT_ONLY = 101;  // the road leaves the first hex but does not enter the second
 constexpr int OFF_ROAD = 9000;
 
-struct Hex {
+struct CrossingHex {
     int x;
     int y;
-    bool operator<(const Hex& o) const { return y != o.y ? y < o.y : x < o.x; }
-    bool operator==(const Hex&) const = default;
+    bool operator<(const CrossingHex& o) const { return y != o.y ? y < o.y : x < o.x; }
+    bool operator==(const CrossingHex&) const = default;
 };
 
-Hex Neighbour(Hex h, int d) {
+CrossingHex Neighbour(CrossingHex h, int d) {
     const int e = h.x + (h.y & 1);
     switch (d) {
     case 0: return {h.x + 1, h.y};
@@ -54,14 +54,14 @@ struct Origin {
     int y;
 };
 
-Origin Cell(Hex h) { return {62 * h.x + 31 * (h.y % 2), 53 * h.y}; }
+Origin Cell(CrossingHex h) { return {62 * h.x + 31 * (h.y % 2), 53 * h.y}; }
 
 class LosPicture {
 public:
     LosPicture() : pixels_(size_t(W) * H, {0, 0, 0, 255}) {}
 
     // Paints one hex: its ground, then its road or bridge.
-    void paint(const test::SheetPng& sheet, Hex h, int terrain, int road) {
+    void paint(const test::SheetPng& sheet, CrossingHex h, int terrain, int road) {
         const LosDraw ground = Los_Terrain_Sprites(terrain);
         apply(sheet, h, ground.orShape, true);
         apply(sheet, h, ground.andPicture, false);
@@ -76,7 +76,7 @@ public:
     static constexpr int H = 53 * (ROWS - 1) + 70;
 
 private:
-    void apply(const test::SheetPng& sheet, Hex h, SpriteRect r, bool orDraw) {
+    void apply(const test::SheetPng& sheet, CrossingHex h, SpriteRect r, bool orDraw) {
         if (!r.exists()) {
             return;
         }
@@ -98,7 +98,7 @@ private:
 };
 
 // The hex whose hexagon holds the pixel, or (-1, -1) on a boundary.
-Hex Owner(int px, int py) {
+CrossingHex Owner(int px, int py) {
     for (int y = 0; y < ROWS; ++y) {
         for (int x = 0; x < COLUMNS; ++x) {
             const Origin o = Cell({x, y});
@@ -110,12 +110,12 @@ Hex Owner(int px, int py) {
     return {-1, -1};
 }
 
-bool In_Inner_Box(Hex h, int px, int py) {
+bool In_Inner_Box(CrossingHex h, int px, int py) {
     const Origin o = Cell(h);
     return px >= o.x + 8 && px <= o.x + 54 && py >= o.y + 15 && py <= o.y + 55;
 }
 
-int Crossing(const LosPicture& image, Hex from, Hex to) {
+int Crossing(const LosPicture& image, CrossingHex from, CrossingHex to) {
     const Rgba dirt = test::Opaque(LOS_ROAD_COLOURS[0]);
     const Rgba paved = test::Opaque(LOS_ROAD_COLOURS[1]);
     const Rgba water = test::Opaque(LOS_WATER);
@@ -135,7 +135,7 @@ int Crossing(const LosPicture& image, Hex from, Hex to) {
                 return OFF_ROAD;
             }
             if (!(c == dirt) && !(c == paved)) {
-                const Hex h = Owner(px, py);
+                const CrossingHex h = Owner(px, py);
                 if (h == from && ++c1 > 3) f1 = true;
                 if (h == to && ++c2 > 3) f2 = true;
             }
@@ -151,7 +151,7 @@ int Crossing(const LosPicture& image, Hex from, Hex to) {
 }
 
 struct Board {
-    std::map<Hex, std::pair<int, int>> hexes;   // terrain and road of the hexes that are not clear
+    std::map<CrossingHex, std::pair<int, int>> hexes;   // terrain and road of the hexes that are not clear
 
     LosPicture paint(const test::SheetPng& sheet) const {
         LosPicture image;
@@ -181,8 +181,8 @@ TEST_F(RoadCrossing, AStepAlongARoadFollowsIt) {
     for (int base : {int(ROAD_DIRT), int(ROAD_PAVED)}) {
         for (int row : {2, 3}) {
             for (int d = 0; d < 6; ++d) {
-                const Hex a{2, row};
-                const Hex b = Neighbour(a, d);
+                const CrossingHex a{2, row};
+                const CrossingHex b = Neighbour(a, d);
                 const int back = (d + 3) % 6;
                 Board board;
                 // A straight road through the first hex, a bend in the second.
@@ -199,8 +199,8 @@ TEST_F(RoadCrossing, AStepAlongARoadFollowsIt) {
 TEST_F(RoadCrossing, AStepOffTheRoadIsFound) {
     for (int row : {2, 3}) {
         for (int d = 0; d < 6; ++d) {
-            const Hex a{2, row};
-            const Hex b = Neighbour(a, d);
+            const CrossingHex a{2, row};
+            const CrossingHex b = Neighbour(a, d);
             Board board;
             // The first hex's road leaves towards the second, whose road runs elsewhere.
             board.hexes[a] = {TER_CLEAR, Road_Code(ROAD_DIRT, Hexside_Bit(d))};
@@ -216,8 +216,8 @@ TEST_F(RoadCrossing, BridgesAreEnteredOnlyAlongTheirRoad) {
     for (int bridge = BRIDGE; bridge <= BRIDGE_LAST; ++bridge) {
         const HexsideSet sides = Road_Sides(bridge);
         for (int d = 0; d < 6; ++d) {
-            const Hex water{2, 3};
-            const Hex bank = Neighbour(water, d);
+            const CrossingHex water{2, 3};
+            const CrossingHex bank = Neighbour(water, d);
             Board board;
             board.hexes[water] = {TER_WATER, bridge};
             board.hexes[bank] = {TER_CLEAR, Road_Code(ROAD_PAVED, Hexside_Bit((d + 3) % 6))};

@@ -39,7 +39,7 @@ struct Configured {
     QComboBox* combo(int id) { return dialog->Combo(id); }
 };
 
-std::vector<std::string> Lines(const QComboBox* combo)
+std::vector<std::string> Combo_Lines(const QComboBox* combo)
 {
     std::vector<std::string> lines;
     for (int i = 0; i < combo->count(); ++i)
@@ -51,19 +51,19 @@ TEST(PlayerConfigurationDialog, ShowsItsLinesAndPreselections)
 {
     Configured c(POSTURE_ADVANCE, POSTURE_HOLD, 1, 1, 2);
     EXPECT_EQ(c.dialog->windowTitle(), "Scenario Configuration");
-    EXPECT_EQ(Lines(c.combo(D::IDC_PLAYER_A)),
+    EXPECT_EQ(Combo_Lines(c.combo(D::IDC_PLAYER_A)),
               (std::vector<std::string>{"HUMAN PLAYER    = 5000", "COMPUTER PLAYER = 5001"}));
-    EXPECT_EQ(Lines(c.combo(D::IDC_DIFFICULTY)),
+    EXPECT_EQ(Combo_Lines(c.combo(D::IDC_DIFFICULTY)),
               (std::vector<std::string>{"DIFFICULTY:  EASY = 7700", "DIFFICULTY:  NORMAL = 7701",
                                         "DIFFICULTY:  HARD = 7702", "DIFFICULTY:  VERY HARD = 7703"}));
-    EXPECT_EQ(Lines(c.combo(D::IDC_FOG_OF_WAR)),
+    EXPECT_EQ(Combo_Lines(c.combo(D::IDC_FOG_OF_WAR)),
               (std::vector<std::string>{"Fog of War:   DISABLED = 1001", "Fog of War:   ENABLED = 1000"}));
-    EXPECT_EQ(Lines(c.combo(D::IDC_PATH_QUALITY)),
+    EXPECT_EQ(Combo_Lines(c.combo(D::IDC_PATH_QUALITY)),
               (std::vector<std::string>{"Path Quality:   LOW = 4000", "Path Quality:   MEDIUM = 4001",
                                         "Path Quality:   HIGH = 4002"}));
-    EXPECT_EQ(Lines(c.combo(D::IDC_POSTURE_B)),
+    EXPECT_EQ(Combo_Lines(c.combo(D::IDC_POSTURE_B)),
               (std::vector<std::string>{"Not Defined = 9000", "Advance = 3000", "Hold = 3001"}));
-    EXPECT_EQ(Lines(c.combo(D::IDC_LOS_QUALITY)),
+    EXPECT_EQ(Combo_Lines(c.combo(D::IDC_LOS_QUALITY)),
               (std::vector<std::string>{"LOS Quality:   FINE = 9990", "LOS Quality:   QUICK = 9991"}));
     EXPECT_EQ(c.combo(D::IDC_PLAYER_A)->currentIndex(), 0);
     EXPECT_EQ(c.combo(D::IDC_DIFFICULTY)->currentIndex(), 2);

@@ -62,7 +62,7 @@ struct SignalCase {
     std::function<void(CQARVApp&)> once;         // run from the event loop after start-up
     int status = 0;                              // the child's exit status
 };
-void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.name; }
+std::ostream& operator<<(std::ostream& out, const SignalCase& c) { return out << c.name; }
 
 // The child: the program's own sequence of main(), on a copy of the runtime folder.
 int Run_Game(const SignalCase& c, int announceFd)

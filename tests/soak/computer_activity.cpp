@@ -29,16 +29,16 @@ bool Starts(const std::string& text, const char* head) { return text.rfind(head,
 bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 // The segment names of the transcript's turn lines ("== Turn 2, Defensive Fire 1, German acting").
-bool Segment_Is(const std::string& name, const char* kind) { return Starts(name, kind); }
+bool Segment_Named(const std::string& name, const char* kind) { return Starts(name, kind); }
 
 // A fire report in this segment is the computer's: its own fire segments, and the human's
 // Movement and Rout segments, where only the computer fires (Defensive First Fire, interdiction).
 bool Computer_Fires_Here(const std::string& segment, bool computerActs)
 {
     if (computerActs)
-        return Segment_Is(segment, "Fire ") || Segment_Is(segment, "Advancing Fire") ||
-               Segment_Is(segment, "Defensive Fire");
-    return Segment_Is(segment, "Movement") || Segment_Is(segment, "Rout");
+        return Segment_Named(segment, "Fire ") || Segment_Named(segment, "Advancing Fire") ||
+               Segment_Named(segment, "Defensive Fire");
+    return Segment_Named(segment, "Movement") || Segment_Named(segment, "Rout");
 }
 
 bool On_Board(const UnitRecord& u) { return u.id != NONE && u.onMap && !u.eliminated && !u.exitedMap; }
@@ -133,7 +133,7 @@ void ComputerActivity::Read_Transcript(const Game&, const std::vector<std::strin
         if (Starts(line, "Log_Write: ====") && Has(line, " FIRE ") && Computer_Fires_Here(segmentName_, computerActs_))
             Add(SHOTS, transcriptTurn_);
         if (Starts(line, "Log_Write: Processing ") && Has(line, " in HEX:") && computerActs_ &&
-            Segment_Is(segmentName_, "Close Combat"))
+            Segment_Named(segmentName_, "Close Combat"))
             Add(CLOSE_COMBATS, transcriptTurn_);
     }
 }

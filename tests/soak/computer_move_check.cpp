@@ -12,7 +12,7 @@ namespace {
 
 std::string Unit_Text(const UnitRecord& u) { return "unit " + std::to_string(u.id); }
 
-std::string Hex_Text(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+std::string Moved_Hex_Text(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
 bool In_Stack(const uint16_t (&stack)[HEX_UNIT_SLOTS], int unit)
 {
@@ -33,8 +33,8 @@ bool Enemy_In_First_Stack(const CQARVDoc& doc, int x, int y, Nationality side)
 void Check_Rout(const CQARVDoc& doc, const UnitRecord& was, const UnitRecord& u, bool sameSegment,
                 std::vector<std::string>& out)
 {
-    const std::string who = Unit_Text(u) + " routed from " + Hex_Text(was.hexX, was.hexY) + " to " +
-                            Hex_Text(u.hexX, u.hexY);
+    const std::string who = Unit_Text(u) + " routed from " + Moved_Hex_Text(was.hexX, was.hexY) + " to " +
+                            Moved_Hex_Text(u.hexX, u.hexY);
     if (was.closeCombat || was.melee) out.push_back(who + " out of close combat or melee");
     if (was.ordnance != NONE) out.push_back(who + " leaving its gun");
     if (was.outOfCommand) out.push_back(who + " out of command");
@@ -49,8 +49,8 @@ void Check_Rout(const CQARVDoc& doc, const UnitRecord& was, const UnitRecord& u,
 
 void Check_Advance(const CQARVDoc& doc, const UnitRecord& was, const UnitRecord& u, std::vector<std::string>& out)
 {
-    const std::string who = Unit_Text(u) + " advanced from " + Hex_Text(was.hexX, was.hexY) + " to " +
-                            Hex_Text(u.hexX, u.hexY);
+    const std::string who = Unit_Text(u) + " advanced from " + Moved_Hex_Text(was.hexX, was.hexY) + " to " +
+                            Moved_Hex_Text(u.hexX, u.hexY);
     if (was.broken || was.pinned) out.push_back(who + " broken or pinned");
     if (was.outOfCommand) out.push_back(who + " out of command");
     if (was.closeCombat || was.melee) out.push_back(who + " out of close combat or melee");
@@ -88,8 +88,8 @@ bool One_Step_Per_Check(const CQARVDoc& doc) { return doc.scenario.fogOfWar != F
 
 void Check_Movement_Unit(const CQARVDoc& doc, const UnitRecord& was, const UnitRecord& u, std::vector<std::string>& out)
 {
-    const std::string who = Unit_Text(u) + " moved from " + Hex_Text(was.hexX, was.hexY) + " to " +
-                            Hex_Text(u.hexX, u.hexY);
+    const std::string who = Unit_Text(u) + " moved from " + Moved_Hex_Text(was.hexX, was.hexY) + " to " +
+                            Moved_Hex_Text(u.hexX, u.hexY);
     if (was.broken || was.pinned) out.push_back(who + " broken or pinned");
     if (was.closeCombat || was.melee) out.push_back(who + " out of close combat or melee");
     if (u.moveFactorsLeft < 0.0f || u.moveWithLeaderLeft < 0.0f || u.runLeft < 0.0f || u.runWithLeaderLeft < 0.0f ||
@@ -120,8 +120,8 @@ bool Terrain_Open_To(const CQARVDoc& doc, const AfvRecord& a)
 
 void Check_Movement_Vehicle(const CQARVDoc& doc, const AfvRecord& was, const AfvRecord& a, std::vector<std::string>& out)
 {
-    const std::string who = "vehicle " + std::to_string(a.id) + " moved from " + Hex_Text(was.x, was.y) + " to " +
-                            Hex_Text(a.x, a.y);
+    const std::string who = "vehicle " + std::to_string(a.id) + " moved from " + Moved_Hex_Text(was.x, was.y) + " to " +
+                            Moved_Hex_Text(a.x, a.y);
     // A stop after the move may spend the last half point and overdraw the rest.
     if (!Afv_Points_Within_Overdraft(a.mpLeft)) out.push_back(who + " with more than its movement points");
     if (One_Step_Per_Check(doc) && Hex_Distance(was.x, was.y, a.x, a.y) != 1) out.push_back(who + ", not the next hex");

@@ -16,7 +16,7 @@ struct LogLine {
     QColor colour;
     bool operator==(const LogLine&) const = default;
 };
-void PrintTo(const LogLine& l, std::ostream* out) { *out << l.text.toStdString() << " " << l.colour.name().toStdString(); }
+std::ostream& operator<<(std::ostream& out, const LogLine& l) { return out << l.text.toStdString() << " " << l.colour.name().toStdString(); }
 
 std::vector<LogLine> Lines(QTextEdit* edit)
 {

@@ -63,7 +63,7 @@ struct ClosingWay {
     void (*closeIt)(QFileDialog&);
 };
 
-void PrintTo(const ClosingWay& step, std::ostream* out) { *out << step.name; }
+std::ostream& operator<<(std::ostream& out, const ClosingWay& step) { return out << step.name; }
 
 // What was seen while the dialog was up.
 struct SeenInTheDialog {

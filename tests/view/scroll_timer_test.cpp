@@ -34,7 +34,7 @@ struct TickCase {
     int ticks;                // ticks of timer 1
     QPoint expected;          // origin after the ticks
 };
-void PrintTo(const TickCase& c, std::ostream* out) { *out << c.name; }
+std::ostream& operator<<(std::ostream& out, const TickCase& c) { return out << c.name; }
 
 class ScrollTick : public testing::TestWithParam<TickCase> {};
 

@@ -17,9 +17,9 @@ struct OptionCase {
     const char* value;  // nullptr: the key is missing
     int expected;
 };
-void PrintTo(const OptionCase& c, std::ostream* out)
+std::ostream& operator<<(std::ostream& out, const OptionCase& c)
 {
-    *out << c.key << "=" << (c.value ? c.value : "(missing)");
+    return out << c.key << "=" << (c.value ? c.value : "(missing)");
 }
 
 int Option_Of(CQARVView& v, const std::string& key)

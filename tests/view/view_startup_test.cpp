@@ -142,7 +142,7 @@ struct LayoutCase {
     QSize size;
     std::vector<std::pair<int, QRect>> places;
 };
-void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
+std::ostream& operator<<(std::ostream& out, const LayoutCase& c) { return out << c.name; }
 
 class PanelLayout : public testing::TestWithParam<LayoutCase> {};
 

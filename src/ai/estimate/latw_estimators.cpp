@@ -80,7 +80,7 @@ bool Latw_Weapon_Allows(Game& g, SupportWeaponType type, int fx, int fy, int tx,
 
 // The copy's weapon-used test: the Molotov projector's Fire test is firedFire; the light
 // anti-tank weapons have none outside the defensive copies.
-bool Weapon_Used(EstimateCopy copy, bool molotov, const SupportWeaponRecord& w)
+bool Latw_Already_Used(EstimateCopy copy, bool molotov, const SupportWeaponRecord& w)
 {
     if (copy == EstimateCopy::DefensiveFire || copy == EstimateCopy::FirstFire) return Used_Defensive_Fire(w);
     return molotov && w.firedFire;
@@ -119,10 +119,10 @@ int LATW_vs_Personnel(Game& g, EstimateCopy copy, bool molotov, int unit, int sw
     const bool firstFire = Copy_Row(copy).firstFire;
     if (molotov) {
         if (!Estimate_LOS(g, fx, fy, tx, ty)) return 0;
-        if (Weapon_Used(copy, true, w)) return 0;
+        if (Latw_Already_Used(copy, true, w)) return 0;
     } else {
         if (!Latw_Weapon_Allows(g, w.type, fx, fy, tx, ty)) return 0;
-        if (Weapon_Used(copy, false, w)) return 0;
+        if (Latw_Already_Used(copy, false, w)) return 0;
     }
     if (firstFire && !First_Fire_Allows(g, display, false, fx, fy, tx, ty)) return 0;
 
@@ -153,10 +153,10 @@ int LATW_vs_AFV(Game& g, EstimateCopy copy, bool molotov, int unit, int sw, int 
         if (d > 4) return 0;
         if (!Estimate_LOS(g, fx, fy, tx, ty)) return 0;
         if (Firer_Higher_Beyond_Gap(doc, fx, fy, tx, ty)) return 0;
-        if (Weapon_Used(copy, true, w)) return 0;
+        if (Latw_Already_Used(copy, true, w)) return 0;
     } else {
         if (!Latw_Weapon_Allows(g, w.type, fx, fy, tx, ty)) return 0;
-        if (Weapon_Used(copy, false, w)) return 0;
+        if (Latw_Already_Used(copy, false, w)) return 0;
     }
     if (firstFire && !First_Fire_Allows(g, display, true, fx, fy, tx, ty)) return 0;
     const AfvRecord& target = doc.afvs[afv];

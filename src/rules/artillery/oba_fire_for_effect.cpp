@@ -29,9 +29,9 @@ namespace {
 bool Is_Kill_Result(IftResult r) { return r.v >= IFT_1KIA.v && r.v <= IFT_7KIA.v; }
 bool Is_K_Result(IftResult r) { return r.v >= IFT_K1.v && r.v <= IFT_K4.v; }
 
-using FiredMark = int32_t SupportWeaponRecord::*;
+using MissionFiredMark = int32_t SupportWeaponRecord::*;
 
-void Resolve_Missions(Game& g, FiredMark fired)
+void Resolve_Missions(Game& g, MissionFiredMark fired)
 {
     for (ObaRecord& entry : g.doc.scenario.oba) {
         if (entry.moduleType == NONE || OBA_Module_Nationality(entry.moduleType) != g.doc.phasingSide) continue;

@@ -31,7 +31,7 @@ constexpr MoveAreaRow MOVE_AREA_ROWS[] = {
     {MoveAreaKind::RunWithLeader, false},
 };
 
-const MoveAreaRow& Row_Of(MoveAreaKind kind) { return MOVE_AREA_ROWS[int(kind)]; }
+const MoveAreaRow& Move_Area_Row(MoveAreaKind kind) { return MOVE_AREA_ROWS[int(kind)]; }
 
 // The smallest left value among the chosen units that take part; 0 when none does.
 float Area_Budget(CQARVDoc& doc, MoveAreaKind kind)
@@ -41,7 +41,7 @@ float Area_Budget(CQARVDoc& doc, MoveAreaKind kind)
     for (int i = 0; i < SELECTED_UNITS; ++i) {
         const UnitRecord* u = Chosen_Unit(doc, i);
         if (!u || u->fired) continue;
-        if (u->wounded && !Row_Of(kind).woundedTakePart) continue;
+        if (u->wounded && !Move_Area_Row(kind).woundedTakePart) continue;
         anyone = true;
         float left = Move_Area_Factors_Left(*u, kind);
         if (left < budget) budget = left;

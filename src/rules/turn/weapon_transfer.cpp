@@ -127,7 +127,7 @@ const char* Restriction(const CQARVDoc& doc, const UnitRecord& a, const UnitReco
 }
 
 // Hands over or swaps what the two units hold (the unit's link and the piece's back link).
-void Hand_Over(Game& g, const StepTexts& t, UnitRecord& a, UnitRecord& b, uint16_t UnitRecord::*link,
+void Hand_Over_Weapon(Game& g, const StepTexts& t, UnitRecord& a, UnitRecord& b, uint16_t UnitRecord::*link,
                void (*setHolder)(CQARVDoc&, int piece, int unit))
 {
     CQARVDoc& doc = g.doc;
@@ -176,7 +176,7 @@ void Transfer_SW(Game& g)
         return;
     }
     if (pair.a->supportWeapon == NONE && pair.b->supportWeapon == NONE) return;
-    Hand_Over(g, kSwTexts, *pair.a, *pair.b, &UnitRecord::supportWeapon, Set_Owner);
+    Hand_Over_Weapon(g, kSwTexts, *pair.a, *pair.b, &UnitRecord::supportWeapon, Set_Owner);
 }
 
 void Exchange_Ordnance(Game& g)
@@ -184,7 +184,7 @@ void Exchange_Ordnance(Game& g)
     Pair pair;
     if (!Walk(g, kGunTexts, pair)) return;
     if (pair.a->ordnance == NONE && pair.b->ordnance == NONE) return;
-    Hand_Over(g, kGunTexts, *pair.a, *pair.b, &UnitRecord::ordnance, Set_Crew);
+    Hand_Over_Weapon(g, kGunTexts, *pair.a, *pair.b, &UnitRecord::ordnance, Set_Crew);
 }
 
 void Transfer_Exchange_Weapons(Game& g)

@@ -22,9 +22,9 @@
 namespace gh {
 namespace {
 
-using Hexes = test::HexSet;
+using PathHexes = test::HexSet;
 
-Hexes Marked(const CQARVDoc& doc) { return test::Path_Marks(doc); }
+PathHexes Marked(const CQARVDoc& doc) { return test::Path_Marks(doc); }
 
 // A computer German side against a human American one, the Germans moving.
 struct PathMap : test::ComputerMoveBoard {
@@ -73,9 +73,9 @@ TEST(PathSearch, OfTiedNodesTheNewestIsExpandedFirst)
         for (auto [x, y] : {std::pair{1, 0}, {0, 1}, {1, 1}, {1, 2}}) m.board.hex(x, y);
         m.Mover(1, 0);
         ASSERT_EQ(Find_Path_Personnel(m.game, 1, 0, 1, 2), 1);
-        EXPECT_EQ(Marked(m.doc), (Hexes{{1, 1}, {1, 2}})) << quality.v;
+        EXPECT_EQ(Marked(m.doc), (PathHexes{{1, 1}, {1, 2}})) << quality.v;
         ASSERT_EQ(test::Literal_Find_Path_Personnel(m.game, 1, 0, 1, 2), 1);
-        EXPECT_EQ(Marked(m.doc), (Hexes{{1, 1}, {1, 2}})) << quality.v;
+        EXPECT_EQ(Marked(m.doc), (PathHexes{{1, 1}, {1, 2}})) << quality.v;
     }
 }
 
@@ -90,7 +90,7 @@ TEST(PathSearch, CostlierTerrainWeighsLessInTheSearch)
     m.board.hex(1, 1, TER_CLEAR);
     m.Mover(1, 0);
     ASSERT_EQ(Find_Path_Personnel(m.game, 1, 0, 1, 2), 1);
-    EXPECT_EQ(Marked(m.doc), (Hexes{{0, 1}, {1, 2}}));
+    EXPECT_EQ(Marked(m.doc), (PathHexes{{0, 1}, {1, 2}}));
     EXPECT_EQ(Path_Step_Cost_Personnel(m.game, 1, 0, 0, 1), 2.5f);
     EXPECT_EQ(Path_Step_Cost_Personnel(m.game, 1, 0, 1, 1), 3.0f);
 }
@@ -122,7 +122,7 @@ TEST(PathSearch, AClosedNodeReachedMoreCheaplyTakesTheNewParentAndPassesItOn)
     for (int y = 2; y <= 16; ++y) m.board.hex(1, y);
     m.Mover(1, 0, 9.0f);
     ASSERT_EQ(Find_Path_Personnel(m.game, 1, 0, 1, 16), 1);
-    Hexes engine = Marked(m.doc);
+    PathHexes engine = Marked(m.doc);
     EXPECT_TRUE(engine.count({0, 1})) << "through the woods";
     EXPECT_FALSE(engine.count({1, 1}));
     ASSERT_EQ(test::Literal_Find_Path_Personnel(m.game, 1, 0, 1, 16), 1);
@@ -136,7 +136,7 @@ TEST(PathSearch, AStartOnTheGoalSucceedsAndMarksNothing)
     m.Mover(3, 3);
     m.doc.work(5, 5).pathMark = 1;
     EXPECT_EQ(Find_Path_Personnel(m.game, 3, 3, 3, 3), 1);
-    EXPECT_EQ(Marked(m.doc), Hexes{});
+    EXPECT_EQ(Marked(m.doc), PathHexes{});
 }
 
 TEST(PathSearch, AGoalHeldByTheHumanIsNeverReached)
@@ -147,9 +147,9 @@ TEST(PathSearch, AGoalHeldByTheHumanIsNeverReached)
     m.Mover(0, 0);
     m.doc.work(2, 0).pathMark = 1;
     EXPECT_EQ(Find_Path_Personnel(m.game, 0, 0, 4, 0), 0);
-    EXPECT_EQ(Marked(m.doc), Hexes{});
+    EXPECT_EQ(Marked(m.doc), PathHexes{});
     EXPECT_EQ(Find_Path_Personnel(m.game, 0, 0, 3, 0), 1);
-    EXPECT_EQ(Marked(m.doc), (Hexes{{1, 0}, {2, 0}, {3, 0}}));
+    EXPECT_EQ(Marked(m.doc), (PathHexes{{1, 0}, {2, 0}, {3, 0}}));
 }
 
 TEST(PathSearch, WithNoChosenUnitAbleToMoveEveryCostlyStepIsRefused)
@@ -202,7 +202,7 @@ TEST(PathSearch, AVehicleOfAnotherKindSeesEveryStepAsFree)
     AfvRecord& a = m.Vehicle(0, 0, MovementKind{int16_t(0)});
     a.mpLeft = 0.0f;
     ASSERT_EQ(Find_Path_AFV(m.game, a.id, 0, 0, 3, 0), 1);
-    EXPECT_EQ(Marked(m.doc), (Hexes{{1, 0}, {2, 0}, {3, 0}}));
+    EXPECT_EQ(Marked(m.doc), (PathHexes{{1, 0}, {2, 0}, {3, 0}}));
 }
 
 // --- the engine against the literal search
@@ -252,7 +252,7 @@ void Expect_Literal_Routes_On_Small_Maps(const TerrainChart& chart, unsigned see
             const std::string what = "map " + std::to_string(map) + " search " + std::to_string(search);
             const int engine = vehicle ? Find_Path_AFV(m.game, afv, fromX, fromY, toX, toY)
                                        : Find_Path_Personnel(m.game, fromX, fromY, toX, toY);
-            const Hexes route = Marked(m.doc);
+            const PathHexes route = Marked(m.doc);
             const int literal = vehicle ? test::Literal_Find_Path_AFV(m.game, afv, fromX, fromY, toX, toY)
                                         : test::Literal_Find_Path_Personnel(m.game, fromX, fromY, toX, toY);
             ASSERT_EQ(engine, literal) << what;
@@ -389,7 +389,7 @@ TEST_P(PathSearchAgainstLiteral, MarksTheSameRoutes)
 
         const int engine = c.vehicle ? Find_Path_AFV(d.game(), c.mover, c.fromX, c.fromY, c.toX, c.toY)
                                      : Find_Path_Personnel(d.game(), c.fromX, c.fromY, c.toX, c.toY);
-        const Hexes engineRoute = Marked(doc);
+        const PathHexes engineRoute = Marked(doc);
         const int literal = c.vehicle
                                 ? test::Literal_Find_Path_AFV(d.game(), c.mover, c.fromX, c.fromY, c.toX, c.toY)
                                 : test::Literal_Find_Path_Personnel(d.game(), c.fromX, c.fromY, c.toX, c.toY);

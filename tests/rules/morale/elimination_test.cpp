@@ -29,7 +29,7 @@ Cell Cell_With(const CQARVDoc& doc, bool (*wanted)(IftResult))
 }
 
 struct Elimination : testing::Test, test::MoraleFixture {};
-using Fresh = test::MoraleFixture;
+using FreshElimination = test::MoraleFixture;
 
 bool Is_Kill(IftResult r) { return r >= IFT_1KIA && r <= IFT_7KIA; }
 bool Is_Casualty(IftResult r) { return r >= IFT_K1 && r <= IFT_K4; }
@@ -87,7 +87,7 @@ TEST_F(Elimination, KilledCrewsGunRollsOnTheFireTable)
         bool eliminated, malfunctioned;
     };
     for (const Case& c : {Case{Is_Kill, true, false}, Case{Is_Casualty, false, true}, Case{Is_Other, false, false}}) {
-        Fresh f;
+        FreshElimination f;
         UnitRecord& crew = f.rated(CREW_TYPE_GE);
         OrdnanceRecord& gun = f.b.manned_gun(crew, 1004);
         gun.possessed = 1;

@@ -16,7 +16,7 @@ using test::HX;
 using test::HY;
 
 struct Replacement : testing::Test, test::MoraleFixture {};
-using Fresh = test::MoraleFixture;
+using FreshReplacement = test::MoraleFixture;
 
 TEST_F(Replacement, GermanFirstLineSquadBecomesItsHalfSquad)
 {
@@ -64,7 +64,7 @@ TEST_F(Replacement, LeaderWoundDie)
     const Case cases[] = {{false, 1, false}, {false, 4, false}, {false, 5, true}, {false, 6, true},
                           {true, 1, false},  {true, 3, false},  {true, 4, true},  {true, 6, true}};
     for (const Case& c : cases) {
-        Fresh f;
+        FreshReplacement f;
         UnitRecord& leader = f.rated(17);  // Sergeant C*: 8, -1
         leader.wounded = c.woundedBefore ? 1 : 0;
         f.dice_for([&](Dice& d) { return d.Roll_Die(6) == c.die; });
@@ -124,7 +124,7 @@ TEST_F(Replacement, ExperienceMarginAgainstLevel)
     const Case cases[] = {{EXP_VETERAN, 5, false}, {EXP_VETERAN, 6, true}, {EXP_INEXPERT, 2, false},
                           {EXP_INEXPERT, 3, true}, {EXP_SEASONED, 4, false}, {EXP_SEASONED, 5, true}};
     for (const Case& c : cases) {
-        Fresh f;
+        FreshReplacement f;
         UnitRecord& squad = f.rated(4);  // morale 7
         squad.experience = c.experience;
         Experience_Check(f.game, squad.id, 7 + c.margin);
@@ -192,7 +192,7 @@ TEST_F(Replacement, ExperienceWithoutLowerTypeLogsItsOwnNameTwice)
 TEST_F(Replacement, RussianConscriptThatBrokeHardensOnTwoToFour)
 {
     for (int dice = 2; dice <= 12; ++dice) {
-        Fresh f;
+        FreshReplacement f;
         UnitRecord& conscript = f.rated(26);
         f.dice_for([&](Dice& d) { return test::Draw_DR(d) == dice; });
         Battle_Hardening_Roll(f.game, 2, conscript.id, 1);
@@ -253,7 +253,7 @@ TEST(ReplacementMidMove, KeepsTheMovementFactorsAlreadySpent)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Fresh f;
+        FreshReplacement f;
         UnitRecord& u = f.rated(c.type);
         u.moveFactorsLeft = c.left;
         c.replace(f.game, u.id);

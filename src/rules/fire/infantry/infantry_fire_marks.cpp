@@ -11,7 +11,7 @@ namespace gh {
 namespace {
 
 template <class Visit>
-void For_Chosen_Units(CQARVDoc& doc, Visit visit)
+void For_Chosen_Units_To_Mark(CQARVDoc& doc, Visit visit)
 {
     for (int slot = 0; slot < SELECTED_UNITS; ++slot) {
         uint16_t unit = doc.selUnits[slot];
@@ -20,7 +20,7 @@ void For_Chosen_Units(CQARVDoc& doc, Visit visit)
 }
 
 template <class Visit>
-void For_Chosen_Weapons(CQARVDoc& doc, Visit visit)
+void For_Chosen_Weapons_To_Mark(CQARVDoc& doc, Visit visit)
 {
     for (int slot = 0; slot < SUPPORT_WEAPON_RECORDS; ++slot) {
         uint16_t sw = doc.selSupportWeapons[slot];
@@ -94,7 +94,7 @@ void Mark_Firers_Fire_Segment(Game& g, const FireOutcome& o)
 {
     CQARVDoc& doc = g.doc;
     if (o.firepower.inherentPresent || doc.actingLeader != NONE) {
-        For_Chosen_Units(doc, [&](UnitRecord& u) {
+        For_Chosen_Units_To_Mark(doc, [&](UnitRecord& u) {
             if (u.unitClass == UNIT_LEADER) {
                 Mark_Leader(doc, u, true);
             } else {
@@ -106,7 +106,7 @@ void Mark_Firers_Fire_Segment(Game& g, const FireOutcome& o)
         });
     }
     if (o.cowers && o.firepower.weapons != 0) {
-        For_Chosen_Weapons(doc, [&](int sw, SupportWeaponRecord& w) {
+        For_Chosen_Weapons_To_Mark(doc, [&](int sw, SupportWeaponRecord& w) {
             bool mg = Is_Machine_Gun(doc, sw);
             if (!mg && !Is_ATR(doc, sw) && !Is_Flame_Thrower(doc, sw)) return;
             UnitRecord* owner = Weapon_Owner(doc, w);
@@ -125,7 +125,7 @@ void Mark_Firers_Fire_Segment(Game& g, const FireOutcome& o)
 void Mark_Firers_Advancing_Fire(Game& g, const FireOutcome& o)
 {
     CQARVDoc& doc = g.doc;
-    For_Chosen_Units(doc, [&](UnitRecord& u) {
+    For_Chosen_Units_To_Mark(doc, [&](UnitRecord& u) {
         if (u.unitClass == UNIT_LEADER)
             Mark_Leader(doc, u, false);
         else
@@ -165,7 +165,7 @@ void Mark_Firers_Defensive_Fire(Game& g, const FireOutcome& o)
         w.*mark = 1;
         w.keepsRof = 0;
     };
-    For_Chosen_Units(doc, [&](UnitRecord& u) {
+    For_Chosen_Units_To_Mark(doc, [&](UnitRecord& u) {
         if (o.cowers) {
             markUnit(u, &UnitRecord::finalFire);
             spendHalfSquadWeapon(u, &SupportWeaponRecord::firedDefensive, true);
@@ -179,7 +179,7 @@ void Mark_Firers_Defensive_Fire(Game& g, const FireOutcome& o)
             spendHalfSquadWeapon(u, &SupportWeaponRecord::firedFirstFire, false);
         }
     });
-    For_Chosen_Weapons(doc, [&](int, SupportWeaponRecord& w) {
+    For_Chosen_Weapons_To_Mark(doc, [&](int, SupportWeaponRecord& w) {
         if (!o.cowers) {
             if (w.firedFirstFire) {
                 w.firedDefensive = 1;

@@ -23,7 +23,7 @@ namespace gh {
 
 namespace {
 
-void Log_Versus(Game& g, const char* name, int id)
+void Log_Mortar_Versus(Game& g, const char* name, int id)
 {
     g.view.Log_Write("");
     g.view.Log_Write(Format_Text(">>> vs %s ID#: %d", name, id));
@@ -119,7 +119,7 @@ void Find_Light_Mortar_Targets(LightMortarShot& m)
     doc.targetHexGun = gun;
     if (m.hit && gun != NONE) {
         const OrdnanceRecord& found = doc.ordnance[gun];
-        Log_Versus(g, Gun_Display_Name(found), found.id);
+        Log_Mortar_Versus(g, Gun_Display_Name(found), found.id);
         if (m.critical || m.modified + found.hitModifier <= m.toHit) doc.targetHexGun = NONE;
     }
     int16_t afv = Find_AFV_Of_Side_In_Hex(g, s.tx, s.ty, s.target, onlyMoved);
@@ -130,7 +130,7 @@ void Find_Light_Mortar_Targets(LightMortarShot& m)
             m.vehicle = afv;
             int size = found.targetSizeDrm + (s.first_fire() ? 2 : 0);
             m.vehicleHit = m.critical || m.modified + size <= m.toHit;
-            Log_Versus(g, Afv_Display_Name(found), found.id);
+            Log_Mortar_Versus(g, Afv_Display_Name(found), found.id);
         }
     }
 

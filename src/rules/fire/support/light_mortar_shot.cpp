@@ -123,7 +123,7 @@ bool Light_Mortar_Checks(LightMortarShot& m)
     return Firer_Hex_Ready(s.doc(), s.fx, s.fy);
 }
 
-int To_Hit_Modifiers(LightMortarShot& m)
+int Mortar_To_Hit_Modifiers(LightMortarShot& m)
 {
     SupportShot& s = m.s;
     CQARVDoc& doc = s.doc();
@@ -185,7 +185,7 @@ void Mark_Carrier_By_Class(SupportShot& s, const MortarSegmentRow& row)
 
 // Breakdown, then the rate of fire. `spent` is the flag of the round fired (HE, or Smoke/WP).
 // Returns true when the weapon malfunctioned.
-bool Settle_Rate_Of_Fire(LightMortarShot& m, const MortarSegmentRow& row, int32_t SupportWeaponRecord::*spent)
+bool Settle_Mortar_Rate_Of_Fire(LightMortarShot& m, const MortarSegmentRow& row, int32_t SupportWeaponRecord::*spent)
 {
     SupportShot& s = m.s;
     Game& g = s.g;
@@ -233,14 +233,14 @@ bool Settle_Rate_Of_Fire(LightMortarShot& m, const MortarSegmentRow& row, int32_
     return false;
 }
 
-void Acquire_Target_Hex(SupportShot& s)
+void Acquire_Mortar_Target_Hex(SupportShot& s)
 {
     Acquire_Hex(s.w->acquiredX, s.w->acquiredY, s.w->acquisition, s.tx, s.ty);
 }
 
 // Residual fire of a First Fire hit: half the firepower less the hindrance; woods raise the
 // marker a step.
-void Leave_Residual_Fire(LightMortarShot& m)
+void Leave_Mortar_Residual_Fire(LightMortarShot& m)
 {
     SupportShot& s = m.s;
     CQARVDoc& doc = s.doc();
@@ -275,7 +275,7 @@ void Light_Mortar_Shot(Game& g, MortarRound round, FireSegment segment, int fx, 
 
     m.toHit = Mortar_To_Hit_Number(fx, fy, tx, ty) + Light_Mortar_Range_Modifier(s.w->type.v, fx, fy, tx, ty);
     if (!he && s.range() <= 12) m.toHit += 2;
-    int drm = To_Hit_Modifiers(m);
+    int drm = Mortar_To_Hit_Modifiers(m);
     Roll_Two_Dice(s.g, s.red, s.white, s.dr);
     if (!he) {
         int16_t supply = round == MortarRound::Smoke ? Light_Mortar_Smoke_Check(g, uint16_t(s.sw), s.dr)
@@ -302,10 +302,10 @@ void Light_Mortar_Shot(Game& g, MortarRound round, FireSegment segment, int fx, 
     Show_Shot(s, ShotSound::LightMortar);
     g.view.Draw_Map();
     Mark_Leader_And_Carrier(s, row);
-    Settle_Rate_Of_Fire(m, row, he ? &SupportWeaponRecord::firedHE : &SupportWeaponRecord::firedSpecial);
+    Settle_Mortar_Rate_Of_Fire(m, row, he ? &SupportWeaponRecord::firedHE : &SupportWeaponRecord::firedSpecial);
     if (he) {
-        if (row.acquires) Acquire_Target_Hex(s);
-        if (s.first_fire() && m.hit) Leave_Residual_Fire(m);
+        if (row.acquires) Acquire_Mortar_Target_Hex(s);
+        if (s.first_fire() && m.hit) Leave_Mortar_Residual_Fire(m);
         doc.targetHexGun = NONE;
         if (!s.first_fire()) Clear_Gun_Target_Marks(g);
     } else {

@@ -167,7 +167,7 @@ bool Motion_Ok(MaShot& s)
 
 // The main armament's fired test of the segment. In the Movement segment the fire-record limit
 // comes first, then the moved-target test of the kind of shot.
-bool Not_Yet_Fired(MaShot& s, int targetIsVehicle, const char* noMovedTarget, bool (*hasMovedTarget)(MaShot&))
+bool Ma_Not_Yet_Fired(MaShot& s, int targetIsVehicle, const char* noMovedTarget, bool (*hasMovedTarget)(MaShot&))
 {
     AfvRecord& v = *s.v;
     switch (s.segment) {
@@ -213,7 +213,7 @@ bool He_Limited_Ok(MaShot& s)
 
 // The vehicle a shot at a vehicle strikes: the first-slot vehicle, or, when that one is the
 // firer's own side's, the other side's vehicle of the second slot.
-int Target_Vehicle(MaShot& s)
+int Ma_Target_Vehicle(MaShot& s)
 {
     const HexRecord& hex = s.doc().hex(s.tx, s.ty);
     const Nationality firing = s.first_fire() ? s.doc().otherSide : s.doc().phasingSide;
@@ -262,14 +262,14 @@ bool Check_Vs_AFV(MaShot& s)
         const HexRecord& hex = s.doc().hex(s.tx, s.ty);
         if (!Hex_Has_Enemy_AFV(s.doc(), s.tx, s.ty, s.doc().phasingSide) && hex.afv2 == NONE) return false;
     }
-    s.target = Target_Vehicle(s);
+    s.target = Ma_Target_Vehicle(s);
     if (s.target == NONE) return false;
     if (!Round_Ok(s)) return false;
     if (!Arc_Ok(s, s.advancing() ? "%s ID#:  %d  Target outside of TURRET facing facing"
                                  : "%s ID#:  %d  Target outside of TURRET facing"))
         return false;
     if (!Crew_Ok(s) || !Level_Ok(s)) return false;
-    if (!Not_Yet_Fired(s, 1, "There is no Moved AFV in the current targeted HEX", Moved_Vehicle)) return false;
+    if (!Ma_Not_Yet_Fired(s, 1, "There is no Moved AFV in the current targeted HEX", Moved_Vehicle)) return false;
     return Firer_Hex_Ok(s);
 }
 
@@ -309,7 +309,7 @@ bool Check_Smoke_WP(MaShot& s)
             !Crew_Ok(s))
             return false;
         if (!Line_Of_Sight(s) || !Level_Ok(s)) return false;
-        if (!Not_Yet_Fired(s, 0, "", Moved_Unit)) return false;
+        if (!Ma_Not_Yet_Fired(s, 0, "", Moved_Unit)) return false;
         return Firer_Hex_Ok(s);
     }
     if (s.segment != VehicleSegment::FIRE) return false;
@@ -317,7 +317,7 @@ bool Check_Smoke_WP(MaShot& s)
     if (!Mortar_Range_Ok(s) || !Smoke_Round_Ok(s)) return false;
     if (!Arc_Ok(s, "%s ID#:  %d  Target outside of TURRET facing") || !Motion_Ok(s) || !Crew_Ok(s) || !Level_Ok(s))
         return false;
-    if (!Not_Yet_Fired(s, 0, "", Moved_Unit)) return false;
+    if (!Ma_Not_Yet_Fired(s, 0, "", Moved_Unit)) return false;
     return Firer_Hex_Ok(s);
 }
 
@@ -336,7 +336,7 @@ bool Check_He(MaShot& s)
     if (!He_Limited_Ok(s) || !Arc_Ok(s, "%s ID#:  %d  Target outside of TURRET facing") || !Crew_Ok(s) ||
         !Level_Ok(s))
         return false;
-    if (!Not_Yet_Fired(s, 0, "There are no Moved UNITs in the current targeted HEX", Moved_Unit)) return false;
+    if (!Ma_Not_Yet_Fired(s, 0, "There are no Moved UNITs in the current targeted HEX", Moved_Unit)) return false;
     return Firer_Hex_Ok(s);
 }
 
@@ -352,7 +352,7 @@ bool Check_Area(MaShot& s)
         return false;
     if (!Is_AFV_Mortar_Carrier(s.doc(), s.afv) && !Level_Ok(s)) return false;
     s.vehicleTarget = Moved_Vehicle(s) ? 1 : 0;
-    if (!Not_Yet_Fired(s, s.vehicleTarget, "There are no Moved Personnel Units/AFV in the current targeted HEX",
+    if (!Ma_Not_Yet_Fired(s, s.vehicleTarget, "There are no Moved Personnel Units/AFV in the current targeted HEX",
                        Moved_Unit_Or_Vehicle))
         return false;
     return Firer_Hex_Ok(s);

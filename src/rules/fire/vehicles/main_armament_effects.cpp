@@ -70,7 +70,7 @@ const KillRound& Kill_Round(int button)
 
 // The struck aspects of the target. A vehicle held in the hex's second stack (struck because the
 // first slot holds a vehicle of the firer's own side) is seen the same way from the firer.
-void Struck_Aspects(MaShot& s, Aspect& hull, Aspect& turret)
+void Ma_Struck_Aspects(MaShot& s, Aspect& hull, Aspect& turret)
 {
     const HexRecord& hex = s.doc().hex(s.tx, s.ty);
     if (hex.afv == uint16_t(s.target)) {
@@ -89,7 +89,7 @@ void Struck_Aspects(MaShot& s, Aspect& hull, Aspect& turret)
     if (Is_AFV_Hull_Mounted(s.doc(), s.target) && hull != NONE) turret = hull + 3;
 }
 
-const char* Penetration_Line(bool turretStruck, Aspect aspect)
+const char* Ma_Penetration_Line(bool turretStruck, Aspect aspect)
 {
     if (turretStruck) {
         if (aspect == FACING_TURRET_FRONT) return "FRONT TURRET PENETRATION";
@@ -136,7 +136,7 @@ void MA_Vs_AFV_Effect(MaShot& s)
         s.v->*round.outOf = 1;
     }
     Aspect hull{NONE}, turret{NONE};
-    Struck_Aspects(s, hull, turret);
+    Ma_Struck_Aspects(s, hull, turret);
     const int modifier = round.rangeModifier(doc, s.afv, s.fx, s.fy, s.tx, s.ty);
     if (modifier == NONE) {
         s.refuse(Format_Text(round.noEffect, Afv_Display_Name(*s.v), s.afv, Hex_Distance(s.fx, s.fy, s.tx, s.ty)));
@@ -155,7 +155,7 @@ void MA_Vs_AFV_Effect(MaShot& s)
         const bool plainColours = s.segment == VehicleSegment::FIRE;
         const int tx = s.tx, ty = s.ty;
         if (kill < finalToKill) {
-            s.g.view.Log_Write(Penetration_Line(turretStruck, turretStruck ? turret : hull));
+            s.g.view.Log_Write(Ma_Penetration_Line(turretStruck, turretStruck ? turret : hull));
             Eliminate_AFV(s.g, s.target, tx, ty);
             if (!s.first_fire()) Compact_Hex_Stacks(s.g, tx, ty);
             s.g.view.Log_Write("");

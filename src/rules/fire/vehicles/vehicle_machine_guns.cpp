@@ -119,7 +119,7 @@ struct MgShot {
 // A refused shot changes nothing, whoever fires: the gun stays ready for another shot in the
 // segment. The computer's executor tries each machine gun once a pass, so a refusal cannot make
 // it pick the same gun without end.
-bool Refuse(MgShot& s, const std::string& text)
+bool Refuse_Mg_Shot(MgShot& s, const std::string& text)
 {
     s.g.view.Message_Box(text);
     return false;
@@ -130,14 +130,14 @@ bool Already_Fired(MgShot& s)
     const AfvMgRecord& m = *s.mg;
     switch (s.segment) {
     case VehicleSegment::FIRST_FIRE:
-        if (m.firstFired) return !Refuse(s, s.row.alreadyFirstFired);
+        if (m.firstFired) return !Refuse_Mg_Shot(s, s.row.alreadyFirstFired);
         return false;
     case VehicleSegment::DEFENSIVE_FIRE:
-        if (m.firstFired) return !Refuse(s, s.row.alreadyFirstFiredDf);
-        if (m.finalFired) return !Refuse(s, s.row.alreadyFinalFired);
+        if (m.firstFired) return !Refuse_Mg_Shot(s, s.row.alreadyFirstFiredDf);
+        if (m.finalFired) return !Refuse_Mg_Shot(s, s.row.alreadyFinalFired);
         return false;
     default:
-        if (m.fired) return !Refuse(s, s.row.alreadyFired);
+        if (m.fired) return !Refuse_Mg_Shot(s, s.row.alreadyFired);
         return false;
     }
 }
@@ -150,23 +150,23 @@ bool Weapon_Checks(MgShot& s)
     AfvMgRecord& m = *s.mg;
     AfvRecord& v = *s.v;
     const int weapon = s.row.weapon;
-    if (m.firepower == NONE) return Refuse(s, s.row.missing);
-    if (m.disabled) return Refuse(s, s.row.disabled);
-    if (m.malfunctioned) return Refuse(s, s.row.malfunctionedText);
+    if (m.firepower == NONE) return Refuse_Mg_Shot(s, s.row.missing);
+    if (m.disabled) return Refuse_Mg_Shot(s, s.row.disabled);
+    if (m.malfunctioned) return Refuse_Mg_Shot(s, s.row.malfunctionedText);
     if (Already_Fired(s)) return false;
     if (weapon == AFV_WEAPON_BOW && !Hull_Arc_Contains(doc, s.afv, s.tx, s.ty))
-        return Refuse(s, s.text("%s ID#:  %d  Target outside of HULL facing"));
+        return Refuse_Mg_Shot(s, s.text("%s ID#:  %d  Target outside of HULL facing"));
     if (weapon == AFV_WEAPON_COAX) {
         if (!Is_AFV_Turreted(doc, s.afv)) {
             if (!Hull_Arc_Contains(doc, s.afv, s.tx, s.ty))
-                return Refuse(s, s.text("%s ID#: %d can fire its Coax MACHINE GUN through HULL facing only"));
+                return Refuse_Mg_Shot(s, s.text("%s ID#: %d can fire its Coax MACHINE GUN through HULL facing only"));
         } else if (!Turret_Arc_Contains(doc, s.afv, s.tx, s.ty)) {
-            return Refuse(s, s.text("%s ID#:  %d  Target outside of TURRET facing"));
+            return Refuse_Mg_Shot(s, s.text("%s ID#:  %d  Target outside of TURRET facing"));
         }
         if ((v.maCrewCode == 402 || v.maCrewCode == 403) && v.crewExposed)
-            return Refuse(s, s.text("%s ID#: %d cannot fire its Coax MACHINE GUN while CREW is Exposed"));
+            return Refuse_Mg_Shot(s, s.text("%s ID#: %d cannot fire its Coax MACHINE GUN while CREW is Exposed"));
         if (Is_AFV_Open_Topped(doc, s.afv) && !v.crewExposed)
-            return Refuse(s, "An OpenTopped AFV can only fire its Coax MACHINE GUN while CREW is Exposed.");
+            return Refuse_Mg_Shot(s, "An OpenTopped AFV can only fire its Coax MACHINE GUN while CREW is Exposed.");
         // A coaxial shot at another hex ends the main armament's acquisition.
         if (v.acquiredX != NONE && v.acquiredY != NONE && (v.acquiredX != s.tx || v.acquiredY != s.ty)) {
             v.acquiredX = NONE;
@@ -175,21 +175,21 @@ bool Weapon_Checks(MgShot& s)
         }
     }
     if (weapon == AFV_WEAPON_AAMG) {
-        if (v.typeCode == 5036 && v.crewExposed) return Refuse(s, "AAMG can only be used if CREW is Buttoned Up.");
-        if (v.typeCode != 5036 && !v.crewExposed) return Refuse(s, "AAMG can only be used if CREW is Exposed.");
+        if (v.typeCode == 5036 && v.crewExposed) return Refuse_Mg_Shot(s, "AAMG can only be used if CREW is Buttoned Up.");
+        if (v.typeCode != 5036 && !v.crewExposed) return Refuse_Mg_Shot(s, "AAMG can only be used if CREW is Exposed.");
     }
-    if (2 * m.normalRange < s.d) return Refuse(s, Format_Text(s.row.range, 2 * m.normalRange));
+    if (2 * m.normalRange < s.d) return Refuse_Mg_Shot(s, Format_Text(s.row.range, 2 * m.normalRange));
     s.fp = m.firepower;
     if (v.inMotion) {
-        if (s.fp == 1) return Refuse(s, s.row.motion);
+        if (s.fp == 1) return Refuse_Mg_Shot(s, s.row.motion);
         s.fp /= 2;
     }
     if (s.row.level) {
         const int a = Get_Hex_Level(doc, s.fx, s.fy), b = Get_Hex_Level(doc, s.tx, s.ty);
-        if (a != b && s.d < (a > b ? a - b : b - a)) return Refuse(s, s.row.level);
+        if (a != b && s.d < (a > b ? a - b : b - a)) return Refuse_Mg_Shot(s, s.row.level);
     }
     if (AA_MG_Turns_With_Hull(v.typeCode) && !Hull_Arc_Contains(doc, s.afv, s.tx, s.ty))
-        return Refuse(s, s.text("%s ID#: %d can fire its MACHINE GUNS through HULL facing only"));
+        return Refuse_Mg_Shot(s, s.text("%s ID#: %d can fire its MACHINE GUNS through HULL facing only"));
     return true;
 }
 
@@ -253,7 +253,7 @@ void Effects(MgShot& s)
     s.g.view.Draw_Map();
 }
 
-void Malfunction(MgShot& s, int diceTotal)
+void Mg_Malfunction(MgShot& s, int diceTotal)
 {
     AfvMgRecord& m = *s.mg;
     if (!m.disabled && !m.malfunctioned && diceTotal >= m.breakdownNumber) {
@@ -288,7 +288,7 @@ void Residual_Fire(MgShot& s)
         if (columns[i] == c) hex.residualFire = int16_t(7001 + i);
 }
 
-void End_Shot(MgShot& s, bool clearMarks)
+void End_Mg_Shot(MgShot& s, bool clearMarks)
 {
     s.doc().areaDisplay = 0;
     if (clearMarks) Clear_Gun_Target_Marks(s.g);
@@ -425,7 +425,7 @@ void AFV_MG_Shot(Game& g, VehicleSegment segment, int weapon, int fx, int fy, in
         if (!Valid_Hex_Has_Piece_Of_Side(doc, tx, ty, doc.phasingSide)) return;
         if (!Check_Fire_Count(g, tx, ty, 1, 0)) return;
         if (Hex_Has_No_Moved_Unit(doc, tx, ty) && !Hex_AFV_Has_Moved(doc, tx, ty)) {
-            Refuse(s, "There are no Moved Personnel Units/AFV in the current targeted HEX");
+            Refuse_Mg_Shot(s, "There are no Moved Personnel Units/AFV in the current targeted HEX");
             return;
         }
     } else {
@@ -433,7 +433,7 @@ void AFV_MG_Shot(Game& g, VehicleSegment segment, int weapon, int fx, int fy, in
         if (!Hex_Has_Enemy_Piece(doc, tx, ty, doc.phasingSide) && Hex_Second_Stack_Empty(doc, tx, ty)) return;
     }
     if (Hex_Holds_Only_Buttoned_Enemy_AFV(doc, tx, ty, s.firing())) {
-        Refuse(s, "The Target HEX only has Buttoned Up AFV, therefore it cannot be targeted with an AFV MACHINE GUN");
+        Refuse_Mg_Shot(s, "The Target HEX only has Buttoned Up AFV, therefore it cannot be targeted with an AFV MACHINE GUN");
         return;
     }
     s.d = Hex_Distance(fx, fy, tx, ty);
@@ -464,9 +464,9 @@ void AFV_MG_Shot(Game& g, VehicleSegment segment, int weapon, int fx, int fy, in
     s.v->firedThisTurn = 1;
     if (firstFire) Record_Fire(g, tx, ty, 1, 0);
     Effects(s);
-    Malfunction(s, red + white);
+    Mg_Malfunction(s, red + white);
     if (firstFire && last != IFT_NO_EFFECT) Residual_Fire(s);
-    End_Shot(s, !firstFire);
+    End_Mg_Shot(s, !firstFire);
 }
 
 void AFV_MG_vs_Crew_Shot(Game& g, VehicleSegment segment, int afv, int weapon, int firepower, int fx, int fy, int tx,
@@ -496,9 +496,9 @@ void AFV_MG_vs_Crew_Shot(Game& g, VehicleSegment segment, int afv, int weapon, i
     s.v->firedThisTurn = 1;
     if (s.first_fire()) Record_Fire(g, tx, ty, 1, 1);
     Effects(s);
-    Malfunction(s, red + white);
+    Mg_Malfunction(s, red + white);
     if (s.first_fire() && result != IFT_NO_EFFECT) Residual_Fire(s);
-    End_Shot(s, false);
+    End_Mg_Shot(s, false);
 }
 
 void AFV_MG_Fire(Game& g, int w, int fx, int fy, int tx, int ty) { AFV_MG_Shot(g, VehicleSegment::FIRE, w, fx, fy, tx, ty); }

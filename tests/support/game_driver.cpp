@@ -675,6 +675,11 @@ bool GameDriver::Execute(const std::vector<std::string>& words, int lineNumber)
         for (const std::string& line : Placed_Pieces_Lines(*doc_)) transcript_.push_back(line);
         return true;
     }
+    if (command == "critical") {
+        if (!need(0)) return false;
+        transcript_.push_back("Critical hit: " + std::to_string(doc_->criticalHit));
+        return true;
+    }
     if (command == "records") {
         if (!need(0)) return false;
         auto piece = [](int32_t isVehicle, int16_t number) {

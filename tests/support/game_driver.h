@@ -46,6 +46,7 @@
 //                               factors left and their state (broken, pinned, tired, bogged...)
 //   tree                        writes the lines of the tree the player works with now (the
 //                               set-up tree in placement segments, else the unit tree's codes)
+//   critical                    writes the critical hit that the last shot left standing
 //   records                     writes the fire records of the Movement segment (who fired at
 //                               whom in the hex just entered), or that there are none
 //   targets                     runs the target searches of every weapon of the computer's side

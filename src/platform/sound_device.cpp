@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/mixer_library.h"
+#include "platform/sound_file_check.h"
 #include "state/byte_stream.h"
 
 namespace gh {
@@ -110,16 +111,11 @@ private:
     float volume_ = 1.0f;
 };
 
-// Whether a file begins as one of the audio files the mixer decodes (Ogg, WAVE, FLAC, AIFF, MP3).
-bool Looks_Like_Audio(const std::string& path)
+// Whether the file is a whole sound file of a kind the mixer decodes (platform/sound_file_check.h).
+bool Is_Whole_Sound(const std::string& path)
 {
     std::vector<uint8_t> bytes;
-    if (!Read_File_Start(path, bytes, 12) || bytes.size() < 12) return false;
-    const char* head = reinterpret_cast<const char*>(bytes.data());
-    auto is = [&](const char* magic, int at) { return std::memcmp(head + at, magic, std::strlen(magic)) == 0; };
-    const auto b0 = uint8_t(head[0]), b1 = uint8_t(head[1]);
-    return is("OggS", 0) || (is("RIFF", 0) && is("WAVE", 8)) || is("fLaC", 0) ||
-           (is("FORM", 0) && (is("AIFF", 8) || is("AIFC", 8))) || is("ID3", 0) || (b0 == 0xFF && (b1 & 0xE0) == 0xE0);
+    return Read_File(path, bytes, MAX_SOUND_FILE_BYTES).outcome == FileRead::Read && Is_Whole_Sound_File(bytes);
 }
 
 // A sound read from its file while it plays: the mixer's one music stream.
@@ -167,6 +163,9 @@ private:
 
 std::shared_ptr<Sound> MixerDevice::Open_Sound(const std::string& path, bool streamed)
 {
+    // A file cut short or damaged after a good beginning would open, and then stay silent or
+    // stop short: it opens no sound, and start-up reports it.
+    if (!Is_Whole_Sound(path)) return nullptr;
     if (streamed) {
         // The mixer keeps the file open while the music plays, and closes it with the music.
         SDL_RWops* file = Open_Sound_File(path);
@@ -174,7 +173,6 @@ std::shared_ptr<Sound> MixerDevice::Open_Sound(const std::string& path, bool str
         if (!music) return nullptr;
         return std::make_shared<StreamedSound>(shared_from_this(), music);
     }
-    if (!Looks_Like_Audio(path)) return nullptr;
     return std::make_shared<LoadedSound>(shared_from_this(), path);
 }
 

@@ -43,9 +43,9 @@ public:
     static std::shared_ptr<SoundDevice> Open_Default();
 
     // The sound of an audio file (format detected from the file); streamed from the file or
-    // loaded whole at its first play. Null when the file is missing or holds no audio the mixer
-    // reads (a streamed file is opened at once; a loaded one is told by its header, and one that
-    // then fails to decode stays silent).
+    // loaded whole at its first play. Null when the file is missing, or is not a whole file of
+    // audio the mixer reads (platform/sound_file_check.h: every sound is checked when it is
+    // opened, without being decoded); a streamed file is then opened at once.
     virtual std::shared_ptr<Sound> Open_Sound(const std::string& path, bool streamed) = 0;
 
     // Mixer channels for loaded sounds: how many may sound at the same time.

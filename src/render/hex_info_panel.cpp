@@ -8,6 +8,7 @@
 #include "data/sheet_sprites.h"
 #include "data/sprite_sheet.h"
 #include "render/sprite_painter.h"
+#include "render/wide_screen.h"
 #include "state/hex_codes.h"
 #include "state/hex_record.h"
 #include "state/segment_table.h"
@@ -16,8 +17,6 @@
 namespace gh {
 namespace {
 
-constexpr int WIDE_WIDTH = 3840;
-constexpr int WIDE_HEIGHT = 2160;
 const QSize PICTURE_SIZE(200, 170);
 constexpr int PANEL_TOP = 100;
 
@@ -214,7 +213,7 @@ void Draw_Panel_Artillery_Marks(SpritePainter& draw, const CQARVDoc& doc, int x,
 
 HexInfoPlaces Hex_Info_Places(QSize screen)
 {
-    if (screen == QSize(WIDE_WIDTH, WIDE_HEIGHT)) return {QRect(QPoint(2570, PANEL_TOP), PICTURE_SIZE), 2641};
+    if (screen == QSize(WIDE_SCREEN_WIDTH, WIDE_SCREEN_HEIGHT)) return {QRect(QPoint(2570, PANEL_TOP), PICTURE_SIZE), 2641};
     const int w = screen.width();
     return {QRect(QPoint(w - 186, PANEL_TOP), PICTURE_SIZE), w - 115};
 }

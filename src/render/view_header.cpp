@@ -5,6 +5,7 @@
 #include "data/sheet_sprites.h"
 #include "render/huge_page_image.h"
 #include "render/sprite_painter.h"
+#include "render/wide_screen.h"
 
 namespace gh {
 namespace {
@@ -12,9 +13,6 @@ namespace {
 // The background covers the largest screen: 15 tiles across and 9 down.
 constexpr int VIEW_BACKGROUND_COLUMNS = 15;
 constexpr int VIEW_BACKGROUND_ROWS = 9;
-
-constexpr int WIDE_WIDTH = 3840;
-constexpr int WIDE_HEIGHT = 2160;
 
 const QPoint FLAG_IN_BLOCK(79, 18);
 const QSize FLAG_BLOCK(200, 60);
@@ -82,7 +80,7 @@ QImage View_Background_Picture(const QPixmap& sheet, QSize client)
 
 HeaderPlaces Header_Places(QSize screen)
 {
-    if (screen == QSize(WIDE_WIDTH, WIDE_HEIGHT)) return {2621, 2631, 2570, 2574};
+    if (screen == QSize(WIDE_SCREEN_WIDTH, WIDE_SCREEN_HEIGHT)) return {2621, 2631, 2570, 2574};
     const int w = screen.width();
     return {w - 135, w - 125, w - 186, w - 182};
 }

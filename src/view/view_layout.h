@@ -7,6 +7,8 @@
 
 #include <QRect>
 
+#include "render/wide_screen.h"
+
 namespace gh {
 
 // Control ids of the main form.
@@ -92,8 +94,6 @@ extern const ButtonColumnRow BUTTON_COLUMN[19];
 
 // At the largest size the column stands about 1084 pixels further left: each x measured from
 // the right edge is replaced by its wide-screen value.
-inline constexpr int WIDE_SCREEN_WIDTH = 3840;
-inline constexpr int WIDE_SCREEN_HEIGHT = 2160;
 struct WideScreenColumn {
     int16_t fromRight;
     int16_t wideFromRight;

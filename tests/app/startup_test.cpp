@@ -341,6 +341,31 @@ TEST(DamagedFiles, AreReportedOnceForEachKindAndTheRunEnds)
     EXPECT_EQ(app.ExitInstance(), 1);
 }
 
+// Sounds that begin as Ogg files and are not whole: cut short, or the four letters of the
+// format and then garbage. They are reported at start-up with the damaged files, not left to be
+// silent when the game first plays them.
+TEST(DamagedSounds, WithAGoodBeginningAreReportedAtStartUp)
+{
+    RuntimeFolder folder(Windowed(1024, 768));
+    {
+        QFile click(folder.Path() + "/Sound/click.ogg");
+        ASSERT_TRUE(click.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(click.resize(300));
+        QFile gun(folder.Path() + "/Sound/50MM_GUN.ogg");
+        ASSERT_TRUE(gun.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(gun.write("OggS" + QByteArray(296, 'x')), 300);
+    }
+    MessageRecorder boxes;
+    CQARVApp app({folder.Path(), QSize(1920, 1080), {}});
+
+    ASSERT_TRUE(app.InitInstance());
+    // click.ogg is the first of the sound slots.
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{folder.Path_String() +
+                                                      "/Sound/click.ogg and 1 other sounds are damaged and cannot be read"});
+    EXPECT_TRUE(Runs_To_Its_End(app));
+    EXPECT_EQ(app.ExitInstance(), 1);
+}
+
 // Pipes named like the game's pictures and sounds are neither waited on nor read: start-up
 // reports them as files that are there and cannot be read, and the run ends.
 TEST(NamedPipes, InPlaceOfPicturesAndSoundsAreReportedWithoutWaiting)

@@ -86,6 +86,30 @@ TEST(SoundDevice, MissingOrUnreadableFileOpensNoSound)
     }
 }
 
+// A file that begins as a sound but is not whole opens no sound, loaded or streamed: it would
+// stay silent, or stop short, when played.
+TEST(SoundDevice, ASoundFileThatIsNotWholeOpensNoSound)
+{
+    std::shared_ptr<SoundDevice> device = SoundDevice::Open_Default();
+    ASSERT_NE(device, nullptr);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile shipped(QString::fromStdString(SOUND_DIR + "click.ogg"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray whole = shipped.readAll();
+    const QString cut = dir.filePath("cut.ogg"), garbage = dir.filePath("garbage.ogg");
+    QFile cutFile(cut), garbageFile(garbage);
+    ASSERT_TRUE(cutFile.open(QIODevice::WriteOnly) && cutFile.write(whole.left(300)) == 300);
+    ASSERT_TRUE(garbageFile.open(QIODevice::WriteOnly) && garbageFile.write("OggS" + QByteArray(296, '\x5a')) == 300);
+    cutFile.close();
+    garbageFile.close();
+    for (bool streamed : {false, true}) {
+        EXPECT_EQ(device->Open_Sound(cut.toStdString(), streamed), nullptr) << streamed;
+        EXPECT_EQ(device->Open_Sound(garbage.toStdString(), streamed), nullptr) << streamed;
+        EXPECT_NE(device->Open_Sound(SOUND_DIR + "click.ogg", streamed), nullptr) << streamed;
+    }
+}
+
 // A pipe named like a sound is not waited on: not when the sound is opened, nor when a sound
 // whose file became a pipe since is first played.
 TEST(SoundDevice, APipeNamedLikeASoundOpensNoSound)

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include <QFileDialog>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTextEdit>
@@ -16,6 +15,7 @@
 
 #include "dialogs/message_windows.h"
 #include "dialogs/player_configuration_dialog.h"
+#include "dialogs/saved_game_file_dialog.h"
 #include "dialogs/scenario_manager.h"
 #include "dialogs/skin_button.h"
 #include "game/awaited_rules.h"
@@ -409,14 +409,10 @@ void CQARVView::Hide_Computer_Step_Button() { buttonComputerStep->hide(); }
 
 QString CQARVView::Ask_Saved_Game_Path(bool forSaving)
 {
-    QFileDialog dialog(nullptr, QString(), saveDir_ + "/", "Dwyk Files (*.sav)");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setDefaultSuffix("sav");
-    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    SavedGameFileDialog dialog(saveDir_ + "/", forSaving);
     dialog.setCursor(mapCursor_);
     if (Run_Modal(dialog) != QDialog::Accepted) return QString();
-    return dialog.selectedFiles().value(0);
+    return dialog.Chosen_File();
 }
 
 // --- end, save

@@ -12,6 +12,7 @@
 #include "platform/ui_pictures.h"
 #include "data/sheet_sprites.h"
 #include "view/info_windows.h"
+#include "view/kept_line_tree.h"
 #include "view/multi_tree_ctrl.h"
 #include "view/view_layout.h"
 #include "session/command_panel.h"
@@ -144,6 +145,8 @@ void CQARVView::Create_Form_Controls()
                 auto* multi = new CMultiTreeCtrl(this);
                 Bind_Unit_Tree(multi);
                 tree = multi;
+            } else if (c.id == ctl::SETUP_TREE) {
+                tree = new KeptLineTree(this);
             } else {
                 tree = new QTreeWidget(this);
             }

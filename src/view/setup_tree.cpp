@@ -11,6 +11,7 @@
 #include "dialogs/skin_button.h"
 #include "session/setup_tree_lines.h"
 #include "view/action_timing.h"
+#include "view/kept_line_tree.h"
 #include "view/multi_tree_ctrl.h"
 #include "view/unit_tree_lines.h"
 
@@ -90,9 +91,8 @@ void CQARVView::Fill_Setup_Tree()
         if (lines[i].parent == 0 && lines[i].bold && lines[i].code == game_->ui.setupTreeLine) {
             setupTree->setCurrentItem(items[i]);
             // Its weapon's line too, where the tree has the room.
-            if (const int children = items[i]->childCount())
-                setupTree->scrollToItem(items[i]->child(children - 1), QAbstractItemView::PositionAtCenter);
-            setupTree->scrollToItem(items[i]);
+            if (auto* kept = qobject_cast<KeptLineTree*>(setupTree))
+                kept->Show_Line(items[i], QAbstractItemView::PositionAtCenter);
             break;
         }
     setupTree->update();

@@ -165,11 +165,14 @@ TEST(SetupTree, PickedUnitIsPlacedByTheNextClickAndCanBeTakenOffAgain)
     EXPECT_EQ(f.boxes.Texts(), std::vector<std::string>{"This UNIT is not on the map!"});
 }
 
-// A new game of First Light between two people, started from the scenario manager in a shown
-// window, worked with the mouse and the keys only.
+// A new game between two people (First Light unless named), started from the scenario manager
+// in a shown window of the given size, worked with the mouse and the keys only.
 struct SetupTreeByHand : ViewFixture {
-    test::ModalScript script{test::New_Game_Answers("First Light at Hollin Cross")};
-    SetupTreeByHand() : ViewFixture({{"Windowed", "Yes"}, {"Sizex", "1280"}, {"Sizey", "1024"}})
+    test::ModalScript script;
+    explicit SetupTreeByHand(const QString& scenario = "First Light at Hollin Cross", int width = 1280,
+                             int height = 1024)
+        : ViewFixture({{"Windowed", "Yes"}, {"Sizex", std::to_string(width)}, {"Sizey", std::to_string(height)}}),
+          script(test::New_Game_Answers(scenario))
     {
         fs::copy(fs::path(GRIMHOLLOW_RUNTIME_DIR) / "Scenarios", fs::path(folder.Path_String()) / "Scenarios",
                  fs::copy_options::recursive);
@@ -212,14 +215,15 @@ struct SetupTreeByHand : ViewFixture {
         QTest::keyClick(view.get(), key);
         QApplication::processEvents();
     }
-    // The line is the tree's current line and its row shows inside the tree (a long line runs on
+    // The line's row shows wholly inside the tree, above its scroll bar (a long line runs on
     // sideways, where the tree scrolls).
-    bool Current_And_Shown(QTreeWidgetItem* line)
+    bool Shown(QTreeWidgetItem* line)
     {
-        if (!line || tree().currentItem() != line) return false;
-        const QRect row = tree().visualItemRect(line);
-        return row.top() >= 0 && row.bottom() <= tree().viewport()->rect().bottom();
+        const QRect row = line ? tree().visualItemRect(line) : QRect();
+        return row.isValid() && row.top() >= 0 && row.bottom() <= tree().viewport()->rect().bottom();
     }
+    // The line is the tree's current line and shows wholly.
+    bool Current_And_Shown(QTreeWidgetItem* line) { return line && tree().currentItem() == line && Shown(line); }
 };
 
 // First Light's German zone hexes in the map window that ask for no deployment roll.
@@ -279,6 +283,56 @@ TEST(SetupTree, APiecePlacedByAClickStaysInViewAndIsTakenBackAndPlacedAgainByCli
     f.Press(Qt::Key_R);
     EXPECT_EQ(f.doc->units[3].onMap, 1);
     EXPECT_TRUE(f.boxes.Texts().empty());
+}
+
+// The first hex of the zone in the map window that holds no piece and asks for no deployment roll.
+HexPair Free_Zone_Hex_In_View(const CQARVDoc& doc, int zone)
+{
+    for (int y = 0; y < MAP_ROWS; ++y)
+        for (int x = 0; x < MAP_COLUMNS; ++x) {
+            const HexRecord& hex = doc.hex(x, y);
+            if (hex.setupZone == zone && hex.onMap && hex.onScreen && hex.entryRoll != HEX_DEPLOY_ROLL &&
+                hex.units[0] == NONE)
+                return {x, y};
+        }
+    return {NONE, NONE};
+}
+
+// On a panel as wide as the lines to place, the first piece placed brings up the sideways scroll
+// bar: its line, now bold and ending with its hex, is the longest. The bar comes up once the tree
+// has laid the new lines out, after the placement brought the line into view at the foot of the
+// list; the line (and its weapon's line under it) still shows wholly above the bar.
+TEST(SetupTree, AFirstPlacedLineStaysWhollyAboveTheScrollBarItsLengthBringsUp)
+{
+    struct Case {
+        QString scenario;
+        int32_t piece;
+        bool weapon;  // the piece carries a weapon, whose line follows its own
+    };
+    const Case cases[] = {{"First Light at Hollin Cross", 2, false},
+                          {"First Light at Hollin Cross", 0, true},
+                          {"The Brennmark Crossroads", 14, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario.toStdString() + ", piece " + std::to_string(c.piece));
+        SetupTreeByHand f(c.scenario, 1280, 960);
+        ASSERT_FALSE(f.tree().horizontalScrollBar()->isVisible()) << "the lines to place are wider than the panel";
+        f.Click_Line(c.piece);
+        const HexPair hex = Free_Zone_Hex_In_View(*f.doc, f.doc->pickedZone);
+        ASSERT_NE(hex.x, NONE);
+        f.Click_Hex(hex);
+        ASSERT_EQ(f.doc->hex(hex.x, hex.y).units[0], c.piece);
+
+        QTreeWidgetItem* placed = f.Line_Of(c.piece);
+        ASSERT_NE(placed, nullptr);
+        QTreeWidgetItem* root = f.tree().topLevelItem(0);
+        EXPECT_EQ(root->indexOfChild(placed), root->childCount() - 1) << "the placed line is not at the foot";
+        ASSERT_EQ(placed->childCount(), c.weapon ? 1 : 0);
+        EXPECT_TRUE(f.tree().horizontalScrollBar()->isVisible());
+        EXPECT_TRUE(f.Current_And_Shown(placed))
+            << "row " << f.tree().visualItemRect(placed).top() << ".." << f.tree().visualItemRect(placed).bottom()
+            << ", tree shows 0.." << f.tree().viewport()->rect().bottom();
+        if (c.weapon) EXPECT_TRUE(f.Shown(placed->child(0))) << "its weapon's line is cut";
+    }
 }
 
 // A game saved in the Germans' set-up after Quick Setup placed every piece opens again in that

@@ -111,6 +111,9 @@ bool CQARVView::Finish_Terrain_Sheet()
 void CQARVView::Report_Resource_Failure(const std::string& message, MessageIcon icon)
 {
     resourceFailed_ = true;
+    // The run ends from the moment of the failure: while the box is up its event loop runs, and
+    // the game start that comes in it (the splash's time ending) must see that nothing starts.
+    closeRequested_ = true;
     Show_Message_Box(message, icon);
     Post_Close_Request();
 }

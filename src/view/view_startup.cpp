@@ -369,7 +369,8 @@ bool CQARVView::Start_Saved_Game_File(const QString& path)
 const Raster* CQARVView::Session_Sheet()
 {
     if (Finish_Terrain_Sheet() && !resources.terrainSheet.empty()) return &resources.terrainSheet;
-    Report_Resource_Failure(Terrain_Sheet_Failure(programDir), MessageIcon::Error);
+    // A sheet that failed was reported when it failed, once.
+    if (!resourceFailed_) Report_Resource_Failure(Terrain_Sheet_Failure(programDir), MessageIcon::Error);
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "app/screen_sizes.h"
 #include "app/splash_window.h"
 #include "dialogs/modal_script.h"
+#include "dialogs/scenario_manager.h"
 #include "platform/sound_slots.h"
 #include "state/byte_stream.h"
 #include "support/named_pipes.h"
@@ -304,6 +306,38 @@ TEST(DamagedSpriteSheet, IsReportedWhenItsDecodeFailsAndTheRunEnds)
     CSplashWnd::Hide_Splash();  // its going starts the game: the decode is waited for
     EXPECT_TRUE(Runs_To_Its_End(app));
     EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>{"Sorry, " + folder.Path_String() + "/Graphics/Terrain.png is damaged and cannot be read."});
+    EXPECT_EQ(modals.runs, std::vector<std::string>{}) << "no scenario manager";
+    EXPECT_FALSE(app.Frame()->isVisible());
+    EXPECT_EQ(app.ExitInstance(), 1);
+}
+
+// As the player meets it: the decode fails while the splash still shows, and the splash's time
+// ends while the message is up (a box runs an event loop of its own). The game start that the
+// splash's going brings must not open the scenario manager over the message, nor New Game show
+// it again: the one message ends start-up, as a missing sheet's does.
+TEST(DamagedSpriteSheet, ItsMessageEndsStartUpThoughTheSplashGoesWhileItIsUp)
+{
+    RuntimeFolder folder(Windowed(1024, 768));
+    Cut_In_Half(folder, "Graphics/Terrain.png");
+    std::vector<std::string> texts;
+    const MessageBoxHandler real = Set_Message_Box_Handler([&texts](const MessageBoxRequest& box) {
+        texts.push_back(box.text);
+        QEventLoop reading;
+        QTimer::singleShot(0, &reading, [] { CSplashWnd::Hide_Splash(); });
+        QTimer::singleShot(500, &reading, &QEventLoop::quit);
+        reading.exec();
+        return MessageAnswer::Ok;
+    });
+    // A scenario manager, were it to open, is answered with New Game.
+    test::ModalScript modals([](QDialog&) { return int(XScenarioManager::IDC_START_SCENARIO); });
+    CQARVApp app({folder.Path(), QSize(1920, 1080), {}});
+
+    ASSERT_TRUE(app.InitInstance());
+    const bool ended = Runs_To_Its_End(app, 15000);
+    Set_Message_Box_Handler(real);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(texts,
               std::vector<std::string>{"Sorry, " + folder.Path_String() + "/Graphics/Terrain.png is damaged and cannot be read."});
     EXPECT_EQ(modals.runs, std::vector<std::string>{}) << "no scenario manager";
     EXPECT_FALSE(app.Frame()->isVisible());

@@ -45,9 +45,14 @@ add_custom_target(package_documents ALL DEPENDS ${package_documents})
 install(FILES "${GRIMHOLLOW_PACKAGE_DIR}/grimhollow.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 # The documents of the package: the README, the changelog and the copyright.
 set(GRIMHOLLOW_DOC_DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/grimhollow")
-install(FILES "${PROJECT_SOURCE_DIR}/README.md" "${PROJECT_SOURCE_DIR}/assets/package/copyright"
-              "${GRIMHOLLOW_PACKAGE_DIR}/changelog.gz"
-        DESTINATION "${GRIMHOLLOW_DOC_DESTINATION}")
+# install(FILES) copies a symbolic link as a link: a source tree reached through links (as the
+# install tests' build of the game alone is) would install a link into that tree, dangling on
+# every other machine. The files themselves are installed.
+foreach(document README.md assets/package/copyright)
+  get_filename_component(document_file "${PROJECT_SOURCE_DIR}/${document}" REALPATH)
+  install(FILES "${document_file}" DESTINATION "${GRIMHOLLOW_DOC_DESTINATION}")
+endforeach()
+install(FILES "${GRIMHOLLOW_PACKAGE_DIR}/changelog.gz" DESTINATION "${GRIMHOLLOW_DOC_DESTINATION}")
 
 # Installed straight into its prefix, the game brings the prefix's desktop caches up to date:
 # the programs that open each type (share/applications/mimeinfo.cache) and the types themselves

@@ -31,6 +31,10 @@ for installed in bin/grimhollow share/grimhollow/Configuration.ini share/grimhol
   [ -e "$prefix/$installed" ] || fail "$installed is not installed"
 done
 [ -n "$(ls "$prefix/share/grimhollow/Scenarios")" ] || fail "no scenario is installed"
+# Every installed entry is a file or a folder of its own: a link would point into the build
+# machine's trees, which the player's machine does not have.
+links="$(cd "$prefix" && find . -type l -printf '%p -> %l\n')"
+[ -z "$links" ] || fail "symbolic links are installed: $links"
 [ ! -e "$prefix/share/grimhollow/Save" ] || fail "a Save folder is installed"
 desktop-file-validate "$prefix/share/applications/grimhollow.desktop" || fail "the desktop entry is not valid"
 # The software centres' listing: valid, and naming the desktop entry installed beside it.

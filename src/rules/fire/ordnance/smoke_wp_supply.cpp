@@ -1,6 +1,7 @@
 #include "rules/fire/ordnance/smoke_wp_supply.h"
 
 #include "data/gun_names.h"
+#include "data/piece_names.h"
 #include "data/support_weapon_names.h"
 #include "game/game.h"
 #include "rules/fire/ordnance/fire_text.h"

@@ -1,5 +1,7 @@
-// The shipped scenarios on the map, painted as the player sees them. A picture of each map is
-// left in the test's output folder (render_<scenario>.png) for a person to look at.
+// The shipped scenarios on the map, painted as the player sees them. With GRIMHOLLOW_SHOT_DIR set,
+// a picture of each map is left there (render_<scenario>.png) for a person to look at.
+
+#include <cstdlib>
 
 #include <QDir>
 #include <QPainter>
@@ -37,7 +39,9 @@ class ScenarioMap : public MapPaintTest {
 protected:
     void Save(const QImage& map, const char* title) const
     {
-        map.save(QDir::current().filePath(QString("render_%1.png").arg(title).replace(' ', '_')));
+        // Only on request: a picture written to the working folder ends up among the sources.
+        if (const char* dir = std::getenv("GRIMHOLLOW_SHOT_DIR"))
+            map.save(QDir(dir).filePath(QString("render_%1.png").arg(title).replace(' ', '_')));
     }
 };
 

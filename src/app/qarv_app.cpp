@@ -45,9 +45,8 @@ bool CQARVApp::InitInstance()
         qWarning("Grimhollow: %s", qPrintable(fault));
 
     // Saves and option writes that a kill cut short left their new files behind.
-    Remove_Stale_Temporary_Files(folders_.save.toStdString(), SAVED_GAME_ENDING);
-    Remove_Stale_Temporary_Files(QFileInfo(folders_.configuration).absolutePath().toStdString(),
-                                 "Configuration.ini");
+    Remove_Stale_Temporary_Files(folders_.save.toStdString());
+    Remove_Stale_Temporary_Files(QFileInfo(folders_.configuration).absolutePath().toStdString());
 
     // Windowed only for exactly "Yes"; then the window has the configured size.
     const ProfileFile configuration(folders_.configuration.toStdString());

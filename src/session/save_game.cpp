@@ -28,9 +28,9 @@ std::vector<uint8_t> Store_Saved_Game(Game& g)
 
 bool Save_Game_File(Game& g, const std::string& path)
 {
-    // Saves that a kill cut short left their new files beside the old ones; they go first.
+    // Writes that a kill cut short left their new files beside the old ones; they go first.
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    Remove_Stale_Temporary_Files(folder.empty() ? "." : folder.string(), SAVED_GAME_ENDING);
+    Remove_Stale_Temporary_Files(folder.empty() ? "." : folder.string());
     std::string reason;
     if (Write_File(path, Store_Saved_Game(g), &reason)) return true;
     g.view.Message_Box(Format_Text(kUnwritableMessage, path.c_str()) + Format_Text(kUnwritableReason, reason.c_str()));

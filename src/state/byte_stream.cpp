@@ -148,15 +148,15 @@ constexpr const char* kTemporaryMarker = ".grimhollow-write-";
 
 bool Is_Letter_Or_Digit(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 
-// "." + "NAME" + ending + the marker + six letters or digits.
-bool Is_Temporary_Name(const std::string& name, const std::string& ending)
+// "." + a name + the marker + six letters or digits: the new file of a write of any file, saves
+// under any name the player gives them ("Game.SAV", "Battle.bak") included.
+bool Is_Temporary_Name(const std::string& name)
 {
     const std::string marker = kTemporaryMarker;
     const size_t tail = marker.size() + kTemporarySuffix;
-    if (name.size() < 1 + ending.size() + tail || name.front() != '.') return false;
+    if (name.size() < 2 + tail || name.front() != '.') return false;
     const size_t markerAt = name.size() - tail;
     if (name.compare(markerAt, marker.size(), marker) != 0) return false;
-    if (name.compare(markerAt - ending.size(), ending.size(), ending) != 0) return false;
     return std::all_of(name.end() - long(kTemporarySuffix), name.end(), Is_Letter_Or_Digit);
 }
 
@@ -255,7 +255,7 @@ bool Write_Atomically(std::string path, const uint8_t* data, size_t size, std::s
 
 } // namespace
 
-int Remove_Stale_Temporary_Files(const std::string& folder, const std::string& ending)
+int Remove_Stale_Temporary_Files(const std::string& folder)
 {
     namespace fs = std::filesystem;
     std::error_code error;
@@ -263,7 +263,7 @@ int Remove_Stale_Temporary_Files(const std::string& folder, const std::string& e
     const fs::file_time_type cutoff = fs::file_time_type::clock::now() - std::chrono::seconds(STALE_TEMPORARY_SECONDS);
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::error_code entryError;  // a file that vanished or cannot be read is left alone
-        if (!it->is_regular_file(entryError) || !Is_Temporary_Name(it->path().filename().string(), ending)) continue;
+        if (!it->is_regular_file(entryError) || !Is_Temporary_Name(it->path().filename().string())) continue;
         const fs::file_time_type written = it->last_write_time(entryError);
         if (entryError || written > cutoff) continue;
         if (fs::remove(it->path(), entryError)) ++removed;

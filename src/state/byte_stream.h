@@ -136,13 +136,13 @@ bool Write_File(const std::string& path, const std::string& text, std::string* r
 // ".<226 letters>.sav.grimhollow-write-XXXXXX").
 // Gives that name for a file name, with the six X that mkstemp replaces.
 std::string Temporary_File_Name(const std::string& fileName);
-// Removes every such file in folder whose name continues a name ending in `ending` (".sav",
-// "Configuration.ini") and that was last written STALE_TEMPORARY_SECONDS or more ago: a
-// younger one may be the write of another game sharing the folder, under way. Other files stay,
-// whatever their names look like ("game.sav.backup", "Configuration.ini.a1B2c3"). Returns how
-// many were removed.
+// Removes every such file in folder, whatever the name of the file it was to replace (a save
+// keeps the name the player gave it: "Game.SAV", "Battle.bak"), that was last written
+// STALE_TEMPORARY_SECONDS or more ago: a younger one may be the write of another game sharing
+// the folder, under way. Other files stay, whatever their names look like ("game.sav.backup",
+// "Configuration.ini.a1B2c3"). Returns how many were removed.
 inline constexpr int STALE_TEMPORARY_SECONDS = 60;
-int Remove_Stale_Temporary_Files(const std::string& folder, const std::string& ending);
+int Remove_Stale_Temporary_Files(const std::string& folder);
 
 static_assert(std::endian::native == std::endian::little,
               "the game's files are raw little-endian records");

@@ -23,7 +23,6 @@ struct SavedGameImage;
 
 inline constexpr int16_t SAVED_GAME_VERSION = 166;
 inline constexpr size_t SAVED_GAME_SIZE = 1488846;
-inline constexpr const char* SAVED_GAME_ENDING = ".sav";
 
 // The file image of the record as it stands: the version word and the eleven blocks.
 std::vector<uint8_t> Saved_Game_Bytes(const CQARVDoc& doc);

@@ -229,16 +229,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MissingFileCase>& info) { return std::string(info.param.name); });
 
 // A kill during a save or an option write leaves its new file beside the old one; start-up
-// removes those of the save folder and the program's folder, and nothing else: not the player's
+// removes those of the save folder and the program's folder, of saves of any name ("Game.SAV"
+// opened from the command line, a name typed in Save As), and nothing else: not the player's
 // own copies, whatever they are called.
 TEST(StartUp, RemovesTheFilesOfWritesCutShort)
 {
     RuntimeFolder folder(Windowed(1024, 768));
     const QString dir = folder.Path();
-    const QStringList stale = {"Save/.Battle.sav.grimhollow-write-k3Jd9Q", ".Configuration.ini.grimhollow-write-aB3dE5"};
+    const QStringList stale = {"Save/.Battle.sav.grimhollow-write-k3Jd9Q", "Save/.Game.SAV.grimhollow-write-r4m88u",
+                               "Save/.notes.txt.grimhollow-write-k3Jd9Q", ".Configuration.ini.grimhollow-write-aB3dE5"};
     const QStringList kept = {"Save/Battle.sav", "Save/Battle.sav.k3Jd9Q", "Save/good.sav.backup",
-                              "Save/.notes.txt.grimhollow-write-k3Jd9Q", "Configuration.ini.backup",
-                              "Configuration.ini.aB3dE5", "Graphics/.Terrain.png.grimhollow-write-aB3dE5"};
+                              "Save/my game.sav.2024v1", "Save/game.sav.a1B2c3", "Save/Game.SAV",
+                              "Configuration.ini.backup", "Configuration.ini.aB3dE5",
+                              "Graphics/.Terrain.png.grimhollow-write-aB3dE5"};
     for (const QString& name : stale + kept) {
         QFile file(dir + "/" + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();

@@ -291,7 +291,7 @@ TEST_F(FileAccess, TheShortenedNewFilesOfCutShortSavesAreRemovedToo)
     const std::string stale = Path("." + std::string(226, 'a') + ".sav.grimhollow-write-a1B2c3");
     ASSERT_TRUE(Write_File(stale, std::string()));
     fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::seconds(STALE_TEMPORARY_SECONDS + 1));
-    EXPECT_EQ(Remove_Stale_Temporary_Files(dir.string(), SAVED_GAME_ENDING), 1);
+    EXPECT_EQ(Remove_Stale_Temporary_Files(dir.string()), 1);
 }
 
 } // namespace

@@ -297,20 +297,23 @@ TEST_F(SavedGame, SaveThatFailsHalfWayLeavesThePreviousSaveWhole)
 }
 
 // A kill between the write of the new file and its rename leaves
-// ".NAME.sav.grimhollow-write-XXXXXX" behind. A save removes such files of its folder, and only
-// those: the player's own copies stay whatever they are called, and so do the new files of
-// older games, named "NAME.sav.XXXXXX", which a player's copy may look like.
+// ".NAME.grimhollow-write-XXXXXX" behind. A save removes such files of its folder, whatever the
+// name of the file they were to replace (a save keeps the name the player typed or the command
+// line gave, "Game.SAV", "Battle.bak"), and only those: the player's own copies stay whatever
+// they are called, and so do the new files of older games, named "NAME.sav.XXXXXX", which a
+// player's copy may look like.
 TEST_F(SavedGame, SavingRemovesTheFilesOfSavesCutShort)
 {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("grimhollow_stale_saves_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const char* stale[] = {".game.sav.grimhollow-write-a1B2c3", ".Other Battle.sav.grimhollow-write-XXXXXX",
-                           ".game.sav.grimhollow-write-000000"};
+                           ".game.sav.grimhollow-write-000000", ".Game.SAV.grimhollow-write-r4m88u",
+                           ".Battle.bak.grimhollow-write-Q7w2Ez", ".game.savX.grimhollow-write-a1B2c3",
+                           ".notes.txt.grimhollow-write-a1B2c3", ".Configuration.ini.grimhollow-write-a1B2c3"};
     const char* kept[] = {"good.sav.backup", "my game.sav.2024v1", "game.sav.a1B2c3", "game.sav.grimhollow-write-a1B2c3",
                           ".game.sav.grimhollow-write-a1B2c", ".game.sav.grimhollow-write-a1B2c34",
-                          ".game.sav.grimhollow-write-a1-2c3", ".game.savX.grimhollow-write-a1B2c3",
-                          ".game.sav.grimhollow-a1B2c3", ".notes.txt.grimhollow-write-a1B2c3",
-                          ".Configuration.ini.grimhollow-write-a1B2c3", "old.sav",
+                          ".game.sav.grimhollow-write-a1-2c3", ".grimhollow-write-a1B2c3",
+                          ".game.sav.grimhollow-a1B2c3", "Game.SAV", "Configuration.ini.backup", "old.sav",
                           ".game.sav.grimhollow-write-a1B2c3.txt"};
     for (const char* name : stale) Touch(dir / name);
     for (const char* name : kept) Touch(dir / name);
@@ -330,24 +333,24 @@ TEST_F(SavedGame, SavingRemovesTheFilesOfSavesCutShort)
     std::filesystem::remove_all(dir);
 }
 
-TEST(StaleTemporaryFiles, AreThoseOfTheGivenEndingOnly)
+// The new files of the options' writes and of saves of any name alike; nothing else, and no folder.
+TEST(StaleTemporaryFiles, AreTheGamesOwnOfAnyFileAndNothingElse)
 {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("grimhollow_stale_ini_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     for (const char* name : {".Configuration.ini.grimhollow-write-Zz09Aa", "Configuration.ini",
                              "Configuration.ini.backup", "Configuration.ini.Zz09Aa",
-                             ".game.sav.grimhollow-write-a1B2c3"})
+                             ".game.sav.grimhollow-write-a1B2c3", ".Game.SAV.grimhollow-write-r4m88u"})
         Touch(dir / name);
     std::filesystem::create_directory(dir / ".folder.sav.grimhollow-write-a1B2c3");  // not a file: kept
 
-    EXPECT_EQ(Remove_Stale_Temporary_Files(dir.string(), "Configuration.ini"), 1);
-    EXPECT_FALSE(std::filesystem::exists(dir / ".Configuration.ini.grimhollow-write-Zz09Aa"));
-    EXPECT_TRUE(std::filesystem::exists(dir / "Configuration.ini"));
-    EXPECT_TRUE(std::filesystem::exists(dir / "Configuration.ini.backup"));
-    EXPECT_TRUE(std::filesystem::exists(dir / "Configuration.ini.Zz09Aa"));
-    EXPECT_EQ(Remove_Stale_Temporary_Files(dir.string(), ".sav"), 1);
-    EXPECT_TRUE(std::filesystem::exists(dir / ".folder.sav.grimhollow-write-a1B2c3"));
-    EXPECT_EQ(Remove_Stale_Temporary_Files((dir / "no such folder").string(), ".sav"), 0);
+    EXPECT_EQ(Remove_Stale_Temporary_Files(dir.string()), 3);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".folder.sav.grimhollow-write-a1B2c3", "Configuration.ini",
+                                              "Configuration.ini.Zz09Aa", "Configuration.ini.backup"}));
+    EXPECT_EQ(Remove_Stale_Temporary_Files((dir / "no such folder").string()), 0);
     std::filesystem::remove_all(dir);
 }
 

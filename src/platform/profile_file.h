@@ -14,8 +14,9 @@
 // - A write replaces the key's value where it stands, appends the key at the end of its section,
 //   or appends the section at the end of the file; every other line stays as it was. The file
 //   is created when missing. The new text replaces the file whole (written beside it, then
-//   renamed over it), so a failed write leaves the file as it was. A file that is a symbolic
-//   link is written where the link points: the link stays.
+//   renamed over it), so a failed write leaves the file as it was. A file made read-only is not
+//   written ("Permission denied"); one in a folder that takes no new file is written in place.
+//   A file that is a symbolic link is written where the link points: the link stays.
 //
 // Nothing is cached: every call reads the file again, so the file always holds the last write.
 

@@ -14,7 +14,8 @@ class Game;
 std::vector<uint8_t> Store_Saved_Game(Game& g);
 
 // Store_Saved_Game written to a file (atomically: the old file stays whole when the write
-// fails). A file that cannot be written is reported with a message box; returns false then.
+// fails). A file that cannot be written, one made read-only included, is reported with a message
+// box and stays as it was; returns false then.
 // The new files of writes that a kill cut short, left in the file's folder, are removed first.
 bool Save_Game_File(Game& g, const std::string& path);
 

@@ -216,24 +216,51 @@ bool Follow_Links(std::string& path, int& error)
     return false;
 }
 
+// Writes the bytes over an open file from its start, cuts it to their length and closes it: for
+// a file whose folder takes no new file. A failure part-way leaves the file part new, part old,
+// as any direct write does.
+bool Write_In_Place(int fd, const uint8_t* data, size_t size, int& error)
+{
+    auto failed = [&error] { error = errno; return false; };
+    bool ok = (Write_All(fd, data, size) && ::ftruncate(fd, off_t(size)) == 0 && ::fsync(fd) == 0) || failed();
+    ok = (::close(fd) == 0 || failed()) && ok;
+    return ok;
+}
+
 bool Write_Atomically(std::string path, const uint8_t* data, size_t size, std::string* reason)
 {
-    if (int error = 0; !Follow_Links(path, error)) {
-        if (reason) *reason = System_Reason(error);
+    int error = 0;
+    const auto refused = [reason](int why) {
+        if (reason) *reason = System_Reason(why);
         return false;
+    };
+    if (!Follow_Links(path, error)) return refused(error);
+    // A file that is there is replaced only where it may be written itself: one its owner made
+    // read-only is refused as writing it directly is ("Permission denied"), though its folder
+    // would take the new file that replaces it. Opened so, it is not changed.
+    struct stat old {};
+    const bool exists = ::stat(path.c_str(), &old) == 0;
+    int inPlace = -1;
+    if (exists && S_ISREG(old.st_mode)) {
+        inPlace = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (inPlace < 0) return refused(errno);
     }
     const size_t slash = path.rfind('/');
     const size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
     std::string temp = path.substr(0, nameAt) + Temporary_File_Name(path.substr(nameAt));
-    int error = 0;
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
-        if (reason) *reason = System_Reason(errno);
-        return false;
+        error = errno;
+        // A folder the player may not add to, holding a file he may write: the file is written
+        // in place.
+        if (inPlace >= 0 && (error == EACCES || error == EPERM))
+            return Write_In_Place(inPlace, data, size, error) || refused(error);
+        if (inPlace >= 0) ::close(inPlace);
+        return refused(error);
     }
+    if (inPlace >= 0) ::close(inPlace);
     // mkstemp makes the file private; take the old file's permissions, or the usual ones.
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) {
+    if (exists) {
         ::fchmod(fd, old.st_mode & 07777);
     } else {
         const mode_t mask = ::umask(0);
@@ -249,8 +276,7 @@ bool Write_Atomically(std::string path, const uint8_t* data, size_t size, std::s
     } else {
         ok = Sync_Folder(path, error);
     }
-    if (!ok && reason) *reason = System_Reason(error);
-    return ok;
+    return ok || refused(error);
 }
 
 } // namespace

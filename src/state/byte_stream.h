@@ -121,10 +121,13 @@ int Open_Regular_File(const std::string& path, uint64_t maxBytes, FileRead& refu
 // Writes the whole file or nothing: the bytes go to a new file in the same folder, are flushed to
 // the disk and only then renamed over the old file, and the folder is flushed after the rename,
 // so a full disk, a kill or a power cut during the write leaves the previous file whole and a
-// write reported as done survives a power cut. A file that already exists keeps its
-// permissions; a symbolic link is written through (the file it names is replaced, the link
-// stays). False when the file could not be written; `reason` (when given) then holds the
-// system's reason ("No space left on device").
+// write reported as done survives a power cut. A file that already exists is written only when
+// it may be written itself (one made read-only is refused, "Permission denied", and stays as it
+// was), and keeps its permissions; in a folder that takes no new file ("Permission denied") it
+// is written in place, as a direct write is (a failure part-way then leaves it part new, part
+// old). A symbolic link is written through (the file it names is
+// replaced, the link stays). False when the file could not be written; `reason` (when given)
+// then holds the system's reason ("No space left on device").
 bool Write_File(const std::string& path, const std::vector<uint8_t>& bytes, std::string* reason = nullptr);
 bool Write_File(const std::string& path, const std::string& text, std::string* reason = nullptr);
 

@@ -5,12 +5,17 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "app/event_loop.h"
+#include "app/main_frame.h"
 #include "app/message_recorder.h"
 #include "app/qarv_app.h"
 #include "app/runtime_folder.h"
@@ -22,6 +27,7 @@
 #include "state/saved_game.h"
 #include "state/saved_game_samples.h"
 #include "support/game_fixture.h"
+#include "support/permissions_enforced.h"
 #include "view/qarv_view.h"
 
 namespace gh {
@@ -82,6 +88,50 @@ TEST(CommandLine, SavedGameThatCannotBeOpenedEndsTheStartUp)
     EXPECT_FALSE(app.InitInstance());
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"The saved game \"" + path + "\" cannot be opened. No such file or directory."});
     EXPECT_EQ(app.ExitInstance(), 1) << "the shell command failed";
+}
+
+// A saved game the player made read-only is not replaced by Ctrl+S, though its folder would take
+// the file that replaces it: the save is refused as writing the file directly is, and the file
+// keeps its bytes, its permissions and its inode. Every user is held to the permissions here,
+// root too.
+TEST(CommandLine, CtrlSRefusesASavedGameMadeReadOnlyAndLeavesIt)
+{
+    test::RuntimeFolder folder(test::Windowed(1280, 1024));
+    const std::string path = folder.Path_String() + "/Save/Game.SAV";
+    test::GameFixture saved;
+    test::Put_Sample_Game(saved.doc);
+    ASSERT_TRUE(Save_Game_File(saved.game, path));
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    std::vector<uint8_t> before;
+    ASSERT_TRUE(Read_File(path, before, SAVED_GAME_SIZE));
+    struct stat file {};
+    ASSERT_EQ(::stat(path.c_str(), &file), 0);
+
+    test::MessageRecorder boxes;
+    test::ModalScript modals([](QDialog&) { return int(QDialog::Rejected); });
+    CQARVApp app({folder.Path(), QSize(1920, 1080), {QString::fromStdString(path)}, {}});
+    ASSERT_TRUE(app.InitInstance());
+    CSplashWnd::Hide_Splash();
+    Let_The_Loop_Run();
+    ASSERT_TRUE(app.View()->game().ui.gameRunning);
+    app.Document().turn = 4;  // the game has gone on: a save would change the file
+    app.Frame()->activateWindow();
+    Let_The_Loop_Run();
+    {
+        test::PermissionsEnforced enforced;
+        QTest::keyClick(app.Frame()->View(), Qt::Key_S, Qt::ControlModifier);
+    }
+
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"The game cannot be saved as \"" + path + "\". Permission denied."});
+    std::vector<uint8_t> after;
+    ASSERT_TRUE(Read_File(path, after, SAVED_GAME_SIZE));
+    EXPECT_TRUE(after == before) << "the file keeps its bytes";
+    struct stat now {};
+    ASSERT_EQ(::stat(path.c_str(), &now), 0);
+    EXPECT_EQ(now.st_mode & 07777, 0444u);
+    EXPECT_EQ(now.st_ino, file.st_ino) << "the same file, not one put in its place";
+    EXPECT_EQ(QDir(folder.Path() + "/Save").entryList(QDir::Files | QDir::Hidden).join(" ").toStdString(), "Game.SAV")
+        << "nothing else is left";
 }
 
 // The message box of a file that cannot be loaded runs its own event loop, in which the splash

@@ -11,13 +11,18 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "app/main_frame.h"
 #include "app/message_recorder.h"
 #include "app/qarv_app.h"
 #include "app/runtime_folder.h"
 #include "app/splash_window.h"
 #include "dialogs/modal_script.h"
+#include "platform/profile_file.h"
+#include "state/byte_stream.h"
 #include "support/file_size_limit.h"
+#include "support/permissions_enforced.h"
 #include "view/command_ids.h"
 
 namespace gh {
@@ -133,6 +138,56 @@ TEST_F(MainFrame, AnOptionThatCannotBeKeptSaysSoAndWhy)
     EXPECT_FALSE(frame->Command_Action(cmd::EXIT_HEXES)->isChecked());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
+}
+
+// Configuration.ini made read-only is not rewritten when an option is switched: the player is
+// told it is not kept, and why, and the file keeps its bytes and permissions (the option is still
+// switched for this game). Writable in a folder that takes no new file, it is written in place.
+// Every user is held to the permissions here, root too.
+TEST_F(MainFrame, AnOptionIsKeptAsThePermissionsOfTheConfigurationAndItsFolderAllow)
+{
+    const std::string configuration = folder.Path_String() + "/Configuration.ini";
+    const std::string place = folder.Path_String();
+    struct stat folderWas {};
+    ASSERT_EQ(::stat(place.c_str(), &folderWas), 0);
+    struct Case {
+        const char* name;
+        mode_t file, folder;
+        bool soundFx;                // Ctrl+N switches Sound FX, from off
+        std::string added;           // to the file
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"read-only file", 0444, 0755, true, "",
+         {"The option cannot be kept in \"" + configuration + "\". Permission denied."}},
+        {"read-only folder", 0644, 0555, false, "SoundFX=No\n", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> before;
+        ASSERT_TRUE(Read_File(configuration, before, MAX_PROFILE_BYTES));
+        ASSERT_EQ(::chmod(configuration.c_str(), c.file), 0);
+        struct stat file {};
+        ASSERT_EQ(::stat(configuration.c_str(), &file), 0);
+        ASSERT_EQ(::chmod(place.c_str(), c.folder), 0);
+        boxes.boxes.clear();
+        {
+            test::PermissionsEnforced enforced;
+            Press(Qt::ControlModifier, Qt::Key_N);
+        }
+        ASSERT_EQ(::chmod(place.c_str(), folderWas.st_mode & 07777), 0);
+
+        EXPECT_EQ(boxes.Texts(), c.messages) << c.name;
+        EXPECT_EQ(frame->Command_Action(cmd::SOUND_FX)->isChecked(), c.soundFx) << c.name;
+        std::vector<uint8_t> after;
+        ASSERT_TRUE(Read_File(configuration, after, MAX_PROFILE_BYTES));
+        EXPECT_EQ(std::string(after.begin(), after.end()), std::string(before.begin(), before.end()) + c.added) << c.name;
+        struct stat now {};
+        ASSERT_EQ(::stat(configuration.c_str(), &now), 0);
+        EXPECT_EQ(now.st_mode & 07777, c.file) << c.name;
+        EXPECT_EQ(now.st_ino, file.st_ino) << c.name << ": the same file, not one put in its place";
+        EXPECT_EQ(QDir(folder.Path()).entryList({".Configuration.ini*"}, QDir::Files | QDir::Hidden).size(), 0)
+            << c.name << ": no new file is left";
+    }
 }
 
 // Configuration.ini kept elsewhere and linked in: an option is written where the link points,

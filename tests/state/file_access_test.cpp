@@ -23,6 +23,7 @@
 #include "support/file_size_limit.h"
 #include "support/game_fixture.h"
 #include "support/named_pipes.h"
+#include "support/permissions_enforced.h"
 
 namespace gh {
 namespace {
@@ -258,6 +259,60 @@ TEST_F(FileAccess, AWriteGoesThroughSymbolicLinks)
     EXPECT_FALSE(Write_File(Path("loop.ini"), std::string("four"), &reason));
     EXPECT_EQ(reason, "Too many levels of symbolic links");
     EXPECT_TRUE(fs::is_symlink(dir / "loop.ini"));
+}
+
+// A file its owner made read-only is not replaced, though its folder would take the file that
+// replaces it: the write is refused as writing the file directly is, and its bytes, permissions
+// and inode stay. In a folder that takes no new file, a file that may be written is written in
+// place, keeping its permissions and inode; a new file there is refused. Every user is held to
+// the permissions here, root too.
+TEST_F(FileAccess, AWriteKeepsToThePermissionsOfTheFileAndOfItsFolder)
+{
+    struct Case {
+        const char* name;
+        mode_t file;  // 0: no file yet
+        mode_t folder;
+        bool written;
+        const char* reason;
+    };
+    const std::string old = "the old text, longer than the new one";
+    const std::string text = "new";
+    for (const Case& c : {Case{"read-only file", 0444, 0755, false, "Permission denied"},
+                          Case{"read-only folder", 0644, 0555, true, ""},
+                          Case{"new file in a read-only folder", 0, 0555, false, "Permission denied"}}) {
+        const fs::path folder = dir / c.name;
+        fs::create_directory(folder);
+        const std::string path = (folder / "Configuration.ini").string();
+        struct stat before {};
+        if (c.file != 0) {
+            ASSERT_TRUE(Write_File(path, old));
+            ASSERT_EQ(::chmod(path.c_str(), c.file), 0);
+            ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        }
+        ASSERT_EQ(::chmod(folder.c_str(), c.folder), 0);
+        std::string reason;
+        bool written = false;
+        {
+            test::PermissionsEnforced enforced;
+            written = Write_File(path, text, &reason);
+        }
+        ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+
+        EXPECT_EQ(written, c.written) << c.name;
+        EXPECT_EQ(reason, c.reason) << c.name;
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, c.file != 0 ? std::vector<std::string>{"Configuration.ini"} : std::vector<std::string>{})
+            << c.name << ": nothing else is left";
+        if (c.file == 0) continue;
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(Read_File(path, bytes, 100)) << c.name;
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.written ? text : old) << c.name;
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, c.file) << c.name;
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.name << ": the same file, not one put in its place";
+    }
 }
 
 TEST_F(FileAccess, ANameAsLongAsAFileNameMayBeCanBeSaved)

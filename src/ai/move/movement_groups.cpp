@@ -98,6 +98,16 @@ void Add_To_Selection(CQARVDoc& doc, int unit)
         }
 }
 
+// The unit is one of the chosen group and takes its step: the step leaves a unit that fired.
+bool Steps_With_Chosen(const CQARVDoc& doc, int unit)
+{
+    const UnitRecord* u = Unit_At(doc, unit);
+    if (!u || u->fired) return false;
+    for (int i = 0; i < SELECTED_UNITS; ++i)
+        if (doc.selUnitChosen[i] && doc.selUnits[i] == unit) return true;
+    return false;
+}
+
 bool Holds_Its_Hex(Mission mission) { return mission == MISSION_HOLD_HEX || mission == MISSION_TAKE_HEX; }
 
 bool Is_Adjacent_Kind(int order)
@@ -256,13 +266,13 @@ int Attach_Leader_To_Group(Game& g, int x, int y)
     const int best = Best_Leader(doc, candidates);
     const int slot = First_Chosen_Slot(doc);
     // No new leader can go: the group keeps the leader its first unit is linked to (the one
-    // attached at an earlier hex walks on with it), while he still stands with it. A leader left
-    // in another hex, or broken or pinned here, does not move with the group, so it moves on its
-    // own factors.
+    // attached at an earlier hex walks on with it), while he still steps with it. A leader left
+    // in another hex, broken or pinned here, or standing here outside the group (he fired, or
+    // has an order of his own) does not move with the group, so it moves on its own factors.
     if (best == NONE) {
         if (slot == NONE || doc.selUnits[slot] >= UNIT_RECORDS) return NONE;
         const int linked = doc.units[doc.selUnits[slot]].leaderLink;
-        return Leader_Stands_With_Group(doc, linked, x, y) ? linked : int(NONE);
+        return Leader_Stands_With_Group(doc, linked, x, y) && Steps_With_Chosen(doc, linked) ? linked : int(NONE);
     }
     if (slot == NONE) return best;
     UnitRecord& leader = doc.units[best];

@@ -356,6 +356,38 @@ TEST(ComputerAdvanceMoves, EachGroupFollowsItsOwnStep)
     EXPECT_EQ((HexPair{b.hexX, b.hexY}), secondTarget);
 }
 
+// A squad advancing into the enemy hex beside it takes along the leader of its hex it is linked
+// to, one who fired or one on an errand alike: he joins the group and advances with it, so the
+// squad's link to him holds.
+TEST(ComputerAdvanceMoves, TheLinkedLeaderBesideTheSquadAdvancesWithIt)
+{
+    struct Row {
+        const char* leader;
+        void (*state)(UnitRecord&);
+    };
+    const Row rows[] = {
+        {"fired, without an order", [](UnitRecord& l) { l.fired = 1; }},
+        {"on an errand", [](UnitRecord& l) { l.aiPlanned = 1; l.aiOrder = ORDER_ADVANCE_TO_HEX; }},
+    };
+    for (const Row& r : rows) {
+        AdvanceSegment f;
+        UnitRecord& squad = f.ours();
+        squad.aiOrder = ORDER_ADVANCE_INTO_HEX;
+        squad.aiTargetX = EAST.x;
+        squad.aiTargetY = EAST.y;
+        UnitRecord& leader = f.ours(ADVANCE_X, ADVANCE_Y, UNIT_LEADER);
+        leader.aiOrder = NONE;
+        r.state(leader);
+        squad.leaderLink = leader.id;
+        f.theirs(EAST);
+        EXPECT_EQ(Computer_Advance_Moves(f.game), STEP_DONE) << r.leader;  // every hex hidden
+        EXPECT_EQ((HexPair{squad.hexX, squad.hexY}), EAST) << r.leader;
+        EXPECT_EQ((HexPair{leader.hexX, leader.hexY}), EAST) << r.leader;
+        EXPECT_EQ(leader.advanced, 1) << r.leader;
+        EXPECT_EQ(squad.leaderLink, leader.id) << r.leader;
+    }
+}
+
 TEST(ComputerAdvanceMoves, AGroupWithNoStepIsDoneForTheSegment)
 {
     AdvanceSegment f;

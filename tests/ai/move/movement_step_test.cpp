@@ -179,21 +179,25 @@ TEST(MovementGroups, AStandingOrderGroupKeepsItsLinkedLeader)
     EXPECT_EQ(Attach_Leader_To_Group(b.game, 4, 4), int(NONE));
 }
 
-// The linked leader goes with a standing-order group only while he stands with it: one left in
-// another hex, or broken or pinned in the group's hex, does not go with it.
+// The linked leader goes with a standing-order group only while he steps with it: one left in
+// another hex, broken or pinned in the group's hex, or beside it but out of the group that steps
+// (he fired, or the group was gathered without him) does not go with it.
 TEST(MovementGroups, AStandingOrderGroupTakesItsLinkedLeaderOnlyFromItsOwnHex)
 {
     struct Row {
         const char* where;
         int x, y;
         void (*state)(UnitRecord&);
+        bool inGroup;
         bool kept;
     };
     const Row rows[] = {
-        {"beside the squad", 4, 4, [](UnitRecord&) {}, true},
-        {"in another hex", 6, 4, [](UnitRecord&) {}, false},
-        {"broken beside the squad", 4, 4, [](UnitRecord& l) { l.broken = 1; }, false},
-        {"pinned beside the squad", 4, 4, [](UnitRecord& l) { l.pinned = 1; }, false},
+        {"beside the squad", 4, 4, [](UnitRecord&) {}, true, true},
+        {"in another hex", 6, 4, [](UnitRecord&) {}, true, false},
+        {"broken beside the squad", 4, 4, [](UnitRecord& l) { l.broken = 1; }, true, false},
+        {"pinned beside the squad", 4, 4, [](UnitRecord& l) { l.pinned = 1; }, true, false},
+        {"fired beside the squad", 4, 4, [](UnitRecord& l) { l.fired = 1; }, true, false},
+        {"beside the squad, out of the group", 4, 4, [](UnitRecord&) {}, false, false},
     };
     for (const Row& r : rows) {
         MoveBoard b;
@@ -209,33 +213,54 @@ TEST(MovementGroups, AStandingOrderGroupTakesItsLinkedLeaderOnlyFromItsOwnHex)
         squad.leaderLink = leader.id;
         leader.leaderLink = leader.id;
         b.Choose(squad);
+        if (r.inGroup) b.Choose(leader);
         EXPECT_EQ(Attach_Leader_To_Group(b.game, 4, 4), r.kept ? int(leader.id) : int(NONE)) << r.where;
     }
 }
 
-// A standing-order squad linked to a leader: beside it the leader goes with it and the squad
-// moves with him; left in another hex he does not go, and the squad moves alone, its link
-// dropped, not with a leader six hexes away.
+// A standing-order squad linked to a leader: when the leader is one of its group he goes with it
+// and the squad moves with him. Left in another hex, or beside it but not stepping with it (he
+// fired, or he has no order of his own and is done for the segment), he stays: the squad moves
+// alone, its link dropped, not with a leader who stays behind.
 TEST(ComputerMovementStep, ASquadWhoseLeaderStandsElsewhereMovesAlone)
 {
-    for (const bool beside : {true, false}) {
+    struct Row {
+        const char* leader;
+        int x, y;
+        bool ownOrder;  // the squad's standing order, or none
+        void (*state)(UnitRecord&);
+        bool goes;
+    };
+    const Row rows[] = {
+        {"beside it on its order", 2, 2, true, [](UnitRecord&) {}, true},
+        {"six hexes off", 8, 8, true, [](UnitRecord&) {}, false},
+        {"beside it on its order, fired", 2, 2, true, [](UnitRecord& l) { l.fired = 1; }, false},
+        {"beside it without an order, fired", 2, 2, false, [](UnitRecord& l) { l.fired = 1; }, false},
+        {"beside it without an order, done", 2, 2, false, [](UnitRecord& l) { l.aiProcessed = 1; }, false},
+    };
+    for (const Row& r : rows) {
         MoveBoard b;
         UnitRecord& squad = b.Mover(2, 2, ORDER_MOVE_HEX_NEAR, 2, 6);
         squad.aiPlanned = 1;
         squad.moveWithLeaderLeft = 6.0f;
-        UnitRecord& leader = beside ? b.German(2, 2, UNIT_LEADER) : b.German(8, 8, UNIT_LEADER);
-        leader.aiOrder = ORDER_MOVE_HEX_NEAR;
-        leader.aiPlanned = 1;
-        leader.aiTargetX = 2;
-        leader.aiTargetY = 6;
+        UnitRecord& leader = b.German(r.x, r.y, UNIT_LEADER);
+        if (r.ownOrder) {
+            leader.aiOrder = ORDER_MOVE_HEX_NEAR;
+            leader.aiPlanned = 1;
+            leader.aiTargetX = 2;
+            leader.aiTargetY = 6;
+        } else {
+            leader.aiOrder = NONE;
+        }
         leader.moveFactorsLeft = leader.moveWithLeaderLeft = 6.0f;
+        r.state(leader);
         squad.leaderLink = leader.id;
         leader.leaderLink = leader.id;
-        EXPECT_EQ(Computer_Movement_Step(b.game), STEP_AGAIN) << beside;  // out of the human's sight
-        EXPECT_EQ(squad.hexY, 3) << beside;
-        EXPECT_EQ(squad.moveMode, beside ? MOVE_WITH_LEADER : MOVE_ALONE) << beside;
-        EXPECT_EQ(squad.leaderLink, beside ? leader.id : uint16_t(NONE)) << beside;
-        EXPECT_EQ(leader.hexY, beside ? 3 : 8) << beside;
+        EXPECT_EQ(Computer_Movement_Step(b.game), STEP_AGAIN) << r.leader;  // out of the human's sight
+        EXPECT_EQ(squad.hexY, 3) << r.leader;
+        EXPECT_EQ(squad.moveMode, r.goes ? MOVE_WITH_LEADER : MOVE_ALONE) << r.leader;
+        EXPECT_EQ(squad.leaderLink, r.goes ? leader.id : uint16_t(NONE)) << r.leader;
+        EXPECT_EQ(leader.hexY, r.goes ? 3 : r.y) << r.leader;
     }
 }
 

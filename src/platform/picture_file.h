@@ -1,7 +1,8 @@
 #pragma once
 // The game's pictures (window pictures, cursors, the jump map, the program's icon) read as every
 // file of the game is read: a pipe, a folder or a device of the picture's name is neither waited
-// on nor read, nor a file longer than any picture of the game.
+// on nor read, nor a file longer than any picture of the game; a bitmap shorter than its header
+// says is damaged.
 
 #include <QImage>
 #include <QPixmap>

@@ -347,6 +347,39 @@ TEST(DamagedSpriteSheet, ItsMessageEndsStartUpThoughTheSplashGoesWhileItIsUp)
     EXPECT_EQ(app.ExitInstance(), 1);
 }
 
+// A jump map cut short reads its header and only some of its rows: it is damaged, as a cut
+// sprite sheet or window picture is, and not drawn black where its rows are missing.
+struct CutCase {
+    const char* name;
+    int64_t bytesCut;  // from the end of the file (a row of the 80-pixel picture: 240 bytes)
+};
+std::ostream& operator<<(std::ostream& out, const CutCase& c) { return out << c.name; }
+
+class CutJumpMap : public testing::TestWithParam<CutCase> {};
+
+TEST_P(CutJumpMap, IsReportedAsDamagedAndTheRunEnds)
+{
+    RuntimeFolder folder(Windowed(1024, 768));
+    {
+        QFile file(folder.Path() + "/Graphics/JumpMap.bmp");
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(file.size() - GetParam().bytesCut));
+    }
+    MessageRecorder boxes;
+    CQARVApp app({folder.Path(), QSize(1920, 1080), {}, {}});
+
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>{"Sorry, " + folder.Path_String() + "/Graphics/JumpMap.bmp is damaged and cannot be read."});
+    EXPECT_TRUE(Runs_To_Its_End(app));
+    EXPECT_EQ(app.ExitInstance(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, CutJumpMap,
+                         testing::Values(CutCase{"HalfItsRows", 2400}, CutCase{"ItsLastRow", 240},
+                                         CutCase{"ItsLastByte", 1}),
+                         [](const testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
+
 // Pictures and sounds that are there and do not decode: one message for each kind, naming the
 // first and counting the others; a missing one keeps its own message.
 TEST(DamagedFiles, AreReportedOnceForEachKindAndTheRunEnds)

@@ -39,8 +39,8 @@ bool CQARVApp::InitInstance()
                : options_.folders             ? *options_.folders
                                               : Find_Game_Folders(QCoreApplication::applicationDirPath());
     // An installed game keeps the player's settings and saves in his own folders; the first
-    // start gives him a copy of the default settings. Without them the game still runs, on the
-    // defaults of a missing file.
+    // start gives him a copy of the default settings. Without a folder of his own the game still
+    // runs, on the installed default settings.
     if (const QString fault = Prepare_Player_Folders(folders_); !fault.isEmpty())
         qWarning("Grimhollow: %s", qPrintable(fault));
 
@@ -49,7 +49,7 @@ bool CQARVApp::InitInstance()
     Remove_Stale_Temporary_Files(QFileInfo(folders_.configuration).absolutePath().toStdString());
 
     // Windowed only for exactly "Yes"; then the window has the configured size.
-    const ProfileFile configuration(folders_.configuration.toStdString());
+    const ProfileFile configuration(Configuration_To_Read(folders_.configuration, folders_.data).toStdString());
     const WindowSettings settings = Read_Window_Settings(configuration);
     const bool windowed = settings.windowed;
     const QSize size = settings.Game_Size(screen_);

@@ -20,6 +20,23 @@ constexpr const char* PLAYER_FOLDER = "grimhollow";
 // A folder holds the game's data when its pictures are there: the game cannot start without them.
 bool Holds_Data(const QString& folder) { return QFileInfo(folder + "/Graphics").isDir(); }
 
+// The player's copy of the installed default settings, made when he has none; an error text, or
+// empty.
+QString Copy_Default_Settings(const GameFolders& folders)
+{
+    const QString configDir = QFileInfo(folders.configuration).absolutePath();
+    if (!QDir().mkpath(configDir)) return "cannot create the folder " + configDir;
+    if (QFileInfo::exists(folders.configuration)) return {};
+    // Read as every file of the game is read; the player's copy is his to write (the installed
+    // file is read-only), with the usual permissions of a new file.
+    const QString defaults = folders.data + "/" + CONFIGURATION_FILE;
+    std::vector<uint8_t> bytes;
+    if (!Read_File(defaults.toLocal8Bit().toStdString(), bytes, MAX_PROFILE_BYTES) ||
+        !Write_File(folders.configuration.toLocal8Bit().toStdString(), bytes))
+        return "cannot copy " + defaults + " to " + folders.configuration;
+    return {};
+}
+
 } // namespace
 
 GameFolders Folders_Beside(const QString& folder)
@@ -41,18 +58,16 @@ GameFolders Find_Game_Folders(const QString& executableDir)
 QString Prepare_Player_Folders(const GameFolders& folders)
 {
     if (!folders.installed) return {};
-    const QString configDir = QFileInfo(folders.configuration).absolutePath();
-    for (const QString& dir : {configDir, folders.save})
-        if (!QDir().mkpath(dir)) return "cannot create the folder " + dir;
-    if (QFileInfo::exists(folders.configuration)) return {};
-    // Read as every file of the game is read; the player's copy is his to write (the installed
-    // file is read-only), with the usual permissions of a new file.
-    const QString defaults = folders.data + "/" + CONFIGURATION_FILE;
-    std::vector<uint8_t> bytes;
-    if (!Read_File(defaults.toLocal8Bit().toStdString(), bytes, MAX_PROFILE_BYTES) ||
-        !Write_File(folders.configuration.toLocal8Bit().toStdString(), bytes))
-        return "cannot copy " + defaults + " to " + folders.configuration;
-    return {};
+    // The settings first: a save folder that cannot be made must not leave the player without
+    // them (an option he changes would then start a file of its own, without the window's size).
+    QString fault = Copy_Default_Settings(folders);
+    if (!QDir().mkpath(folders.save) && fault.isEmpty()) fault = "cannot create the folder " + folders.save;
+    return fault;
+}
+
+QString Configuration_To_Read(const QString& configuration, const QString& dataDir)
+{
+    return QFileInfo::exists(configuration) ? configuration : dataDir + "/" + CONFIGURATION_FILE;
 }
 
 } // namespace gh

@@ -10,7 +10,7 @@
 // files live in the per-user folders of the desktop: Configuration.ini in
 // $XDG_CONFIG_HOME/grimhollow/ (~/.config/grimhollow), the saved games in
 // $XDG_DATA_HOME/grimhollow/Save/ (~/.local/share/grimhollow/Save). The first start copies the
-// installed default settings there.
+// installed default settings there; without a folder of his own the game runs on them.
 
 #include <QString>
 
@@ -33,7 +33,13 @@ GameFolders Find_Game_Folders(const QString& executableDir);
 
 // Makes the per-user folders of an installed game and, when the player has no settings yet,
 // copies the installed default Configuration.ini there (writable by the player). Nothing to do
-// for a game run beside its data. An error text, or empty.
+// for a game run beside its data. An error text (the first fault), or empty.
 QString Prepare_Player_Folders(const GameFolders& folders);
+
+// The file the options are read from: the player's Configuration.ini, or while he has none (his
+// folder could not be made, as under a read-only home) the default settings in the data folder.
+// The game then runs on the defaults, and an option changed cannot be kept: it is written to
+// the player's file only. Beside the data the two are one file.
+QString Configuration_To_Read(const QString& configuration, const QString& dataDir);
 
 } // namespace gh

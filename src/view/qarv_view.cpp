@@ -39,7 +39,7 @@ CQARVView::CQARVView(CQARVDoc& doc, Dice& dice, const ViewEnvironment& environme
     game_->commandPanelRefresh = gh::Update_Command_Buttons;
     windowSettings = environment.windowSettings
                          ? *environment.windowSettings
-                         : Read_Window_Settings(ProfileFile(Configuration_Path().toStdString()));
+                         : Read_Window_Settings(ProfileFile(Options_To_Read()));
     // The form template's controls exist with the view's window; DoDataExchange binds them.
     Create_Form_Controls();
     Connect_Buttons();

@@ -365,6 +365,9 @@ public:
     // Writes an option's key to Configuration.ini; a write that fails says so, and why (the
     // option then holds only until the game ends).
     void Keep_Option(const std::string& key, const std::string& value);
+    // The file the options are read from: the player's Configuration.ini, or while he has none
+    // the default settings among the game's data.
+    std::string Options_To_Read() const;
     // The check mark of an option command's menu item and toolbar button; -1 to leave it.
     int Option_Check_State(int commandId) const;
     bool Option_Flag(int commandId) const;

@@ -13,6 +13,7 @@
 #include "board/overlay_displays.h"
 #include "game/awaited_rules.h"
 #include "game/text_format.h"
+#include "platform/game_folders.h"
 #include "platform/profile_file.h"
 #include "rules/movement/rout_obligations.h"
 #include "view/command_ids.h"
@@ -61,6 +62,11 @@ const OptionCommand* Find_Option_Command(int id)
 
 
 } // namespace
+
+std::string CQARVView::Options_To_Read() const
+{
+    return Configuration_To_Read(Configuration_Path(), programDir).toStdString();
+}
 
 void CQARVView::Keep_Option(const std::string& key, const std::string& value)
 {

@@ -204,7 +204,7 @@ void CQARVView::Load_Options()
     optColorLog = 1;
     ui.optFireInterruption = true;
 
-    const ProfileFile file(Configuration_Path().toStdString());
+    const ProfileFile file(Options_To_Read());
     Read_Flag(file, "Objectives", PROFILE_YES, ui.optObjectives);
     Read_Flag(file, "SoundBackground", PROFILE_NO, optSoundBackground);
     if (optSoundBackground) Play_Slot(sounds::SOUND_SLOT_BACKGROUND);

@@ -55,6 +55,36 @@ TEST(PlayerFolders, AnInstalledGameKeepsThePlayersSettingsAndSavesInHisFolders)
     EXPECT_EQ(dialogFolder, folders.save);
 }
 
+// A home the player's folders cannot be made in (read-only, or a file where a folder must be):
+// the game runs on the installed default settings, and an option he changes cannot be kept.
+TEST(PlayerFolders, WithoutAFolderOfHisOwnThePlayerPlaysOnTheInstalledDefaults)
+{
+    auto options = test::Windowed(1280, 1024);
+    options["HexDot"] = "Yes";
+    test::RuntimeFolder share(options);
+    const QByteArray defaults = Contents(share.Path() + "/Configuration.ini");
+    QTemporaryDir root;
+    {
+        QFile home(root.path() + "/home");  // a file where the home folder must be
+        ASSERT_TRUE(home.open(QIODevice::WriteOnly));
+    }
+    const GameFolders folders{share.Path(), root.path() + "/home/.config/grimhollow/Configuration.ini",
+                              root.path() + "/home/.local/share/grimhollow/Save", true};
+
+    test::MessageRecorder boxes;
+    CQARVApp app({{}, QSize(1920, 1080), {}, folders});
+    ASSERT_TRUE(app.InitInstance()) << (boxes.boxes.empty() ? std::string() : boxes.boxes[0].text);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+    EXPECT_EQ(app.Frame()->size(), QSize(1280, 1024));
+    EXPECT_TRUE(app.View()->Option_Flag(cmd::HEX_DOT)) << "the defaults' options are read";
+
+    app.View()->OnCommand(cmd::HEX_DOT);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"The option cannot be kept in \"" +
+                                                      folders.configuration.toStdString() + "\". Not a directory."});
+    EXPECT_FALSE(app.View()->Option_Flag(cmd::HEX_DOT)) << "the option holds for this game";
+    EXPECT_EQ(Contents(share.Path() + "/Configuration.ini"), defaults) << "the installed defaults stay as they are";
+}
+
 // The installed defaults are read as every file of the game is: a pipe in their place is not
 // waited on, and the player gets no copy of it.
 TEST(PlayerFolders, APipeInPlaceOfTheDefaultSettingsIsNotCopied)

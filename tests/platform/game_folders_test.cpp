@@ -128,5 +128,34 @@ TEST(GameFolders, AFolderThatCannotBeMadeIsNamed)
               "cannot create the folder " + root.path() + "/blocked/grimhollow");
 }
 
+// The settings do not wait on the save folder: without them an option the player changes would
+// start a file of its own, and the next start would find no window size in it.
+TEST(GameFolders, ASaveFolderThatCannotBeMadeLeavesThePlayerHisSettings)
+{
+    QTemporaryDir root;
+    Write(root.path() + "/share/Configuration.ini", "[Options]\nWindowed=Yes\n");
+    Write(root.path() + "/data", "a file where the folder should be");
+    const GameFolders folders{root.path() + "/share", root.path() + "/config/grimhollow/Configuration.ini",
+                              root.path() + "/data/grimhollow/Save", true};
+
+    EXPECT_EQ(Prepare_Player_Folders(folders), "cannot create the folder " + root.path() + "/data/grimhollow/Save");
+    QFile copy(folders.configuration);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray("[Options]\nWindowed=Yes\n"));
+}
+
+// The options are read from the player's file, and from the defaults among the data while he
+// has none; beside the data the two are one file.
+TEST(GameFolders, TheOptionsAreReadFromThePlayersFileOrElseTheDefaults)
+{
+    QTemporaryDir root;
+    const QString mine = root.path() + "/config/grimhollow/Configuration.ini";
+    EXPECT_EQ(Configuration_To_Read(mine, root.path() + "/share"), root.path() + "/share/Configuration.ini");
+    Write(mine, "[Options]\nHexDot=Yes\n");
+    EXPECT_EQ(Configuration_To_Read(mine, root.path() + "/share"), mine);
+    const GameFolders beside = Folders_Beside(root.path() + "/game");
+    EXPECT_EQ(Configuration_To_Read(beside.configuration, beside.data), beside.configuration);
+}
+
 } // namespace
 } // namespace gh

@@ -1,27 +1,26 @@
 // Grimhollow: the program's entry point.
 //
-//   grimhollow [FILE.sav] [--grab FILE.png | --grab-splash FILE.png | --grab-screen FILE.png]
-//              [--grab-delay MS] [--show-controls] [--scenario FILE.scn [--deploy] [--at COLUMN ROW]
-//              [--jump-map]]
-//              [--command ID [--command-delay MS]]
-//
-// FILE.sav opens that saved game. The other options help to check the look of the game on a
-// machine without a screen (QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ./grimhollow ...,
-// or under xvfb-run): --grab saves a picture of the main window, --grab-splash one of the splash
-// window and --grab-screen one of the whole screen, MS milliseconds after start-up (500 by
-// default), and the program exits. --show-controls shows every control of the unit panel at its
-// place (they normally appear with the game's segments; of those sharing a place, the one of
-// the movement segment), to check the panel's layout. --scenario puts that scenario's map and
-// forces on the screen at start-up, side A setting up and nothing hidden, to look at the map;
-// with --deploy the first turn's forces stand spread over their set-up zones; --at shows the
-// map from that column and row (top left) rather than from the forces, and --jump-map opens
-// the jump map over it (--grab then takes the jump map's window alone).
-// --command runs the menu command ID (the order of battle 32778, the outcome 32806, ...) once
-// the event loop runs (or MS milliseconds after start-up, when a game has started), so a grab
-// shows its window (--grab-screen for a dialog).
+// The command line (app/command_line.h, the manual page docs/grimhollow.6): FILE.sav opens that
+// saved game. The other options help to check the look of the game on a machine without a
+// screen (QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ./grimhollow ..., or under xvfb-run):
+// --grab saves a picture of the main window, --grab-splash one of the splash window and
+// --grab-screen one of the whole screen, MS milliseconds after start-up (500 by default), and
+// the program exits. --show-controls shows every control of the unit panel at its place (they
+// normally appear with the game's segments; of those sharing a place, the one of the movement
+// segment), to check the panel's layout. --scenario puts that scenario's map and forces on the
+// screen at start-up, side A setting up and nothing hidden, to look at the map; with --deploy
+// the first turn's forces stand spread over their set-up zones; --at shows the map from that
+// column and row (top left) rather than from the forces, and --jump-map opens the jump map over
+// it (--grab then takes the jump map's window alone). --command runs the menu command ID (the
+// order of battle 32778, the outcome 32806, ...) once the event loop runs (or MS milliseconds
+// after start-up, when a game has started), so a grab shows its window (--grab-screen for a
+// dialog). --help, --version and a faulty command line are answered before the window system
+// is reached.
 //
 // Installed, the game runs once per player: a start naming a saved game while the game runs
 // hands the file to it and ends (app/saved_game_hand_over.h).
+
+#include <cstdio>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -29,6 +28,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/command_line.h"
 #include "app/main_frame.h"
 #include "app/qarv_app.h"
 #include "app/saved_game_hand_over.h"
@@ -42,21 +42,15 @@
 
 namespace {
 
-QString Option_Value(const QStringList& args, const QString& name)
-{
-    const int at = args.indexOf(name);
-    return at >= 0 && at + 1 < args.size() ? args[at + 1] : QString();
-}
-
-QPixmap Grab(const QStringList& args, gh::CQARVApp& game)
+QPixmap Grab(const gh::CommandLine& line, gh::CQARVApp& game)
 {
     // A picture of the map needs the sprite sheet, whose decode may still be running.
     if (game.View()) game.View()->Finish_Terrain_Sheet();
-    if (args.contains("--grab-screen")) return QGuiApplication::primaryScreen()->grabWindow(0);
-    if (args.contains("--jump-map") && game.View() && game.View()->jumpMapWindow)
+    if (line.grabWindow == gh::GrabWindow::Screen) return QGuiApplication::primaryScreen()->grabWindow(0);
+    if (line.jumpMap && game.View() && game.View()->jumpMapWindow)
         return game.View()->jumpMapWindow->grab();
-    QWidget* window = args.contains("--grab-splash") ? static_cast<QWidget*>(gh::CSplashWnd::Instance())
-                                                     : game.Frame();
+    QWidget* window = line.grabWindow == gh::GrabWindow::Splash ? static_cast<QWidget*>(gh::CSplashWnd::Instance())
+                                                                 : game.Frame();
     return window ? window->grab() : QPixmap();
 }
 
@@ -64,32 +58,33 @@ QPixmap Grab(const QStringList& args, gh::CQARVApp& game)
 
 int main(int argc, char** argv)
 {
+    const gh::CommandLine line = gh::Read_Command_Line([argc, argv] {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+        return arguments;
+    }());
+    if (line.reply) {
+        std::fputs(line.reply->standardOutput.c_str(), stdout);
+        std::fputs(line.reply->standardError.c_str(), stderr);
+        return line.reply->status;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName("Grimhollow");
     // The desktop entry the window belongs to (its icon and name in the task bar).
     QGuiApplication::setDesktopFileName("grimhollow");
 
-    const QStringList args = QApplication::arguments().mid(1);
     const gh::GameFolders folders = gh::Find_Game_Folders(QCoreApplication::applicationDirPath());
     QApplication::setWindowIcon(QIcon(gh::Read_Pixmap_File(folders.data + "/Graphics/grimhollow.png")));
 
     // A saved game opened from the desktop while the player's game runs goes to that game. Only
     // an installed game does this: copies run from build folders stay apart, as always.
     const QString handOverSocket = folders.installed ? gh::Hand_Over_Socket_Name() : QString();
-    const QString savedGame = [&args] {
-        for (const QString& argument : args)
-            if (argument.endsWith(".sav", Qt::CaseInsensitive)) return argument;
-        return QString();
-    }();
-    if (!handOverSocket.isEmpty() && !savedGame.isEmpty() &&
-        gh::Hand_Over_Saved_Game(handOverSocket, QFileInfo(savedGame).absoluteFilePath()))
+    if (!handOverSocket.isEmpty() && !line.savedGame.isEmpty() &&
+        gh::Hand_Over_Saved_Game(handOverSocket, QFileInfo(line.savedGame).absoluteFilePath()))
         return 0;
-    QString grabFile;
-    for (const char* option : {"--grab", "--grab-splash", "--grab-screen"})
-        if (grabFile.isEmpty()) grabFile = Option_Value(args, option);
-    const int grabDelay = args.contains("--grab-delay") ? Option_Value(args, "--grab-delay").toInt() : 500;
 
-    gh::CQARVApp game(gh::AppOptions{{}, std::nullopt, args, folders});
+    gh::CQARVApp game(gh::AppOptions{{}, std::nullopt, line.files, folders});
     gh::Quit_On_Termination_Signals([&game] {
         if (QWidget* frame = game.Frame()) frame->close();
     });
@@ -103,7 +98,7 @@ int main(int argc, char** argv)
         qWarning("Grimhollow: another game listens at %s; saved games opened from the desktop go there",
                  qPrintable(handOverSocket));
 
-    if (args.contains("--show-controls")) {
+    if (line.showControls) {
         // Of the controls that share a place, the one of the movement segment shows.
         using namespace gh::ctl;
         for (const gh::FormControl& control : gh::FORM_TEMPLATE)
@@ -112,25 +107,24 @@ int main(int argc, char** argv)
                 game.View()->Control(control.id)->show();
     }
 
-    if (const QString scenario = Option_Value(args, "--scenario"); !scenario.isEmpty()) {
-        gh::PreviewOptions preview{true, args.contains("--deploy")};
-        if (const int at = args.indexOf("--at"); at >= 0 && at + 2 < args.size()) {
-            preview.originColumn = args[at + 1].toInt();
-            preview.originRow = args[at + 2].toInt();
+    if (!line.scenario.isEmpty()) {
+        gh::PreviewOptions preview{true, line.deploy};
+        if (line.at) {
+            preview.originColumn = line.at->x();
+            preview.originRow = line.at->y();
         }
-        if (!gh::Preview_Scenario(*game.View(), scenario, preview))
+        if (!gh::Preview_Scenario(*game.View(), line.scenario, preview))
             return game.ExitInstance();
-        if (args.contains("--jump-map")) game.View()->OnJumpMap();
+        if (line.jumpMap) game.View()->OnJumpMap();
     }
 
-    if (const QString command = Option_Value(args, "--command"); !command.isEmpty())
-        QTimer::singleShot(Option_Value(args, "--command-delay").toInt(),
-                           [&game, id = command.toInt()] { game.View()->OnCommand(id); });
+    if (!line.command.isEmpty())
+        QTimer::singleShot(line.commandDelay, [&game, id = line.command.toInt()] { game.View()->OnCommand(id); });
 
-    if (!grabFile.isEmpty()) {
-        QTimer::singleShot(grabDelay, [&] {
-            const QPixmap shot = Grab(args, game);
-            QApplication::exit(!shot.isNull() && shot.save(grabFile) ? 0 : 1);
+    if (!line.grabFile.isEmpty()) {
+        QTimer::singleShot(line.grabDelay, [&] {
+            const QPixmap shot = Grab(line, game);
+            QApplication::exit(!shot.isNull() && shot.save(line.grabFile) ? 0 : 1);
         });
     }
     if (gh::Termination_Requested()) return game.ExitInstance();

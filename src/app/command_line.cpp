@@ -1,0 +1,162 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+
+namespace gh {
+
+namespace {
+
+// The manual page's synopsis and options, as a terminal shows them.
+const std::string USAGE_TEXT = R"(Usage: grimhollow [FILE.sav]
+       grimhollow [--grab PICTURE.png | --grab-splash PICTURE.png |
+                   --grab-screen PICTURE.png] [--grab-delay MS] [--show-controls]
+                  [--command ID [--command-delay MS]] [FILE.sav]
+       grimhollow --scenario FILE.scn [--deploy] [--at COLUMN ROW] [--jump-map]
+                  [--grab PICTURE.png]
+       grimhollow --help
+       grimhollow --version
+)";
+
+const std::string OPTIONS_TEXT = R"(
+Options:
+  FILE.sav
+      Opens that saved game at once, in place of the scenario manager. When it
+      cannot be opened, a message says why and the program ends with status 1.
+  --help
+      Prints the synopsis and the options, and exits.
+  --version
+      Prints the program's name and version, and exits.
+
+  The other options take pictures of the game's windows, to look at them on a
+  machine without a screen (for example with QT_QPA_PLATFORM=offscreen or under
+  xvfb-run(1)):
+  --grab PICTURE.png
+      Saves a picture of the main window and exits.
+  --grab-splash PICTURE.png
+      Saves a picture of the splash window and exits.
+  --grab-screen PICTURE.png
+      Saves a picture of the whole screen (dialogs included) and exits.
+  --grab-delay MS
+      Takes the picture MS milliseconds after start-up (500 by default).
+  --show-controls
+      Shows every control of the unit panel at its place, to check the panel's
+      layout.
+  --command ID
+      Runs the menu command ID (32778 the order of battle, 32806 the scenario's
+      outcome, ...) once the game runs, or MS milliseconds after start-up with
+      --command-delay MS.
+  --scenario FILE.scn
+      Puts that scenario's map and forces on the screen at start-up, side A
+      setting up and nothing hidden, to look at the map; it does not start a
+      game. With --deploy the first turn's forces stand spread over their set-up
+      zones; --at COLUMN ROW shows the map from that hex (top left) rather than
+      from the forces; --jump-map opens the miniature of the whole map over it
+      (a picture then takes that window alone).
+
+  The options of Qt itself, such as -platform offscreen, go to Qt.
+)";
+
+// The options the application object takes from the command line (those of Qt's GUI and
+// widgets and of its X11 platform): read here only so that they pass.
+const char* const QT_OPTIONS_WITH_VALUE[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+    "qwindowtitle", "title", "qwindowicon", "icon", "session", "display", "name", "visual",
+    "style", "stylesheet", "qmljsdebugger"};
+const char* const QT_FLAGS[] = {"reverse", "testability", "widgetcount", "nograb", "dograb"};
+
+CommandLineReply Fault(const QString& reason)
+{
+    return {2, {}, "grimhollow: " + reason.toStdString() + "\n" + USAGE_TEXT};
+}
+
+// --at takes two values, the column and the row, where the parser reads one to an option: the
+// row is taken from the arguments before they are parsed. Empty when there is no --at; a
+// missing row is named in `missing`.
+QString Take_At_Row(QStringList& arguments, QString& missing)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == "--") break;
+        const bool valueApart = argument == "--at" || argument == "-at";
+        if (!valueApart && !argument.startsWith("--at=") && !argument.startsWith("-at=")) continue;
+        const qsizetype row = valueApart ? i + 2 : i + 1;
+        if (row < arguments.size()) return arguments.takeAt(row);
+        // Without the column too the parser says so itself.
+        if (row - 1 < arguments.size()) missing = arguments.mid(i, row - i).join(' ');
+        return QString();
+    }
+    return QString();
+}
+
+} // namespace
+
+const std::string& Usage_Text() { return USAGE_TEXT; }
+
+const std::string& Help_Text()
+{
+    static const std::string help = USAGE_TEXT + OPTIONS_TEXT;
+    return help;
+}
+
+std::string Version_Text() { return "Grimhollow " GRIMHOLLOW_VERSION "\n"; }
+
+CommandLine Read_Command_Line(const QStringList& given)
+{
+    QStringList arguments = given;
+    QString rowMissing;
+    const QString atRow = Take_At_Row(arguments, rowMissing);
+
+    QCommandLineParser parser;
+    // Qt's options have one dash: "-platform" is one option, not -p -l -a ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help("help"), version("version"), grab("grab", {}, "PICTURE.png"),
+        grabSplash("grab-splash", {}, "PICTURE.png"), grabScreen("grab-screen", {}, "PICTURE.png"),
+        grabDelay("grab-delay", {}, "MS"), showControls("show-controls"), command("command", {}, "ID"),
+        commandDelay("command-delay", {}, "MS"), scenario("scenario", {}, "FILE.scn"),
+        deploy("deploy"), at("at", {}, "COLUMN"), jumpMap("jump-map");
+    parser.addOptions({help, version, grab, grabSplash, grabScreen, grabDelay, showControls, command,
+                       commandDelay, scenario, deploy, at, jumpMap});
+    for (const char* name : QT_OPTIONS_WITH_VALUE) parser.addOption({name, {}, "VALUE"});
+    for (const char* name : QT_FLAGS) parser.addOption(QCommandLineOption(name));
+
+    CommandLine line;
+    if (!parser.parse(arguments)) {
+        line.reply = Fault(parser.errorText());
+        return line;
+    }
+    if (!rowMissing.isEmpty()) {
+        line.reply = Fault(QStringLiteral("Missing value after '%1'.").arg(rowMissing));
+        return line;
+    }
+    if (parser.isSet(help)) {
+        line.reply = CommandLineReply{0, Help_Text(), {}};
+        return line;
+    }
+    if (parser.isSet(version)) {
+        line.reply = CommandLineReply{0, Version_Text(), {}};
+        return line;
+    }
+
+    line.files = parser.positionalArguments();
+    for (const QString& file : line.files)
+        if (file.endsWith(".sav", Qt::CaseInsensitive)) {
+            line.savedGame = file;
+            break;
+        }
+    for (const QCommandLineOption* option : {&grab, &grabSplash, &grabScreen})
+        if (line.grabFile.isEmpty()) line.grabFile = parser.value(*option);
+    line.grabWindow = parser.isSet(grabScreen)   ? GrabWindow::Screen
+                      : parser.isSet(grabSplash) ? GrabWindow::Splash
+                                                 : GrabWindow::Main;
+    if (parser.isSet(grabDelay)) line.grabDelay = parser.value(grabDelay).toInt();
+    line.showControls = parser.isSet(showControls);
+    line.scenario = parser.value(scenario);
+    line.deploy = parser.isSet(deploy);
+    if (parser.isSet(at)) line.at = QPoint(parser.value(at).toInt(), atRow.toInt());
+    line.jumpMap = parser.isSet(jumpMap);
+    line.command = parser.value(command);
+    line.commandDelay = parser.value(commandDelay).toInt();
+    return line;
+}
+
+} // namespace gh

@@ -201,10 +201,7 @@ std::vector<SetupTreeLine> Setup_Tree_Lines(const CQARVDoc& doc)
     return lines;
 }
 
-namespace {
-
-// The zone of every piece of the set-up tree that waits off the map, in the tree's order.
-std::vector<int> Zones_Of_Waiting_Pieces(const CQARVDoc& doc)
+std::vector<int> Zones_To_Place(const CQARVDoc& doc)
 {
     std::vector<int> zones;
     if (!Is_Placement_Segment(doc.segment)) return zones;
@@ -215,34 +212,10 @@ std::vector<int> Zones_Of_Waiting_Pieces(const CQARVDoc& doc)
         } else if (line.code >= 5000 && line.code < 9000 && line.code % 1000 < AFV_RECORDS) {
             if (!doc.afvs[line.code % 1000].onMap) zone = doc.afvs[line.code % 1000].setupCode;
         }
-        if (zone != NONE) zones.push_back(zone);
+        if (zone != NONE && std::find(zones.begin(), zones.end(), zone) == zones.end()) zones.push_back(zone);
     }
-    return zones;
-}
-
-} // namespace
-
-std::vector<int> Zones_To_Place(const CQARVDoc& doc)
-{
-    std::vector<int> zones = Zones_Of_Waiting_Pieces(doc);
     std::sort(zones.begin(), zones.end());
-    zones.erase(std::unique(zones.begin(), zones.end()), zones.end());
     return zones;
-}
-
-int Zone_Most_To_Place(const CQARVDoc& doc)
-{
-    const std::vector<int> waiting = Zones_Of_Waiting_Pieces(doc);
-    int best = NONE;
-    long bestCount = 0;
-    for (const int zone : waiting) {
-        const long count = std::count(waiting.begin(), waiting.end(), zone);
-        if (count > bestCount || (count == bestCount && zone < best)) {
-            best = zone;
-            bestCount = count;
-        }
-    }
-    return best;
 }
 
 bool Pick_Setup_Piece(CQARVDoc& doc, int32_t code)

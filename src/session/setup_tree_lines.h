@@ -46,10 +46,6 @@ std::vector<SetupTreeLine> Setup_Tree_Lines(const CQARVDoc& doc);
 // and Reinforcements segments and while the computer places.
 std::vector<int> Zones_To_Place(const CQARVDoc& doc);
 
-// Of those zones, the one in which the most pieces wait (the lowest code of a tie); NONE when
-// there is none.
-int Zone_Most_To_Place(const CQARVDoc& doc);
-
 // Picks the piece of the line with the given item data for the next placement click. The
 // earlier pick is dropped first; true when the line's piece was picked.
 bool Pick_Setup_Piece(CQARVDoc& doc, int32_t code);

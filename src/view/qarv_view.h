@@ -317,12 +317,6 @@ public:
     void Render_Map();
     // The bookkeeping alone: the origin and where the visible hexes lie.
     void Place_Map_Window();
-    // Moves the map so that hex (x, y) comes towards the middle of the map window (at the next
-    // drawing); a hex off the grid moves nothing.
-    void Centre_Map_At(int x, int y);
-    // At the start of a segment in which a person places pieces: when no hex of the set-up
-    // zones the segment may use is in the map window, the map goes to them (once a segment).
-    void Bring_Setup_Zones_Into_View();
     QSize Map_Picture_Size() const;
     QImage mapPicture;
     bool mapPictureFresh = false;  // drawn since the last paint: the paint shows it as it is
@@ -442,11 +436,6 @@ private:
     QBasicTimer computerTimer_;        // runs the computer's next step
     bool computerStepRunning_ = false;
     int sessionStarts_ = 0;
-    // The game start, turn and segment whose set-up zones were last brought into view.
-    struct ZonesShown {
-        int sessionStarts = -1, turn = -1, segment = -1;
-        bool operator==(const ZonesShown&) const = default;
-    } zonesShown_;
     bool closeRequested_ = false;
     bool resourceFailed_ = false;
     bool gameStartHeld_ = false;

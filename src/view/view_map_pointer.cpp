@@ -68,11 +68,6 @@ void CQARVView::Center_Map_On_Hex(int x, int y)
 {
     if (x == NONE || y == NONE || !Is_Hex_Visible(doc_, x, y)) return;
     if (!Computer_Side_Sees(*game_, x, y)) return;
-    Centre_Map_At(x, y);
-}
-
-void CQARVView::Centre_Map_At(int x, int y)
-{
     screenSize = Configured_Screen_Size();
     const MapGeometryRow* geometry = Find_Map_Geometry(screenSize.width(), screenSize.height());
     if (!geometry) return;

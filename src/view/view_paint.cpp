@@ -150,11 +150,6 @@ void CQARVView::Draw_Map()
 void CQARVView::Draw_View_Background() { Update_Own_Region(); }
 
 // The header is drawn by the paint, after the map, from the game's current side and segment.
-// It is asked for whenever a segment starts: a person's set-up starts where its zones show.
-void CQARVView::Draw_Turn_Segment_Header(Nationality, Segment)
-{
-    Bring_Setup_Zones_Into_View();
-    Update_Own_Region();
-}
+void CQARVView::Draw_Turn_Segment_Header(Nationality, Segment) { Update_Own_Region(); }
 
 } // namespace gh

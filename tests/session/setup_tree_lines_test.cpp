@@ -148,15 +148,6 @@ TEST(ZonesToPlace, TheZonesOfThePiecesWaitingToBePlacedNow)
     tank.setupCode = ZONE_GE + 5;
     tank.entryTurn = 2;
     EXPECT_EQ(Zones_To_Place(f.doc), (std::vector<int>{ZONE_GE + 1, ZONE_GE + 5}));
-    EXPECT_EQ(Zone_Most_To_Place(f.doc), ZONE_GE + 1) << "two pieces wait there, one in the other";
-    f.waiting_vehicle(NAT_GERMAN).setupCode = ZONE_GE + 5;
-    f.waiting_vehicle(NAT_GERMAN).setupCode = ZONE_GE + 5;
-    EXPECT_EQ(Zone_Most_To_Place(f.doc), ZONE_GE + 5);
-    f.doc.afvs[1].eliminated = 1;
-    EXPECT_EQ(Zone_Most_To_Place(f.doc), ZONE_GE + 1) << "a tie goes to the lower zone";
-    f.doc.afvs[1].eliminated = 0;
-    f.doc.afvs[2].eliminated = 1;
-    f.doc.afvs[1].eliminated = 1;
 
     // A piece placed in this segment no longer asks for its zone.
     tank.onMap = 1;
@@ -169,7 +160,6 @@ TEST(ZonesToPlace, TheZonesOfThePiecesWaitingToBePlacedNow)
     f.doc.controllerA = CTRL_HUMAN;
     f.doc.segment = SEG_ADMIN_1A;
     EXPECT_EQ(Zones_To_Place(f.doc), std::vector<int>{});
-    EXPECT_EQ(Zone_Most_To_Place(f.doc), NONE);
 }
 
 TEST(SetupTreeLines, EmptyForTheComputerOrWithNothingToList)

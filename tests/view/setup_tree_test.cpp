@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
@@ -215,6 +216,32 @@ struct SetupTreeByHand : ViewFixture {
         QTest::keyClick(view.get(), key);
         QApplication::processEvents();
     }
+    // The player scrolls the map with the arrow keys, a step a tick of the scrolling timer, until
+    // the zone's first hex (rows top to bottom) stands near the top left of the map window or the
+    // map goes no further.
+    void Scroll_To_Zone(int zone)
+    {
+        HexPair first{NONE, NONE};
+        for (int y = 0; y < MAP_ROWS && first.x == NONE; ++y)
+            for (int x = 0; x < MAP_COLUMNS && first.x == NONE; ++x)
+                if (doc->hex(x, y).setupZone == zone && doc->hex(x, y).onMap) first = {x, y};
+        ASSERT_NE(first.x, NONE) << "zone " << zone;
+        for (int step = 0; step < MAP_COLUMNS + MAP_ROWS; ++step) {
+            const QPoint before(doc->scrollX, doc->scrollY);
+            if (doc->scrollY < first.y - 2) Arrow(Qt::Key_Down);
+            if (doc->scrollX < first.x - 2) Arrow(Qt::Key_Right);
+            if (QPoint(doc->scrollX, doc->scrollY) == before) break;
+        }
+    }
+    void Arrow(Qt::Key key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(view.get(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(view.get(), &release);
+        view->OnTimer(1);
+        QApplication::processEvents();
+    }
     // The line's row shows wholly inside the tree, above its scroll bar (a long line runs on
     // sideways, where the tree scrolls).
     bool Shown(QTreeWidgetItem* line)
@@ -317,6 +344,7 @@ TEST(SetupTree, AFirstPlacedLineStaysWhollyAboveTheScrollBarItsLengthBringsUp)
         SetupTreeByHand f(c.scenario, 1280, 960);
         ASSERT_FALSE(f.tree().horizontalScrollBar()->isVisible()) << "the lines to place are wider than the panel";
         f.Click_Line(c.piece);
+        f.Scroll_To_Zone(f.doc->pickedZone);
         const HexPair hex = Free_Zone_Hex_In_View(*f.doc, f.doc->pickedZone);
         ASSERT_NE(hex.x, NONE);
         f.Click_Hex(hex);

@@ -48,7 +48,7 @@ void Clear_Computer_Orders(CQARVDoc& doc)
 // The human's selection as it stood before the computer fired, with the overlays the map shows
 // around it. The computer's shots select its own firers, and the fire routines draw their covered
 // arcs and fire ranges; left on the map, a tank's arc would cover half of it around a stack the
-// human did not choose.
+// human did not choose. The execution empties the gun list whether or not it fires.
 struct HumanSelection {
     struct Overlays {
         decltype(CQARVDoc::arcDisplay) arcs;
@@ -71,13 +71,16 @@ struct HumanSelection {
         std::memcpy(overlays->sight, g.doc.losToolMarks, sizeof g.doc.losToolMarks);
     }
 
-    void Restore(Game& g) const
+    // `fired`: a shot aimed from the firer's hex and deselected the mover's hex, so the human's
+    // hexes and his panel come back; when nothing fired they stand as the execution left them.
+    void Restore(Game& g, bool fired) const
     {
         std::copy(guns.begin(), guns.end(), g.doc.selOrdnance);
         std::memcpy(g.doc.arcDisplay, overlays->arcs, sizeof g.doc.arcDisplay);
         std::memcpy(g.doc.fireRangeDisplay, overlays->ranges, sizeof g.doc.fireRangeDisplay);
         std::memcpy(g.doc.losToolMarks, overlays->sight, sizeof g.doc.losToolMarks);
         g.losToolTestsToCome = sightTestsToCome;
+        if (!fired) return;
         g.ui.selectedHex = selectedHex;
         g.ui.targetHex = targetHex;
         g.ui.selectionListHex = listHex;
@@ -97,7 +100,8 @@ int Computer_Defensive_First_Fire_Reaction(Game& g, int x, int y, float step)
     const HumanSelection before(g);
     const int result = Computer_Execute_Defensive_First_Fire(g, step < 1.0f ? 0 : int(step), x, y);
     // The human goes on with the same stack (and the same gun) from the same hex.
-    before.Restore(g);
+    constexpr int FIRED = 2;
+    before.Restore(g, result == FIRED);
     return result;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "ai/computer_opponent.h"
@@ -267,6 +268,42 @@ TEST(ComputerFirePlanning, DefensiveFirstFireReactionLeavesTheHumansOverlays)
     EXPECT_EQ(mover.eliminated, 1);
     EXPECT_EQ(w.game.ui.selectedHex, (HexPair{10, 23}));
     EXPECT_TRUE(Overlay_Bytes(w.doc) == before);
+}
+
+// Around the computer's Defensive First Fire the human's selected and target hexes, and his unit
+// panel, are put back only when a shot was made: the shot aimed from the firer's hex and took the
+// panel down with the mover's hex. When nothing fired they stand as they were, and the panel is
+// not shown again.
+TEST(ComputerFirePlanning, DefensiveFirstFireReactionGivesTheViewBackOnlyAfterAShot)
+{
+    for (const bool shot : {true, false}) {
+        FireWorld w;
+        Install_Computer_Opponent(w.game);
+        w.Segment_Of(SEG_MOVEMENT_1, w.human);
+        UnitRecord& defender = w.squad(10, shot ? 21 : 5, w.computer, 24);  // out of reach at (10, 5)
+        UnitRecord& mover = w.squad(10, 23, w.human);
+        mover.moved = 1;
+        mover.movedIntoHex = 1;
+        mover.moveFireFactor = 1.0f;
+        w.doc.selUnits[0] = mover.id;
+        w.doc.selUnitChosen[0] = 1;
+        w.game.ui.selectedHex = {10, 23};
+        w.game.ui.targetHex = {10, 22};
+        w.game.ui.selectionShown = true;
+        w.game.ui.selectionPanelUp = true;
+        w.view.calls.clear();
+
+        w.dice.set_state(test::State_For_Rolls({{6, 1}, {6, 1}}));
+        Computer_Defensive_First_Fire(w.game, 10, 23, 1.0f);
+        EXPECT_EQ(defender.firstFire, shot ? 1 : 0) << shot;
+        EXPECT_EQ(w.game.ui.selectedHex, (HexPair{10, 23})) << shot;
+        EXPECT_EQ(w.game.ui.targetHex, (HexPair{10, 22})) << shot;
+        EXPECT_TRUE(w.game.ui.selectionShown) << shot;
+        EXPECT_TRUE(w.game.ui.selectionPanelUp) << shot;
+        // After a shot the panel is shown again last; without one it is never shown again.
+        if (shot) EXPECT_EQ(w.view.calls.back(), "Display_Hex_Units");
+        else EXPECT_EQ(std::count(w.view.calls.begin(), w.view.calls.end(), "Display_Hex_Units"), 0);
+    }
 }
 
 } // namespace

@@ -306,6 +306,35 @@ TEST(VehicleMovement, AVehicleBelowZeroIsToldItHasSpentItsPoints)
     }
 }
 
+// The computer's vehicle standing in the exit hex it has entered: with nothing left, at zero or
+// below it after its last half point, a move is refused and the refusal ends the command, so
+// the vehicle stays on the map. With half a point left a click outside its move area goes on
+// to the exit hex's offer, and the computer's vehicle leaves.
+TEST(VehicleMovement, AVehicleWithNoPointsLeftInItsExitHexIsRefusedAndStays)
+{
+    const char* const refusal = "This AFV has spent all it's Movement Points and cannot move, change it's HULL in the "
+                                "current Segment";
+    struct Case {
+        float left;
+        bool leaves;
+    };
+    for (const Case c : {Case{0.0f, false}, Case{-0.5f, false}, Case{-0.75f, false}, Case{0.5f, true}}) {
+        VehicleFixture f;
+        f.doc.controllerB = CTRL_COMPUTER;  // the German side, moving
+        f.hex(20, 40).exitCode = EXIT_HEX_GE;
+        f.doc.hex(20, 40).moveMark = 1;
+        f.tank.stopped = 0;
+        f.tank.startedForward = 1;
+        f.tank.mpLeft = c.left;
+        f.click(30, 40);
+        Move_Selected_AFV(f.game);
+        EXPECT_EQ(f.view.messages, c.leaves ? std::vector<std::string>{} : std::vector<std::string>{refusal}) << c.left;
+        EXPECT_EQ(f.tank.exitedMap, c.leaves ? 1 : 0) << c.left;
+        EXPECT_EQ(f.tank.onMap, c.leaves ? 0 : 1) << c.left;
+        EXPECT_EQ(f.doc.hex(20, 40).afv, c.leaves ? uint16_t(NONE) : uint16_t(f.tank.id)) << c.left;
+    }
+}
+
 TEST(HullAndTurret, ATurretTurnWaitsForTheFirstPointSpent)
 {
     VehicleFixture f;

@@ -85,8 +85,9 @@ std::string Check_Scenario(const ScnData& file);
 // fields of version 102 are left out of the older ones.
 std::vector<uint8_t> Serialize_Scenario(const ScnData& file);
 
-// Loads CQARVDoc.scenarioPath, or the given file, into the game-state record: resets the record
-// and copies the scenario into it with its derived fields. True when the scenario is in place;
+// Loads CQARVDoc.scenarioPath, or the given file, into the game-state record: resets the record,
+// forgets the saved game in use (CQARVDoc.savePath) and copies the scenario into the record with
+// its derived fields. True when the scenario is in place;
 // false after a refusal message (a file that cannot be read or is refused leaves the record as
 // it was; a side with more than two radios leaves the map and the forces loaded, and the
 // caller starts over).

@@ -206,6 +206,9 @@ bool Load_Scenario_Data(Game& g, const std::string& path, const uint8_t* data, s
             }
     }
     g.doc.OnNewDocument();
+    // The scenario starts a game of its own, which has no file yet: its first save asks for one
+    // rather than writing over the file of the game played before.
+    g.doc.savePath.clear();
     Nationality overRadioLimit = Copy_Scenario_To_Record(g.doc, parse.file, path);
     if (overRadioLimit != NONE) {
         g.view.Message_Box(Radio_Limit_Message(overRadioLimit));

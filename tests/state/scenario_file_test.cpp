@@ -357,6 +357,15 @@ TEST_F(ScenarioLoad, AScenarioUnderALongPathKeepsItsWholePath)
     std::filesystem::remove_all(std::filesystem::path(::testing::TempDir()) / std::string(200, 'd'));
 }
 
+// A scenario starts a game of its own: the file of the game played before is forgotten, so the
+// first save of the new game asks where to put it.
+TEST_F(ScenarioLoad, ForgetsTheSavedGameOfTheGameBefore)
+{
+    fx.doc.savePath = "Save/First Light.sav";
+    ASSERT_TRUE(Load(Sample_Scenario()));
+    EXPECT_EQ(fx.doc.savePath, "");
+}
+
 // More than two radios carried by units of one side: the first such side in the order German,
 // Russian, American, British is refused. The map, the forces and the first header fields are in
 // place; the date, postures and victory conditions keep their reset values.

@@ -241,11 +241,15 @@ void JumpStart::Point_To_Cell(int x, int y) { hoverCell = Jump_Window_Point_To_C
 void JumpStart::Set_Jump_Origin()
 {
     const QSize size = view_->Configured_Screen_Size();
-    if (!Find_Map_Geometry(size.width(), size.height())) return;
-    // The limits of the arrow keys and the screen edges (the view's, for this screen and map).
-    const HexMetrics& metrics = view_->hexMetrics;
+    const MapGeometryRow* geometry = Find_Map_Geometry(size.width(), size.height());
+    if (!geometry) return;
+    // The column goes no further right than the one whose window ends on the grid's last column,
+    // at every screen size: with 39 columns visible the map stays at column 0, where every column
+    // shows. The row stays within the limit of the arrow keys and the screen edges (the view's,
+    // for this screen and map).
     CQARVDoc& doc = *view_->GetDocument();
-    const MapCell origin = Jump_Origin(hoverCell, Furthest_Origin_Column(metrics), metrics.scrollLimitRow, doc.jumpBaseRow);
+    const MapCell origin = Jump_Origin(hoverCell, MAP_COLUMNS - 1 - geometry->visibleColumns,
+                                       view_->hexMetrics.scrollLimitRow, doc.jumpBaseRow);
     if (origin.column == NO_CELL) return;
     doc.jumpOriginX = origin.column;
     doc.jumpOriginY = origin.row;

@@ -51,10 +51,11 @@ inline constexpr int JUMP_ROW_SHIFT = 2;
 MapCell Jump_Point_To_Cell(int x, int y);
 
 // The pending origin a click on the cell asks for, the row kept to the parity of baseRow (the
-// scroll row when the jump map was opened). The origin stays within the scroll limits the arrow
-// keys stop at (limitColumn, limitRow: the largest first column and row), so a click near the
-// end of the playing area shows as much of it as the keys would. Outside the grid nothing is
-// asked (both none); on row 0 with an odd base row the row is 1, the nearest row of that parity.
+// scroll row when the jump map was opened). The origin goes no further than limitColumn and
+// limitRow, the largest first column and row: the jump map gives the column whose window ends on
+// the grid's last column, and the row the arrow keys stop at, so a click near the bottom of the
+// playing area shows as much of it as the keys would. Outside the grid nothing is asked (both
+// none); on row 0 with an odd base row the row is 1, the nearest row of that parity.
 MapCell Jump_Origin(const MapCell& cell, int limitColumn, int limitRow, int baseRow);
 
 // The part of the miniature the jump map window shows and how much it is enlarged: the

@@ -1,6 +1,8 @@
 // The jump map window: opened beside the middle of the screen, its miniature and frame, a left
 // click that moves the main map, a right click that hides it; and the centring of the map.
 
+#include <string>
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -62,7 +64,7 @@ TEST(JumpMap, ALeftClickScrollsTheMapToTheCellKeepingTheRowParity)
     const ClickCase cases[] = {
         {{4 * 5 + 2 + 1, 3 * 23 + 1}, 5, 22},  // row 23 is odd: one row up
         {{4 * 5 + 1, 3 * 24 + 1}, 5, 24},
-        {{4 * 30, 3 * 90}, 23, 82},            // clamped to the keys' last origin
+        {{4 * 30, 3 * 90}, 23, 82},            // clamped: the last column fills the window, the keys' last row
     };
     for (const ClickCase& c : cases) {
         Click(&jump, c.at, Qt::LeftButton);
@@ -75,6 +77,44 @@ TEST(JumpMap, ALeftClickScrollsTheMapToTheCellKeepingTheRowParity)
     EXPECT_EQ(jump.hoverCell, (MapCell{-1, 23}));
     EXPECT_EQ(f.doc->scrollX, 23);
     EXPECT_EQ(f.doc->scrollY, 82);
+}
+
+// A click far right on the jump map takes the map no further than the column whose window ends
+// on the grid's last column (39 less the columns in view), at every screen size and on every map.
+// That is not the right arrow's furthest column (one past the column limit) in these cases: at
+// 3840 x 2160 all 39 columns show and the map stays at column 0, where the arrow still steps to
+// column 1; on a map narrower than the grid the arrow stops short of it.
+TEST(JumpMap, AClickFarRightStopsAtTheColumnWhoseWindowEndsOnTheLastColumn)
+{
+    struct Case {
+        int width, height, boardColumns;
+        int column;       // the cell clicked, on row 10
+        int scrollX;      // the origin column the click gives
+        int arrowColumn;  // the right arrow's furthest column there
+    };
+    const Case cases[] = {
+        {3840, 2160, 4, 30, 0, 1},
+        {3840, 2160, 1, 6, 0, 1},
+        {1280, 960, 1, 30, 23, 1},
+        {1024, 768, 3, 35, 27, 17},
+        {1600, 900, 3, 30, 18, 9},  // three by three boards: the column limit 8
+        {2560, 1440, 3, 30, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", " +
+                     std::to_string(c.boardColumns) + " board columns");
+        ViewFixture f(test::Windowed(c.width, c.height), QSize(c.width, c.height));
+        f.doc->scenario.boardRows = 3;
+        f.doc->scenario.boardColumns = c.boardColumns;
+        f.view->Load_Options();
+        ASSERT_EQ(Furthest_Origin_Column(f.view->hexMetrics), c.arrowColumn);
+        f.view->OnJumpMap();
+        JumpStart& jump = *f.view->jumpMapWindow;
+        Click(&jump, QPoint(4 * c.column + 1, 3 * 10 + 1), Qt::LeftButton);
+        EXPECT_EQ(jump.hoverCell, (MapCell{c.column, 10}));
+        EXPECT_EQ(f.doc->scrollX, c.scrollX);
+        EXPECT_EQ(f.doc->scrollY, 10);
+    }
 }
 
 TEST(JumpMap, MiniatureShowsSeenUnitsAndTheFrameOfTheMapWindow)
@@ -152,12 +192,11 @@ TEST(JumpMap, AOneBoardScenarioFillsTheWindowAndAClickFindsItsHex)
     const QPointF inWindow = Jump_Miniature_To_Window(fit, water.x() + 0.5, water.y() + 0.5);
     EXPECT_EQ(window.pixel(inWindow.toPoint()), miniature.pixel(water));
     EXPECT_NE(window.pixel(inWindow.toPoint()), miniature.pixel(4 * 3 + 1, 3 * 9 + 1));
-    // A click there scrolls the main map to the water hex's row (row 9 keeps the parity of row
-    // 0); the board's ten columns are all in view, so the map moves sideways only the one column
-    // the right arrow goes past a column limit of 0.
+    // A click there scrolls the main map to the water hex's column and row (row 9 keeps the
+    // parity of row 0).
     Click(&jump, inWindow.toPoint(), Qt::LeftButton);
     EXPECT_EQ(jump.hoverCell, (MapCell{6, 9}));
-    EXPECT_EQ(f.doc->scrollX, 1);
+    EXPECT_EQ(f.doc->scrollX, 6);
     EXPECT_EQ(f.doc->scrollY, 8);
     // A click near the bottom of the miniature stops where the down arrow stops: the board's
     // last row at the foot of the map window, not three rows of board above the table.

@@ -470,6 +470,9 @@ void CQARVView::End_Scenario()
     }
     doc_.selAfv = NONE;
     doc_.selAfvChosen = 0;
+    // A piece picked in the set-up tree went with the game: no click of the next game places it.
+    doc_.placingUnit = 0;
+    doc_.placingWeapon = 0;
 
     Draw_View_Background();
     Draw_Map();

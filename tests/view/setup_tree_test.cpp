@@ -23,6 +23,7 @@
 #include "session/map_left_click.h"
 #include "session/save_game.h"
 #include "state/scenario_file.h"
+#include "view/command_ids.h"
 #include "view/multi_tree_ctrl.h"
 #include "view/new_game_answers.h"
 #include "view/view_fixture.h"
@@ -361,6 +362,29 @@ TEST(SetupTree, AFirstPlacedLineStaysWhollyAboveTheScrollBarItsLengthBringsUp)
             << ", tree shows 0.." << f.tree().viewport()->rect().bottom();
         if (c.weapon) EXPECT_TRUE(f.Shown(placed->child(0))) << "its weapon's line is cut";
     }
+}
+
+// A piece picked in the set-up tree of a game that End Scenario throws away is not waiting in
+// the next game: the first click on the map in its set-up places nothing and refuses nothing.
+TEST(SetupTree, APieceOfTheEndedGameIsNotPlacedByTheNextGamesClick)
+{
+    SetupTreeByHand f;
+    f.Click_Line(3);
+    ASSERT_EQ(f.doc->placingUnit, 1);
+    f.boxes.yesNoAnswers = {true};
+    f.view->OnCommand(cmd::END_SCENARIO);  // and the scenario manager starts First Light again
+    QApplication::processEvents();
+    ASSERT_EQ(f.doc->segment, SEG_SETUP_A);
+    const std::vector<HexPair> hexes = Zone_Hexes_In_View(*f.doc);
+    ASSERT_FALSE(hexes.empty());
+
+    f.Click_Hex(hexes[0]);
+
+    EXPECT_EQ(f.boxes.Texts(), std::vector<std::string>{"Are you sure you want to end this scenario ?"});
+    EXPECT_EQ(f.doc->units[3].onMap, 0);
+    EXPECT_EQ(f.doc->hex(hexes[0].x, hexes[0].y).units[0], NONE);
+    EXPECT_EQ(f.doc->placingUnit, 0);
+    EXPECT_EQ(f.doc->placingWeapon, 0);
 }
 
 // A game saved in the Germans' set-up after Quick Setup placed every piece opens again in that

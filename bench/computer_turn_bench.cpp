@@ -13,8 +13,7 @@
 // counted_region.h).
 //
 //   build-release/bench/grimhollow_bench --benchmark_filter=ComputerTurn
-//   valgrind --tool=callgrind --instr-atstart=no build-release/bench/grimhollow_bench \
-//       --benchmark_filter=ComputerTurn_Brennmark
+//   valgrind --tool=callgrind --instr-atstart=no build-release/bench/grimhollow_bench --benchmark_filter=ComputerTurn_Brennmark
 
 #include <benchmark/benchmark.h>
 

@@ -26,7 +26,7 @@ void BM_Responsiveness_Brennmark(benchmark::State& state)
 {
     constexpr int INPUTS = 10000;
     for (auto _ : state) {
-        gh::test::SoakPlayer player({"The Brennmark Crossroads", 11, 0, false});
+        gh::test::SoakPlayer player({.scenario = "The Brennmark Crossroads", .seed = 11, .reloadEvery = 0, .checkInvariants = false});
         if (!player.Start()) {
             state.SkipWithError(player.error().c_str());
             return;

@@ -120,7 +120,7 @@ struct ActionWindow {
         // The game's whole window: the frame with its menu and toolbar round the view. With no
         // scenario to offer, the game start leaves it without a game.
         app = std::make_unique<gh::CQARVApp>(
-            gh::AppOptions{folder->Path(), QSize(SCREEN_WIDTH, SCREEN_HEIGHT), {}});
+            gh::AppOptions{.programDir = folder->Path(), .screenSize = QSize(SCREEN_WIDTH, SCREEN_HEIGHT)});
         if (!app->InitInstance()) {
             error = "the game's window did not start";
             return;

@@ -27,9 +27,11 @@ struct PaintedWindow {
     PaintedWindow()
     {
         doc.OnNewDocument();
-        const gh::WindowSettings window{true, 2560, 1440};
-        view = std::make_unique<gh::CQARVView>(
-            doc, dice, gh::ViewEnvironment{GRIMHOLLOW_RUNTIME_DIR, QSize(2560, 1440), nullptr, window});
+        const gh::WindowSettings window{.windowed = true, .width = 2560, .height = 1440};
+        view = std::make_unique<gh::CQARVView>(doc, dice,
+                                               gh::ViewEnvironment{.programDir = GRIMHOLLOW_RUNTIME_DIR,
+                                                                   .primaryScreen = QSize(2560, 1440),
+                                                                   .windowSettings = window});
         view->OnInitialUpdate();
         view->Finish_Terrain_Sheet();
         view->resize(view->screenSize);

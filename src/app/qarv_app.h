@@ -25,12 +25,12 @@ class CMainFrame;
 class CQARVView;
 
 struct AppOptions {
-    QString programDir;                // everything beside this folder; empty: see folders
-    std::optional<QSize> screenSize;   // empty: the primary screen
-    QStringList arguments;             // the command line's arguments that are not options
+    QString programDir{};              // everything beside this folder; empty: see folders
+    std::optional<QSize> screenSize{}; // empty: the primary screen
+    QStringList arguments{};           // the command line's arguments that are not options
     // Where the data and the player's files are, when programDir is empty; empty: found from
     // the executable's folder (platform/game_folders.h).
-    std::optional<GameFolders> folders;
+    std::optional<GameFolders> folders{};
 };
 
 class CQARVApp : public QObject {

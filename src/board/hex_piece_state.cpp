@@ -51,7 +51,6 @@ constexpr PieceTest kMovedEnemyVehicle{Owner::ENEMY, false, nullptr, Vehicle_Mov
 constexpr PieceTest kMovedUnit{Owner::ANY, false, Moved, nullptr};
 constexpr PieceTest kMovedVehicle{Owner::ANY, false, nullptr, Vehicle_Moved};
 constexpr PieceTest kMovedUnbrokenSideUnit{Owner::SIDE, false, Moved_Unbroken, nullptr};
-constexpr PieceTest kMovedUnbrokenUnit{Owner::ANY, false, Moved_Unbroken, nullptr};
 constexpr PieceTest kMovedSteadySideVehicle{Owner::SIDE, false, nullptr, Moved_Steady};
 constexpr PieceTest kExposedSideVehicle{Owner::SIDE, false, nullptr, Exposed};
 constexpr PieceTest kMovedExposedSideVehicle{Owner::SIDE, false, nullptr, Moved_Steady_Exposed};

@@ -19,7 +19,7 @@ struct WindowSettings {
     int height = 0;  // Sizey
     // "Sizex=99999999999": the first of the two whose number is more than an int holds (read
     // as 0), to say so; empty when neither is.
-    std::string outOfRange;
+    std::string outOfRange{};
 
     // The size the game lays itself out for: the window's, or the screen's.
     QSize Game_Size(QSize screen) const { return windowed ? QSize(width, height) : screen; }

@@ -25,7 +25,6 @@
 namespace gh {
 namespace {
 
-bool Never(const Game&) { return false; }
 bool While_Administrating(const Game& g) { return g.ui.gameRunning && Is_Administrative_Segment(g.doc.segment); }
 
 // A button is up when the panel shows its control.

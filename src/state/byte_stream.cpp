@@ -309,7 +309,9 @@ std::string Temporary_File_Name(const std::string& fileName)
     size_t keep = room - extension.size();
     // Cut between characters, not inside one (UTF-8 continuation bytes are 10xxxxxx).
     while (keep > 0 && (static_cast<unsigned char>(fileName[keep]) & 0xC0) == 0x80) --keep;
-    return "." + fileName.substr(0, keep) + extension + suffix;
+    std::string name = ".";
+    name.append(fileName, 0, keep).append(extension).append(suffix);
+    return name;
 }
 
 bool Write_File(const std::string& path, const std::vector<uint8_t>& bytes, std::string* reason)

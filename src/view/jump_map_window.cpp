@@ -21,7 +21,7 @@ namespace {
 
 using namespace gh::ui;
 
-constexpr int TERRAIN_FIRST = 100, TERRAIN_LAST_CELL = 115, TERRAIN_LEVEL4_BRUSH = 116, TERRAIN_WATER = 117;
+constexpr int TERRAIN_FIRST = 100, TERRAIN_LEVEL4_BRUSH = 116, TERRAIN_WATER = 117;
 
 struct CellAt {
     int x, y;

@@ -64,11 +64,11 @@ struct ViewEnvironment {
     QSize primaryScreen;      // the primary screen in pixels
     QWidget* mainWindow = nullptr;  // receives the close request after a failed resource
     // The window settings the game started with; empty: read from Configuration.ini once.
-    std::optional<WindowSettings> windowSettings;
+    std::optional<WindowSettings> windowSettings{};
     // The player's Configuration.ini and Save folder; empty: beside the data, as in the build
     // folder (an installed game keeps them per user, platform/game_folders.h).
-    QString configurationPath;
-    QString saveDir;
+    QString configurationPath{};
+    QString saveDir{};
 };
 
 class CQARVView : public QWidget, public ViewServices {
@@ -86,7 +86,7 @@ public:
 
     // --- start-up, options, painting and timers
     void OnInitialUpdate();
-    void Load_Options();
+    void Load_Options() override;
     void Select_Moving_Stack_Hex();
     // The game start: runs once the splash window has gone (queued after the main window is
     // shown). Until the game start is built it only counts its runs.

@@ -45,7 +45,7 @@ TEST(CommandLine, OpensTheSavedGameItNames)
     ASSERT_TRUE(Save_Game_File(saved.game, path.toStdString()));
 
     test::MessageRecorder boxes;
-    CQARVApp app({folder.Path(), QSize(1920, 1080), {path}});
+    CQARVApp app({.programDir = folder.Path(), .screenSize = QSize(1920, 1080), .arguments = {path}});
     const bool started = app.InitInstance();
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
     ASSERT_TRUE(started);
@@ -64,7 +64,7 @@ TEST(CommandLine, TheGameStartPlaysTheSavedGameInPlaceOfTheScenarioManager)
 
     test::MessageRecorder boxes;
     test::ModalScript modals([](QDialog&) { return int(QDialog::Rejected); });
-    CQARVApp app({folder.Path(), QSize(1920, 1080), {path}});
+    CQARVApp app({.programDir = folder.Path(), .screenSize = QSize(1920, 1080), .arguments = {path}});
     ASSERT_TRUE(app.InitInstance());
     EXPECT_FALSE(app.View()->game().ui.gameRunning);
     CSplashWnd::Hide_Splash();  // a key press; its going starts the game
@@ -84,7 +84,7 @@ TEST(CommandLine, SavedGameThatCannotBeOpenedEndsTheStartUp)
     test::RuntimeFolder folder(test::Windowed(1280, 1024));
     const std::string path = folder.Path_String() + "/Save/Missing.sav";
     test::MessageRecorder boxes;
-    CQARVApp app({folder.Path(), QSize(1920, 1080), {QString::fromStdString(path)}});
+    CQARVApp app({.programDir = folder.Path(), .screenSize = QSize(1920, 1080), .arguments = {QString::fromStdString(path)}});
     EXPECT_FALSE(app.InitInstance());
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"The saved game \"" + path + "\" cannot be opened. No such file or directory."});
     EXPECT_EQ(app.ExitInstance(), 1) << "the shell command failed";
@@ -155,7 +155,7 @@ TEST(CommandLine, NoGameStartsWhileOrAfterTheSavedGameIsRefused)
         return MessageAnswer::Ok;
     });
     test::ModalScript modals([](QDialog&) { return int(QDialog::Rejected); });
-    CQARVApp app({folder.Path(), QSize(1920, 1080), {QString::fromStdString(path)}});
+    CQARVApp app({.programDir = folder.Path(), .screenSize = QSize(1920, 1080), .arguments = {QString::fromStdString(path)}});
     const bool started = app.InitInstance();
     Let_The_Loop_Run();
     Set_Message_Box_Handler(previous);
@@ -191,7 +191,7 @@ TEST(CommandLine, TheRefusalsMessageBoxOutlivesTheSplash)
     });
     boxUp.start(10);
     test::ModalScript modals([](QDialog&) { return int(QDialog::Rejected); });
-    CQARVApp app({folder.Path(), QSize(1920, 1080), {QString::fromStdString(path)}});
+    CQARVApp app({.programDir = folder.Path(), .screenSize = QSize(1920, 1080), .arguments = {QString::fromStdString(path)}});
     EXPECT_FALSE(app.InitInstance());
     EXPECT_TRUE(upAfterTheSplash);
     EXPECT_EQ(app.ExitInstance(), 1);

@@ -120,7 +120,7 @@ TEST(HandOver, TheScenarioManagerGivesWayToTheHandedOverGame)
     Save_Sample(path, 3);
 
     test::MessageRecorder boxes;
-    CQARVApp app({folder.Path(), QSize(1920, 1080), {}});
+    CQARVApp app({.programDir = folder.Path(), .screenSize = QSize(1920, 1080)});
     int managers = 0;
     test::ModalScript modals([&](QDialog& dialog) {
         if (!Is_Scenario_Manager(dialog)) return int(QDialog::Rejected);
@@ -148,7 +148,7 @@ TEST(HandOver, BeforeTheFirstGameStartTheGameStartOpensIt)
 
     test::MessageRecorder boxes;
     test::ModalScript modals([](QDialog&) { return int(QDialog::Rejected); });
-    CQARVApp app({folder.Path(), QSize(1920, 1080), {}});
+    CQARVApp app({.programDir = folder.Path(), .screenSize = QSize(1920, 1080)});
     ASSERT_TRUE(app.InitInstance());
     app.View()->Open_Handed_Over_Game(path);  // the splash still shows
     EXPECT_EQ(app.View()->Session_Starts(), 0);
@@ -283,7 +283,7 @@ TEST_P(HandOverDuringTheComputersTurn, AsksWhenTheGameFirstTakesThePlayersInput)
     test::MessageRecorder startUpBoxes;
     // "First Light at Hollin Cross", the computer on side A.
     test::ModalScript modals(test::Start_With_The_Computer_On_Side_A);
-    CQARVApp app({folder.Path(), QSize(1920, 1080), {}});
+    CQARVApp app({.programDir = folder.Path(), .screenSize = QSize(1920, 1080)});
     ASSERT_TRUE(app.InitInstance());
     CSplashWnd::Hide_Splash();
     Let_The_Loop_Run();
@@ -342,7 +342,7 @@ TEST(HandOver, ADamagedFileIsRefusedWithTheReadersMessageAndTheManagerComesBack)
     ASSERT_TRUE(Write_File(path, damaged));
 
     test::MessageRecorder boxes;
-    CQARVApp app({folder.Path(), QSize(1920, 1080), {}});
+    CQARVApp app({.programDir = folder.Path(), .screenSize = QSize(1920, 1080)});
     int managers = 0;
     test::ModalScript modals([&](QDialog& dialog) {
         if (!Is_Scenario_Manager(dialog)) return int(QDialog::Rejected);

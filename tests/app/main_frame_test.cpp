@@ -35,7 +35,7 @@ protected:
     // The game start, once the splash has gone, finds one scenario and its manager answers
     // nothing, so the frame stays without a game and without a message.
     test::ModalScript managerLeftAlone{[](QDialog&) { return 0; }};
-    CQARVApp app{{folder.Path(), QSize(1280, 1024), {}}};
+    CQARVApp app{{.programDir = folder.Path(), .screenSize = QSize(1280, 1024)}};
     CMainFrame* frame = nullptr;
 
     void SetUp() override
@@ -227,7 +227,7 @@ TEST(MainFrameCommands, AreGreyedWhileTheScenarioManagerIsUp)
         QTest::mouseClick(endScenario, Qt::LeftButton);
         return 0;
     }};
-    CQARVApp app{{folder.Path(), QSize(1280, 1024), {}}};
+    CQARVApp app{{.programDir = folder.Path(), .screenSize = QSize(1280, 1024)}};
     ASSERT_TRUE(app.InitInstance());
     frame = app.Frame();
     CSplashWnd::Hide_Splash();

@@ -73,7 +73,7 @@ protected:
     {
         fs::copy(fs::path(GRIMHOLLOW_RUNTIME_DIR) / "Scenarios", fs::path(folder.Path_String()) / "Scenarios",
                  fs::copy_options::recursive);
-        app = std::make_unique<CQARVApp>(AppOptions{folder.Path(), QSize(1280, 1024), {}});
+        app = std::make_unique<CQARVApp>(AppOptions{.programDir = folder.Path(), .screenSize = QSize(1280, 1024)});
         ASSERT_TRUE(app->InitInstance());
         frame = app->Frame();
         v = frame->View();

@@ -49,7 +49,7 @@ class Splash : public testing::Test {
 protected:
     test::RuntimeFolder folder{test::Windowed(1024, 768)};
     test::MessageRecorder boxes;
-    CQARVApp app{{folder.Path(), QSize(1280, 1024), {}}};
+    CQARVApp app{{.programDir = folder.Path(), .screenSize = QSize(1280, 1024)}};
     Probe probe;
 
     void SetUp() override
@@ -134,7 +134,7 @@ TEST(SplashWithoutPicture, IsReportedAndNoGameStarts)
     test::RuntimeFolder folder(test::Windowed(1024, 768));
     folder.Remove("Graphics/ui/bitmap_318.png");
     test::MessageRecorder boxes;
-    CQARVApp app({folder.Path(), QSize(1920, 1080), {}});
+    CQARVApp app({.programDir = folder.Path(), .screenSize = QSize(1920, 1080)});
     ASSERT_TRUE(app.InitInstance());
 
     EXPECT_EQ(CSplashWnd::Instance(), nullptr);

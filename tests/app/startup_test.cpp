@@ -72,7 +72,7 @@ TEST_P(RefusedSize, ShowsTheSupportedSizesAndWhyAndEndsWithAFailureStatus)
         ASSERT_TRUE(Write_File(configuration, bytes));
     }
     MessageRecorder boxes;
-    CQARVApp app({folder.Path(), c.screen, {}});
+    CQARVApp app({.programDir = folder.Path(), .screenSize = c.screen});
 
     EXPECT_FALSE(app.InitInstance());
     ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -132,7 +132,7 @@ TEST_P(FramePlacement, WindowIsCentredOnTheScreenOrCoversIt)
     const PlacementCase& c = GetParam();
     RuntimeFolder folder(c.options);
     MessageRecorder boxes;
-    CQARVApp app({folder.Path(), c.screen, {}});
+    CQARVApp app({.programDir = folder.Path(), .screenSize = c.screen});
 
     ASSERT_TRUE(app.InitInstance());
     EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front().text;
@@ -174,7 +174,7 @@ TEST_P(MissingFile, IsReportedAndTheRunEndsAfterStartUp)
     RuntimeFolder folder(Windowed(1024, 768));
     for (const QString& file : c.removed) folder.Remove(file);
     MessageRecorder boxes;
-    CQARVApp app({folder.Path(), QSize(1920, 1080), {}});
+    CQARVApp app({.programDir = folder.Path(), .screenSize = QSize(1920, 1080)});
 
     // The frame is still built and shown: every resource is tried first.
     ASSERT_TRUE(app.InitInstance());
@@ -250,7 +250,7 @@ TEST(StartUp, RemovesTheFilesOfWritesCutShort)
                                      QFileDevice::FileModificationTime));
     }
     MessageRecorder boxes;
-    CQARVApp app({dir, QSize(1920, 1080), {}});
+    CQARVApp app({.programDir = dir, .screenSize = QSize(1920, 1080)});
     ASSERT_TRUE(app.InitInstance());
 
     for (const QString& name : stale) EXPECT_FALSE(QFile::exists(dir + "/" + name)) << name.toStdString();
@@ -266,7 +266,7 @@ TEST(MissingFiles, AreReportedInLoadingOrderEachWithItsOwnMessage)
     folder.Remove("Graphics/Terrain.png");
     folder.Remove("Sound/Background.ogg");
     MessageRecorder boxes;
-    CQARVApp app({folder.Path(), QSize(1920, 1080), {}});
+    CQARVApp app({.programDir = folder.Path(), .screenSize = QSize(1920, 1080)});
 
     ASSERT_TRUE(app.InitInstance());
     const std::string dir = folder.Path_String();
@@ -303,7 +303,7 @@ TEST(DamagedSpriteSheet, IsReportedWhenItsDecodeFailsAndTheRunEnds)
     Cut_In_Half(folder, "Graphics/Terrain.png");  // the header reads, the pixels do not
     MessageRecorder boxes;
     test::ModalScript modals([](QDialog&) { return int(QDialog::Rejected); });
-    CQARVApp app({folder.Path(), QSize(1920, 1080), {}});
+    CQARVApp app({.programDir = folder.Path(), .screenSize = QSize(1920, 1080)});
 
     ASSERT_TRUE(app.InitInstance());
     CSplashWnd::Hide_Splash();  // its going starts the game: the decode is waited for
@@ -334,7 +334,7 @@ TEST(DamagedSpriteSheet, ItsMessageEndsStartUpThoughTheSplashGoesWhileItIsUp)
     });
     // A scenario manager, were it to open, is answered with New Game.
     test::ModalScript modals([](QDialog&) { return int(XScenarioManager::IDC_START_SCENARIO); });
-    CQARVApp app({folder.Path(), QSize(1920, 1080), {}});
+    CQARVApp app({.programDir = folder.Path(), .screenSize = QSize(1920, 1080)});
 
     ASSERT_TRUE(app.InitInstance());
     const bool ended = Runs_To_Its_End(app, 15000);
@@ -394,7 +394,7 @@ TEST(DamagedFiles, AreReportedOnceForEachKindAndTheRunEnds)
     Damage(folder, "Graphics/ui/bitmap_318.png");
     Damage(folder, "Graphics/ui/cursor_194.png");
     MessageRecorder boxes;
-    CQARVApp app({folder.Path(), QSize(1920, 1080), {}});
+    CQARVApp app({.programDir = folder.Path(), .screenSize = QSize(1920, 1080)});
 
     ASSERT_TRUE(app.InitInstance());
     const std::string dir = folder.Path_String();
@@ -426,7 +426,7 @@ TEST(DamagedSounds, WithAGoodBeginningAreReportedAtStartUp)
         ASSERT_EQ(gun.write("OggS" + QByteArray(296, 'x')), 300);
     }
     MessageRecorder boxes;
-    CQARVApp app({folder.Path(), QSize(1920, 1080), {}});
+    CQARVApp app({.programDir = folder.Path(), .screenSize = QSize(1920, 1080)});
 
     ASSERT_TRUE(app.InitInstance());
     // click.ogg is the first of the sound slots.
@@ -445,7 +445,7 @@ TEST(NamedPipes, InPlaceOfPicturesAndSoundsAreReportedWithoutWaiting)
                              "Sound/click.ogg", "Sound/Background.ogg"})
         ASSERT_TRUE(test::Replace_By_Named_Pipe(folder.Path_String() + "/" + file)) << file;
     MessageRecorder boxes;
-    CQARVApp app({folder.Path(), QSize(1920, 1080), {}});
+    CQARVApp app({.programDir = folder.Path(), .screenSize = QSize(1920, 1080)});
     const test::TimeLimit limit(20, "start-up over named pipes");
 
     ASSERT_TRUE(app.InitInstance());

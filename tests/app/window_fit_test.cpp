@@ -84,7 +84,7 @@ std::vector<std::unique_ptr<ModalDialog>> Every_Dialog(const CQARVDoc& doc)
     dialogs.push_back(std::make_unique<XScenarioAttributes>(doc, dir));
     dialogs.push_back(std::make_unique<XDescription>("First Light at Hollin Cross", "Hollin Cross is eight houses."));
     dialogs.push_back(std::make_unique<XVictory>(doc, dir));
-    dialogs.push_back(std::make_unique<XAboutDialog>(dir, WindowSettings{true, 1280, 960}, QSize(1920, 1080)));
+    dialogs.push_back(std::make_unique<XAboutDialog>(dir, WindowSettings{.windowed = true, .width = 1280, .height = 960}, QSize(1920, 1080)));
     dialogs.push_back(std::make_unique<xTerrainEffectChart>());
     dialogs.push_back(std::make_unique<XLOSCheck>([] { return 0; }));
     // The choice dialogs with the widest captions each can show.
@@ -193,7 +193,7 @@ TEST_P(MainWindowAt, KeepsItsSizeAndHoldsEveryControlTheHeaderTheMenuAndTheToolb
     const QSize size(s.width, s.height);
     test::RuntimeFolder folder(test::Windowed(s.width, s.height));
     test::MessageRecorder boxes;
-    CQARVApp app({folder.Path(), QSize(3840, 2160), {}});
+    CQARVApp app({.programDir = folder.Path(), .screenSize = QSize(3840, 2160)});
     ASSERT_TRUE(app.InitInstance());
     CMainFrame& frame = *app.Frame();
     QApplication::processEvents();
@@ -282,7 +282,7 @@ TEST(MainWindow, ARefusedResizeChangesNothingOnScreen)
     const QSize size(1280, 960);
     test::RuntimeFolder folder(test::Windowed(size.width(), size.height()));
     test::MessageRecorder boxes;
-    CQARVApp app({folder.Path(), QSize(1920, 1200), {}});
+    CQARVApp app({.programDir = folder.Path(), .screenSize = QSize(1920, 1200)});
     ASSERT_TRUE(app.InitInstance());
     CMainFrame& frame = *app.Frame();
     CQARVView& view = *app.View();

@@ -299,8 +299,9 @@ TEST_F(LineOfSight, AgreesWithTheLiteralTraceOnAFullMapOfEveryTerrain)
             const HexPair entry = literal::Trace_LOS_Entry(f.game, levelsDiffer, x1, y1, x2, y2);
             ASSERT_EQ((HexPair{f.doc.losEntryX, f.doc.losEntryY}), entry)
                 << x1 << "," << y1 << " - " << x2 << "," << y2 << " month " << month;
-            if (fow && Check_LOS(f.game, 0, x1, y1, x2, y2))
+            if (fow && Check_LOS(f.game, 0, x1, y1, x2, y2)) {
                 ASSERT_EQ((HexPair{f.doc.losEntryX, f.doc.losEntryY}), entry) << "the two-way test keeps the first trace's";
+            }
             if (levelsDiffer) ++acrossLevels;
             if (entry.x != NONE && Hex_Distance(entry.x, entry.y, x2, y2) == 1) ++neighbourEntries;
             if (i % 5 == 0) {
@@ -692,7 +693,9 @@ TEST_F(LineOfSight, KeptTracesLeaveWhatTheTracesLeave)
                     ++changedAnswers;
                 last[i] = k;
             }
-            if (i % 7 == 0) ASSERT_TRUE(agree(ask(keptBoth, pairs[i]), ask(plainBoth, pairs[i])));
+            if (i % 7 == 0) {
+                ASSERT_TRUE(agree(ask(keptBoth, pairs[i]), ask(plainBoth, pairs[i])));
+            }
         }
         // After a change of hexes, the pairs whose hexes still read the same are given from what
         // was kept, and the others traced anew. A new month or visibility forgets every kept

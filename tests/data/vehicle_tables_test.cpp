@@ -33,13 +33,23 @@ TEST(VehicleTables, RowsAreConsistent)
     using namespace vehicle_flags;
     for (const VehicleGunneryRow& r : VEHICLE_GUNNERY) {
         // A round carried has a to-kill number; a type without AP carries none.
-        if (r.flags & NO_AP) EXPECT_EQ(r.apDepletion, NONE) << r.type;
-        if (r.apDepletion != NONE) EXPECT_GT(r.apToKill, 0) << r.type;
+        if (r.flags & NO_AP) {
+            EXPECT_EQ(r.apDepletion, NONE) << r.type;
+        }
+        if (r.apDepletion != NONE) {
+            EXPECT_GT(r.apToKill, 0) << r.type;
+        }
         EXPECT_EQ((r.flags & APDS) != 0, r.apdsToKill != 0) << r.type;
-        if (r.heatDepletion != NONE) EXPECT_NE(r.flags & HEAT, 0) << r.type;
+        if (r.heatDepletion != NONE) {
+            EXPECT_NE(r.flags & HEAT, 0) << r.type;
+        }
         // MG halftracks fire no main armament; mortar carriers and MG halftracks are halftracks.
-        if (r.flags & MG_HT) EXPECT_EQ(r.heFirepower, 0) << r.type;
-        if (r.flags & (MG_HT | GUN_HT)) EXPECT_EQ(r.mount, VehicleMount::HALFTRACK) << r.type;
+        if (r.flags & MG_HT) {
+            EXPECT_EQ(r.heFirepower, 0) << r.type;
+        }
+        if (r.flags & (MG_HT | GUN_HT)) {
+            EXPECT_EQ(r.mount, VehicleMount::HALFTRACK) << r.type;
+        }
         EXPECT_GE(r.heFirepower, 0);
         EXPECT_LE(r.heFirepower, 30);
         for (int16_t n : {r.apDepletion, r.heatDepletion, r.heDepletion})
@@ -53,7 +63,9 @@ TEST(VehicleTables, RowsAreConsistent)
         // with its crew exposed: such a vehicle could never fire its main armament or coaxial gun.
         const VehicleGunneryRow* g = Vehicle_Gunnery(c.type);
         ASSERT_NE(g, nullptr);
-        if (g->flags & OPEN) EXPECT_TRUE(c.maCrew != 402 && c.maCrew != 403) << c.type;
+        if (g->flags & OPEN) {
+            EXPECT_TRUE(c.maCrew != 402 && c.maCrew != 403) << c.type;
+        }
     }
     auto lintRanges = [](auto rows, const char* what) {
         int last = 0;

@@ -30,14 +30,14 @@ TEST_P(WindowSettingsRead, AsTheStartUpLaysOutTheWindow)
 
 INSTANTIATE_TEST_SUITE_P(
     Options, WindowSettingsRead,
-    testing::Values(Case{"Windowed=Yes\nSizex=1280\nSizey=800\n", {true, 1280, 800}, QSize(1280, 800)},
-                    Case{"Windowed=No\nSizex=1280\nSizey=800\n", {false, 1280, 800}, QSize(1920, 1080)},
+    testing::Values(Case{"Windowed=Yes\nSizex=1280\nSizey=800\n", {.windowed = true, .width = 1280, .height = 800}, QSize(1280, 800)},
+                    Case{"Windowed=No\nSizex=1280\nSizey=800\n", {.windowed = false, .width = 1280, .height = 800}, QSize(1920, 1080)},
                     // Three characters are read, and only exactly "Yes" is a window.
-                    Case{"Windowed=Yes, please\nSizex=1024\nSizey=768\n", {true, 1024, 768}, QSize(1024, 768)},
-                    Case{"Windowed=yes\nSizex=1024\nSizey=768\n", {false, 1024, 768}, QSize(1920, 1080)},
+                    Case{"Windowed=Yes, please\nSizex=1024\nSizey=768\n", {.windowed = true, .width = 1024, .height = 768}, QSize(1024, 768)},
+                    Case{"Windowed=yes\nSizex=1024\nSizey=768\n", {.windowed = false, .width = 1024, .height = 768}, QSize(1920, 1080)},
                     // A missing Windowed means a window; missing sizes read 0.
-                    Case{"Sizex=1600\n", {true, 1600, 0}, QSize(1600, 0)},
-                    Case{"", {true, 0, 0}, QSize(0, 0)}));
+                    Case{"Sizex=1600\n", {.windowed = true, .width = 1600, .height = 0}, QSize(1600, 0)},
+                    Case{"", {.windowed = true, .width = 0, .height = 0}, QSize(0, 0)}));
 
 } // namespace
 } // namespace gh

@@ -75,7 +75,7 @@ int Run_Game(const SignalCase& c, int announceFd)
     application.installEventFilter(new DialogAnnouncer);
     test::RuntimeFolder folder(c.options);
     CSplashWnd::splashSwitch = false;  // no scenario manager: each case opens its own window
-    CQARVApp game({folder.Path(), QSize(1920, 1080), {}});
+    CQARVApp game({.programDir = folder.Path(), .screenSize = QSize(1920, 1080)});
     Quit_On_Termination_Signals([&game] {
         if (QWidget* frame = game.Frame()) frame->close();
     });

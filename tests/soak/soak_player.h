@@ -26,7 +26,7 @@ struct SoakOptions {
     uint32_t seed = 1;              // the player's random stream; the dice start at its low 16 bits
     int reloadEvery = 500;          // inputs between a save and reload (0: never)
     bool checkInvariants = true;    // the quick check after every input, the full one at a reload
-    std::string fromScript;         // when set, a driver script whose lines are played (and
+    std::string fromScript{};       // when set, a driver script whose lines are played (and
                                     // recorded) first: a position to start the random play from
     char computerSide = 0;          // 'A' or 'B': the computer plays that side from the set-up on
                                     // (the random player the other); 0: the player plays both

@@ -45,12 +45,14 @@ TEST(FireTable, ResultsWeakenWithTheRollAndStrengthenWithFirepower)
     const FireTable& table = Standard_Fire_Table();
     for (int roll = 0; roll < FIRE_TABLE_ROWS; ++roll)
         for (int column = 0; column < FIRE_TABLE_COLUMNS; ++column) {
-            if (roll > 0)
+            if (roll > 0) {
                 EXPECT_LE(severity(table.at(roll, column)), severity(table.at(roll - 1, column)))
                     << "roll " << roll << " column " << column;
-            if (column > 0)
+            }
+            if (column > 0) {
                 EXPECT_GE(severity(table.at(roll, column)), severity(table.at(roll, column - 1)))
                     << "roll " << roll << " column " << column;
+            }
         }
 }
 

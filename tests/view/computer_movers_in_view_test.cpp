@@ -96,7 +96,7 @@ protected:
     {
         fs::copy(fs::path(GRIMHOLLOW_RUNTIME_DIR) / "Scenarios", fs::path(folder.Path_String()) / "Scenarios",
                  fs::copy_options::recursive);
-        app = std::make_unique<CQARVApp>(AppOptions{folder.Path(), QSize(1920, 1200), {}});
+        app = std::make_unique<CQARVApp>(AppOptions{.programDir = folder.Path(), .screenSize = QSize(1920, 1200)});
         ASSERT_TRUE(app->InitInstance());
         view = app->View();
         view->game().dice.set_state(11);

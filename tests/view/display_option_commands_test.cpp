@@ -54,16 +54,23 @@ TEST(OptionCommands, EachSwitchesItsFlagItsCheckMarkAndItsKey)
         v.OnCommand(c.id);
         EXPECT_EQ(v.Option_Flag(c.id), !before);
         EXPECT_EQ(v.Command_Check_State(c.id), before ? 0 : 1);
-        if (c.key) EXPECT_EQ(Stored(f, c.key), before ? "No" : "Yes");
+        if (c.key) {
+            EXPECT_EQ(Stored(f, c.key), before ? "No" : "Yes");
+        }
         v.OnCommand(c.id);
         EXPECT_EQ(v.Option_Flag(c.id), before);
-        if (c.key) EXPECT_EQ(Stored(f, c.key), before ? "Yes" : "No");
+        if (c.key) {
+            EXPECT_EQ(Stored(f, c.key), before ? "Yes" : "No");
+        }
     }
     EXPECT_EQ(Stored(f, "UNITsOn"), "(missing)");
     // Every key written is read back by the next start as it was left.
     f.view->Load_Options();
-    for (const CommandCase& c : COMMANDS)
-        if (c.id != cmd::UNITS_ON) EXPECT_EQ(v.Option_Flag(c.id), Stored(f, c.key) == "Yes") << c.key;
+    for (const CommandCase& c : COMMANDS) {
+        if (c.id != cmd::UNITS_ON) {
+            EXPECT_EQ(v.Option_Flag(c.id), Stored(f, c.key) == "Yes") << c.key;
+        }
+    }
 }
 
 TEST(OptionCommands, UnderTheOrderOfBattlePanelOnlyTheSoundsSwitch)
@@ -79,7 +86,9 @@ TEST(OptionCommands, UnderTheOrderOfBattlePanelOnlyTheSoundsSwitch)
         EXPECT_EQ(v.Option_Flag(c.id), sound ? !before : before);
         // A display option's check mark is left as it was (-1: not refreshed).
         EXPECT_EQ(v.Command_Check_State(c.id), sound ? (before ? 0 : 1) : -1);
-        if (c.key) EXPECT_EQ(Stored(f, c.key), sound ? (before ? "No" : "Yes") : "(missing)");
+        if (c.key) {
+            EXPECT_EQ(Stored(f, c.key), sound ? (before ? "No" : "Yes") : "(missing)");
+        }
     }
 }
 

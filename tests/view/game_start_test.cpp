@@ -51,12 +51,12 @@ struct GameStartFixture : ViewFixture {
 struct Answers {
     std::vector<int> manager;                 // results of the manager's runs, in turn
     std::function<void(XAI_Config&)> configure = [](XAI_Config&) {};
-    QString savedGame;                        // empty: the file dialog is cancelled
+    QString savedGame{};                      // empty: the file dialog is cancelled
 };
 
 int Answer(QDialog& dialog, Answers& answers)
 {
-    if (auto* manager = qobject_cast<XScenarioManager*>(&dialog)) {
+    if (qobject_cast<XScenarioManager*>(&dialog) != nullptr) {
         const int result = answers.manager.front();
         answers.manager.erase(answers.manager.begin());
         return result;
@@ -77,7 +77,7 @@ int Answer(QDialog& dialog, Answers& answers)
 TEST(GameStartView, NewGameFromTheFirstListedScenario)
 {
     GameStartFixture f;
-    Answers answers{{XScenarioManager::IDC_START_SCENARIO}};
+    Answers answers{.manager = {XScenarioManager::IDC_START_SCENARIO}};
     answers.configure = [](XAI_Config& c) { c.Combo(XAI_Config::IDC_DIFFICULTY)->setCurrentIndex(3); };
     ModalScript script([&](QDialog& d) { return Answer(d, answers); });
 
@@ -102,7 +102,7 @@ TEST(GameStartView, NewGameFromTheFirstListedScenario)
 TEST(GameStartView, AnUnchangedDifficultyIsNotWritten)
 {
     GameStartFixture f;
-    Answers answers{{XScenarioManager::IDOK}};
+    Answers answers{.manager = {XScenarioManager::IDOK}};
     ModalScript script([&](QDialog& d) { return Answer(d, answers); });
     f.view->Start_Session();
     EXPECT_TRUE(f.view->game().ui.gameRunning);
@@ -115,7 +115,7 @@ TEST(GameStartView, AnUnreadableScenarioBringsTheManagerBack)
     fs::remove_all(f.Scenarios());
     fs::create_directory(f.Scenarios());
     std::ofstream(f.Scenarios() / "Broken.scn", std::ios::binary) << std::string(16, '\0');
-    Answers answers{{XScenarioManager::IDC_START_SCENARIO, XScenarioManager::IDCANCEL}};
+    Answers answers{.manager = {XScenarioManager::IDC_START_SCENARIO, XScenarioManager::IDCANCEL}};
     ModalScript script([&](QDialog& d) { return Answer(d, answers); });
 
     f.view->Start_Session();
@@ -132,7 +132,7 @@ TEST(GameStartView, AnUnreadableScenarioBringsTheManagerBack)
 TEST(GameStartView, ExitGameClosesTheProgram)
 {
     GameStartFixture f;
-    Answers answers{{XScenarioManager::IDCANCEL}};
+    Answers answers{.manager = {XScenarioManager::IDCANCEL}};
     ModalScript script([&](QDialog& d) { return Answer(d, answers); });
     f.view->Start_Session();
     EXPECT_TRUE(f.view->Close_Requested());
@@ -150,7 +150,7 @@ TEST(GameStartView, LoadsASavedGameOrComesBackWhenCancelled)
         source.doc.turn = 3;
         ASSERT_TRUE(Save_Game_File(source.game, saved));
     }
-    Answers answers{{XScenarioManager::IDC_LOAD_GAME, XScenarioManager::IDC_LOAD_GAME}};
+    Answers answers{.manager = {XScenarioManager::IDC_LOAD_GAME, XScenarioManager::IDC_LOAD_GAME}};
     ModalScript script([&](QDialog& d) {
         // The first file dialog is cancelled; the second chooses the game.
         if (qobject_cast<QFileDialog*>(&d) && std::count(script.runs.begin(), script.runs.end(), "QFileDialog") == 2)
@@ -175,7 +175,7 @@ TEST(GameStartView, ASavedGameThatCannotBeReadBringsTheManagerBack)
     GameStartFixture f;
     const std::string broken = f.folder.Path_String() + "/Save/broken.sav";
     std::ofstream(broken, std::ios::binary) << std::string(40, '\x01');
-    Answers answers{{XScenarioManager::IDC_LOAD_GAME, XScenarioManager::IDCANCEL}};
+    Answers answers{.manager = {XScenarioManager::IDC_LOAD_GAME, XScenarioManager::IDCANCEL}};
     answers.savedGame = QString::fromStdString(broken);
     ModalScript script([&](QDialog& d) { return Answer(d, answers); });
 
@@ -190,7 +190,7 @@ TEST(GameStartView, QuickSaveAsksOnlyForTheFirstFile)
 {
     GameStartFixture f;
     const std::string saved = f.folder.Path_String() + "/Save/quick.sav";
-    Answers answers{{XScenarioManager::IDC_START_SCENARIO}};
+    Answers answers{.manager = {XScenarioManager::IDC_START_SCENARIO}};
     ModalScript script([&](QDialog& d) { return Answer(d, answers); });
     f.view->Start_Session();
     answers.savedGame = QString::fromStdString(saved);
@@ -213,7 +213,7 @@ TEST(GameStartView, QuickSaveAsksOnlyForTheFirstFile)
 TEST(GameStartView, EndScenarioAsksThenStartsAgain)
 {
     GameStartFixture f;
-    Answers answers{{XScenarioManager::IDC_START_SCENARIO, XScenarioManager::IDCANCEL}};
+    Answers answers{.manager = {XScenarioManager::IDC_START_SCENARIO, XScenarioManager::IDCANCEL}};
     ModalScript script([&](QDialog& d) { return Answer(d, answers); });
     f.view->Start_Session();
 

@@ -200,7 +200,9 @@ TEST(MultiTreeCtrl, ColourEntriesAndHowALineIsDrawn)
     EXPECT_EQ(f.tree.Line_Look(f.lines[0]), std::nullopt) << "no focus";
     f.tree.activateWindow();
     f.tree.setFocus();
-    if (f.tree.hasFocus()) EXPECT_EQ(f.tree.Line_Look(f.lines[0]), std::nullopt);
+    if (f.tree.hasFocus()) {
+        EXPECT_EQ(f.tree.Line_Look(f.lines[0]), std::nullopt);
+    }
     f.lines[0]->setSelected(false);
     EXPECT_TRUE(f.tree.Line_Look(f.lines[0])) << "unselected: its entry's colour";
 

@@ -360,7 +360,9 @@ TEST(SetupTree, AFirstPlacedLineStaysWhollyAboveTheScrollBarItsLengthBringsUp)
         EXPECT_TRUE(f.Current_And_Shown(placed))
             << "row " << f.tree().visualItemRect(placed).top() << ".." << f.tree().visualItemRect(placed).bottom()
             << ", tree shows 0.." << f.tree().viewport()->rect().bottom();
-        if (c.weapon) EXPECT_TRUE(f.Shown(placed->child(0))) << "its weapon's line is cut";
+        if (c.weapon) {
+            EXPECT_TRUE(f.Shown(placed->child(0))) << "its weapon's line is cut";
+        }
     }
 }
 

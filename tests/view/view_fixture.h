@@ -16,7 +16,7 @@ struct ViewFixture {
         : folder(options), doc(std::make_unique<CQARVDoc>())
     {
         doc->OnNewDocument();
-        view = std::make_unique<CQARVView>(*doc, dice, ViewEnvironment{folder.Path(), screen, nullptr});
+        view = std::make_unique<CQARVView>(*doc, dice, ViewEnvironment{.programDir = folder.Path(), .primaryScreen = screen});
         view->OnInitialUpdate();
         view->Finish_Terrain_Sheet();
     }

@@ -63,8 +63,11 @@ TEST(MainView, ConstructionLeavesTheStartingInterfaceState)
 TEST(MainView, DecodesNoSoundUntilItFirstPlays)
 {
     ViewFixture f(Windowed(1280, 1024));
-    for (int slot = 0; slot < sounds::SOUND_SLOT_COUNT; ++slot)
-        if (slot != sounds::SOUND_SLOT_BACKGROUND) EXPECT_FALSE(f.view->resources.sounds[slot]->Decoded()) << slot;
+    for (int slot = 0; slot < sounds::SOUND_SLOT_COUNT; ++slot) {
+        if (slot != sounds::SOUND_SLOT_BACKGROUND) {
+            EXPECT_FALSE(f.view->resources.sounds[slot]->Decoded()) << slot;
+        }
+    }
     f.view->game().ui.optSoundFx = true;
     f.view->Play_Sound("RIFLE");
     int decoded = 0;

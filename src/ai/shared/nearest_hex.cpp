@@ -195,8 +195,6 @@ HexPair First_Hex_Around(Game& g, int x, int y, int nearest, int farthest, Sight
     return found == NO_HEX ? No_Hex(g.doc) : found;
 }
 
-constexpr int ANY_DISTANCE = 1 << 20;
-
 } // namespace
 
 HexPair Nearest_Objective_Hex(Game& g, int x, int y)

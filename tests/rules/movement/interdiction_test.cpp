@@ -89,7 +89,9 @@ TEST(Interdiction, ThePinCheckComparesTheRollWithTheRallyMorale)
             EXPECT_EQ(f.view.log[0].text, "[GE] SQUAD: 1st Line ID#: 0 is Pinned");
             EXPECT_EQ(f.view.log[0].colour, (LogColour{255, 127, 39}));
         }
-        if (c.reduced) EXPECT_NE(f.router.unitClass, UNIT_SQUAD) << "a casualty step";
+        if (c.reduced) {
+            EXPECT_NE(f.router.unitClass, UNIT_SQUAD) << "a casualty step";
+        }
     }
     // Once interdicted, a unit is no candidate any more.
     InterdictionFixture f;

@@ -16,11 +16,6 @@ float Round_Up_To_Whole(float x)
 
 namespace {
 
-bool Usable_ATR_Not_Fired(const CQARVDoc& doc, int sw)
-{
-    return Is_ATR(doc, sw) && !doc.supportWeapons[sw].firedFire;
-}
-
 template <class Visit>
 void For_Chosen_Units(const CQARVDoc& doc, Visit visit)
 {

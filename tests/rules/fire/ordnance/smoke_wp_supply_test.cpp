@@ -74,7 +74,9 @@ TEST_F(SpecialAmmunition, LightMortarsByType)
         sw.smokeNumber = sw.wpNumber = 7;
         sw.smokeExhausted = sw.wpExhausted = 0;
         EXPECT_EQ(Light_Mortar_WP_Check(g, 4, 7), c.expectedWp) << c.type;
-        if (c.smoke) EXPECT_EQ(Light_Mortar_Smoke_Check(g, 4, 7), SPECIAL_AMMO_AVAILABLE);
+        if (c.smoke) {
+            EXPECT_EQ(Light_Mortar_Smoke_Check(g, 4, 7), SPECIAL_AMMO_AVAILABLE);
+        }
         if (c.usingText)
             EXPECT_EQ(f.view.log_lines().back(), c.usingText);
         else

@@ -114,8 +114,12 @@ TEST(VehicleCrewUnderFire, MoraleCheckResults)
         }
         const auto it = std::find_if(f.view.log.begin(), f.view.log.end(), [&](auto& l) { return l.text == c.line; });
         ASSERT_NE(it, f.view.log.end()) << c.line;
-        if (c.stunned) EXPECT_EQ(it->colour, (LogColour{255, 127, 39}));
-        if (c.severe) EXPECT_EQ(it->colour, (LogColour{255, 0, 0}));
+        if (c.stunned) {
+            EXPECT_EQ(it->colour, (LogColour{255, 127, 39}));
+        }
+        if (c.severe) {
+            EXPECT_EQ(it->colour, (LogColour{255, 0, 0}));
+        }
         if (c.stunned || c.severe) {
             EXPECT_EQ(f.v->acquiredX, int(NONE));
             EXPECT_EQ(f.v->acquisitionDrm, 0);

@@ -478,6 +478,8 @@ int Pick_Advance_Leader(Game& g, int x, int y)
         return Leader_Of_Hex(doc, linked, x, y) ? linked : int(NONE);
     }
     const int best = candidates[Last_Candidate_Tie_Pick(std::span<const int>(types.data(), size_t(count)))];
+    // A leader who advanced already this segment advances no more: the group goes without him.
+    if (doc.units[best].advanced) return NONE;
     if (firstChosen == NONE) return best;
     UnitRecord& b = doc.units[best];
     UnitRecord& first = doc.units[firstChosen];

@@ -318,7 +318,12 @@ int Pick_Group_Leader(Game& g, int x, int y, int order)
     }
     const OrderCount orders = Count_Orders(doc, x, y);
     if (orders.firers > 0 && orders.movers == 0 && candidates.size() == 1) return NONE;
-    return Best_Leader(doc, candidates);
+    // The group moves with the leader only when he steps with it. Of the leaders without an
+    // order only the first joins the group, so a later one the tie rule picks takes the order but
+    // stays; in the advance, one on the group's order who advanced already is not gathered again
+    // and stays too. The group then moves alone.
+    const int best = Best_Leader(doc, candidates);
+    return Steps_With_Chosen(doc, best) ? best : int(NONE);
 }
 
 void Move_Unit_Toward_Hex(Game& g, int order, int fromX, int fromY, int toX, int toY)

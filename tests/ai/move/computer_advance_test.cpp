@@ -388,6 +388,46 @@ TEST(ComputerAdvanceMoves, TheLinkedLeaderBesideTheSquadAdvancesWithIt)
     }
 }
 
+// A leader who has advanced already this segment, his factors spent on it, advances no more, so
+// a squad beside him goes without him, into the enemy hex next door or on its way on the order he
+// has too: he is not taken along (the advance refuses a group with a unit that has moved, and
+// the squad would stay), the squad is not linked to him and he is given no errand.
+TEST(ComputerAdvanceMoves, ALeaderWhoHasAdvancedStaysAndTheSquadAdvancesWithoutHim)
+{
+    struct Row {
+        const char* squadOrder;
+        int order;
+        bool enemyThere;
+    };
+    const Row rows[] = {
+        {"into the enemy hex", ORDER_ADVANCE_INTO_HEX, true},
+        {"to the hex, as his", ORDER_ADVANCE_TO_HEX, false},
+    };
+    for (const Row& r : rows) {
+        AdvanceSegment f;
+        UnitRecord& squad = f.ours();
+        squad.aiOrder = uint16_t(r.order);
+        squad.aiTargetX = EAST.x;
+        squad.aiTargetY = EAST.y;
+        UnitRecord& leader = f.ours(ADVANCE_X, ADVANCE_Y, UNIT_LEADER);
+        leader.aiOrder = ORDER_ADVANCE_TO_HEX;
+        leader.aiTargetX = EAST.x;
+        leader.aiTargetY = EAST.y;
+        leader.advanced = 1;
+        leader.moveFactorsLeft = 3.0f;
+        if (r.enemyThere) f.theirs(EAST);
+        EXPECT_EQ(Computer_Advance_Moves(f.game), STEP_DONE) << r.squadOrder;  // every hex hidden
+        EXPECT_EQ((HexPair{squad.hexX, squad.hexY}), EAST) << r.squadOrder;
+        EXPECT_EQ(squad.advanced, 1) << r.squadOrder;
+        EXPECT_EQ(squad.leaderLink, uint16_t(NONE)) << r.squadOrder;
+        EXPECT_EQ((HexPair{leader.hexX, leader.hexY}), (HexPair{ADVANCE_X, ADVANCE_Y})) << r.squadOrder;
+        EXPECT_EQ(leader.aiPlanned, 0) << r.squadOrder;
+        EXPECT_EQ(leader.aiOrder, ORDER_ADVANCE_TO_HEX) << r.squadOrder;
+        EXPECT_EQ(leader.leaderLink, uint16_t(NONE)) << r.squadOrder;
+        EXPECT_EQ(leader.aiProcessed, 0) << r.squadOrder;
+    }
+}
+
 TEST(ComputerAdvanceMoves, AGroupWithNoStepIsDoneForTheSegment)
 {
     AdvanceSegment f;

@@ -135,18 +135,22 @@ TEST(MovementGroups, ARenewedDestinationKeepsAnOrderOtherThanMove)
     EXPECT_EQ(u.aiTargetX, 5);
 }
 
-// Leaders of equal type: the later in slot order when he is the last candidate, else the first.
+// Leaders of equal type, gathered in the group on its order: the later in slot order when he is
+// the last candidate, else the first.
 TEST(MovementGroups, LeaderTieRule)
 {
     MoveBoard b;
     UnitRecord& l1 = b.German(4, 4, UNIT_LEADER);
     UnitRecord& l2 = b.German(4, 4, UNIT_LEADER);
-    for (UnitRecord* l : {&l1, &l2}) l->aiOrder = NONE;
+    for (UnitRecord* l : {&l1, &l2}) {
+        l->aiOrder = ORDER_MOVE_HEX_NEAR;
+        b.Choose(*l);
+    }
     EXPECT_EQ(Pick_Group_Leader(b.game, 4, 4, ORDER_MOVE_HEX_NEAR), l2.id);
     UnitRecord& l3 = b.German(4, 4, UNIT_LEADER);
     l3.unitType = uint16_t(l1.unitType - 1);
-    l3.aiOrder = NONE;
-    l1.aiOrder = l2.aiOrder = NONE;
+    l3.aiOrder = ORDER_MOVE_HEX_NEAR;
+    b.Choose(l3);
     EXPECT_EQ(Pick_Group_Leader(b.game, 4, 4, ORDER_MOVE_HEX_NEAR), l1.id);
 }
 
@@ -261,6 +265,49 @@ TEST(ComputerMovementStep, ASquadWhoseLeaderStandsElsewhereMovesAlone)
         EXPECT_EQ(squad.moveMode, r.goes ? MOVE_WITH_LEADER : MOVE_ALONE) << r.leader;
         EXPECT_EQ(squad.leaderLink, r.goes ? leader.id : uint16_t(NONE)) << r.leader;
         EXPECT_EQ(leader.hexY, r.goes ? 3 : r.y) << r.leader;
+    }
+}
+
+// A squad on a move order of its own beside two leaders without orders: both take the order, and
+// the first of them joins the group. When the tie rule picks him, the squad moves with him; when
+// it picks the second, who stays out of the group, he stays, and the squad and the first leader
+// move alone, unlinked, not "with leader" linked to one left behind.
+TEST(ComputerMovementStep, ASquadMovesWithThePickedLeaderOnlyWhenHeJoinsIt)
+{
+    struct Row {
+        const char* second;
+        int secondType;  // the first leader's type is 16
+        bool firstLeads;
+    };
+    const Row rows[] = {
+        {"lower", 15, true},
+        {"equal, the last candidate", 16, false},
+        {"higher", 17, false},
+    };
+    for (const Row& r : rows) {
+        MoveBoard b;
+        UnitRecord& squad = b.Mover(2, 2, ORDER_MOVE_HEX_NEAR, 2, 6);
+        squad.moveWithLeaderLeft = 6.0f;
+        UnitRecord& first = b.German(2, 2, UNIT_LEADER);
+        UnitRecord& second = b.German(2, 2, UNIT_LEADER);
+        first.unitType = 16;
+        second.unitType = uint16_t(r.secondType);
+        for (UnitRecord* l : {&first, &second}) {
+            l->aiOrder = NONE;
+            l->moveFactorsLeft = l->moveWithLeaderLeft = 6.0f;
+        }
+        EXPECT_EQ(Computer_Movement_Step(b.game), STEP_AGAIN) << r.second;  // out of the human's sight
+        const MoveMode mode = r.firstLeads ? MOVE_WITH_LEADER : MOVE_ALONE;
+        const uint16_t link = r.firstLeads ? first.id : uint16_t(NONE);
+        EXPECT_EQ(squad.hexY, 3) << r.second;
+        EXPECT_EQ(squad.moveMode, mode) << r.second;
+        EXPECT_EQ(squad.leaderLink, link) << r.second;
+        EXPECT_EQ(first.hexY, 3) << r.second;
+        EXPECT_EQ(first.moveMode, mode) << r.second;
+        EXPECT_EQ(first.leaderLink, link) << r.second;
+        EXPECT_EQ(second.hexY, 2) << r.second;
+        EXPECT_EQ(second.aiOrder, ORDER_MOVE_HEX_NEAR) << r.second;
+        EXPECT_EQ(second.leaderLink, uint16_t(NONE)) << r.second;
     }
 }
 

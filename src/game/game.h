@@ -35,6 +35,12 @@ struct InterfaceState {
     // hex brings them up and any deselection takes them down. A click that selects nothing (an
     // empty hex, the selected hex again) leaves them as they were, with the selection.
     bool selectionPanelUp = false;
+    // A deselection has taken the controls that act on a selection away, and no refresh of the
+    // command buttons has come since. A deselection leaves the selected hex as it was, so the
+    // next refresh shows that hex's controls again, the unit tree staying down: a left click
+    // refreshes the buttons before it selects (outside the Advance and Close Combat segments),
+    // also when it then selects nothing.
+    bool selectionControlsDown = false;
     HexPair selectionListHex{0, 0};    // hex whose pieces the selection lists hold (Select_Hex)
 
     // Display options (persisted by the app in Configuration.ini).

@@ -200,8 +200,8 @@ CommandPanel Command_Panel(const Game& g)
         // Administrative and Close Combat segments: the log alone.
         p.Set(LOG, true);
     }
-    // A deselection takes away every control that acts on a selection.
-    if (!g.ui.selectionPanelUp)
+    // A deselection takes away every control that acts on a selection until the next refresh.
+    if (g.ui.selectionControlsDown)
         for (int id : SELECTION_CONTROLS) p.Set(id, false);
     return p;
 }
@@ -209,6 +209,7 @@ CommandPanel Command_Panel(const Game& g)
 void Update_Command_Buttons(Game& g)
 {
     if (!g.ui.gameRunning) return;
+    g.ui.selectionControlsDown = false;
     CQARVDoc& doc = g.doc;
     const Segment seg = doc.segment;
     if (!Own_Hex(g)) {
@@ -221,8 +222,8 @@ void Update_Command_Buttons(Game& g)
         return;
     }
     const int x = g.ui.selectedHex.x, y = g.ui.selectedHex.y;
-    if (Is_Movement_Segment(seg) && !Computer_Acts(doc) && g.ui.selectionPanelUp &&
-        Hex_Has_Unit_Of_Side(doc, x, y, doc.phasingSide) && Hex_Runners_Outnumber_Others(doc, x, y, doc.phasingSide))
+    if (Is_Movement_Segment(seg) && !Computer_Acts(doc) && Hex_Has_Unit_Of_Side(doc, x, y, doc.phasingSide) &&
+        Hex_Runners_Outnumber_Others(doc, x, y, doc.phasingSide))
         Choose_Move_Kind(g, MoveKindChoice::Run);
 }
 

@@ -57,14 +57,15 @@ struct CommandPanel {
     void Set(int controlId, bool shown);
 };
 
-// The panel for the game as it stands. The controls that act on a selection are down while no
-// hex is selected (a deselection takes them away).
+// The panel for the game as it stands, for the selected hex. The controls that act on a
+// selection are down from a deselection, which takes them away, to the next refresh.
 CommandPanel Command_Panel(const Game& g);
 
-// What the panel's refresh changes in the game besides the controls: selecting a hex the acting
-// side does not hold (outside the placement segments) resets the movement kind to Move and
-// switches the demolition-charge mode off; selecting an own hex in a person's Movement segment
-// where most units ran chooses Run for the player.
+// What the panel's refresh changes in the game besides the controls: the controls that act on a
+// selection may show again, for the selected hex (a deselection leaves it); a selected hex the
+// acting side does not hold (outside the placement segments) resets the movement kind to Move
+// and switches the demolition-charge mode off; an own hex in a person's Movement segment where
+// most units ran chooses Run for the player.
 void Update_Command_Buttons(Game& g);
 
 // The demolition-charge box: while it is checked the Movement segment's right click places the

@@ -435,6 +435,7 @@ void CQARVView::End_Scenario()
     Release_Unmoved_Leader_Links(*game_);
     game_->ui.selectionShown = false;
     game_->ui.selectionPanelUp = false;
+    game_->ui.selectionControlsDown = true;
     // No game runs until the next one starts: the turn header of the old one goes with it.
     game_->ui.gameRunning = false;
 

@@ -149,6 +149,7 @@ TEST_F(Panel, ADeselectionTakesTheSelectionControlsAway)
     Own(5, 5);
     f.game.ui.selectionShown = false;
     f.game.ui.selectionPanelUp = false;
+    f.game.ui.selectionControlsDown = true;
     EXPECT_EQ(Shown(), "Next Log");
 }
 

@@ -609,6 +609,7 @@ bool GameDriver::Execute(const std::vector<std::string>& words, int lineNumber)
         game_->ui.gameRunning = false;
         game_->ui.selectionShown = false;
         game_->ui.selectionPanelUp = false;
+        game_->ui.selectionControlsDown = true;
         config_ = PlayerConfiguration();
         configGiven_ = false;
         view_.configurationAnswers.clear();

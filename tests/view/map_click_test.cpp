@@ -1,6 +1,10 @@
 // A left click on the map window selects the hex under the pointer: its pieces fill the unit
 // tree, which is shown; a click on an empty hex keeps the selection.
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -11,6 +15,7 @@
 #include "rules/selection/selection.h"
 #include "support/board_builder.h"
 #include "support/los_fixture.h"
+#include "view/command_ids.h"
 #include "view/info_windows.h"
 #include "view/mouse_events.h"
 #include "view/multi_tree_ctrl.h"
@@ -165,6 +170,126 @@ TEST(MapClick, AClickThatSelectsNothingKeepsThePanelAndItsMovementKinds)
         EXPECT_EQ(boxesUp(), (std::vector<bool>{true, true, true}));
         EXPECT_EQ(v.game().ui.selectedHex, (HexPair{2, 1}));
     }
+}
+
+// A deselection (here the save's, before it writes) takes the unit tree and the controls that act
+// on a selection away and leaves the selected hex as it was. The next left click refreshes the
+// command buttons for that hex before it selects: a click that then selects nothing (an empty
+// hex) shows that hex's controls again, its tree staying down. In the Advance and Close Combat
+// segments a click refreshes no buttons, and they stay down until a hex is selected.
+TEST(MapClick, AfterADeselectionAClickThatSelectsNothingShowsTheSelectedHexsControlsAgain)
+{
+    struct Case {
+        Segment segment;
+        const char* selected;  // the selection controls up with the hex selected
+        const char* afterClick;  // and after the deselection and a click on an empty hex
+    };
+    const Case cases[] = {
+        {SEG_MOVEMENT_1, "CA-A CA-D Fwd Rev CE Move Assault Run", "CA-A CA-D Fwd Rev CE Move Assault Run"},
+        {SEG_ADVANCE_1, "CE", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.segment.v);
+        test::ViewFixture f({});
+        CQARVView& v = Ready_For_Clicks(f);
+        CQARVDoc& d = *f.doc;
+        d.scenario.sideA = NAT_GERMAN;
+        d.scenario.sideB = NAT_RUSSIAN;
+        d.controllerA = d.controllerB = CTRL_HUMAN;
+        d.segment = c.segment;
+        d.phasingSide = NAT_GERMAN;
+        d.otherSide = NAT_RUSSIAN;
+        d.savePath = f.folder.Path_String() + "/Save/deselected.sav";
+        test::BoardBuilder b(d);
+        for (int x = 0; x < 4; ++x)
+            for (int y = 0; y < 3; ++y) b.hex(x, y);
+        b.unit(2, 1, NAT_GERMAN);
+        b.vehicle(2, 1, NAT_GERMAN).stopped = 1;
+        d.hex(2, 1).control = NAT_GERMAN;
+        const std::pair<const char*, CxSkinButton*> controls[] = {
+            {"CA-A", v.buttonRotateCaA},   {"CA-D", v.buttonRotateCaD},         {"TQ", v.buttonTurretQ},
+            {"TE", v.buttonTurretE},       {"Bog", v.buttonBogRemoval},         {"Fwd", v.buttonStartForward},
+            {"Rev", v.buttonStartReverse}, {"Stop", v.buttonStopAfv},           {"CE", v.buttonCrewExposed},
+            {"Move", v.checkMoveKindMove}, {"Assault", v.checkMoveKindAssault}, {"Run", v.checkMoveKindRun},
+            {"Crawl", v.checkLowCrawl},    {"Demo", v.checkDemoCharge},         {"Exit", v.buttonExitMap},
+            {"Recover", v.buttonRecover},
+        };
+        auto shown = [&] {
+            std::string names;
+            for (const auto& [name, control] : controls)
+                if (control->isVisibleTo(&v)) names += std::string(names.empty() ? "" : " ") + name;
+            return names;
+        };
+        auto click = [&](QPoint at) {
+            Mouse(v, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+            Mouse(v, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        };
+
+        click(Centre(2, 1));
+        ASSERT_EQ(shown(), c.selected);
+        ASSERT_TRUE(v.Unit_Tree()->isVisibleTo(&v));
+
+        v.OnCommand(cmd::FILE_SAVE);
+        ASSERT_TRUE(f.boxes.Texts().empty());
+        EXPECT_EQ(shown(), "");
+        EXPECT_FALSE(v.Unit_Tree()->isVisibleTo(&v));
+        EXPECT_EQ(v.game().ui.selectedHex, (HexPair{2, 1}));
+        EXPECT_EQ(d.hex(2, 1).moveMark, 0);
+
+        click(Centre(0, 0));
+        EXPECT_EQ(shown(), c.afterClick);
+        EXPECT_FALSE(v.Unit_Tree()->isVisibleTo(&v)) << "nothing is selected";
+        EXPECT_EQ(d.selUnits[0], NONE);
+
+        // The hex clicked again is selected anew, its tree with it.
+        click(Centre(2, 1));
+        EXPECT_EQ(shown(), c.selected);
+        EXPECT_TRUE(v.Unit_Tree()->isVisibleTo(&v));
+        EXPECT_EQ(d.hex(2, 1).moveMark, 1);
+    }
+}
+
+// Where most of the selected hex's units ran, every refresh of the buttons in a person's Movement
+// segment chooses Run for the player, the refresh of a click after a deselection too.
+TEST(MapClick, AfterADeselectionTheRefreshOfAClickChoosesRunWhereMostUnitsRan)
+{
+    test::ViewFixture f({});
+    CQARVView& v = Ready_For_Clicks(f);
+    CQARVDoc& d = *f.doc;
+    d.scenario.sideA = NAT_GERMAN;
+    d.scenario.sideB = NAT_RUSSIAN;
+    d.controllerA = d.controllerB = CTRL_HUMAN;
+    d.segment = SEG_MOVEMENT_1;
+    d.phasingSide = NAT_GERMAN;
+    d.otherSide = NAT_RUSSIAN;
+    d.savePath = f.folder.Path_String() + "/Save/deselected.sav";
+    test::BoardBuilder b(d);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 3; ++y) b.hex(x, y);
+    for (int i = 0; i < 2; ++i) {
+        UnitRecord& u = b.unit(2, 1, NAT_GERMAN);
+        u.moveMode = RUN_ALONE;
+        u.moved = 1;
+    }
+    d.hex(2, 1).control = NAT_GERMAN;
+    auto kind = [&] { return std::vector<int32_t>{d.moveKindMove, d.moveKindAssault, d.moveKindRun}; };
+    auto click = [&](QPoint at) {
+        Mouse(v, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        Mouse(v, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    };
+
+    click(Centre(2, 1));
+    ASSERT_EQ(kind(), (std::vector<int32_t>{0, 0, 1}));
+    QTest::keyClick(&v, Qt::Key_M);
+    ASSERT_EQ(kind(), (std::vector<int32_t>{1, 0, 0}));
+    v.OnCommand(cmd::FILE_SAVE);
+    ASSERT_FALSE(v.checkMoveKindRun->isVisibleTo(&v));
+
+    click(Centre(0, 0));
+    EXPECT_EQ(kind(), (std::vector<int32_t>{0, 0, 1}));
+    EXPECT_TRUE(v.checkMoveKindRun->isVisibleTo(&v));
+    EXPECT_EQ(v.checkMoveKindRun->GetCheck(), 1);
+    EXPECT_EQ(v.checkMoveKindMove->GetCheck(), 0);
 }
 
 } // namespace

@@ -57,13 +57,14 @@ struct HumanSelection {
     };
     std::array<uint16_t, ORDNANCE_RECORDS> guns;
     HexPair selectedHex, targetHex, listHex;
-    bool shown, panelUp;
+    bool shown, panelUp, controlsDown;
     std::unique_ptr<Overlays> overlays = std::make_unique<Overlays>();
     std::shared_ptr<void> sightTestsToCome;  // the line-of-sight tool's (board/los_tool_marks.h)
 
     explicit HumanSelection(const Game& g)
         : selectedHex(g.ui.selectedHex), targetHex(g.ui.targetHex), listHex(g.ui.selectionListHex),
-          shown(g.ui.selectionShown), panelUp(g.ui.selectionPanelUp), sightTestsToCome(g.losToolTestsToCome)
+          shown(g.ui.selectionShown), panelUp(g.ui.selectionPanelUp),
+          controlsDown(g.ui.selectionControlsDown), sightTestsToCome(g.losToolTestsToCome)
     {
         std::copy(std::begin(g.doc.selOrdnance), std::end(g.doc.selOrdnance), guns.begin());
         std::memcpy(overlays->arcs, g.doc.arcDisplay, sizeof g.doc.arcDisplay);
@@ -86,6 +87,7 @@ struct HumanSelection {
         g.ui.selectionListHex = listHex;
         g.ui.selectionShown = shown;
         g.ui.selectionPanelUp = panelUp;
+        g.ui.selectionControlsDown = controlsDown;
         if (panelUp) g.view.Display_Hex_Units();
     }
 };

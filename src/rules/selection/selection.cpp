@@ -63,6 +63,7 @@ void Deselect_Hex(Game& g, int x, int y)
     doc.actingLeader = NONE;
     g.ui.selectionShown = false;
     g.ui.selectionPanelUp = false;
+    g.ui.selectionControlsDown = true;
 
     g.view.Hide_Unit_Panel();
 
@@ -304,6 +305,7 @@ void End_Action_Selection(Game& g)
     Release_Unmoved_Leader_Links(g);
     g.ui.selectionShown = false;
     g.ui.selectionPanelUp = false;
+    g.ui.selectionControlsDown = true;
     End_Selection(g);
 }
 
@@ -328,6 +330,7 @@ void Reset_Selection_And_Overlays(Game& g)
     Release_Unmoved_Leader_Links(g);
     g.ui.selectionShown = false;
     g.ui.selectionPanelUp = false;
+    g.ui.selectionControlsDown = true;
     End_Selection(g);
 }
 

@@ -41,6 +41,7 @@ void CQARVView::Run_Computer_Step()
     computerStepRunning_ = false;
     Apply_Command_Panel();
     Repaint_Own_Region();
+    OnSetCursor();
     Schedule_Computer_Step();
 }
 

@@ -58,7 +58,8 @@ CQARVView::CQARVView(CQARVDoc& doc, Dice& dice, const ViewEnvironment& environme
         [this](const std::string& message, MessageIcon icon) { Report_Resource_Failure(message, icon); },
         [this] { QMetaObject::invokeMethod(this, [this] { Finish_Terrain_Sheet(); }, Qt::QueuedConnection); });
     mapCursor_ = Load_Ui_Cursor(programDir, ui::CURSOR_MAP);
-    setCursor(mapCursor_);
+    placeCursor_ = Load_Ui_Cursor(programDir, ui::CURSOR_PLACE);
+    OnSetCursor();
 
     ui.selectionShown = false;
     ui.selectionPanelUp = false;

@@ -383,6 +383,11 @@ public:
     const CQARVDoc& Document() const { return doc_; }
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The pointer's shape over the view and the controls on it: the place cursor while a piece
+    // picked in the set-up tree waits to be placed in a set-up or reinforcement segment, the
+    // map cursor otherwise. Asked on every pointer move, and after every input that may change
+    // the pick or the segment without one.
+    void OnSetCursor();
     QObject* keyFilter_ = nullptr;
     // --- end of options, keys and jump map
 
@@ -428,6 +433,7 @@ private:
     QImage backgroundPicture_;   // the view's background as last painted, and its sheet
     qint64 backgroundSheet_ = 0;
     QCursor mapCursor_;
+    QCursor placeCursor_;
     KeyboardState keyboard_;
     std::function<QPoint()> cursorSource_;
     QBasicTimer timer1_;

@@ -109,6 +109,7 @@ void CQARVView::OnSelchangedSetupTree()
         item->setFont(0, font);
     }
     Draw_Map();
+    OnSetCursor();
 }
 
 void CQARVView::OnRemoveUnit()

@@ -21,6 +21,7 @@ void CQARVView::Press_Command(CommandButton button)
     }
     Apply_Command_Panel();
     Update_Own_Region();
+    OnSetCursor();
     Schedule_Computer_Step();
 }
 

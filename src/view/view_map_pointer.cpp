@@ -1,6 +1,6 @@
 // The pointer on the map window: which hex lies under it (every mouse action asks), the hover
-// that feeds the hex information panel, the centring of the map on a hex where something
-// happens, and the jump map command.
+// that feeds the hex information panel, the pointer's shape, the centring of the map on a hex
+// where something happens, and the jump map command.
 
 #include "view/qarv_view.h"
 
@@ -11,6 +11,7 @@
 #include "board/view_hex_predicates.h"
 #include "platform/profile_file.h"
 #include "render/hex_info_panel.h"
+#include "state/segment_table.h"
 #include "state/side_lookups.h"
 #include "view/jump_map_window.h"
 #include "view/map_hit_test.h"
@@ -45,6 +46,7 @@ void CQARVView::Point_To_Hex(int x, int y)
 
 void CQARVView::mouseMoveEvent(QMouseEvent* event)
 {
+    OnSetCursor();
     const QPoint point = event->position().toPoint();
     mousePoint = point;
     if (!oobPanelShown) {
@@ -55,6 +57,15 @@ void CQARVView::mouseMoveEvent(QMouseEvent* event)
         }
     }
     QWidget::mouseMoveEvent(event);
+}
+
+// A piece waits to be placed only in the segments that place pieces: a pick left over in any
+// other segment shows the map cursor.
+void CQARVView::OnSetCursor()
+{
+    const bool placing = Is_Placement_Segment(doc_.segment) && (doc_.placingUnit || doc_.placingWeapon);
+    const QCursor& wanted = placing ? placeCursor_ : mapCursor_;
+    if (cursor() != wanted) setCursor(wanted);
 }
 
 // The hover panel of the hex under the pointer, painted over the view at once (see paintEvent).

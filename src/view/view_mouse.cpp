@@ -62,6 +62,8 @@ void CQARVView::mousePressEvent(QMouseEvent* event)
         if (event->button() == Qt::RightButton && !Input_Ignored_While_Computer_Plays(*game_, GatedInput::Act))
             OnRButtonDown(at.x(), at.y());
         if (event->button() == Qt::MiddleButton && choose) OnMButtonDown(at.x(), at.y());
+        // A placement, or a refusal that drops the pick, ends the wait under the pointer.
+        OnSetCursor();
     }
     QWidget::mousePressEvent(event);
 }

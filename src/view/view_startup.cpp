@@ -335,6 +335,7 @@ void CQARVView::Start_Scenario_Session(const QString& path)
     if (!sheet) return;
     if (Start_New_Game(*game_, path.toStdString(), *sheet) == SessionStart::StartAgain)
         Start_Session();
+    OnSetCursor();
     Schedule_Computer_Step();
 }
 
@@ -357,6 +358,7 @@ bool CQARVView::Start_Saved_Game_File(const QString& path)
     const Raster* sheet = Session_Sheet();
     if (!sheet) return false;
     const SessionStart start = Start_Saved_Game(*game_, path.toStdString(), *sheet);
+    OnSetCursor();
     if (start == SessionStart::StartAgain || start == SessionStart::NoGame) {
         game_->ui.gameRunning = false;
         Draw_View_Background();
@@ -474,6 +476,7 @@ void CQARVView::End_Scenario()
     // A piece picked in the set-up tree went with the game: no click of the next game places it.
     doc_.placingUnit = 0;
     doc_.placingWeapon = 0;
+    OnSetCursor();
 
     Draw_View_Background();
     Draw_Map();

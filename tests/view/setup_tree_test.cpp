@@ -1,5 +1,5 @@
 // The set-up tree on a shipped scenario: the lines of the side setting up, the pick of a line
-// for the placement click, and the tree after a placement.
+// for the placement click (and the pointer that shows it), and the tree after a placement.
 
 #include <algorithm>
 #include <filesystem>
@@ -19,10 +19,13 @@
 #include "dialogs/player_configuration_dialog.h"
 #include "dialogs/scenario_manager.h"
 #include "dialogs/skin_button.h"
+#include "platform/ui_picture_files.h"
+#include "platform/ui_pictures.h"
 #include "rules/selection/selection.h"
 #include "session/map_left_click.h"
 #include "session/save_game.h"
 #include "state/scenario_file.h"
+#include "state/segment_table.h"
 #include "view/command_ids.h"
 #include "view/multi_tree_ctrl.h"
 #include "view/new_game_answers.h"
@@ -419,6 +422,124 @@ TEST(SetupTree, ASaveAfterQuickSetupOpensInTheSameSetUpWithThePiecesToTakeBack)
     const auto& inHex = f.doc->hex(hexX, hexY).units;
     EXPECT_EQ(std::count(std::begin(inHex), std::end(inHex), 3), 0);
     EXPECT_TRUE(f.boxes.Texts().empty());
+}
+
+// Which of the game's two cursors the widget shows under the pointer ("map" or "place"), told
+// by its hot spot and its picture.
+std::string Shown_Cursor(const QWidget& widget, const QString& programDir)
+{
+    const QCursor shown = widget.cursor();
+    const std::pair<const char*, ui::UiCursor> cursors[] = {{"map", ui::CURSOR_MAP}, {"place", ui::CURSOR_PLACE}};
+    for (const auto& [name, cursor] : cursors) {
+        const QCursor loaded = Load_Ui_Cursor(programDir, cursor);
+        if (loaded.shape() != Qt::BitmapCursor) return std::string(cursor.file) + " does not load";
+        if (shown.shape() == Qt::BitmapCursor && shown.hotSpot() == loaded.hotSpot() &&
+            shown.pixmap().toImage() == loaded.pixmap().toImage())
+            return name;
+    }
+    return "another cursor";
+}
+
+// The first line of a vehicle to place (item codes 5000 and up), or -1.
+int32_t First_Vehicle_Line(QTreeWidget& tree)
+{
+    QTreeWidgetItem* root = tree.topLevelItem(0);
+    for (int i = 0; root && i < root->childCount(); ++i)
+        if (const int32_t code = root->child(i)->data(0, CMultiTreeCtrl::CODE_ROLE).toInt(); code >= 5000 && code < 9000)
+            return code;
+    return -1;
+}
+
+// A unit or vehicle picked in the set-up tree shows the place cursor, over the tree and the map,
+// while it waits; its placement, the next segment or the end of the game bring the map cursor
+// back. The tree's root picks nothing and leaves the map cursor.
+TEST(SetupTree, APickShowsThePlaceCursorUntilItsWaitEnds)
+{
+    struct Case {
+        const char* ending;
+        QString scenario;
+        bool vehicle;  // the first vehicle to place, or unit 3
+        std::function<void(SetupTreeByHand&)> end;
+    };
+    const auto placement = [](SetupTreeByHand& f) {
+        f.Scroll_To_Zone(f.doc->pickedZone);
+        const HexPair hex = Free_Zone_Hex_In_View(*f.doc, f.doc->pickedZone);
+        ASSERT_NE(hex.x, NONE);
+        const int32_t unit = f.doc->placingUnit, picked = f.doc->pickedNumber;
+        f.Click_Hex(hex);
+        EXPECT_EQ(unit ? f.doc->hex(hex.x, hex.y).units[0] : f.doc->hex(hex.x, hex.y).afv, picked);
+    };
+    const auto nextSegment = [](SetupTreeByHand& f) {
+        f.Press(Qt::Key_Space);
+        EXPECT_EQ(f.doc->segment, SEG_SETUP_B);
+    };
+    const auto endScenario = [](SetupTreeByHand& f) {
+        f.boxes.yesNoAnswers = {true};
+        f.view->OnCommand(cmd::END_SCENARIO);  // and the scenario manager starts the game again
+        QApplication::processEvents();
+        EXPECT_EQ(f.doc->segment, SEG_SETUP_A);
+    };
+    const Case cases[] = {{"placement", "First Light at Hollin Cross", false, placement},
+                          {"next segment", "First Light at Hollin Cross", false, nextSegment},
+                          {"end of the game", "First Light at Hollin Cross", false, endScenario},
+                          {"placement", "The Brennmark Crossroads", true, placement},
+                          {"next segment", "The Brennmark Crossroads", true, nextSegment}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario.toStdString() + (c.vehicle ? ", vehicle, " : ", unit, ") + c.ending);
+        SetupTreeByHand f(c.scenario);
+        const QString dir = f.folder.Path();
+        QWidget& map = *f.view;
+        QWidget& tree = *f.tree().viewport();
+        EXPECT_EQ(Shown_Cursor(map, dir), "map");
+        QTreeWidgetItem* root = f.tree().topLevelItem(0);
+        ASSERT_NE(root, nullptr);
+        QTest::mouseClick(&tree, Qt::LeftButton, {}, f.tree().visualItemRect(root).center());
+        ASSERT_EQ(f.tree().currentItem(), root);
+        EXPECT_EQ(Shown_Cursor(tree, dir), "map");
+
+        const int32_t piece = c.vehicle ? First_Vehicle_Line(f.tree()) : 3;
+        ASSERT_GE(piece, 0) << "no vehicle to place";
+        f.Click_Line(piece);
+        ASSERT_EQ(c.vehicle ? f.doc->placingWeapon : f.doc->placingUnit, 1);
+        EXPECT_EQ(Shown_Cursor(tree, dir), "place");
+        EXPECT_EQ(Shown_Cursor(map, dir), "place");
+
+        c.end(f);
+        EXPECT_EQ(f.doc->placingUnit + f.doc->placingWeapon, 0);
+        EXPECT_EQ(Shown_Cursor(map, dir), "map");
+        EXPECT_EQ(Shown_Cursor(tree, dir), "map");
+    }
+}
+
+// The place cursor belongs to the four segments that place pieces: a pick standing in any other
+// segment shows the map cursor at the next move of the pointer, and so does no pick in a
+// placement segment.
+TEST(SetupTree, OnlyThePlacementSegmentsShowThePlaceCursorForAPick)
+{
+    SetupTreeByHand f;
+    const QString dir = f.folder.Path();
+    const Segment placing[] = {SEG_SETUP_A, SEG_SETUP_B, SEG_REINFORCEMENTS_1, SEG_REINFORCEMENTS_2};
+    std::vector<Segment> segments{SEG_SETUP_A};
+    for (const SegmentRow& row : SEGMENT_ROWS) segments.push_back(row.code);
+    ASSERT_EQ(segments.size(), 24u);
+    f.Click_Line(3);
+    ASSERT_EQ(f.doc->placingUnit, 1);
+    int move = 0;
+    const auto moved = [&](Segment segment, int32_t placingUnit, int32_t placingWeapon) {
+        f.doc->segment = segment;
+        f.doc->placingUnit = placingUnit;
+        f.doc->placingWeapon = placingWeapon;
+        QTest::mouseMove(f.view.get(), QPoint(300 + 10 * (++move % 2), 300));
+        QApplication::processEvents();
+        return Shown_Cursor(*f.view, dir);
+    };
+    for (const Segment segment : segments) {
+        SCOPED_TRACE(segment.v);
+        const bool places = std::find(std::begin(placing), std::end(placing), segment) != std::end(placing);
+        EXPECT_EQ(moved(segment, 1, 0), places ? "place" : "map") << "a unit waits";
+        EXPECT_EQ(moved(segment, 0, 1), places ? "place" : "map") << "a vehicle waits";
+        EXPECT_EQ(moved(segment, 0, 0), "map") << "nothing waits";
+    }
 }
 
 // A placed piece's line ends with its hex. On a panel narrower than the line the column keeps

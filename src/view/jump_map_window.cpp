@@ -243,13 +243,12 @@ void JumpStart::Set_Jump_Origin()
     const QSize size = view_->Configured_Screen_Size();
     const MapGeometryRow* geometry = Find_Map_Geometry(size.width(), size.height());
     if (!geometry) return;
-    // The column goes no further right than the one whose window ends on the grid's last column,
-    // at every screen size: with 39 columns visible the map stays at column 0, where every column
-    // shows. The row stays within the limit of the arrow keys and the screen edges (the view's,
-    // for this screen and map).
+    // The origin goes no further right or down than the column and row whose window ends on the
+    // grid's last column and row, at every screen size and on every map: with 39 columns visible
+    // the map stays at column 0, where every column shows.
     CQARVDoc& doc = *view_->GetDocument();
     const MapCell origin = Jump_Origin(hoverCell, MAP_COLUMNS - 1 - geometry->visibleColumns,
-                                       view_->hexMetrics.scrollLimitRow, doc.jumpBaseRow);
+                                       MAP_ROWS - 1 - geometry->visibleRows, doc.jumpBaseRow);
     if (origin.column == NO_CELL) return;
     doc.jumpOriginX = origin.column;
     doc.jumpOriginY = origin.row;

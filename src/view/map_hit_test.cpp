@@ -52,13 +52,13 @@ int First_Row_Even_For(int scrollY, int current)
     return current;
 }
 
-MapCell Centring_Origin(int x, int y, const MapGeometryRow& geometry, int limitColumn, int limitRow)
+MapCell Centring_Origin(int x, int y, const MapGeometryRow& geometry)
 {
     const int a = Shift_Towards_Middle(x, geometry.centreShiftLeft);
     const int b = Shift_Towards_Middle(y, geometry.centreShiftUp);
     if (a < 0 || a > LAST_COLUMN || b < 0 || b > LAST_ROW) return {};
-    int row = std::min({b, LAST_ROW - geometry.visibleRows, std::max(limitRow, 0) + 1});
-    int column = std::min({a, LAST_COLUMN - geometry.visibleColumns, std::max(limitColumn, 0) + 1});
+    int row = std::min(b, LAST_ROW - geometry.visibleRows);
+    int column = std::min(a, LAST_COLUMN - geometry.visibleColumns);
     // The origin row must be odd or 0, the rows the first-row parity rule fixes.
     if (row % 2 == 0) {
         if (column >= 1) --column;

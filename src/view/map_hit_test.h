@@ -38,10 +38,11 @@ int First_Row_Even_For(int scrollY, int current);
 
 // The pending origin that moves hex (x, y) towards the middle of the window for a screen size;
 // a cell of none when the hex is off the grid. The origin goes no further right or down than the
-// arrow keys can scroll (one past the scroll limits limitColumn and limitRow): on a map of fewer
-// boards than the grid holds, centring on a hex near its far edge would otherwise fill the
-// window with the bare table beyond it, and leave the player a view the keys cannot reach.
-MapCell Centring_Origin(int x, int y, const MapGeometryRow& geometry, int limitColumn, int limitRow);
+// column and row whose window ends on the grid's last column and row (39 and 96 less the columns
+// and rows in view), whatever the scenario's boards: the window always holds hexes of the grid,
+// and with all 39 columns in view the map stays at column 0, where every column shows. The
+// arrow keys keep their own limits, which depend on the boards.
+MapCell Centring_Origin(int x, int y, const MapGeometryRow& geometry);
 
 // --- the jump map's miniature: rows 3 pixels apart, cells 4 pixels wide, odd rows 2 to the right
 inline constexpr int JUMP_ROW_STEP = 3;
@@ -52,10 +53,11 @@ MapCell Jump_Point_To_Cell(int x, int y);
 
 // The pending origin a click on the cell asks for, the row kept to the parity of baseRow (the
 // scroll row when the jump map was opened). The origin goes no further than limitColumn and
-// limitRow, the largest first column and row: the jump map gives the column whose window ends on
-// the grid's last column, and the row the arrow keys stop at, so a click near the bottom of the
-// playing area shows as much of it as the keys would. Outside the grid nothing is asked (both
-// none); on row 0 with an odd base row the row is 1, the nearest row of that parity.
+// limitRow, the largest first column and row: the jump map gives the column and row whose window
+// ends on the grid's last column and row (39 and 96 less the columns and rows in view), as the
+// centring does, whatever the scenario's boards; the arrow keys keep their own limits. Outside
+// the grid nothing is asked (both none); on row 0 with an odd base row the row is 1, the nearest
+// row of that parity.
 MapCell Jump_Origin(const MapCell& cell, int limitColumn, int limitRow, int baseRow);
 
 // The part of the miniature the jump map window shows and how much it is enlarged: the

@@ -82,7 +82,7 @@ void CQARVView::Center_Map_On_Hex(int x, int y)
     screenSize = Configured_Screen_Size();
     const MapGeometryRow* geometry = Find_Map_Geometry(screenSize.width(), screenSize.height());
     if (!geometry) return;
-    const MapCell origin = Centring_Origin(x, y, *geometry, hexMetrics.scrollLimitColumn, hexMetrics.scrollLimitRow);
+    const MapCell origin = Centring_Origin(x, y, *geometry);
     if (origin.column != NO_CELL) {
         doc_.jumpOriginX = origin.column;
         doc_.jumpOriginY = origin.row;

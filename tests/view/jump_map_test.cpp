@@ -7,7 +7,10 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include "board/los_image.h"
+#include "game/game.h"
 #include "platform/ui_pictures.h"
+#include "support/los_fixture.h"
 #include "view/command_ids.h"
 #include "view/jump_map_window.h"
 #include "view/view_fixture.h"
@@ -50,7 +53,7 @@ TEST(JumpMap, DoesNotOpenUnderTheOrderOfBattlePanel)
 TEST(JumpMap, ALeftClickScrollsTheMapToTheCellKeepingTheRowParity)
 {
     ViewFixture f(test::Windowed(1280, 960));  // 13 rows and 16 columns visible
-    // The whole map: the keys stop at column 23 and row 83.
+    // The whole map: the largest origin is column 23 and row 83.
     f.doc->scenario.boardRows = 3;
     f.doc->scenario.boardColumns = 4;
     f.view->Load_Options();
@@ -64,7 +67,7 @@ TEST(JumpMap, ALeftClickScrollsTheMapToTheCellKeepingTheRowParity)
     const ClickCase cases[] = {
         {{4 * 5 + 2 + 1, 3 * 23 + 1}, 5, 22},  // row 23 is odd: one row up
         {{4 * 5 + 1, 3 * 24 + 1}, 5, 24},
-        {{4 * 30, 3 * 90}, 23, 82},            // clamped: the last column fills the window, the keys' last row
+        {{4 * 30, 3 * 90}, 23, 82},            // clamped: the last column and row end the window, 83 is odd
     };
     for (const ClickCase& c : cases) {
         Click(&jump, c.at, Qt::LeftButton);
@@ -114,6 +117,48 @@ TEST(JumpMap, AClickFarRightStopsAtTheColumnWhoseWindowEndsOnTheLastColumn)
         EXPECT_EQ(jump.hoverCell, (MapCell{c.column, 10}));
         EXPECT_EQ(f.doc->scrollX, c.scrollX);
         EXPECT_EQ(f.doc->scrollY, 10);
+    }
+}
+
+// A click low on the jump map takes the map no further down than the row whose window ends on
+// the grid's last row (96 less the rows in view), kept to the parity of the row at opening, at
+// every screen size and on every map. On maps of fewer than three board rows that is not where
+// the down arrow stops.
+TEST(JumpMap, AClickFarDownStopsAtTheRowWhoseWindowEndsOnTheLastRow)
+{
+    struct Case {
+        int width, height, boardRows;
+        int openedAt;  // the origin row when the jump map is opened
+        int row;       // the cell clicked, in column 0
+        int scrollY;   // the origin row the click gives
+        int arrowRow;  // the down arrow's furthest row there
+    };
+    const Case cases[] = {
+        {1280, 960, 3, 10, 23, 22, 83},  // one row up to the parity of row 10
+        {1280, 960, 3, 10, 24, 24, 83},
+        {1280, 960, 3, 10, 90, 82, 83},  // row 83 has the other parity
+        {1280, 960, 1, 10, 90, 82, 19},
+        {1280, 960, 1, 0, 40, 40, 19},
+        {1280, 1024, 2, 1, 85, 81, 50},  // 96 - 14 = 82, odd base row: 81
+        {1024, 768, 2, 1, 80, 79, 55},
+        {3840, 2160, 1, 0, 70, 60, 11},  // 96 - 35 = 61, even base row: 60
+        {3840, 2160, 2, 1, 61, 61, 29},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", " +
+                     std::to_string(c.boardRows) + " board rows, row " + std::to_string(c.row));
+        ViewFixture f(test::Windowed(c.width, c.height), QSize(c.width, c.height));
+        f.doc->scenario.boardRows = c.boardRows;
+        f.doc->scenario.boardColumns = 4;
+        f.view->Load_Options();
+        ASSERT_EQ(f.view->hexMetrics.scrollLimitRow, c.arrowRow);
+        f.doc->scrollY = c.openedAt;
+        f.view->OnJumpMap();
+        JumpStart& jump = *f.view->jumpMapWindow;
+        Click(&jump, QPoint((c.row % 2 != 0 ? 2 : 0) + 1, 3 * c.row + 1), Qt::LeftButton);
+        EXPECT_EQ(jump.hoverCell, (MapCell{0, c.row}));
+        EXPECT_EQ(f.doc->scrollX, 0);
+        EXPECT_EQ(f.doc->scrollY, c.scrollY);
     }
 }
 
@@ -198,13 +243,12 @@ TEST(JumpMap, AOneBoardScenarioFillsTheWindowAndAClickFindsItsHex)
     EXPECT_EQ(jump.hoverCell, (MapCell{6, 9}));
     EXPECT_EQ(f.doc->scrollX, 6);
     EXPECT_EQ(f.doc->scrollY, 8);
-    // A click near the bottom of the miniature stops where the down arrow stops: the board's
-    // last row at the foot of the map window, not three rows of board above the table.
+    // A click near the bottom of the miniature takes the map to the clicked row (row 31 has the
+    // other parity than row 0: one row up), as on any map.
     const QPointF nearBottom = Jump_Miniature_To_Window(fit, 4 * 3 + 2 + 1, 3 * 31 + 1);
     Click(&jump, nearBottom.toPoint(), Qt::LeftButton);
     EXPECT_EQ(jump.hoverCell, (MapCell{3, 31}));
-    EXPECT_EQ(f.view->hexMetrics.scrollLimitRow, 19);
-    EXPECT_EQ(f.doc->scrollY, 18) << "row 19 has the other parity than row 0";
+    EXPECT_EQ(f.doc->scrollY, 30);
     // The board fills the window's height but for a little table above and below it.
     const QPointF bottom = Jump_Miniature_To_Window(fit, 0, 3 * 32 + 4);
     EXPECT_GT(bottom.y(), JumpStart::WINDOW_HEIGHT - 16);
@@ -247,6 +291,60 @@ TEST(CentreMap, DoesNothingWithoutAComputerHexInSight)
     EXPECT_EQ(f.doc->jumpPending, 0);
     EXPECT_EQ(f.doc->jumpOriginX, 7);
     EXPECT_EQ(f.doc->jumpOriginY, 9);
+}
+
+// The computer shows the player where it acts: the map moves the hex towards the middle of the
+// window, but no further right or down than the column and row whose window ends on the grid's
+// last column and row (39 and 96 less the columns and rows in view), whatever the scenario's
+// boards; with 39 columns in view the origin column is always 0. On maps of fewer boards than
+// the grid holds (and at 3840 x 2160 on any map) that is not where the arrow keys stop.
+TEST(CentreMap, TheOriginStopsWhereTheWindowEndsOnTheGridsLastColumnAndRow)
+{
+    struct Case {
+        int width, height, boardRows, boardColumns;
+        int x, y;              // the hex centred on
+        MapCell origin;        // the pending origin, applied to the map
+    };
+    const Case cases[] = {
+        {1024, 768, 3, 4, 20, 50, {13, 45}},   // a 14, b 46: an even row takes one off both
+        {1024, 768, 3, 4, 3, 2, {1, 1}},       // a 1, b 1
+        {3840, 2160, 3, 4, 30, 50, {0, 41}},   // b 42 even: one row up, column 0 stays
+        {3840, 2160, 1, 1, 30, 50, {0, 41}},
+        {3840, 2160, 3, 4, 39, 95, {0, 61}},   // the last row whose window ends on row 96
+        {1024, 768, 1, 1, 30, 60, {23, 55}},   // a 24, b 56 even: one off both
+        {1920, 1080, 1, 1, 17, 3, {4, 1}},
+        {1280, 1024, 2, 2, 35, 90, {22, 81}},  // a 27 held to 23, b 83 to 82, even: one off both
+        {2560, 1440, 3, 3, 39, 96, {3, 75}},
+        {1600, 900, 3, 3, 39, 50, {18, 45}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", boards " +
+                     std::to_string(c.boardRows) + " x " + std::to_string(c.boardColumns) + ", hex (" +
+                     std::to_string(c.x) + ", " + std::to_string(c.y) + ")");
+        ViewFixture f(test::Windowed(c.width, c.height), QSize(c.width, c.height));
+        CQARVDoc& doc = *f.doc;
+        doc.scenario.boardRows = c.boardRows;
+        doc.scenario.boardColumns = c.boardColumns;
+        f.view->Load_Options();
+        // A person (the Germans) against the computer (the Russians), on open ground in full view.
+        doc.scenario.sideA = NAT_GERMAN;
+        doc.scenario.sideB = NAT_RUSSIAN;
+        doc.controllerA = CTRL_HUMAN;
+        doc.controllerB = CTRL_COMPUTER;
+        doc.scenario.fogOfWar = FOW_OFF;
+        doc.scenario.contentsHidden = 0;
+        for (int x = 0; x < MAP_COLUMNS; ++x)
+            for (int y = 0; y < MAP_ROWS; ++y) doc.hex(x, y).onMap = 1;
+        // A Russian squad beside the hex, which it sees.
+        HexRecord& russian = doc.hex(c.x, c.y == 0 ? 1 : c.y - 1);
+        russian.control = NAT_RUSSIAN;
+        russian.units[0] = 4;
+        Create_LOS_Image(f.view->game(), test::Game_Sprite_Sheet());
+        Create_Hex_Area_Image(f.view->game(), test::Game_Sprite_Sheet());
+        f.view->Center_Map_On_Hex(c.x, c.y);
+        EXPECT_EQ((MapCell{doc.jumpOriginX, doc.jumpOriginY}), c.origin);
+        EXPECT_EQ((MapCell{doc.scrollX, doc.scrollY}), c.origin);
+    }
 }
 
 } // namespace

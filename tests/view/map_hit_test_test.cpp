@@ -5,8 +5,6 @@
 
 #include "view/map_hit_test.h"
 
-#include <optional>
-
 #include "state/map_geometry_table.h"
 
 namespace gh {
@@ -75,38 +73,30 @@ TEST(MapHitTest, FirstRowParity)
 }
 
 struct CentringCase {
-    int screenWidth, screenHeight, boardRows, boardColumns, x, y;
+    int screenWidth, screenHeight, x, y;
     MapCell expected;
 };
 
 TEST(MapHitTest, CentringOrigin)
 {
     const CentringCase cases[] = {
-        // The whole grid (three boards down, four across): the keys reach every origin centring asks.
-        {1024, 768, 3, 4, 20, 50, {13, 45}},  // a 14, b 46: an even row takes one off both
-        {1024, 768, 3, 4, 3, 2, {1, 1}},      // within the shifts: 1 and 1
-        {1024, 768, 3, 4, 0, 0, {0, 0}},
-        {1024, 768, 3, 4, 7, 5, {1, 1}},      // a 1, b 1
-        {1024, 768, 3, 4, 39, 96, {27, 87}},  // clamped to the last origin, odd row kept
-        {1024, 768, 3, 4, 37, 95, {27, 87}},  // b 91 clamped to 87
-        {3840, 2160, 3, 4, 30, 50, {0, 41}},  // 39 visible columns: column 0 always
-        {3840, 2160, 3, 4, 39, 9, {0, 1}},
-        {1280, 960, 3, 4, 12, 0, {3, 0}},     // row 0 stays 0, the column goes down by one
-        // Smaller maps: no further than the keys scroll (one past the limits).
-        {1920, 1080, 1, 1, 17, 3, {1, 1}},    // a 4, but one board across scrolls one column
-        {1920, 1080, 1, 1, 10, 40, {0, 17}},  // row 33 held to 17 + 1, even: one off both
-        {1024, 768, 2, 2, 30, 60, {6, 55}},   // column 24 held to 7, row 56 even: one off both
-        {1024, 768, 2, 2, 12, 20, {5, 15}},   // within the limits: as on the whole grid
+        {1024, 768, 20, 50, {13, 45}},  // a 14, b 46: an even row takes one off both
+        {1024, 768, 3, 2, {1, 1}},      // within the shifts: 1 and 1
+        {1024, 768, 0, 0, {0, 0}},
+        {1024, 768, 7, 5, {1, 1}},      // a 1, b 1
+        {1024, 768, 39, 96, {27, 87}},  // the window ends on the last column and row, odd row kept
+        {1024, 768, 37, 95, {27, 87}},  // b 91 held to 87
+        {3840, 2160, 30, 50, {0, 41}},  // 39 visible columns: column 0 always
+        {3840, 2160, 39, 9, {0, 1}},
+        {1280, 960, 12, 0, {3, 0}},     // row 0 stays 0, the column goes down by one
+        {1920, 1080, 17, 3, {4, 1}},
+        {1280, 1024, 35, 90, {22, 81}},  // a 27 held to 23, b 83 to 82, even: one off both
     };
     for (const CentringCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.screenWidth << "x" << c.screenHeight << " boards " << c.boardRows << "x"
-                                        << c.boardColumns << " (" << c.x << ", " << c.y << ")");
+        SCOPED_TRACE(testing::Message() << c.screenWidth << "x" << c.screenHeight << " (" << c.x << ", " << c.y << ")");
         const MapGeometryRow* row = Find_Map_Geometry(c.screenWidth, c.screenHeight);
         ASSERT_NE(row, nullptr);
-        const std::optional<ScrollLimit> limit =
-            Map_Scroll_Limit(c.screenWidth, c.screenHeight, c.boardRows, c.boardColumns);
-        ASSERT_TRUE(limit.has_value());
-        EXPECT_EQ(Centring_Origin(c.x, c.y, *row, limit->column, limit->row), c.expected);
+        EXPECT_EQ(Centring_Origin(c.x, c.y, *row), c.expected);
     }
 }
 
@@ -168,7 +158,7 @@ TEST(MapHitTest, TheJumpMapEnlargesThePlayingAreaAndClicksFindTheirHex)
 
 TEST(MapHitTest, JumpOriginKeepsTheParityOfTheRowAtOpeningWithinTheScrollLimits)
 {
-    // 1280 x 960 on a map of three by four boards: the keys stop at column 22 and row 83.
+    // Largest first column 22 and row 83.
     EXPECT_EQ(Jump_Origin({5, 23}, 22, 83, 10), (MapCell{5, 22}));
     EXPECT_EQ(Jump_Origin({5, 24}, 22, 83, 10), (MapCell{5, 24}));
     EXPECT_EQ(Jump_Origin({5, 24}, 22, 83, 7), (MapCell{5, 23}));
@@ -176,9 +166,8 @@ TEST(MapHitTest, JumpOriginKeepsTheParityOfTheRowAtOpeningWithinTheScrollLimits)
     EXPECT_EQ(Jump_Origin({30, 90}, 22, 83, 7), (MapCell{22, 83}));
     EXPECT_EQ(Jump_Origin({30, 0}, 22, 83, 3), (MapCell{22, 1}));     // no odd row above row 0
     EXPECT_EQ(Jump_Origin({20, 50}, 0, 61, 0), (MapCell{0, 50}));     // 3840 x 2160
-    // First Light at Hollin Cross, one board, at 1280 x 960: a click near the bottom of the
-    // miniature stops where the down arrow stops (row 19, the board's last row at the bottom
-    // of the window), not at a row that leaves the table in view.
+    // A click below the largest row (19 here) stops there, or one row above it when the base row
+    // has the other parity.
     EXPECT_EQ(Jump_Origin({7, 31}, 0, 19, 0), (MapCell{0, 18}));
     EXPECT_EQ(Jump_Origin({7, 31}, 0, 19, 1), (MapCell{0, 19}));
     EXPECT_EQ(Jump_Origin({-1, 1}, 22, 83, 0), MapCell{});

@@ -1,8 +1,8 @@
 #pragma once
 // The map window's geometry for each supported screen size: how many rows and columns of hexes
 // show, how far the origin may scroll for a map of 1 to 3 board rows and 1 to 4 board columns,
-// the control strips right of and below the map, and the shifts that centre a hex. One table for
-// the view and for the clamp of the scroll origin when a saved game is opened.
+// the control strips right of and below the map, and the shifts that centre a hex. (A saved game
+// is opened within limits of its own, state/saved_game.cpp.)
 
 #include <cstdint>
 #include <optional>

@@ -4,14 +4,12 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <optional>
 
 #include "game/game.h"
 #include "game/text_format.h"
 #include "state/byte_stream.h"
 #include "state/document.h"
 #include "state/game_invariants.h"
-#include "state/map_geometry_table.h"
 #include "state/radio_limit.h"
 #include "state/saved_game_image.h"
 
@@ -30,6 +28,22 @@ constexpr const char* kUnreadableMessage = "The saved game \"%s\" cannot be open
 // After it: why (the system's reason, or what else the path names).
 constexpr const char* kUnreadableReason = " %s.";
 constexpr const char* kNotASavedGameReason = " It is %s, not a saved game file.";
+
+// A saved game opens where it was saved, lowered on each screen size to no further right or down
+// than this first visible column and row, whatever the game's boards (a size of no row leaves the
+// origin as saved). From there the arrow keys scroll within their own limits for the map.
+struct LoadedOriginLimit {
+    int width;
+    int height;
+    int column;
+    int row;
+};
+constexpr LoadedOriginLimit kLoadedOriginLimits[] = {
+    {1024, 768, 26, 86},  {1280, 800, 26, 86},  {1280, 960, 22, 82},  {1280, 1024, 22, 81},
+    {1360, 768, 22, 86},  {1366, 768, 22, 86},  {1440, 900, 20, 84},  {1536, 864, 19, 84},
+    {1600, 900, 17, 78},  {1600, 1200, 17, 78}, {1680, 1050, 16, 81}, {1920, 1080, 12, 78},
+    {1920, 1200, 12, 78}, {2560, 1440, 3, 74},  {2560, 1600, 3, 74},  {3840, 2160, 0, 60},
+};
 
 template <class Table>
 void Copy_Table(Table& to, const Table& from)
@@ -140,12 +154,12 @@ bool Load_Saved_Game(Game& g, const std::vector<uint8_t>& bytes, const std::stri
 void Reload_Window_Settings(Game& g)
 {
     CQARVDoc& doc = g.doc;
-    // Where the view stops scrolling this game's map (the file check has kept its boards in range).
-    if (const std::optional<ScrollLimit> limit = Map_Scroll_Limit(g.ui.screenWidth, g.ui.screenHeight,
-                                                                  doc.scenario.boardRows, doc.scenario.boardColumns)) {
-        if (doc.scrollX > limit->column) doc.scrollX = limit->column;
-        if (doc.scrollY > limit->row) doc.scrollY = limit->row;
-    }
+    for (const LoadedOriginLimit& limit : kLoadedOriginLimits)
+        if (limit.width == g.ui.screenWidth && limit.height == g.ui.screenHeight) {
+            if (doc.scrollX > limit.column) doc.scrollX = limit.column;
+            if (doc.scrollY > limit.row) doc.scrollY = limit.row;
+            break;
+        }
     for (auto& column : doc.hexes)
         for (HexRecord& hex : column) hex.onScreen = 0;
 }

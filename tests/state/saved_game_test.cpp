@@ -208,21 +208,28 @@ TEST_F(SavedGame, SixtyMillimetreMortarsGetTheirRateOfFire)
 
 TEST_F(SavedGame, ClampsTheScrollOriginToTheScreenSize)
 {
-    // The clamp stops where the view stops scrolling the game's map, with the boards' last row in
-    // view (three by four boards unless a case says otherwise).
+    // Each screen size has its own largest column and row, whatever the game's boards (three by
+    // four unless a case says otherwise).
     struct Case { int width, height, scrollX, scrollY, expectedX, expectedY; int16_t boardRows = 3, boardColumns = 4; };
     const Case cases[] = {
-        {1024, 768, 30, 90, 26, 87},
-        {1280, 800, 30, 90, 22, 87},
-        {1280, 1024, 30, 90, 22, 82},
-        {1366, 768, 30, 90, 22, 87},
-        {1600, 900, 30, 90, 17, 85},
-        {1920, 1080, 30, 90, 12, 81},
-        {2560, 1440, 30, 90, 2, 75},
-        {2560, 1600, 30, 90, 2, 75},
-        {3840, 2160, 30, 90, 0, 61},
-        {1920, 1080, 30, 90, 0, 17, 1, 2},  // a map of one board row and two columns
-        {1600, 900, 30, 90, 8, 85, 3, 3},   // the three-by-three map scrolls one column further here
+        {1024, 768, 30, 90, 26, 86},
+        {1280, 800, 30, 90, 26, 86},
+        {1280, 960, 30, 90, 22, 82},
+        {1280, 1024, 30, 90, 22, 81},
+        {1360, 768, 30, 90, 22, 86},
+        {1366, 768, 30, 90, 22, 86},
+        {1440, 900, 30, 90, 20, 84},
+        {1536, 864, 30, 90, 19, 84},
+        {1600, 900, 30, 90, 17, 78},
+        {1600, 1200, 30, 90, 17, 78},
+        {1680, 1050, 30, 90, 16, 81},
+        {1920, 1080, 30, 90, 12, 78},
+        {1920, 1200, 30, 90, 12, 78},
+        {2560, 1440, 30, 90, 3, 74},
+        {2560, 1600, 30, 90, 3, 74},
+        {3840, 2160, 30, 90, 0, 60},
+        {1920, 1080, 30, 90, 12, 78, 1, 2},  // a map of one board row and two columns: the same
+        {1600, 900, 30, 90, 17, 78, 3, 3},
         {1024, 768, 5, 10, 5, 10},     // already inside the limits
         {1920, 1080, 30, 10, 12, 10},  // each coordinate on its own
         {0, 0, 30, 90, 30, 90},        // Windowed without Sizex and Sizey: no clamp

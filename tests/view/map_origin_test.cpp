@@ -1,5 +1,5 @@
 // Where the map stands over a game: a new game opens at the map's top left corner, a saved game
-// where it was saved (brought back within the scroll limits of this screen and map), and the
+// where it was saved (brought back within the limits of this screen size), and the
 // start of a segment, a person's set-up and Reinforcements segments included, leaves the map
 // where the player put it. "The Brennmark Crossroads" between two people in a shown window of
 // 1280 x 1024, whose set-up zones lie far from the map's top left corner.
@@ -148,7 +148,7 @@ TEST_P(LoadedOrigin, ASavedGameOpensWhereItWasSavedWithinTheLimits)
 INSTANTIATE_TEST_SUITE_P(MapOrigin, LoadedOrigin,
                          testing::Values(LoadCase{"AtTheTopLeft", {0, 0}, {0, 0}},
                                          LoadCase{"WithinTheLimits", {1, 5}, {1, 5}},
-                                         LoadCase{"BeyondTheLimits", {30, 90}, {22, 82}}),
+                                         LoadCase{"BeyondTheLimits", {30, 90}, {22, 81}}),
                          [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 } // namespace

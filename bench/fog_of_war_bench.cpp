@@ -75,7 +75,7 @@ struct BusyMap {
     }
 };
 
-BusyMap& Map()
+BusyMap& Fog_Map()
 {
     static auto map = std::make_unique<BusyMap>();
     return *map;
@@ -84,7 +84,7 @@ BusyMap& Map()
 template <void (*Update)(gh::Game&)>
 void Recompute(benchmark::State& state, gh::Controller a, gh::Controller b, bool cold)
 {
-    BusyMap& map = Map();
+    BusyMap& map = Fog_Map();
     map.play(a, b);
     if (!cold) Update(map.f.game);  // every line already traced once, as after the first recompute of a game
     for (auto _ : state) {
@@ -101,7 +101,7 @@ void Recompute(benchmark::State& state, gh::Controller a, gh::Controller b, bool
 template <void (*Update)(gh::Game&, int, int)>
 void Entering(benchmark::State& state, gh::Controller a, gh::Controller b)
 {
-    BusyMap& map = Map();
+    BusyMap& map = Fog_Map();
     map.play(a, b);
     gh::Update_FOW(map.f.game);
     int before = map.f.game.ui.losCheckCount;

@@ -44,7 +44,7 @@ struct BenchMap {
     }
 };
 
-BenchMap& Map()
+BenchMap& Los_Map()
 {
     static auto map = std::make_unique<BenchMap>();
     return *map;
@@ -52,7 +52,7 @@ BenchMap& Map()
 
 void BM_Los_Engine_FixedLines(benchmark::State& state)
 {
-    BenchMap& map = Map();
+    BenchMap& map = Los_Map();
     for (auto _ : state)
         for (auto& [a, b] : map.lines) benchmark::DoNotOptimize(gh::Check_LOS_FOW_Both(map.f.game, a.x, a.y, b.x, b.y));
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(map.lines.size()));
@@ -61,7 +61,7 @@ BENCHMARK(BM_Los_Engine_FixedLines)->Unit(benchmark::kMicrosecond);
 
 void BM_Los_Literal_FixedLines(benchmark::State& state)
 {
-    BenchMap& map = Map();
+    BenchMap& map = Los_Map();
     for (auto _ : state)
         for (auto& [a, b] : map.lines)
             benchmark::DoNotOptimize(gh::literal::Check_LOS_FOW_Both(map.f.game, a.x, a.y, b.x, b.y));
@@ -73,7 +73,7 @@ BENCHMARK(BM_Los_Literal_FixedLines)->Unit(benchmark::kMillisecond)->Iterations(
 // the engine's worst case against the literal trace.
 void BM_Los_Engine_LongLines_Cold(benchmark::State& state)
 {
-    BenchMap& map = Map();
+    BenchMap& map = Los_Map();
     for (auto _ : state) {
         state.PauseTiming();
         map.f.game.los.clear_line_cache();
@@ -89,7 +89,7 @@ BENCHMARK(BM_Los_Engine_LongLines_Cold)->Unit(benchmark::kMicrosecond);
 
 void BM_Los_Literal_LongLines(benchmark::State& state)
 {
-    BenchMap& map = Map();
+    BenchMap& map = Los_Map();
     for (auto _ : state)
         for (size_t i = 20; i < 40; ++i) {
             auto& [a, b] = map.lines[i];
@@ -103,7 +103,7 @@ BENCHMARK(BM_Los_Literal_LongLines)->Unit(benchmark::kMicrosecond)->Iterations(3
 // every line new to the cache. From each of the 300 hexes to the next, most of them long.
 void BM_Los_SummariseLines(benchmark::State& state)
 {
-    BenchMap& map = Map();
+    BenchMap& map = Los_Map();
     int64_t hexes = 0;
     for (auto _ : state)
         for (size_t i = 0; i + 1 < map.units.size(); ++i) {
@@ -129,7 +129,7 @@ int Trace_All_Pairs(BenchMap& map)
 // warms the cache is not timed).
 void BM_Los_Engine_FogOfWarPairs(benchmark::State& state)
 {
-    BenchMap& map = Map();
+    BenchMap& map = Los_Map();
     benchmark::DoNotOptimize(Trace_All_Pairs(map));
     for (auto _ : state) benchmark::DoNotOptimize(Trace_All_Pairs(map));
 }
@@ -138,7 +138,7 @@ BENCHMARK(BM_Los_Engine_FogOfWarPairs)->Unit(benchmark::kMillisecond)->Iteration
 // The same with no line met before: the first recompute of a game.
 void BM_Los_Engine_FogOfWarPairs_Cold(benchmark::State& state)
 {
-    BenchMap& map = Map();
+    BenchMap& map = Los_Map();
     for (auto _ : state) {
         state.PauseTiming();
         map.f.game.los.clear_line_cache();

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/main_frame.h"
 #include "app/message_recorder.h"
 #include "app/qarv_app.h"
 #include "app/runtime_folder.h"

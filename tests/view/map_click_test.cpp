@@ -45,6 +45,22 @@ CQARVView& Ready_For_Clicks(test::ViewFixture& f)
     return v;
 }
 
+// Two persons, the Germans of side A acting against the Russians of side B in the segment, on a
+// board of 4 x 3 hexes; the builder places their pieces.
+test::BoardBuilder Germans_Act_On_A_Small_Board(CQARVDoc& d, Segment segment)
+{
+    d.scenario.sideA = NAT_GERMAN;
+    d.scenario.sideB = NAT_RUSSIAN;
+    d.controllerA = d.controllerB = CTRL_HUMAN;
+    d.segment = segment;
+    d.phasingSide = NAT_GERMAN;
+    d.otherSide = NAT_RUSSIAN;
+    test::BoardBuilder b(d);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 3; ++y) b.hex(x, y);
+    return b;
+}
+
 TEST(MapClick, SelectsTheHexUnderThePointerAndShowsItsTree)
 {
     test::ViewFixture f({});
@@ -121,15 +137,7 @@ TEST(MapClick, AClickThatSelectsNothingKeepsThePanelAndItsMovementKinds)
         test::ViewFixture f({});
         CQARVView& v = Ready_For_Clicks(f);
         CQARVDoc& d = *f.doc;
-        d.scenario.sideA = NAT_GERMAN;
-        d.scenario.sideB = NAT_RUSSIAN;
-        d.controllerA = d.controllerB = CTRL_HUMAN;
-        d.segment = SEG_MOVEMENT_1;
-        d.phasingSide = NAT_GERMAN;
-        d.otherSide = NAT_RUSSIAN;
-        test::BoardBuilder b(d);
-        for (int x = 0; x < 4; ++x)
-            for (int y = 0; y < 3; ++y) b.hex(x, y);
+        test::BoardBuilder b = Germans_Act_On_A_Small_Board(d, SEG_MOVEMENT_1);
         b.unit(2, 1, NAT_GERMAN);
         d.hex(2, 1).control = NAT_GERMAN;
         CxSkinButton* boxes[] = {v.checkMoveKindMove, v.checkMoveKindAssault, v.checkMoveKindRun};
@@ -193,16 +201,8 @@ TEST(MapClick, AfterADeselectionAClickThatSelectsNothingShowsTheSelectedHexsCont
         test::ViewFixture f({});
         CQARVView& v = Ready_For_Clicks(f);
         CQARVDoc& d = *f.doc;
-        d.scenario.sideA = NAT_GERMAN;
-        d.scenario.sideB = NAT_RUSSIAN;
-        d.controllerA = d.controllerB = CTRL_HUMAN;
-        d.segment = c.segment;
-        d.phasingSide = NAT_GERMAN;
-        d.otherSide = NAT_RUSSIAN;
         d.savePath = f.folder.Path_String() + "/Save/deselected.sav";
-        test::BoardBuilder b(d);
-        for (int x = 0; x < 4; ++x)
-            for (int y = 0; y < 3; ++y) b.hex(x, y);
+        test::BoardBuilder b = Germans_Act_On_A_Small_Board(d, c.segment);
         b.unit(2, 1, NAT_GERMAN);
         b.vehicle(2, 1, NAT_GERMAN).stopped = 1;
         d.hex(2, 1).control = NAT_GERMAN;
@@ -256,16 +256,8 @@ TEST(MapClick, AfterADeselectionTheRefreshOfAClickChoosesRunWhereMostUnitsRan)
     test::ViewFixture f({});
     CQARVView& v = Ready_For_Clicks(f);
     CQARVDoc& d = *f.doc;
-    d.scenario.sideA = NAT_GERMAN;
-    d.scenario.sideB = NAT_RUSSIAN;
-    d.controllerA = d.controllerB = CTRL_HUMAN;
-    d.segment = SEG_MOVEMENT_1;
-    d.phasingSide = NAT_GERMAN;
-    d.otherSide = NAT_RUSSIAN;
     d.savePath = f.folder.Path_String() + "/Save/deselected.sav";
-    test::BoardBuilder b(d);
-    for (int x = 0; x < 4; ++x)
-        for (int y = 0; y < 3; ++y) b.hex(x, y);
+    test::BoardBuilder b = Germans_Act_On_A_Small_Board(d, SEG_MOVEMENT_1);
     for (int i = 0; i < 2; ++i) {
         UnitRecord& u = b.unit(2, 1, NAT_GERMAN);
         u.moveMode = RUN_ALONE;

@@ -247,8 +247,8 @@ void JumpStart::Set_Jump_Origin()
     // grid's last column and row, at every screen size and on every map: with 39 columns visible
     // the map stays at column 0, where every column shows.
     CQARVDoc& doc = *view_->GetDocument();
-    const MapCell origin = Jump_Origin(hoverCell, MAP_COLUMNS - 1 - geometry->visibleColumns,
-                                       MAP_ROWS - 1 - geometry->visibleRows, doc.jumpBaseRow);
+    const MapCell furthest = Grid_End_Origin(*geometry);
+    const MapCell origin = Jump_Origin(hoverCell, furthest.column, furthest.row, doc.jumpBaseRow);
     if (origin.column == NO_CELL) return;
     doc.jumpOriginX = origin.column;
     doc.jumpOriginY = origin.row;

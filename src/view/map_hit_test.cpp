@@ -52,13 +52,19 @@ int First_Row_Even_For(int scrollY, int current)
     return current;
 }
 
+MapCell Grid_End_Origin(const MapGeometryRow& geometry)
+{
+    return {LAST_COLUMN - geometry.visibleColumns, LAST_ROW - geometry.visibleRows};
+}
+
 MapCell Centring_Origin(int x, int y, const MapGeometryRow& geometry)
 {
     const int a = Shift_Towards_Middle(x, geometry.centreShiftLeft);
     const int b = Shift_Towards_Middle(y, geometry.centreShiftUp);
     if (a < 0 || a > LAST_COLUMN || b < 0 || b > LAST_ROW) return {};
-    int row = std::min(b, LAST_ROW - geometry.visibleRows);
-    int column = std::min(a, LAST_COLUMN - geometry.visibleColumns);
+    const MapCell furthest = Grid_End_Origin(geometry);
+    int row = std::min(b, furthest.row);
+    int column = std::min(a, furthest.column);
     // The origin row must be odd or 0, the rows the first-row parity rule fixes.
     if (row % 2 == 0) {
         if (column >= 1) --column;

@@ -36,6 +36,11 @@ MapCell Hex_Under_Point(const Raster& hexMask, const MapWindowSpan& span, int x,
 // The parity rule of the first visible row: 1 for row 0, 0 for an odd row, unchanged otherwise.
 int First_Row_Even_For(int scrollY, int current);
 
+// The furthest first column and row of the map window at a screen size: its window then ends on
+// the grid's last column and row (39 and 96 less the columns and rows in view). The centring and
+// the jump map go no further, whatever the scenario's boards.
+MapCell Grid_End_Origin(const MapGeometryRow& geometry);
+
 // The pending origin that moves hex (x, y) towards the middle of the window for a screen size;
 // a cell of none when the hex is off the grid. The origin goes no further right or down than the
 // column and row whose window ends on the grid's last column and row (39 and 96 less the columns

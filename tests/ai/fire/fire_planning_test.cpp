@@ -201,6 +201,20 @@ std::vector<uint8_t> Overlay_Bytes(const CQARVDoc& doc)
     return bytes;
 }
 
+// A human squad at (10, 23) that has just stepped into its hex, the only piece of his selection,
+// its hex selected: the mover the computer's Defensive First Fire answers.
+UnitRecord& Human_Mover_Selected(FireWorld& w)
+{
+    UnitRecord& mover = w.squad(10, 23, w.human);
+    mover.moved = 1;
+    mover.movedIntoHex = 1;
+    mover.moveFireFactor = 1.0f;
+    w.doc.selUnits[0] = mover.id;
+    w.doc.selUnitChosen[0] = 1;
+    w.game.ui.selectedHex = {10, 23};
+    return mover;
+}
+
 // The reaction to a human move step: nothing when a human defends; against a computer defender
 // every computer order is planned afresh, and the human's selection (its gun included) is the
 // same afterwards.
@@ -247,13 +261,7 @@ TEST(ComputerFirePlanning, DefensiveFirstFireReactionLeavesTheHumansOverlays)
     w.game.ui.optCoveredArc = true;
     w.game.ui.optFireRange = true;
     UnitRecord& defender = w.squad(10, 21, w.computer, 24);
-    UnitRecord& mover = w.squad(10, 23, w.human);
-    mover.moved = 1;
-    mover.movedIntoHex = 1;
-    mover.moveFireFactor = 1.0f;
-    w.doc.selUnits[0] = mover.id;
-    w.doc.selUnitChosen[0] = 1;
-    w.game.ui.selectedHex = {10, 23};
+    UnitRecord& mover = Human_Mover_Selected(w);
     // What the human's stack showed: its fire range around it, its line-of-sight marks.
     for (int i = 0; i < MAP_HEXES; i += 7) {
         w.doc.fireRangeDisplay[i][0] = 1;
@@ -281,13 +289,7 @@ TEST(ComputerFirePlanning, DefensiveFirstFireReactionGivesTheViewBackOnlyAfterAS
         Install_Computer_Opponent(w.game);
         w.Segment_Of(SEG_MOVEMENT_1, w.human);
         UnitRecord& defender = w.squad(10, shot ? 21 : 5, w.computer, 24);  // out of reach at (10, 5)
-        UnitRecord& mover = w.squad(10, 23, w.human);
-        mover.moved = 1;
-        mover.movedIntoHex = 1;
-        mover.moveFireFactor = 1.0f;
-        w.doc.selUnits[0] = mover.id;
-        w.doc.selUnitChosen[0] = 1;
-        w.game.ui.selectedHex = {10, 23};
+        Human_Mover_Selected(w);
         w.game.ui.targetHex = {10, 22};
         w.game.ui.selectionShown = true;
         w.game.ui.selectionPanelUp = true;

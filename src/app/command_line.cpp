@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 namespace gh {
 
@@ -57,12 +58,26 @@ Options:
 )";
 
 // The options the application object takes from the command line (those of Qt's GUI and
-// widgets and of its X11 platform): read here only so that they pass.
+// widgets and of its X11 platform): read here only so that they pass. Two more, -platform and
+// -display, are read for where the window shows (Missing_Display_Reply).
 const char* const QT_OPTIONS_WITH_VALUE[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
-    "qwindowtitle", "title", "qwindowicon", "icon", "session", "display", "name", "visual",
+    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+    "qwindowtitle", "title", "qwindowicon", "icon", "session", "name", "visual",
     "style", "stylesheet", "qmljsdebugger"};
 const char* const QT_FLAGS[] = {"reverse", "testability", "widgetcount", "nograb", "dograb"};
+
+// The options that serve another one and mean nothing without it, as the synopsis nests them.
+struct ServingOption {
+    const char* name;
+    const char* served;
+};
+constexpr ServingOption SERVING_OPTIONS[] = {
+    {"deploy", "scenario"}, {"at", "scenario"}, {"jump-map", "scenario"}, {"command-delay", "command"}};
+
+// Said when there is no display to show the game on.
+constexpr const char* NO_DISPLAY_TEXT =
+    "grimhollow: Grimhollow needs a display to show its window, and none is named (DISPLAY for X11, "
+    "WAYLAND_DISPLAY for Wayland). Start it from a desktop session.\n";
 
 CommandLineReply Fault(const QString& reason)
 {
@@ -116,6 +131,9 @@ CommandLine Read_Command_Line(const QStringList& given)
         deploy("deploy"), at("at", {}, "COLUMN"), jumpMap("jump-map");
     parser.addOptions({help, version, grab, grabSplash, grabScreen, grabDelay, showControls, command,
                        commandDelay, scenario, deploy, at, jumpMap});
+    // Qt's platform that the window shows on, and the X11 display it opens.
+    const QCommandLineOption platform("platform", {}, "VALUE"), display("display", {}, "VALUE");
+    parser.addOptions({platform, display});
     for (const char* name : QT_OPTIONS_WITH_VALUE) parser.addOption({name, {}, "VALUE"});
     for (const char* name : QT_FLAGS) parser.addOption(QCommandLineOption(name));
 
@@ -128,6 +146,18 @@ CommandLine Read_Command_Line(const QStringList& given)
         line.reply = Fault(QStringLiteral("Missing value after '%1'.").arg(rowMissing));
         return line;
     }
+    // A word that is not an option is a saved game to open, and only a saved game: a name
+    // mistyped ("Game.sv") is said to be wrong rather than dropped for the scenario manager.
+    for (const QString& file : parser.positionalArguments())
+        if (!file.endsWith(".sav", Qt::CaseInsensitive)) {
+            line.reply = Fault(QStringLiteral("Unknown argument '%1': a saved game's name ends in .sav.").arg(file));
+            return line;
+        }
+    for (const ServingOption& option : SERVING_OPTIONS)
+        if (parser.isSet(option.name) && !parser.isSet(option.served)) {
+            line.reply = Fault(QStringLiteral("Option '--%1' needs '--%2'.").arg(option.name, option.served));
+            return line;
+        }
     if (parser.isSet(help)) {
         line.reply = CommandLineReply{0, Help_Text(), {}};
         return line;
@@ -138,11 +168,7 @@ CommandLine Read_Command_Line(const QStringList& given)
     }
 
     line.files = parser.positionalArguments();
-    for (const QString& file : line.files)
-        if (file.endsWith(".sav", Qt::CaseInsensitive)) {
-            line.savedGame = file;
-            break;
-        }
+    if (!line.files.isEmpty()) line.savedGame = line.files.constFirst();
     for (const QCommandLineOption* option : {&grab, &grabSplash, &grabScreen})
         if (line.grabFile.isEmpty()) line.grabFile = parser.value(*option);
     line.grabWindow = parser.isSet(grabScreen)   ? GrabWindow::Screen
@@ -156,7 +182,41 @@ CommandLine Read_Command_Line(const QStringList& given)
     line.jumpMap = parser.isSet(jumpMap);
     line.command = parser.value(command);
     line.commandDelay = parser.value(commandDelay).toInt();
+    line.platform = parser.value(platform);
+    line.display = parser.value(display);
     return line;
+}
+
+namespace {
+
+// Whether Qt's platform, named as its platform option and variable name it (a list separated by
+// ';', each name perhaps with ':' and its arguments), can reach a display: X11 through DISPLAY
+// (or -display), Wayland through WAYLAND_DISPLAY or WAYLAND_SOCKET or the compositor's usual
+// socket; the other platforms (offscreen, minimal, eglfs, linuxfb, vnc, ...) need none.
+bool Platform_Reaches_A_Display(const QString& names, const CommandLine& line, const QProcessEnvironment& environment)
+{
+    const bool x11 = !line.display.isEmpty() || !environment.value("DISPLAY").isEmpty();
+    const QString runtime = environment.value("XDG_RUNTIME_DIR");
+    const bool wayland = !environment.value("WAYLAND_DISPLAY").isEmpty() ||
+                         !environment.value("WAYLAND_SOCKET").isEmpty() ||
+                         (!runtime.isEmpty() && QFileInfo::exists(runtime + "/wayland-0"));
+    QStringList platforms;
+    for (const QString& named : names.split(';'))
+        if (const QString name = named.section(':', 0, 0).trimmed(); !name.isEmpty()) platforms.append(name);
+    // None named: the desktop's own, X11 or Wayland.
+    if (platforms.isEmpty()) return x11 || wayland;
+    for (const QString& name : platforms)
+        if (name == "xcb" ? x11 : name.startsWith("wayland") ? wayland : true) return true;
+    return false;
+}
+
+} // namespace
+
+std::optional<CommandLineReply> Missing_Display_Reply(const CommandLine& line, const QProcessEnvironment& environment)
+{
+    const QString platform = !line.platform.isEmpty() ? line.platform : environment.value("QT_QPA_PLATFORM");
+    if (Platform_Reaches_A_Display(platform, line, environment)) return std::nullopt;
+    return CommandLineReply{1, {}, NO_DISPLAY_TEXT};
 }
 
 } // namespace gh

@@ -15,16 +15,18 @@
 // order of battle 32778, the outcome 32806, ...) once the event loop runs (or MS milliseconds
 // after start-up, when a game has started), so a grab shows its window (--grab-screen for a
 // dialog). --help, --version and a faulty command line are answered before the window system
-// is reached.
+// is reached, and so is a start without a display.
 //
 // Installed, the game runs once per player: a start naming a saved game while the game runs
 // hands the file to it and ends (app/saved_game_hand_over.h).
 
 #include <cstdio>
+#include <optional>
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QProcessEnvironment>
 #include <QScreen>
 #include <QTimer>
 
@@ -63,10 +65,13 @@ int main(int argc, char** argv)
         for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
         return arguments;
     }());
-    if (line.reply) {
-        std::fputs(line.reply->standardOutput.c_str(), stdout);
-        std::fputs(line.reply->standardError.c_str(), stderr);
-        return line.reply->status;
+    // Answered without the window system: --help, --version, a faulty command line, and a start
+    // with no display to show the game on (where Qt would abort with its own words).
+    if (const std::optional<gh::CommandLineReply> reply =
+            line.reply ? line.reply : gh::Missing_Display_Reply(line, QProcessEnvironment::systemEnvironment())) {
+        std::fputs(reply->standardOutput.c_str(), stdout);
+        std::fputs(reply->standardError.c_str(), stderr);
+        return reply->status;
     }
 
     QApplication app(argc, argv);

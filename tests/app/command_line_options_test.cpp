@@ -1,10 +1,14 @@
 // The command line read into what the program does: the saved game to open and the picture
-// options, Qt's own options passed by, and the answers of --help, --version and a faulty line.
+// options, Qt's own options passed by, and the answers of --help, --version, a faulty line and a
+// start without a display.
 
 #include <string>
 #include <vector>
 
+#include <QFile>
+#include <QProcessEnvironment>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/command_line.h"
@@ -39,9 +43,14 @@ TEST(CommandLineOptions, ReadsTheSavedGameAndThePictureOptions)
          "files=Save/Battle.SAV saved=Save/Battle.SAV grab=/main delay=500 controls=0 scenario= deploy=0 at=- "
          "jump=0 command= commandDelay=0"},
         // A picture named like a saved game is a picture; the saved game is the first file.
-        {{"--grab", "shot.sav", "notes.txt", "Battle.sav", "Other.sav"},
-         "files=notes.txt,Battle.sav,Other.sav saved=Battle.sav grab=shot.sav/main delay=500 controls=0 "
+        {{"--grab", "shot.sav", "Battle.sav", "Other.sav"},
+         "files=Battle.sav,Other.sav saved=Battle.sav grab=shot.sav/main delay=500 controls=0 "
          "scenario= deploy=0 at=- jump=0 command= commandDelay=0"},
+        // What the desktop hands over for a saved game it opens: its whole path, as it is named.
+        {{"/home/player/.local/share/grimhollow/Save/Hollin Cross, turn 3.Sav"},
+         "files=/home/player/.local/share/grimhollow/Save/Hollin Cross, turn 3.Sav "
+         "saved=/home/player/.local/share/grimhollow/Save/Hollin Cross, turn 3.Sav grab=/main delay=500 "
+         "controls=0 scenario= deploy=0 at=- jump=0 command= commandDelay=0"},
         {{"Battle.sav", "--grab-screen", "screen.png", "--grab-delay", "11000", "--command", "57603",
           "--command-delay", "9000", "--show-controls"},
          "files=Battle.sav saved=Battle.sav grab=screen.png/screen delay=11000 controls=1 scenario= deploy=0 "
@@ -95,6 +104,21 @@ TEST(CommandLineOptions, AnswersHelpVersionAndAFaultyLineWithoutStartingTheGame)
         {{"--scenario", "S.scn", "--at"}, 2, "", "grimhollow: Missing value after '--at'.\n" + Usage_Text()},
         {{"--scenario", "S.scn", "--at", "12"}, 2, "", "grimhollow: Missing value after '--at 12'.\n" + Usage_Text()},
         {{"--scenario", "S.scn", "--at=12"}, 2, "", "grimhollow: Missing value after '--at=12'.\n" + Usage_Text()},
+        // A word that is not an option names a saved game, and nothing else.
+        {{"Save/Game.sv"}, 2, "",
+         "grimhollow: Unknown argument 'Save/Game.sv': a saved game's name ends in .sav.\n" + Usage_Text()},
+        {{"Battle.sav", "notes.txt"}, 2, "",
+         "grimhollow: Unknown argument 'notes.txt': a saved game's name ends in .sav.\n" + Usage_Text()},
+        {{"Game.sv", "--help"}, 2, "",
+         "grimhollow: Unknown argument 'Game.sv': a saved game's name ends in .sav.\n" + Usage_Text()},
+        {{"-platform", "offscreen", "Battle.savx"}, 2, "",
+         "grimhollow: Unknown argument 'Battle.savx': a saved game's name ends in .sav.\n" + Usage_Text()},
+        // The options that serve --scenario or --command mean nothing without it.
+        {{"--at", "12", "5"}, 2, "", "grimhollow: Option '--at' needs '--scenario'.\n" + Usage_Text()},
+        {{"--at=12", "5", "--grab", "map.png"}, 2, "", "grimhollow: Option '--at' needs '--scenario'.\n" + Usage_Text()},
+        {{"--deploy"}, 2, "", "grimhollow: Option '--deploy' needs '--scenario'.\n" + Usage_Text()},
+        {{"--jump-map", "--grab", "map.png"}, 2, "", "grimhollow: Option '--jump-map' needs '--scenario'.\n" + Usage_Text()},
+        {{"--command-delay", "900"}, 2, "", "grimhollow: Option '--command-delay' needs '--command'.\n" + Usage_Text()},
     };
     for (const ReplyCase& c : cases) {
         QStringList arguments{"grimhollow"};
@@ -104,6 +128,65 @@ TEST(CommandLineOptions, AnswersHelpVersionAndAFaultyLineWithoutStartingTheGame)
         EXPECT_EQ(line.reply->status, c.status) << arguments.join(' ').toStdString();
         EXPECT_EQ(line.reply->standardOutput, c.standardOutput) << arguments.join(' ').toStdString();
         EXPECT_EQ(line.reply->standardError, c.standardError) << arguments.join(' ').toStdString();
+    }
+}
+
+struct DisplayCase {
+    std::vector<const char*> arguments;
+    std::vector<std::pair<const char*, QString>> environment;  // the variables set; no other
+    bool refused;
+};
+
+// Qt's platform is the -platform option's, else QT_QPA_PLATFORM's, else the desktop's (X11 or
+// Wayland); X11 needs DISPLAY or -display, Wayland its display or the compositor's socket; the
+// other platforms need none.
+TEST(CommandLineOptions, AStartWithoutADisplayIsAnsweredWithStatusOne)
+{
+    QTemporaryDir runtimeWithCompositor;
+    QFile socket(runtimeWithCompositor.filePath("wayland-0"));
+    ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
+    QTemporaryDir runtimeAlone;
+    const DisplayCase cases[] = {
+        {{}, {}, true},
+        {{"Battle.sav"}, {}, true},
+        {{}, {{"XDG_RUNTIME_DIR", runtimeAlone.path()}}, true},
+        {{}, {{"DISPLAY", ":0"}}, false},
+        {{}, {{"WAYLAND_DISPLAY", "wayland-1"}}, false},
+        {{}, {{"XDG_RUNTIME_DIR", runtimeWithCompositor.path()}}, false},
+        {{}, {{"QT_QPA_PLATFORM", "xcb"}}, true},
+        {{}, {{"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "wayland-1"}}, true},
+        {{}, {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":0"}}, false},
+        {{}, {{"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", ":0"}}, true},
+        {{}, {{"QT_QPA_PLATFORM", "wayland;xcb"}}, true},
+        {{}, {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", ":0"}}, false},
+        {{}, {{"QT_QPA_PLATFORM", "offscreen"}}, false},
+        {{}, {{"QT_QPA_PLATFORM", "offscreen:enable_fonts"}}, false},
+        {{"-platform", "offscreen"}, {}, false},
+        {{"--platform", "minimal", "Battle.sav"}, {}, false},
+        {{"-platform", "xcb"}, {{"QT_QPA_PLATFORM", "offscreen"}}, true},
+        {{"-platform", "xcb", "-display", ":1"}, {}, false},
+        {{"-display", ":1"}, {}, false},
+    };
+    for (const DisplayCase& c : cases) {
+        QStringList arguments{"grimhollow"};
+        for (const char* argument : c.arguments) arguments.append(argument);
+        QProcessEnvironment environment;
+        std::string named = arguments.join(' ').toStdString();
+        for (const auto& [name, value] : c.environment) {
+            environment.insert(name, value);
+            named += std::string(" ") + name + "=" + value.toStdString();
+        }
+        const CommandLine line = Read_Command_Line(arguments);
+        ASSERT_FALSE(line.reply) << named;
+        const std::optional<CommandLineReply> reply = Missing_Display_Reply(line, environment);
+        ASSERT_EQ(reply.has_value(), c.refused) << named;
+        if (!reply) continue;
+        EXPECT_EQ(reply->status, 1) << named;
+        EXPECT_EQ(reply->standardOutput, "") << named;
+        EXPECT_EQ(reply->standardError,
+                  "grimhollow: Grimhollow needs a display to show its window, and none is named (DISPLAY for "
+                  "X11, WAYLAND_DISPLAY for Wayland). Start it from a desktop session.\n")
+            << named;
     }
 }
 

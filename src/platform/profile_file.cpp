@@ -174,16 +174,24 @@ std::string ProfileFile::Unreadable_Reason() const
 bool ProfileFile::Write_String(const std::string& section, const std::string& key,
                                const std::string& value, std::string* reason) const
 {
+    return Write_Strings(section, {{key, value}}, reason);
+}
+
+bool ProfileFile::Write_Strings(const std::string& section, const std::vector<ProfileEntry>& entries,
+                                std::string* reason) const
+{
     std::vector<std::string> lines = Read_Lines(path_);
-    const KeyPlace place = Find_Key(lines, section, key);
-    const std::string entry = key + "=" + value;
-    if (place.keyLine) {
-        lines[*place.keyLine] = entry;
-    } else if (place.sectionLine) {
-        lines.insert(lines.begin() + long(place.sectionEnd), entry);
-    } else {
-        lines.push_back("[" + section + "]");
-        lines.push_back(entry);
+    for (const ProfileEntry& e : entries) {
+        const KeyPlace place = Find_Key(lines, section, e.key);
+        const std::string entry = e.key + "=" + e.value;
+        if (place.keyLine) {
+            lines[*place.keyLine] = entry;
+        } else if (place.sectionLine) {
+            lines.insert(lines.begin() + long(place.sectionEnd), entry);
+        } else {
+            lines.push_back("[" + section + "]");
+            lines.push_back(entry);
+        }
     }
     std::ostringstream text;
     for (const std::string& line : lines) text << line << "\n";

@@ -13,22 +13,30 @@
 //   a device of its name is neither waited on nor read, and reads as a missing file.
 // - A write replaces the key's value where it stands, appends the key at the end of its section,
 //   or appends the section at the end of the file; every other line stays as it was. The file
-//   is created when missing. The new text replaces the file whole (written beside it, then
-//   renamed over it), so a failed write leaves the file as it was. A file made read-only is not
-//   written ("Permission denied"); one in a folder that takes no new file is written in place.
-//   A file that is a symbolic link is written where the link points: the link stays.
+//   is created when missing. Several keys of a section may go in one write, each as one goes.
+//   The new text replaces the file whole (written beside it, then renamed over it), so a failed
+//   write leaves the file as it was. A file made read-only is not written ("Permission
+//   denied"); one in a folder that takes no new file is written in place. A file that is a
+//   symbolic link is written where the link points: the link stays.
 //
 // Nothing is cached: every call reads the file again, so the file always holds the last write.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace gh {
 
 // A profile file is a few lines; anything much larger is not one. Read as every file of the
 // game is read: a folder, a pipe or a device of that name is not waited on or read.
 inline constexpr uint64_t MAX_PROFILE_BYTES = 1 << 20;
+
+// A key and the value written for it.
+struct ProfileEntry {
+    std::string key;
+    std::string value;
+};
 
 class ProfileFile {
 public:
@@ -50,6 +58,10 @@ public:
     // system's reason ("Permission denied").
     bool Write_String(const std::string& section, const std::string& key,
                       const std::string& value, std::string* reason = nullptr) const;
+    // Writes every entry, in their order, as Write_String writes one, with one write of the
+    // file: all of them or none.
+    bool Write_Strings(const std::string& section, const std::vector<ProfileEntry>& entries,
+                       std::string* reason = nullptr) const;
 
 private:
     std::string path_;

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QBasicTimer>
 #include <QCursor>
@@ -357,8 +358,12 @@ public:
     static bool Is_Option_Command(int commandId);
     bool On_Option_Command(int commandId);  // false: not an option command
     // Writes an option's key to Configuration.ini; a write that fails says so, and why (the
-    // option then holds only until the game ends).
+    // option then holds only until the game ends). Where the file is not there it is written
+    // whole (Settings_Entries), so that the next start runs as this game does.
     void Keep_Option(const std::string& key, const std::string& value);
+    // Every key of Configuration.ini that a start reads, with the value this game runs on (the
+    // window's as the start read them), in the order of the installed file.
+    std::vector<ProfileEntry> Settings_Entries() const;
     // The file the options are read from: the player's Configuration.ini, or while he has none
     // the default settings among the game's data.
     std::string Options_To_Read() const;

@@ -7,6 +7,10 @@
 #include "view/qarv_view.h"
 #include "state/segment_table.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include <QFileInfo>
 #include <QMouseEvent>
 
 #include "board/los_tool_marks.h"
@@ -49,6 +53,22 @@ constexpr OptionCommand OPTION_COMMANDS[] = {
     {cmd::SOUND_FX, "SoundFX", After::Nothing, true},
 };
 
+// The keys of Configuration.ini in the order of the installed file, which is the order a start
+// reads them in; a file written whole lists them so.
+constexpr const char* SETTINGS_FILE_ORDER[] = {
+    "Objectives", "SoundBackground", "ScenarioDifficulty", "CoveredArc", "ExitHex", "FireRange",
+    "LOSTool", "FireInterruption", "DisplayRoutTool", "DisplayMarkers", "SoundFX", "HexDot",
+    "TextLabels", "ColorUnitControlPanel", "ColorLogWindow", "Windowed", "Sizex", "Sizey",
+};
+
+// A key's place in that order; one it does not list goes after them.
+size_t Settings_File_Place(const std::string& key)
+{
+    size_t place = 0;
+    while (place < std::size(SETTINGS_FILE_ORDER) && key != SETTINGS_FILE_ORDER[place]) ++place;
+    return place;
+}
+
 // As a save that cannot be written says it; after it the system's reason ("Permission denied").
 constexpr const char* OPTION_NOT_KEPT_MESSAGE = "The option cannot be kept in \"%s\".";
 constexpr const char* OPTION_NOT_KEPT_REASON = " %s.";
@@ -68,11 +88,35 @@ std::string CQARVView::Options_To_Read() const
     return Configuration_To_Read(Configuration_Path(), programDir).toStdString();
 }
 
+std::vector<ProfileEntry> CQARVView::Settings_Entries() const
+{
+    std::vector<ProfileEntry> entries;
+    for (const OptionCommand& c : OPTION_COMMANDS)
+        if (c.key) entries.push_back({c.key, Option_Flag(c.id) ? PROFILE_YES : PROFILE_NO});
+    entries.push_back({"ScenarioDifficulty", std::to_string(game_->ui.difficulty)});
+    entries.push_back({"Windowed", windowSettings.windowed ? PROFILE_YES : PROFILE_NO});
+    entries.push_back({"Sizex", std::to_string(windowSettings.width)});
+    entries.push_back({"Sizey", std::to_string(windowSettings.height)});
+    std::stable_sort(entries.begin(), entries.end(), [](const ProfileEntry& a, const ProfileEntry& b) {
+        return Settings_File_Place(a.key) < Settings_File_Place(b.key);
+    });
+    return entries;
+}
+
 void CQARVView::Keep_Option(const std::string& key, const std::string& value)
 {
     const std::string path = Configuration_Path().toStdString();
+    // The player's file gone (removed while the game runs) is written whole: the key alone would
+    // make a file without the window's size, and the next start would refuse it.
+    std::vector<ProfileEntry> entries{{key, value}};
+    if (!QFileInfo::exists(Configuration_Path())) {
+        entries = Settings_Entries();
+        const auto own = std::find_if(entries.begin(), entries.end(), [&key](const ProfileEntry& e) { return e.key == key; });
+        if (own != entries.end()) own->value = value;
+        else entries.push_back({key, value});
+    }
     std::string reason;
-    if (ProfileFile(path).Write_String("Options", key, value, &reason)) return;
+    if (ProfileFile(path).Write_Strings("Options", entries, &reason)) return;
     Message_Box(Format_Text(OPTION_NOT_KEPT_MESSAGE, path.c_str()) + Format_Text(OPTION_NOT_KEPT_REASON, reason.c_str()));
 }
 

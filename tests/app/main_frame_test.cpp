@@ -11,6 +11,8 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <sys/stat.h>
 
 #include "app/main_frame.h"
@@ -28,6 +30,36 @@
 namespace gh {
 namespace {
 
+// The frame of a started app as the player finds it: the splash gone, the frame active.
+void Bring_Up_Frame(CQARVApp& app)
+{
+    CSplashWnd::Hide_Splash();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app.Frame()->activateWindow();
+    QCoreApplication::processEvents();
+}
+
+// A key pressed on the map, where the frame's accelerators take it.
+void Press_On(QWidget* view, int modifiers, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+    QApplication::sendEvent(view, &press);
+}
+
+std::string File_Text(const QString& path)
+{
+    std::vector<uint8_t> bytes;
+    return Read_File(path.toStdString(), bytes, MAX_PROFILE_BYTES) ? std::string(bytes.begin(), bytes.end()) : std::string();
+}
+
+// A scenarios folder of one scenario, whose manager (once the splash has gone) the test answers
+// with nothing: the frame stays without a game and without a message.
+void Add_Quiet_Scenario(const QString& folder)
+{
+    QDir(folder).mkpath("Scenarios");
+    QFile(folder + "/Scenarios/Quiet.scn").open(QIODevice::WriteOnly);
+}
+
 class MainFrame : public testing::Test {
 protected:
     test::RuntimeFolder folder{test::Windowed(1280, 1024)};
@@ -40,21 +72,13 @@ protected:
 
     void SetUp() override
     {
-        QDir(folder.Path()).mkpath("Scenarios");
-        QFile(folder.Path() + "/Scenarios/Quiet.scn").open(QIODevice::WriteOnly);
+        Add_Quiet_Scenario(folder.Path());
         ASSERT_TRUE(app.InitInstance());
         frame = app.Frame();
-        CSplashWnd::Hide_Splash();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        frame->activateWindow();
-        QCoreApplication::processEvents();
+        Bring_Up_Frame(app);
     }
 
-    void Press(int modifiers, int key)
-    {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
-        QApplication::sendEvent(frame->View(), &press);
-    }
+    void Press(int modifiers, int key) { Press_On(frame->View(), modifiers, key); }
 };
 
 TEST_F(MainFrame, ToolbarHoldsTheTwentyCommandsInOrderWithTheirTips)
@@ -204,6 +228,63 @@ TEST_F(MainFrame, AnOptionIsWrittenThroughALinkedConfiguration)
     QFile file(kept);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("ExitHex=No\n"));
+}
+
+// Configuration.ini removed while the game runs (by the player, or anything else): the option he
+// then changes writes the whole file, every key a start reads with the value this game runs on,
+// so the next start runs as he left it (a file of that one key would have no window size, and
+// the start would refuse it). Where the file is there, that one key is written.
+TEST(MainFrameSettings, AnOptionChangedWithoutTheConfigurationWritesItWhole)
+{
+    std::map<std::string, std::string> options = test::Windowed(1280, 1024);
+    options["ExitHex"] = "No";
+    options["HexDot"] = "Yes";
+    options["ScenarioDifficulty"] = "3";
+    const std::string original =
+        "[Options]\nExitHex=No\nHexDot=Yes\nScenarioDifficulty=3\nSizex=1280\nSizey=1024\nWindowed=Yes\n";
+    struct Case {
+        const char* name;
+        bool removed;         // before Ctrl+N switches Sound FX on
+        std::string written;  // the file then
+    };
+    const Case cases[] = {
+        {"there", false, original + "SoundFX=Yes\n"},
+        {"removed", true,
+         "[Options]\nObjectives=Yes\nSoundBackground=No\nScenarioDifficulty=3\nCoveredArc=Yes\nExitHex=No\n"
+         "FireRange=Yes\nLOSTool=Yes\nFireInterruption=Yes\nDisplayRoutTool=Yes\nDisplayMarkers=Yes\n"
+         "SoundFX=Yes\nHexDot=Yes\nTextLabels=Yes\nColorUnitControlPanel=Yes\nColorLogWindow=Yes\n"
+         "Windowed=Yes\nSizex=1280\nSizey=1024\n"},
+    };
+    for (const Case& c : cases) {
+        test::RuntimeFolder folder(options);
+        Add_Quiet_Scenario(folder.Path());
+        const QString configuration = folder.Path() + "/Configuration.ini";
+        ASSERT_EQ(File_Text(configuration), original);
+        test::MessageRecorder boxes;
+        test::ModalScript managerLeftAlone{[](QDialog&) { return 0; }};
+        // A screen larger than the window: a start that lost the window's keys shows it.
+        const AppOptions start{.programDir = folder.Path(), .screenSize = QSize(1920, 1080)};
+        {
+            CQARVApp app(start);
+            ASSERT_TRUE(app.InitInstance()) << c.name;
+            Bring_Up_Frame(app);
+            if (c.removed) {
+                ASSERT_TRUE(QFile::remove(configuration));
+            }
+            Press_On(app.Frame()->View(), Qt::ControlModifier, Qt::Key_N);
+            EXPECT_EQ(boxes.Texts(), std::vector<std::string>{}) << c.name;
+        }
+        EXPECT_EQ(File_Text(configuration), c.written) << c.name;
+
+        CQARVApp next(start);
+        ASSERT_TRUE(next.InitInstance()) << c.name << ": " << (boxes.boxes.empty() ? std::string() : boxes.boxes[0].text);
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{}) << c.name;
+        EXPECT_TRUE(next.View()->Option_Flag(cmd::SOUND_FX)) << c.name;
+        EXPECT_FALSE(next.View()->Option_Flag(cmd::EXIT_HEXES)) << c.name;
+        EXPECT_TRUE(next.View()->Option_Flag(cmd::HEX_DOT)) << c.name;
+        EXPECT_EQ(next.View()->game().ui.difficulty, 3) << c.name;
+        EXPECT_EQ(next.Frame()->size(), QSize(1280, 1024)) << c.name;
+    }
 }
 
 // While the scenario manager is up no menu or toolbar command acts: the menu bar and the

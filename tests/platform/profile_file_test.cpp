@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -103,6 +104,18 @@ TEST_F(Profile, WriteCreatesAMissingFile)
     ASSERT_TRUE(file.Write_String("Options", "ScenarioDifficulty", "2"));
     EXPECT_EQ(Read(), "[Options]\nScenarioDifficulty=2\n");
     EXPECT_EQ(file.Get_String("Options", "ScenarioDifficulty", "1", 3), "2");
+}
+
+// Several keys in one write, each placed as a write of it alone places it: a missing file gets
+// its section once, with the keys in their order.
+TEST_F(Profile, SeveralKeysGoInOneWriteEachWhereItsOwnWriteWouldPutIt)
+{
+    const std::vector<ProfileEntry> entries{{"SoundFX", "Yes"}, {"hexdot", "Yes"}, {"Sizex", "1280"}};
+    ASSERT_TRUE(file.Write_Strings("Options", entries));
+    EXPECT_EQ(Read(), "[Options]\nSoundFX=Yes\nhexdot=Yes\nSizex=1280\n");
+    Write("[Options]\nHexDot=No\n\n[Other]\nA=1\n");
+    ASSERT_TRUE(file.Write_Strings("Options", entries));
+    EXPECT_EQ(Read(), "[Options]\nhexdot=Yes\nSoundFX=Yes\nSizex=1280\n\n[Other]\nA=1\n");
 }
 
 TEST_F(Profile, FailedWriteIsReported)

@@ -1,5 +1,8 @@
 #include "platform/game_folders.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -20,21 +23,29 @@ constexpr const char* PLAYER_FOLDER = "grimhollow";
 // A folder holds the game's data when its pictures are there: the game cannot start without them.
 bool Holds_Data(const QString& folder) { return QFileInfo(folder + "/Graphics").isDir(); }
 
+// "cannot create the folder X: Permission denied", or empty when the folder is there or made.
+QString Player_Folder_Fault(const QString& folder)
+{
+    const std::string reason = Make_Folder(folder);
+    if (reason.empty()) return {};
+    return "cannot create the folder " + folder + ": " + QString::fromLocal8Bit(reason.c_str());
+}
+
 // The player's copy of the installed default settings, made when he has none; an error text, or
 // empty.
 QString Copy_Default_Settings(const GameFolders& folders)
 {
-    const QString configDir = QFileInfo(folders.configuration).absolutePath();
-    if (!QDir().mkpath(configDir)) return "cannot create the folder " + configDir;
+    if (QString fault = Player_Folder_Fault(QFileInfo(folders.configuration).absolutePath()); !fault.isEmpty())
+        return fault;
     if (QFileInfo::exists(folders.configuration)) return {};
     // Read as every file of the game is read; the player's copy is his to write (the installed
     // file is read-only), with the usual permissions of a new file.
     const QString defaults = folders.data + "/" + CONFIGURATION_FILE;
     std::vector<uint8_t> bytes;
-    if (!Read_File(defaults.toLocal8Bit().toStdString(), bytes, MAX_PROFILE_BYTES) ||
-        !Write_File(folders.configuration.toLocal8Bit().toStdString(), bytes))
-        return "cannot copy " + defaults + " to " + folders.configuration;
-    return {};
+    const FileRead read = Read_File(defaults.toLocal8Bit().toStdString(), bytes, MAX_PROFILE_BYTES);
+    std::string reason = Read_Failure_Reason(read);
+    if (read && Write_File(folders.configuration.toLocal8Bit().toStdString(), bytes, &reason)) return {};
+    return "cannot copy " + defaults + " to " + folders.configuration + ": " + QString::fromLocal8Bit(reason.c_str());
 }
 
 } // namespace
@@ -59,10 +70,17 @@ QString Prepare_Player_Folders(const GameFolders& folders)
 {
     if (!folders.installed) return {};
     // The settings first: a save folder that cannot be made must not leave the player without
-    // them (an option he changes would then start a file of its own, without the window's size).
-    QString fault = Copy_Default_Settings(folders);
-    if (!QDir().mkpath(folders.save) && fault.isEmpty()) fault = "cannot create the folder " + folders.save;
-    return fault;
+    // them. The save folder is made all the same when they fail.
+    const QString fault = Copy_Default_Settings(folders);
+    const QString saveFault = Player_Folder_Fault(folders.save);
+    return fault.isEmpty() ? saveFault : fault;
+}
+
+std::string Make_Folder(const QString& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder.toLocal8Bit().toStdString(), error);
+    return error ? error.message() : std::string();
 }
 
 QString Configuration_To_Read(const QString& configuration, const QString& dataDir)

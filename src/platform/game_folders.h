@@ -12,6 +12,8 @@
 // $XDG_DATA_HOME/grimhollow/Save/ (~/.local/share/grimhollow/Save). The first start copies the
 // installed default settings there; without a folder of his own the game runs on them.
 
+#include <string>
+
 #include <QString>
 
 namespace gh {
@@ -33,13 +35,20 @@ GameFolders Find_Game_Folders(const QString& executableDir);
 
 // Makes the per-user folders of an installed game and, when the player has no settings yet,
 // copies the installed default Configuration.ini there (writable by the player). Nothing to do
-// for a game run beside its data. An error text (the first fault), or empty.
+// for a game run beside its data. An error text (the first fault, with the system's reason:
+// "cannot create the folder X: Permission denied"), or empty.
 QString Prepare_Player_Folders(const GameFolders& folders);
+
+// Makes a folder and those above it that are missing (a folder already there is left as it
+// is). The system's reason when it cannot ("Permission denied", "Not a directory"), or an empty
+// text.
+std::string Make_Folder(const QString& folder);
 
 // The file the options are read from: the player's Configuration.ini, or while he has none (his
 // folder could not be made, as under a read-only home) the default settings in the data folder.
-// The game then runs on the defaults, and an option changed cannot be kept: it is written to
-// the player's file only. Beside the data the two are one file.
+// The game then runs on the defaults; an option changed is written to the player's file only,
+// his folder made for it as the first start makes it, and where that cannot be made the option
+// is not kept. Beside the data the two are one file.
 QString Configuration_To_Read(const QString& configuration, const QString& dataDir);
 
 } // namespace gh

@@ -162,13 +162,19 @@ std::optional<std::string> ProfileFile::Int_Out_Of_Range(const std::string& sect
     return value;
 }
 
+std::string Read_Failure_Reason(const FileRead& read)
+{
+    if (read) return {};
+    if (read.outcome == FileRead::TooLarge) return Format_Text("it is larger than %llu bytes", (unsigned long long)MAX_PROFILE_BYTES);
+    if (read.outcome == FileRead::NotRegularFile) return "it is " + read.reason;
+    return read.reason;
+}
+
 std::string ProfileFile::Unreadable_Reason() const
 {
     FileRead read;
     Read_Lines(path_, &read);
-    if (read.outcome == FileRead::TooLarge) return Format_Text("it is larger than %llu bytes", (unsigned long long)MAX_PROFILE_BYTES);
-    if (read.outcome == FileRead::NotRegularFile) return "it is " + read.reason;
-    return read.reason;
+    return Read_Failure_Reason(read);
 }
 
 bool ProfileFile::Write_String(const std::string& section, const std::string& key,

@@ -28,6 +28,8 @@
 
 namespace gh {
 
+struct FileRead;
+
 // A profile file is a few lines; anything much larger is not one. Read as every file of the
 // game is read: a folder, a pipe or a device of that name is not waited on or read.
 inline constexpr uint64_t MAX_PROFILE_BYTES = 1 << 20;
@@ -66,6 +68,10 @@ public:
 private:
     std::string path_;
 };
+
+// Why a read of a profile file failed, as Unreadable_Reason says it ("No such file or
+// directory", "it is a named pipe"); empty for a read that did not fail.
+std::string Read_Failure_Reason(const FileRead& read);
 
 // "Yes" and "No" as the option keys store them; exact and case-sensitive.
 inline constexpr const char* PROFILE_YES = "Yes";

@@ -107,16 +107,19 @@ void CQARVView::Keep_Option(const std::string& key, const std::string& value)
 {
     const std::string path = Configuration_Path().toStdString();
     // The player's file gone (removed while the game runs) is written whole: the key alone would
-    // make a file without the window's size, and the next start would refuse it.
+    // make a file without the window's size, and the next start would refuse it. His folder
+    // missing too (an installed game whose start could not make it), it is made first, as the
+    // first start makes it; where it cannot be, that is the reason the option is not kept.
     std::vector<ProfileEntry> entries{{key, value}};
+    std::string reason;
     if (!QFileInfo::exists(Configuration_Path())) {
         entries = Settings_Entries();
         const auto own = std::find_if(entries.begin(), entries.end(), [&key](const ProfileEntry& e) { return e.key == key; });
         if (own != entries.end()) own->value = value;
         else entries.push_back({key, value});
+        reason = Make_Folder(QFileInfo(Configuration_Path()).absolutePath());
     }
-    std::string reason;
-    if (ProfileFile(path).Write_Strings("Options", entries, &reason)) return;
+    if (reason.empty() && ProfileFile(path).Write_Strings("Options", entries, &reason)) return;
     Message_Box(Format_Text(OPTION_NOT_KEPT_MESSAGE, path.c_str()) + Format_Text(OPTION_NOT_KEPT_REASON, reason.c_str()));
 }
 

@@ -8,7 +8,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "platform/game_folders.h"
+#include "support/permissions_enforced.h"
 
 namespace gh {
 namespace {
@@ -118,18 +121,62 @@ TEST(GameFolders, ThePlayersOwnSettingsAreNeverReplaced)
     EXPECT_EQ(file.readAll(), QByteArray("[Options]\nHexDot=Yes\n"));
 }
 
+// A folder that cannot be made is named, with the system's reason. Every user is held to the
+// permissions here, root too.
 TEST(GameFolders, AFolderThatCannotBeMadeIsNamed)
 {
     QTemporaryDir root;
     Write(root.path() + "/blocked", "a file where the folder should be");
-    const GameFolders folders{root.path(), root.path() + "/blocked/grimhollow/Configuration.ini",
-                              root.path() + "/data/Save", true};
-    EXPECT_EQ(Prepare_Player_Folders(folders),
-              "cannot create the folder " + root.path() + "/blocked/grimhollow");
+    ASSERT_TRUE(QDir().mkpath(root.path() + "/locked"));
+    ASSERT_EQ(::chmod((root.path() + "/locked").toLocal8Bit().constData(), 0555), 0);
+    struct Case {
+        const char* home;  // the folder the player's folder is to be made in
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"blocked", "Not a directory"},  // a file where a folder must be
+        {"locked", "Permission denied"},  // a folder the player cannot write
+    };
+    for (const Case& c : cases) {
+        const QString home = root.path() + "/" + c.home;
+        const GameFolders folders{root.path(), home + "/grimhollow/Configuration.ini", root.path() + "/data/Save", true};
+        QString fault;
+        {
+            test::PermissionsEnforced enforced;
+            fault = Prepare_Player_Folders(folders);
+        }
+        EXPECT_EQ(fault.toStdString(), ("cannot create the folder " + home + "/grimhollow: " + c.reason).toStdString()) << c.home;
+        EXPECT_FALSE(QFileInfo::exists(home + "/grimhollow")) << c.home;
+    }
+    ::chmod((root.path() + "/locked").toLocal8Bit().constData(), 0755);
 }
 
-// The settings do not wait on the save folder: without them an option the player changes would
-// start a file of its own, and the next start would find no window size in it.
+// Default settings that cannot be copied are named, with the reason.
+TEST(GameFolders, DefaultSettingsThatCannotBeCopiedAreNamed)
+{
+    QTemporaryDir root;
+    QDir().mkpath(root.path() + "/folder/Configuration.ini");
+    struct Case {
+        const char* share;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing", "No such file or directory"},
+        {"folder", "it is a folder"},
+    };
+    for (const Case& c : cases) {
+        const QString share = root.path() + "/" + c.share;
+        const GameFolders folders{share, root.path() + "/config/grimhollow/Configuration.ini",
+                                  root.path() + "/data/grimhollow/Save", true};
+        EXPECT_EQ(Prepare_Player_Folders(folders).toStdString(),
+                  ("cannot copy " + share + "/Configuration.ini to " + folders.configuration + ": " + c.reason).toStdString())
+            << c.share;
+        EXPECT_FALSE(QFileInfo::exists(folders.configuration)) << c.share;
+        EXPECT_TRUE(QFileInfo(folders.save).isDir()) << c.share;
+    }
+}
+
+// The settings do not wait on the save folder: the player gets his copy of them all the same.
 TEST(GameFolders, ASaveFolderThatCannotBeMadeLeavesThePlayerHisSettings)
 {
     QTemporaryDir root;
@@ -138,7 +185,8 @@ TEST(GameFolders, ASaveFolderThatCannotBeMadeLeavesThePlayerHisSettings)
     const GameFolders folders{root.path() + "/share", root.path() + "/config/grimhollow/Configuration.ini",
                               root.path() + "/data/grimhollow/Save", true};
 
-    EXPECT_EQ(Prepare_Player_Folders(folders), "cannot create the folder " + root.path() + "/data/grimhollow/Save");
+    EXPECT_EQ(Prepare_Player_Folders(folders).toStdString(),
+              ("cannot create the folder " + root.path() + "/data/grimhollow/Save: Not a directory").toStdString());
     QFile copy(folders.configuration);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), QByteArray("[Options]\nWindowed=Yes\n"));

@@ -53,6 +53,17 @@ void CQARVView::OnMButtonDown(int x, int y)
 
 void CQARVView::mousePressEvent(QMouseEvent* event)
 {
+    // A control of the panel (the action log, a tree, a command button) leaves the presses it
+    // has no use for (the log the right and middle buttons, a button all but the left one), and
+    // Qt hands them on to the view. They are the control's, not a click on the map under it: a
+    // hex contents window shown for the log's right press would never see the release, which
+    // the log's Copy / Select All menu takes, and would stay up over the map. Only a control on
+    // screen can have taken the press.
+    const QWidget* control = childAt(event->position().toPoint());
+    if (control && control->isVisible()) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
     // While the computer plays a click is dropped, not kept for afterwards (but for the human's
     // fire at the computer's movers and routers, session/player_inputs.h).
     if (game_->ui.gameRunning) {

@@ -37,6 +37,7 @@
 #include "render/map_painter.h"
 #include "session/command_buttons.h"
 #include "state/document.h"
+#include "view/map_hit_test.h"
 #include "view/view_resources.h"
 
 class QPainter;
@@ -377,6 +378,10 @@ public:
     void OnRButtonUp();
     // The hex under the client pixel becomes the target hex (unchanged when there is none).
     void Point_To_Hex(int x, int y);
+    // The cell of the map under the client pixel, a cell of none where no hex of the map lies
+    // (the painted part of the panel: the flag, the turn header, the hex information panel, the
+    // segment's title, the gaps between the command buttons).
+    MapCell Map_Cell_At(int x, int y) const;
     void Draw_Hex_Info();
     // The screen size, or the configured window size when "Windowed" says so.
     QSize Configured_Screen_Size() const { return windowSettings.Game_Size(primaryScreen_); }

@@ -38,10 +38,15 @@ void CQARVView::Point_To_Hex(int x, int y)
 {
     mapOrigin = QPoint(doc_.scrollX, doc_.scrollY);
     firstRowEven = First_Row_Even_For(doc_.scrollY, firstRowEven);
-    const MapWindowSpan span{doc_.scrollX, doc_.scrollY, firstRowEven != 0, hexMetrics.visibleRows,
-                             hexMetrics.visibleColumns};
-    const MapCell cell = Hex_Under_Point(game_->los.mask(), span, x, y);
+    const MapCell cell = Map_Cell_At(x, y);
     if (cell.column != NO_CELL) game_->ui.targetHex = {int16_t(cell.column), int16_t(cell.row)};
+}
+
+MapCell CQARVView::Map_Cell_At(int x, int y) const
+{
+    const MapWindowSpan span{doc_.scrollX, doc_.scrollY, First_Row_Even_For(doc_.scrollY, firstRowEven) != 0,
+                             hexMetrics.visibleRows, hexMetrics.visibleColumns};
+    return Hex_Under_Point(game_->los.mask(), span, x, y);
 }
 
 void CQARVView::mouseMoveEvent(QMouseEvent* event)

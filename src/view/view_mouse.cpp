@@ -59,15 +59,23 @@ void CQARVView::mousePressEvent(QMouseEvent* event)
     // hex contents window shown for the log's right press would never see the release, which
     // the log's Copy / Select All menu takes, and would stay up over the map. Only a control on
     // screen can have taken the press.
-    const QWidget* control = childAt(event->position().toPoint());
+    const QPoint at = event->position().toPoint();
+    const QWidget* control = childAt(at);
     if (control && control->isVisible()) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    // The part of the panel the view paints itself (the flag, the turn header, the hex
+    // information panel, the segment's title, the gaps between the command buttons) holds no
+    // hex. The target hex there is still the one the pointer last passed over, which the player
+    // did not click: a press there selects, places, moves, fires and shows nothing.
+    if (Map_Cell_At(at.x(), at.y()).column == NO_CELL) {
         QWidget::mousePressEvent(event);
         return;
     }
     // While the computer plays a click is dropped, not kept for afterwards (but for the human's
     // fire at the computer's movers and routers, session/player_inputs.h).
     if (game_->ui.gameRunning) {
-        const QPoint at = event->position().toPoint();
         const bool choose = !Input_Ignored_While_Computer_Plays(*game_, GatedInput::Choose);
         if (event->button() == Qt::LeftButton && choose) Map_Left_Button_Down(at.x(), at.y());
         if (event->button() == Qt::RightButton && !Input_Ignored_While_Computer_Plays(*game_, GatedInput::Act))

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <optional>
 #include <sstream>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "game/text_format.h"
 #include "state/byte_stream.h"
@@ -99,6 +102,13 @@ KeyPlace Find_Key(const std::vector<std::string>& lines, const std::string& sect
     return place;
 }
 
+// Nothing is there by that name (a symbolic link to a file yet to be made included).
+bool Is_Missing(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) != 0 && errno == ENOENT;
+}
+
 std::optional<std::string> Read_Value(const std::string& path, const std::string& section,
                                       const std::string& key)
 {
@@ -186,7 +196,15 @@ bool ProfileFile::Write_String(const std::string& section, const std::string& ke
 bool ProfileFile::Write_Strings(const std::string& section, const std::vector<ProfileEntry>& entries,
                                 std::string* reason) const
 {
-    std::vector<std::string> lines = Read_Lines(path_);
+    // The keys go into the file's own text: a file there that cannot be read (a pipe, one the
+    // player may not read) is not written, or the two lines written would take the place of
+    // every key he had. Only a file that is not there is started afresh.
+    FileRead read;
+    std::vector<std::string> lines = Read_Lines(path_, &read);
+    if (!read && !Is_Missing(path_)) {
+        if (reason) *reason = Read_Failure_Reason(read);
+        return false;
+    }
     for (const ProfileEntry& e : entries) {
         const KeyPlace place = Find_Key(lines, section, e.key);
         const std::string entry = e.key + "=" + e.value;

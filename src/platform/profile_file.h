@@ -13,11 +13,14 @@
 //   a device of its name is neither waited on nor read, and reads as a missing file.
 // - A write replaces the key's value where it stands, appends the key at the end of its section,
 //   or appends the section at the end of the file; every other line stays as it was. The file
-//   is created when missing. Several keys of a section may go in one write, each as one goes.
-//   The new text replaces the file whole (written beside it, then renamed over it), so a failed
-//   write leaves the file as it was. A file made read-only is not written ("Permission
-//   denied"); one in a folder that takes no new file is written in place. A file that is a
-//   symbolic link is written where the link points: the link stays.
+//   is created when missing; one that is there but cannot be read (a pipe, a file the player
+//   may write but not read, one larger than a megabyte) is not written, and the reason is the
+//   read's ("it is a named pipe"), since the key alone would take the place of all it holds.
+//   Several keys of a section may go in one write, each as one goes. The new text replaces the
+//   file whole (written beside it, then renamed over it), so a failed write leaves the file as
+//   it was. A file made read-only is not written ("Permission denied"); one in a folder that
+//   takes no new file is written in place. A file that is a symbolic link is written where the
+//   link points: the link stays.
 //
 // Nothing is cached: every call reads the file again, so the file always holds the last write.
 
@@ -56,8 +59,9 @@ public:
     // text when it can.
     std::string Unreadable_Reason() const;
 
-    // Returns false when the file could not be written; `reason` (when given) then holds the
-    // system's reason ("Permission denied").
+    // Returns false when the file could not be written, or is there and could not be read;
+    // `reason` (when given) then holds the system's reason ("Permission denied") or the read's
+    // ("it is a named pipe").
     bool Write_String(const std::string& section, const std::string& key,
                       const std::string& value, std::string* reason = nullptr) const;
     // Writes every entry, in their order, as Write_String writes one, with one write of the

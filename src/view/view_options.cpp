@@ -8,6 +8,7 @@
 #include "state/segment_table.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 
 #include <QFileInfo>
@@ -109,7 +110,9 @@ void CQARVView::Keep_Option(const std::string& key, const std::string& value)
     // The player's file gone (removed while the game runs) is written whole: the key alone would
     // make a file without the window's size, and the next start would refuse it. His folder
     // missing too (an installed game whose start could not make it), it is made first, as the
-    // first start makes it; where it cannot be, that is the reason the option is not kept.
+    // first start makes it; where it cannot be, that is the reason the option is not kept. A file
+    // there that cannot be read (a pipe, one he may not read) is not written (Write_Strings
+    // refuses it): the read's reason is then why.
     std::vector<ProfileEntry> entries{{key, value}};
     std::string reason;
     if (!QFileInfo::exists(Configuration_Path())) {
@@ -120,6 +123,9 @@ void CQARVView::Keep_Option(const std::string& key, const std::string& value)
         reason = Make_Folder(QFileInfo(Configuration_Path()).absolutePath());
     }
     if (reason.empty() && ProfileFile(path).Write_Strings("Options", entries, &reason)) return;
+    // The reason is a sentence of its own; a file that cannot be read gives it as the start's
+    // message does, in lower case ("it is a named pipe").
+    if (!reason.empty()) reason[0] = char(std::toupper(static_cast<unsigned char>(reason[0])));
     Message_Box(Format_Text(OPTION_NOT_KEPT_MESSAGE, path.c_str()) + Format_Text(OPTION_NOT_KEPT_REASON, reason.c_str()));
 }
 

@@ -14,6 +14,7 @@
 #include <map>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/main_frame.h"
 #include "app/message_recorder.h"
@@ -24,6 +25,7 @@
 #include "platform/profile_file.h"
 #include "state/byte_stream.h"
 #include "support/file_size_limit.h"
+#include "support/named_pipes.h"
 #include "support/permissions_enforced.h"
 #include "view/command_ids.h"
 
@@ -209,6 +211,60 @@ TEST_F(MainFrame, AnOptionIsKeptAsThePermissionsOfTheConfigurationAndItsFolderAl
         ASSERT_EQ(::stat(configuration.c_str(), &now), 0);
         EXPECT_EQ(now.st_mode & 07777, c.file) << c.name;
         EXPECT_EQ(now.st_ino, file.st_ino) << c.name << ": the same file, not one put in its place";
+        EXPECT_EQ(QDir(folder.Path()).entryList({".Configuration.ini*"}, QDir::Files | QDir::Hidden).size(), 0)
+            << c.name << ": no new file is left";
+    }
+}
+
+// Configuration.ini there but not to be read (a named pipe, a file the player may write but not
+// read) is not replaced when an option is switched: his other keys would be lost and the next
+// start would find no window size. He is told it is not kept and why, as for a read-only file;
+// the option is still switched for this game, and the pipe is not waited on. Every user is held
+// to the permissions here, root too.
+TEST_F(MainFrame, AnOptionIsNotKeptInAConfigurationThatCannotBeRead)
+{
+    const std::string configuration = folder.Path_String() + "/Configuration.ini";
+    std::vector<uint8_t> original;
+    ASSERT_TRUE(Read_File(configuration, original, MAX_PROFILE_BYTES));
+    struct Case {
+        const char* name;
+        bool pipe;
+        mode_t mode;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"named pipe", true, 0644, "The option cannot be kept in \"" + configuration + "\". It is a named pipe."},
+        {"write-only file", false, 0200, "The option cannot be kept in \"" + configuration + "\". Permission denied."},
+    };
+    for (const Case& c : cases) {
+        ::unlink(configuration.c_str());
+        if (c.pipe) {
+            ASSERT_TRUE(test::Replace_By_Named_Pipe(configuration)) << c.name;
+        } else {
+            ASSERT_TRUE(Write_File(configuration, original)) << c.name;
+        }
+        ASSERT_EQ(::chmod(configuration.c_str(), c.mode), 0) << c.name;
+        struct stat before {};
+        ASSERT_EQ(::lstat(configuration.c_str(), &before), 0) << c.name;
+        const bool soundFx = frame->Command_Action(cmd::SOUND_FX)->isChecked();
+        boxes.boxes.clear();
+        {
+            const test::TimeLimit limit(10, "an option kept in a named pipe");
+            test::PermissionsEnforced enforced;
+            Press(Qt::ControlModifier, Qt::Key_N);
+        }
+
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{c.message}) << c.name;
+        EXPECT_EQ(frame->Command_Action(cmd::SOUND_FX)->isChecked(), !soundFx) << c.name;
+        struct stat after {};
+        ASSERT_EQ(::lstat(configuration.c_str(), &after), 0) << c.name;
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.name << ": the same file, not one put in its place";
+        EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
+        EXPECT_EQ(S_ISFIFO(after.st_mode), c.pipe) << c.name;
+        if (!c.pipe) {
+            ASSERT_EQ(::chmod(configuration.c_str(), 0644), 0) << c.name;  // read back by any user
+            EXPECT_EQ(File_Text(folder.Path() + "/Configuration.ini"), std::string(original.begin(), original.end())) << c.name;
+        }
         EXPECT_EQ(QDir(folder.Path()).entryList({".Configuration.ini*"}, QDir::Files | QDir::Hidden).size(), 0)
             << c.name << ": no new file is left";
     }

@@ -8,8 +8,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/profile_file.h"
 #include "support/file_size_limit.h"
+#include "support/named_pipes.h"
+#include "support/permissions_enforced.h"
 
 namespace gh {
 namespace {
@@ -122,6 +127,60 @@ TEST_F(Profile, FailedWriteIsReported)
 {
     ProfileFile nowhere(dir.filePath("missing/folder/Configuration.ini").toStdString());
     EXPECT_FALSE(nowhere.Write_String("Options", "HexDot", "Yes"));
+}
+
+// A file there that cannot be read is not written: the keys alone would take the place of all
+// the player had. The write says why as the read does, and the file stays as it was, of the
+// same kind, bytes and permissions; a pipe is not waited on. Every user is held to the
+// permissions here, root too.
+TEST_F(Profile, AFileThereThatCannotBeReadIsNotWritten)
+{
+    struct Case {
+        const char* name;
+        bool pipe;
+        mode_t mode;
+        std::string text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"named pipe", true, 0644, "", "it is a named pipe"},
+        {"file the player may write but not read", false, 0200, "; mine\n[Options]\nSizex=1600\nSizey=1200\n",
+         "Permission denied"},
+        {"file too large to be settings", false, 0644, "[Options]\nSizex=1600\n" + std::string(MAX_PROFILE_BYTES, ';'),
+         "it is larger than 1048576 bytes"},
+    };
+    for (const Case& c : cases) {
+        ::unlink(path.c_str());
+        if (c.pipe) {
+            ASSERT_TRUE(test::Replace_By_Named_Pipe(path)) << c.name;
+        } else {
+            Write(c.text);
+        }
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0) << c.name;
+        struct stat before {};
+        ASSERT_EQ(::lstat(path.c_str(), &before), 0) << c.name;
+        bool written = true;
+        std::string reason;
+        {
+            const test::TimeLimit limit(10, "a write of settings in place of a named pipe");
+            test::PermissionsEnforced enforced;
+            written = file.Write_String("Options", "SoundFX", "Yes", &reason);
+        }
+        EXPECT_FALSE(written) << c.name;
+        EXPECT_EQ(reason, c.reason) << c.name;
+        struct stat after {};
+        ASSERT_EQ(::lstat(path.c_str(), &after), 0) << c.name;
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.name << ": the same file, not one put in its place";
+        EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
+        EXPECT_EQ(S_ISFIFO(after.st_mode), c.pipe) << c.name;
+        if (!c.pipe) {
+            ASSERT_EQ(::chmod(path.c_str(), 0644), 0) << c.name;  // read back by any user
+            const std::string now = Read();  // a megabyte: not printed whole
+            EXPECT_TRUE(now == c.text) << c.name << ": " << now.size() << " bytes, from \"" << now.substr(0, 40) << "\"";
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{"Configuration.ini"}) << c.name << ": no new file is left";
+    }
 }
 
 TEST_F(Profile, WriteThatFailsHalfWayLeavesTheFileAsItWas)

@@ -1,5 +1,7 @@
 #include "app/splash_window.h"
 
+#include <utility>
+
 #include <QEvent>
 #include <QEventLoop>
 #include <QShowEvent>
@@ -56,7 +58,19 @@ CSplashWnd::CSplashWnd(QWidget* parent, const QPixmap& picture, QSize screen,
 CSplashWnd::~CSplashWnd()
 {
     if (instance_ == this) instance_ = nullptr;
-    if (onGone_) onGone_();
+}
+
+bool CSplashWnd::event(QEvent* event)
+{
+    // The deletion Hide_Splash asked for is the splash's going, and the game starts once the
+    // window is gone. The destructor starts nothing: a splash destroyed any other way goes with
+    // its owner (the frame, as the program ends), whose own destructor has run by then; a call
+    // into it would read a destroyed object, which its QPointers, cleared later, do not show.
+    if (event->type() != QEvent::DeferredDelete) return QWidget::event(event);
+    const std::function<void()> onGone = std::exchange(onGone_, nullptr);
+    QWidget::event(event);  // deletes this window
+    if (onGone) onGone();
+    return true;
 }
 
 void CSplashWnd::showEvent(QShowEvent* event)

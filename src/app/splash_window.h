@@ -24,7 +24,9 @@ public:
 
     // Shows the splash over the given screen size, owned by `parent`, and returns when its first
     // frame, picture and all, is on the screen. `onGone` runs when the splash has gone (it starts
-    // the game). Returns false when no splash was shown: the switch
+    // the game): after Hide_Splash, once the event loop has deleted the window. A splash
+    // destroyed with its owner (the program ending while it shows) drops it, as the owner it
+    // would call into is being destroyed. Returns false when no splash was shown: the switch
     // is off, a splash already exists, or the picture does not load; `onGone` is then dropped.
     static bool CSplashWnd_Show(QWidget* parent, const QString& programDir, QSize screen,
                                 std::function<void()> onGone);
@@ -47,6 +49,7 @@ public:
     static constexpr int FIRST_FRAME_WAIT_MILLISECONDS = 1500;
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void timerEvent(QTimerEvent* event) override;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "app/qarv_app.h"
 #include "app/runtime_folder.h"
 #include "app/splash_window.h"
+#include "view/qarv_view.h"
 
 namespace gh {
 namespace {
@@ -145,6 +147,92 @@ TEST(SplashWithoutPicture, IsReportedAndNoGameStarts)
     EXPECT_EQ(app.View()->Session_Starts(), 0);
     EXPECT_FALSE(app.Frame()->isVisible());
 }
+
+// How a splash ends: it goes as a splash goes (Hide_Splash: its time, a key, a click) and the
+// event loop deletes it, or it is destroyed with the window that owns it, as when the program
+// ends while it shows or before that deletion has run. Only its going starts the game: its
+// owner, being destroyed, is no longer there to start one.
+struct SplashEnd {
+    const char* name;
+    bool hidden;          // Hide_Splash first
+    bool ownerDestroyed;  // then its owner is destroyed, before the loop runs
+    int gameStarts;
+};
+
+class SplashEnding : public testing::TestWithParam<SplashEnd> {};
+
+TEST_P(SplashEnding, OnlyItsGoingStartsTheGame)
+{
+    const SplashEnd& end = GetParam();
+    test::RuntimeFolder folder;
+    int gameStarts = 0;
+    auto owner = std::make_unique<QWidget>();
+    ASSERT_TRUE(CSplashWnd::CSplashWnd_Show(owner.get(), folder.Path(), QSize(640, 480), [&gameStarts] { ++gameStarts; }));
+    if (end.hidden) CSplashWnd::Hide_Splash();
+    if (end.ownerDestroyed) owner.reset();
+    Let_The_Loop_Run();
+    EXPECT_EQ(gameStarts, end.gameStarts);
+    EXPECT_EQ(CSplashWnd::Instance(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, SplashEnding,
+    testing::Values(SplashEnd{"GoesAsASplash", true, false, 1},
+                    SplashEnd{"DestroyedWithItsOwnerWhileItShows", false, true, 0},
+                    SplashEnd{"DestroyedWithItsOwnerBeforeItsDeletionRan", true, true, 0}),
+    [](const testing::TestParamInfo<SplashEnd>& info) { return std::string(info.param.name); });
+
+// Takes the queued calls that reach a window, and runs none of them.
+class QueuedCallCatcher : public QObject {
+public:
+    int calls = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MetaCall) return false;
+        ++calls;
+        return true;
+    }
+};
+
+// The game ending while its splash shows (a signal, --grab at its 500 ms), or after the splash
+// was told to go but before its deletion ran: the frame is destroyed, and the splash with it.
+// The splash's end then queues no game start on the view: it would reach it through the frame,
+// whose destructor has already run.
+class SplashAtTheEnd : public testing::TestWithParam<bool> {};
+
+TEST_P(SplashAtTheEnd, TheGameEndingWithItStartsNoGame)
+{
+    const bool hidden = GetParam();
+    test::RuntimeFolder folder{test::Windowed(1024, 768)};
+    test::MessageRecorder boxes;
+    auto app = std::make_unique<CQARVApp>(AppOptions{.programDir = folder.Path(), .screenSize = QSize(1280, 1024)});
+    ASSERT_TRUE(app->InitInstance());
+    // The sprite sheet's decode posts its end to the view: taken before the test looks.
+    app->View()->Finish_Terrain_Sheet();
+    Let_The_Loop_Run();
+    ASSERT_NE(CSplashWnd::Instance(), nullptr);
+
+    // The game start is a call queued on the view: as the splash is destroyed, whatever it
+    // queued there is taken, while the view still stands.
+    QPointer<CQARVView> view = app->View();
+    QueuedCallCatcher catcher;
+    view->installEventFilter(&catcher);
+    QObject::connect(CSplashWnd::Instance(), &QObject::destroyed, [view] {
+        if (view) QCoreApplication::sendPostedEvents(view, QEvent::MetaCall);
+    });
+    if (hidden) CSplashWnd::Hide_Splash();
+    app.reset();
+    EXPECT_EQ(catcher.calls, 0);
+    EXPECT_EQ(CSplashWnd::Instance(), nullptr);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SplashAtTheEnd, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "ToldToGo" : "Showing");
+                         });
 
 } // namespace
 } // namespace gh

@@ -85,22 +85,35 @@ CommandLineReply Fault(const QString& reason)
 }
 
 // --at takes two values, the column and the row, where the parser reads one to an option: the
-// row is taken from the arguments before they are parsed. Empty when there is no --at; a
-// missing row is named in `missing`.
-QString Take_At_Row(QStringList& arguments, QString& missing)
+// rows are taken from the arguments before they are parsed, one for each --at. A missing row is
+// named in `missing`.
+QStringList Take_At_Rows(QStringList& arguments, QString& missing)
 {
+    QStringList rows;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == "--") break;
         const bool valueApart = argument == "--at" || argument == "-at";
         if (!valueApart && !argument.startsWith("--at=") && !argument.startsWith("-at=")) continue;
         const qsizetype row = valueApart ? i + 2 : i + 1;
-        if (row < arguments.size()) return arguments.takeAt(row);
-        // Without the column too the parser says so itself.
-        if (row - 1 < arguments.size()) missing = arguments.mid(i, row - i).join(' ');
-        return QString();
+        if (row >= arguments.size()) {
+            // Without the column too the parser says so itself.
+            if (row - 1 < arguments.size()) missing = arguments.mid(i, row - i).join(' ');
+            break;
+        }
+        rows.append(arguments.takeAt(row));
+        i = row - 1;  // on after the column
     }
-    return QString();
+    return rows;
+}
+
+// Whether an option's value counts something (milliseconds, a menu command's id, a column or a
+// row): a whole number, 0 or more.
+bool Is_Count(const QString& value)
+{
+    bool number = false;
+    const int count = value.toInt(&number);
+    return number && count >= 0;
 }
 
 } // namespace
@@ -119,7 +132,7 @@ CommandLine Read_Command_Line(const QStringList& given)
 {
     QStringList arguments = given;
     QString rowMissing;
-    const QString atRow = Take_At_Row(arguments, rowMissing);
+    const QStringList atRows = Take_At_Rows(arguments, rowMissing);
 
     QCommandLineParser parser;
     // Qt's options have one dash: "-platform" is one option, not -p -l -a ...
@@ -146,6 +159,19 @@ CommandLine Read_Command_Line(const QStringList& given)
         line.reply = Fault(QStringLiteral("Missing value after '%1'.").arg(rowMissing));
         return line;
     }
+    // A delay below 0 would never come (Qt's timers refuse it), and a word in place of a number
+    // is a slip: the row of --at forgotten before the next option, the id of --command mistyped.
+    const std::pair<const char*, QStringList> counts[] = {{"grab-delay", parser.values(grabDelay)},
+                                                          {"at", parser.values(at) + atRows},
+                                                          {"command", parser.values(command)},
+                                                          {"command-delay", parser.values(commandDelay)}};
+    for (const auto& [name, values] : counts)
+        for (const QString& value : values)
+            if (!Is_Count(value)) {
+                line.reply = Fault(QStringLiteral("Option '--%1' needs a whole number, 0 or more, not '%2'.")
+                                       .arg(QString::fromLatin1(name), value));
+                return line;
+            }
     // A word that is not an option is a saved game to open, and only a saved game: a name
     // mistyped ("Game.sv") is said to be wrong rather than dropped for the scenario manager.
     for (const QString& file : parser.positionalArguments())
@@ -178,45 +204,111 @@ CommandLine Read_Command_Line(const QStringList& given)
     line.showControls = parser.isSet(showControls);
     line.scenario = parser.value(scenario);
     line.deploy = parser.isSet(deploy);
-    if (parser.isSet(at)) line.at = QPoint(parser.value(at).toInt(), atRow.toInt());
+    if (parser.isSet(at)) line.at = QPoint(parser.value(at).toInt(), atRows.isEmpty() ? 0 : atRows.constLast().toInt());
     line.jumpMap = parser.isSet(jumpMap);
     line.command = parser.value(command);
     line.commandDelay = parser.value(commandDelay).toInt();
-    line.platform = parser.value(platform);
+    if (parser.isSet(platform)) line.platform = parser.value(platform);
     line.display = parser.value(display);
     return line;
 }
 
+QByteArrayList Qt_Arguments(const QByteArrayList& arguments)
+{
+    const QByteArrayList readApart{"-platform", "--platform", "-display", "--display"};
+    QByteArrayList apart;
+    bool files = false;  // after "--"
+    for (const QByteArray& argument : arguments) {
+        files = files || argument == "--";
+        const qsizetype equals = argument.indexOf('=');
+        const QByteArray name = argument.left(equals);
+        if (files || equals < 0 || !readApart.contains(name)) {
+            apart.append(argument);
+            continue;
+        }
+        apart.append(name);
+        apart.append(argument.mid(equals + 1));
+    }
+    return apart;
+}
+
 namespace {
 
-// Whether Qt's platform, named as its platform option and variable name it (a list separated by
-// ';', each name perhaps with ':' and its arguments), can reach a display: X11 through DISPLAY
-// (or -display), Wayland through WAYLAND_DISPLAY or WAYLAND_SOCKET or the compositor's usual
-// socket; the other platforms (offscreen, minimal, eglfs, linuxfb, vnc, ...) need none.
-bool Platform_Reaches_A_Display(const QString& names, const CommandLine& line, const QProcessEnvironment& environment)
+// Said when the window system could not start; %1 names the platforms tried.
+constexpr const char* WINDOW_SYSTEM_FAILURE_TEXT =
+    "grimhollow: Grimhollow cannot show its window: Qt's window system did not start on %1. Start it "
+    "from a desktop session, or name a platform and a display that work.\n";
+
+// The platforms Qt tries, in their order, as it reads them: the -platform option's (given empty:
+// none), else QT_QPA_PLATFORM's, else the desktop's, Wayland first where the session is
+// Wayland's, then X11. A list separated by ';', each name perhaps with ':' and its arguments.
+QStringList Platforms_Tried(const CommandLine& line, const QProcessEnvironment& environment)
 {
-    const bool x11 = !line.display.isEmpty() || !environment.value("DISPLAY").isEmpty();
-    const QString runtime = environment.value("XDG_RUNTIME_DIR");
-    const bool wayland = !environment.value("WAYLAND_DISPLAY").isEmpty() ||
-                         !environment.value("WAYLAND_SOCKET").isEmpty() ||
-                         (!runtime.isEmpty() && QFileInfo::exists(runtime + "/wayland-0"));
+    QString names = line.platform ? *line.platform : environment.value("QT_QPA_PLATFORM");
+    if (!line.platform && names.isEmpty())
+        names = environment.contains("WAYLAND_DISPLAY") || environment.value("XDG_SESSION_TYPE") == "wayland"
+                    ? "wayland;xcb"
+                    : "xcb";
     QStringList platforms;
-    for (const QString& named : names.split(';'))
-        if (const QString name = named.section(':', 0, 0).trimmed(); !name.isEmpty()) platforms.append(name);
-    // None named: the desktop's own, X11 or Wayland.
-    if (platforms.isEmpty()) return x11 || wayland;
-    for (const QString& name : platforms)
-        if (name == "xcb" ? x11 : name.startsWith("wayland") ? wayland : true) return true;
-    return false;
+    for (const QString& named : names.split(';', Qt::SkipEmptyParts))
+        if (const QStringList parts = named.split(':', Qt::SkipEmptyParts); !parts.isEmpty())
+            platforms.append(parts.constFirst().toLower());
+    return platforms;
+}
+
+bool Is_X11(const QString& platform) { return platform == "xcb"; }
+bool Is_Wayland(const QString& platform) { return platform.startsWith("wayland"); }
+
+// The X11 display Qt's X11 platform opens: -display's, else DISPLAY's; empty: none named.
+QString X11_Display(const CommandLine& line, const QProcessEnvironment& environment)
+{
+    return !line.display.isEmpty() ? line.display : environment.value("DISPLAY");
 }
 
 } // namespace
 
 std::optional<CommandLineReply> Missing_Display_Reply(const CommandLine& line, const QProcessEnvironment& environment)
 {
-    const QString platform = !line.platform.isEmpty() ? line.platform : environment.value("QT_QPA_PLATFORM");
-    if (Platform_Reaches_A_Display(platform, line, environment)) return std::nullopt;
+    // A display named, of either kind, is tried by the platform, which says so when it cannot
+    // reach it (Window_System_Failure_Reply).
+    const QString runtime = environment.value("XDG_RUNTIME_DIR");
+    if (!X11_Display(line, environment).isEmpty() || !environment.value("WAYLAND_DISPLAY").isEmpty() ||
+        !environment.value("WAYLAND_SOCKET").isEmpty() ||
+        (!runtime.isEmpty() && QFileInfo::exists(runtime + "/wayland-0")))
+        return std::nullopt;
+    // The other platforms (offscreen, minimal, eglfs, linuxfb, vnc, ...) need no display, and
+    // where none is tried at all, Qt's failing to start is answered.
+    const QStringList platforms = Platforms_Tried(line, environment);
+    if (platforms.isEmpty()) return std::nullopt;
+    for (const QString& platform : platforms)
+        if (!Is_X11(platform) && !Is_Wayland(platform)) return std::nullopt;
     return CommandLineReply{1, {}, NO_DISPLAY_TEXT};
+}
+
+CommandLineReply Window_System_Failure_Reply(const CommandLine& line, const QProcessEnvironment& environment)
+{
+    QStringList tried;
+    for (const QString& platform : Platforms_Tried(line, environment)) {
+        QString named = QStringLiteral("\"%1\"").arg(platform);
+        if (Is_X11(platform)) {
+            const QString display = X11_Display(line, environment);
+            named += display.isEmpty() ? QStringLiteral(" (no X11 display named)")
+                                       : QStringLiteral(" (X11 display \"%1\")").arg(display);
+        } else if (Is_Wayland(platform)) {
+            const QString display = environment.value("WAYLAND_DISPLAY");
+            named += QStringLiteral(" (Wayland display \"%1\")").arg(display.isEmpty() ? "wayland-0" : display);
+        }
+        tried.append(named);
+    }
+    QString platforms;
+    if (tried.isEmpty())
+        platforms = QStringLiteral("the platform \"%1\"")
+                        .arg(line.platform ? *line.platform : environment.value("QT_QPA_PLATFORM"));
+    else if (tried.size() == 1)
+        platforms = "the platform " + tried.constFirst();
+    else
+        platforms = "the platforms " + tried.mid(0, tried.size() - 1).join(", ") + " and " + tried.constLast();
+    return {1, {}, QString::fromLatin1(WINDOW_SYSTEM_FAILURE_TEXT).arg(platforms).toStdString()};
 }
 
 } // namespace gh

@@ -3,12 +3,14 @@
 // open, the options that take pictures of the game's windows, --help and --version. It is read
 // before the window system is reached, so that --help, --version and a faulty command line are
 // answered on a terminal without a display; Qt's own options (-platform NAME, ...) pass unread
-// and are left to the application object. Without a display to show the game on, the program
-// says so in its own words rather than let the window system abort it.
+// and are left to the application object. Without a display to show the game on, or with one
+// that Qt's window system cannot reach, the program says so in its own words rather than let the
+// window system abort it.
 
 #include <optional>
 #include <string>
 
+#include <QByteArrayList>
 #include <QPoint>
 #include <QProcessEnvironment>
 #include <QString>
@@ -18,8 +20,9 @@ namespace gh {
 
 // What the program answers by itself, without starting the game.
 struct CommandLineReply {
-    // 0 after --help and --version; 1 without a display; 2 for an unknown option, a missing
-    // value, a word that is not a saved game or an option without the one it serves
+    // 0 after --help and --version; 1 without a display, or with one the window system cannot
+    // reach; 2 for an unknown option, a missing value, a number that is not a whole one from 0
+    // up, a word that is not a saved game or an option without the one it serves
     int status = 0;
     std::string standardOutput;
     std::string standardError;
@@ -43,22 +46,35 @@ struct CommandLine {
     bool jumpMap = false;
     QString command;  // the menu command's id; empty: none
     int commandDelay = 0;
-    // Qt's own options that choose where the window shows: -platform NAME and -display NAME
-    // (X11); empty: not given.
-    QString platform;
+    // Qt's own options that choose where the window shows: -platform NAME (not given: none;
+    // given empty, Qt tries no platform) and -display NAME (X11; empty: not given).
+    std::optional<QString> platform;
     QString display;
 };
 
 // Reads the command line as the program was given it, program name first.
 CommandLine Read_Command_Line(const QStringList& arguments);
 
+// The arguments as Qt's application object is to read them. The command line takes Qt's
+// -platform and -display also with their value after '=' (-platform=offscreen, --display=:1),
+// which Qt does not read: those are handed to it apart (-platform offscreen), so that the window
+// shows where the command line says. The others, and every one after "--", are as given.
+QByteArrayList Qt_Arguments(const QByteArrayList& arguments);
+
 // The answer to a start that has no display to show the game on: Qt's platform (-platform,
 // else QT_QPA_PLATFORM, else the desktop's default) draws on X11 or Wayland and the environment
-// names no display of theirs (DISPLAY, WAYLAND_DISPLAY, or -display). Nothing when there is one,
-// or when the platform needs none (offscreen, ...). Checked after the command line's own faults
-// and --help and --version, which need no display.
+// names no display at all (no DISPLAY, WAYLAND_DISPLAY, -display, nor the compositor's socket).
+// Nothing when one is named (the platform tries it, and Window_System_Failure_Reply answers when
+// it cannot), or when the platform needs none (offscreen, ...). Checked after the command line's
+// own faults and --help and --version, which need no display.
 std::optional<CommandLineReply> Missing_Display_Reply(const CommandLine& line,
                                                       const QProcessEnvironment& environment);
+
+// The answer to a start whose window system Qt could not start: it names the platforms Qt tried,
+// read as Qt reads them (-platform, else QT_QPA_PLATFORM, else the desktop's: Wayland first in a
+// Wayland session, then X11), each with the display it opens (X11: -display, else DISPLAY;
+// Wayland: WAYLAND_DISPLAY, else the compositor's usual "wayland-0"). Status 1.
+CommandLineReply Window_System_Failure_Reply(const CommandLine& line, const QProcessEnvironment& environment);
 
 // The usage (the manual page's synopsis), which a faulty command line is answered with.
 const std::string& Usage_Text();

@@ -15,13 +15,15 @@
 // order of battle 32778, the outcome 32806, ...) once the event loop runs (or MS milliseconds
 // after start-up, when a game has started), so a grab shows its window (--grab-screen for a
 // dialog). --help, --version and a faulty command line are answered before the window system
-// is reached, and so is a start without a display.
+// is reached, and so is a start without a display; a display or a platform that Qt's window
+// system cannot start on is answered in the game's words too, not by Qt's abort.
 //
 // Installed, the game runs once per player: a start naming a saved game while the game runs
 // hands the file to it and ends (app/saved_game_hand_over.h).
 
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -36,6 +38,7 @@
 #include "app/saved_game_hand_over.h"
 #include "app/splash_window.h"
 #include "app/termination_signals.h"
+#include "app/window_system_start.h"
 #include "platform/picture_file.h"
 #include "view/jump_map_window.h"
 #include "view/qarv_view.h"
@@ -67,14 +70,29 @@ int main(int argc, char** argv)
     }());
     // Answered without the window system: --help, --version, a faulty command line, and a start
     // with no display to show the game on (where Qt would abort with its own words).
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (const std::optional<gh::CommandLineReply> reply =
-            line.reply ? line.reply : gh::Missing_Display_Reply(line, QProcessEnvironment::systemEnvironment())) {
+            line.reply ? line.reply : gh::Missing_Display_Reply(line, environment)) {
         std::fputs(reply->standardOutput.c_str(), stdout);
         std::fputs(reply->standardError.c_str(), stderr);
         return reply->status;
     }
 
-    QApplication app(argc, argv);
+    // Qt reads -platform and -display as the command line does (-platform=NAME handed apart).
+    QByteArrayList qtArguments = gh::Qt_Arguments([argc, argv] {
+        QByteArrayList arguments;
+        for (int i = 0; i < argc; ++i) arguments.append(argv[i]);
+        return arguments;
+    }());
+    std::vector<char*> qtArgv;
+    for (QByteArray& argument : qtArguments) qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArguments.size());
+    // A display or a platform the window system cannot start on ends the start in the game's
+    // words, with status 1.
+    gh::WindowSystemStartWatch windowSystemStart(gh::Window_System_Failure_Reply(line, environment));
+    QApplication app(qtArgc, qtArgv.data());
+    windowSystemStart.End();
     QApplication::setApplicationName("Grimhollow");
     // The desktop entry the window belongs to (its icon and name in the task bar).
     QGuiApplication::setDesktopFileName("grimhollow");

@@ -2,13 +2,17 @@
 // to the standard output and end with status 0, an unknown option, a missing value or a word that
 // is not a saved game is named on the standard error with the usage and ends with status 2, all
 // before the window system is reached (no display: over ssh without X), and a start that needs
-// the display it has not got says so and ends with status 1; a saved game named on the command
-// line, with Qt's own -platform option beside it, is still opened and played.
+// the display it has not got, or names one the window system cannot reach, says so and ends with
+// status 1; a saved game named on the command line, with Qt's own -platform option beside it, is
+// still opened and played.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -31,11 +35,13 @@ struct ProgramRun {
 };
 
 // The program with no display of any kind: the X11 platform named, or no platform at all (the
-// desktop's own, X11 or Wayland), with no X server or Wayland compositor to reach.
+// desktop's own, X11 or Wayland), with no X server or Wayland compositor to reach, whatever the
+// session the tests run in.
 QProcessEnvironment Without_Display(const char* platform = "xcb")
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"})
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
         environment.remove(name);
     if (platform) environment.insert("QT_QPA_PLATFORM", platform);
     environment.insert("SDL_AUDIODRIVER", "dummy");
@@ -82,6 +88,12 @@ TEST(ProgramCommandLine, AnswersWithoutADisplay)
         {{"Save/Game.sv"}, 2, "",
          "grimhollow: Unknown argument 'Save/Game.sv': a saved game's name ends in .sav.\n" + Usage_Text()},
         {{"--at", "12", "5"}, 2, "", "grimhollow: Option '--at' needs '--scenario'.\n" + Usage_Text()},
+        // On a platform that needs no display these would start: a picture never taken, a map
+        // shown from a row nobody gave.
+        {{"-platform", "offscreen", "--grab", "shot.png", "--grab-delay", "-5"}, 2, "",
+         "grimhollow: Option '--grab-delay' needs a whole number, 0 or more, not '-5'.\n" + Usage_Text()},
+        {{"-platform", "offscreen", "--scenario", "S.scn", "--at", "1", "2", "--at", "3"}, 2, "",
+         "grimhollow: Missing value after '--at 3'.\n" + Usage_Text()},
         // The game itself needs a display: it says so, rather than let the window system abort it.
         {{}, 1, "", NO_DISPLAY},
         {{"Save/Game.sav"}, 1, "", NO_DISPLAY},
@@ -97,17 +109,86 @@ TEST(ProgramCommandLine, AnswersWithoutADisplay)
         }
 }
 
+// An X11 display that no X server serves on this machine: neither its socket nor the abstract
+// socket of its name is there. The first from `from` on.
+QString Display_Without_Server(int from)
+{
+    QFile sockets("/proc/net/unix");
+    const QByteArray listening = sockets.open(QIODevice::ReadOnly) ? sockets.readAll() : QByteArray();
+    for (int number = from;; ++number) {
+        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
+        if (!QFileInfo::exists(socket) && !listening.contains(("@" + socket + "\n").toUtf8()))
+            return ":" + QString::number(number);
+    }
+}
+
+struct UnreachableCase {
+    QStringList arguments;
+    std::vector<std::pair<const char*, QString>> environment;  // set beside Without_Display(nullptr)'s
+    std::string platforms;  // as the answer names them
+};
+
+// A display or a platform that Qt's window system cannot start on ends the start with the game's
+// words and status 1, not Qt's abort: an X server gone (a stale DISPLAY, -display), a platform
+// that is not there or none at all, a Wayland compositor gone, and the forms of -platform and
+// -display with '=' that Qt would not read.
+TEST(ProgramCommandLine, AWindowSystemThatCannotStartIsAnsweredWithStatusOne)
+{
+    const QString stale = Display_Without_Server(97);
+    const QString other = Display_Without_Server(stale.mid(1).toInt() + 1);
+    QTemporaryDir runtime;  // no compositor's socket in it
+    ASSERT_TRUE(runtime.isValid());
+    const std::string x11 = "the platform \"xcb\" (X11 display \"" + stale.toStdString() + "\")";
+    const std::string x11Other = "the platform \"xcb\" (X11 display \"" + other.toStdString() + "\")";
+    const UnreachableCase cases[] = {
+        {{}, {{"DISPLAY", stale}}, x11},
+        {{"Save/Game.sav"}, {{"DISPLAY", stale}, {"QT_QPA_PLATFORM", "xcb"}}, x11},
+        {{"-display", other}, {{"DISPLAY", stale}}, x11Other},
+        {{"-display=" + other}, {{"DISPLAY", stale}}, x11Other},
+        {{"-platform", "nosuchplatform"}, {{"DISPLAY", stale}}, "the platform \"nosuchplatform\""},
+        {{"-platform", ""}, {{"DISPLAY", stale}}, "the platform \"\""},
+        {{"-platform=xcb"}, {{"DISPLAY", stale}, {"QT_QPA_PLATFORM", "offscreen"}}, x11},
+        {{"--platform=xcb"}, {{"DISPLAY", stale}, {"QT_QPA_PLATFORM", "offscreen"}}, x11},
+        {{}, {{"WAYLAND_DISPLAY", "wayland-gone"}, {"XDG_RUNTIME_DIR", runtime.path()}},
+         "the platforms \"wayland\" (Wayland display \"wayland-gone\") and \"xcb\" (no X11 display named)"},
+        // DISPLAY names no display of Wayland's: it tries the compositor's usual one.
+        {{}, {{"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", stale}, {"XDG_RUNTIME_DIR", runtime.path()}},
+         "the platform \"wayland\" (Wayland display \"wayland-0\")"},
+    };
+    for (const UnreachableCase& c : cases) {
+        QProcessEnvironment environment = Without_Display(nullptr);
+        std::string named = c.arguments.join(' ').toStdString();
+        for (const auto& [name, value] : c.environment) {
+            environment.insert(name, value);
+            named += std::string(" ") + name + "=" + value.toStdString();
+        }
+        const ProgramRun run = Run_Program(c.arguments, environment, 20000);
+        EXPECT_FALSE(run.crashed) << named << ": " << run.standardError;
+        EXPECT_EQ(run.status, 1) << named;
+        EXPECT_EQ(run.standardOutput, "") << named;
+        EXPECT_EQ(run.standardError, "grimhollow: Grimhollow cannot show its window: Qt's window system did not "
+                                     "start on " + c.platforms + ". Start it from a desktop session, or name a "
+                                     "platform and a display that work.\n")
+            << named;
+    }
+}
+
 // The game starts from its build folder on Qt's offscreen platform, named by -platform on the
-// command line alone, opens the saved game and plays it once the splash has gone; SIGTERM then
-// ends it.
+// command line alone (in each form the command line takes), opens the saved game and plays it
+// once the splash has gone; SIGTERM then ends it.
 // The names are those the desktop hands over: the whole path, the letters of ".sav" in any case.
-class ProgramCommandLineSavedGame : public testing::TestWithParam<const char*> {};
+struct SavedGameStart {
+    const char* name;
+    QStringList platform;  // Qt's -platform option, as given
+};
+
+class ProgramCommandLineSavedGame : public testing::TestWithParam<SavedGameStart> {};
 
 TEST_P(ProgramCommandLineSavedGame, OpensTheSavedGameItNamesBesideQtsOwnOptions)
 {
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
-    const QString saved = scratch.filePath(GetParam());
+    const QString saved = scratch.filePath(GetParam().name);
     test::GameFixture fixture;
     test::Put_Sample_Game(fixture.doc);
     ASSERT_TRUE(Save_Game_File(fixture.game, saved.toStdString()));
@@ -116,7 +197,7 @@ TEST_P(ProgramCommandLineSavedGame, OpensTheSavedGameItNamesBesideQtsOwnOptions)
     environment.insert("QT_LOGGING_RULES", "grimhollow.savedgame.info=true");
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(GRIMHOLLOW_RUNTIME_DIR "/grimhollow", {"-platform", "offscreen", saved});
+    program.start(GRIMHOLLOW_RUNTIME_DIR "/grimhollow", GetParam().platform + QStringList{saved});
     const std::string opened = "grimhollow.savedgame: opened the saved game " + saved.toStdString() + "\n";
     std::string standardError;
     QElapsedTimer waited;
@@ -137,7 +218,9 @@ TEST_P(ProgramCommandLineSavedGame, OpensTheSavedGameItNamesBesideQtsOwnOptions)
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopNames, ProgramCommandLineSavedGame,
-                         testing::Values("Battle.sav", "Hollin Cross, turn 3.SAV"));
+                         testing::Values(SavedGameStart{"Battle.sav", {"-platform", "offscreen"}},
+                                         SavedGameStart{"Hollin Cross, turn 3.SAV", {"-platform=offscreen"}},
+                                         SavedGameStart{"Battle.sav", {"--platform=offscreen"}}));
 
 } // namespace
 } // namespace gh

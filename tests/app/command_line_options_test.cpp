@@ -163,6 +163,27 @@ TEST(CommandLineOptions, AnswersHelpVersionAndAFaultyLineWithoutStartingTheGame)
     }
 }
 
+// A case's command line and environment (those variables alone), and its name in a failure.
+struct CaseStart {
+    QStringList arguments{"grimhollow"};
+    QProcessEnvironment environment;
+    std::string named;
+};
+
+template <typename Value>
+CaseStart Start_Of(const std::vector<const char*>& arguments,
+                   const std::vector<std::pair<const char*, Value>>& variables)
+{
+    CaseStart start;
+    for (const char* argument : arguments) start.arguments.append(argument);
+    start.named = start.arguments.join(' ').toStdString();
+    for (const auto& [name, value] : variables) {
+        start.environment.insert(name, value);
+        start.named += std::string(" ") + name + "=" + QString(value).toStdString();
+    }
+    return start;
+}
+
 struct DisplayCase {
     std::vector<const char*> arguments;
     std::vector<std::pair<const char*, QString>> environment;  // the variables set; no other
@@ -207,14 +228,7 @@ TEST(CommandLineOptions, AStartWithoutADisplayIsAnsweredWithStatusOne)
         {{"-display=:1"}, {}, false},
     };
     for (const DisplayCase& c : cases) {
-        QStringList arguments{"grimhollow"};
-        for (const char* argument : c.arguments) arguments.append(argument);
-        QProcessEnvironment environment;
-        std::string named = arguments.join(' ').toStdString();
-        for (const auto& [name, value] : c.environment) {
-            environment.insert(name, value);
-            named += std::string(" ") + name + "=" + value.toStdString();
-        }
+        const auto [arguments, environment, named] = Start_Of(c.arguments, c.environment);
         const CommandLine line = Read_Command_Line(arguments);
         ASSERT_FALSE(line.reply) << named;
         const std::optional<CommandLineReply> reply = Missing_Display_Reply(line, environment);
@@ -261,14 +275,7 @@ TEST(CommandLineOptions, AWindowSystemThatCannotStartIsNamedWithItsDisplay)
          "the platforms \"wayland-egl\" (Wayland display \"w\"), \"xcb\" (no X11 display named) and \"vnc\""},
     };
     for (const FailureCase& c : cases) {
-        QStringList arguments{"grimhollow"};
-        for (const char* argument : c.arguments) arguments.append(argument);
-        QProcessEnvironment environment;
-        std::string named = arguments.join(' ').toStdString();
-        for (const auto& [name, value] : c.environment) {
-            environment.insert(name, value);
-            named += std::string(" ") + name + "=" + value;
-        }
+        const auto [arguments, environment, named] = Start_Of(c.arguments, c.environment);
         const CommandLine line = Read_Command_Line(arguments);
         ASSERT_FALSE(line.reply) << named;
         const CommandLineReply reply = Window_System_Failure_Reply(line, environment);

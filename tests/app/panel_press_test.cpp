@@ -29,6 +29,7 @@
 #include "app/qarv_app.h"
 #include "app/runtime_folder.h"
 #include "app/splash_window.h"
+#include "app/tree_lines.h"
 #include "render/hex_info_panel.h"
 #include "render/view_header.h"
 #include "rules/turn/placement.h"
@@ -42,7 +43,6 @@
 #include "support/game_fixture.h"
 #include "view/action_timing.h"
 #include "view/info_windows.h"
-#include "view/multi_tree_ctrl.h"
 #include "view/qarv_view.h"
 
 namespace gh {
@@ -367,14 +367,8 @@ protected:
     void Click_Line(QTreeWidget* tree, int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         ASSERT_TRUE(tree->isVisible());
-        for (QTreeWidgetItemIterator it(tree); *it; ++it)
-            if ((*it)->data(0, CMultiTreeCtrl::CODE_ROLE).toInt() == code) {
-                tree->scrollToItem(*it);
-                QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers, tree->visualItemRect(*it).center());
-                Let_The_Loop_Run();
-                return;
-            }
-        FAIL() << "no line " << code;
+        ASSERT_TRUE(test::Click_Tree_Line(tree, code, modifiers)) << "no line " << code;
+        Let_The_Loop_Run();
     }
 
     // The Americans' stack selected with the lieutenant and the squad chosen.

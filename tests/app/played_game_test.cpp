@@ -36,12 +36,12 @@
 #include "app/qarv_app.h"
 #include "app/runtime_folder.h"
 #include "app/splash_window.h"
+#include "app/tree_lines.h"
 #include "dialogs/message_windows.h"
 #include "dialogs/player_configuration_dialog.h"
 #include "dialogs/scenario_manager.h"
 #include "dialogs/skin_button.h"
 #include "dialogs/victory_dialog.h"
-#include "view/multi_tree_ctrl.h"
 #include "support/build_paths.h"
 
 namespace gh {
@@ -154,23 +154,13 @@ protected:
         Settle();
     }
 
-    static QTreeWidgetItem* Line(QTreeWidget* tree, int code)
-    {
-        QTreeWidgetItemIterator it(tree);
-        for (; *it; ++it)
-            if ((*it)->data(0, CMultiTreeCtrl::CODE_ROLE).toInt() == code) return *it;
-        return nullptr;
-    }
+    static QTreeWidgetItem* Line(QTreeWidget* tree, int code) { return test::Tree_Line(tree, code); }
 
     // Clicks the line with the item code in the tree; with Ctrl it is added to the lines chosen.
     void Click_Line(QTreeWidget* tree, int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         ASSERT_TRUE(tree->isVisible()) << "the tree is not shown";
-        QTreeWidgetItem* item = Line(tree, code);
-        ASSERT_NE(item, nullptr) << "no line " << code;
-        tree->scrollToItem(item);
-        const QPoint at = tree->visualItemRect(item).center();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers, at);
+        ASSERT_TRUE(test::Click_Tree_Line(tree, code, modifiers)) << "no line " << code;
         Settle();
     }
 
